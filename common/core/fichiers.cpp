@@ -1,0 +1,233 @@
+#include "fichiers.h"
+
+#include "codage1252.h"
+#include "dossiers.h"
+#include "messages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+QStringList decoupe_lignes(const QByteArray &octets)
+{
+    QStringList lignes;
+    const QString texte = decode1252(octets);
+    int debut = 0;
+    const int n = texte.size();
+    int i = 0;
+    while (i < n) {
+        if (texte.at(i) == QLatin1Char('\r')) {
+            lignes.append(texte.mid(debut, i - debut));
+            ++i;
+            if (i < n && texte.at(i) == QLatin1Char('\n'))
+                ++i;
+            debut = i;
+        } else {
+            ++i;
+        }
+    }
+    if (debut < n)
+        lignes.append(texte.mid(debut));
+    return lignes;
+}
+
+QByteArray assemble_lignes(const QStringList &lignes)
+{
+    QByteArray octets;
+    for (const QString &ligne : lignes) {
+        octets += encode1252(ligne);
+        octets += "\r\n";
+    }
+    return octets;
+}
+
+bool fichier_existe(const QString &chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QString reel = resoudre_chemin(chemin);
+    if (QFileInfo(reel).isDir())
+        return false;
+    QFile fichier(reel);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    fichier.close();
+    return true;
+}
+
+QStringList lit_lignes(const QString &chemin, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (chemin.isEmpty())
+        return {};
+    const QString reel = resoudre_chemin(chemin);
+    if (QFileInfo(reel).isDir())
+        return {};
+    QFile fichier(reel);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = fichier.readAll();
+    if (ok)
+        *ok = true;
+    return decoupe_lignes(octets);
+}
+
+bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
+{
+    const QString reel = resoudre_chemin(chemin);
+    QSaveFile fichier(reel);
+    // Never write in place: a failure halfway must leave the old file whole.
+    fichier.setDirectWriteFallback(false);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    if (fichier.write(octets) != octets.size()) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        fichier.cancelWriting();
+        return false;
+    }
+    if (!fichier.commit()) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
+{
+    return ecrit_octets(chemin, assemble_lignes(lignes), erreur);
+}
+
+QString lit_fichier(const QString &chemin)
+{
+    if (!fichier_existe(chemin))
+        return QString();
+    const QStringList lignes = lit_lignes(chemin);
+    QString texte;
+    for (const QString &ligne : lignes)
+        texte += ligne + kCrLf;
+    return texte;
+}
+
+QString valeur_cle(const QString &cle, const QString &texte, Messages *messages)
+{
+    if ((!cle.startsWith(QLatin1Char('[')) || !cle.endsWith(QLatin1Char(']'))) && messages) {
+        messages->affiche(QStringLiteral("Attention : Erreur dans la clé ") + cle + kCrLf
+                              + QStringLiteral("Le programme va néanmoins continuer."),
+                          Messages::Icone::Avertissement, Messages::Boutons::Ok,
+                          QStringLiteral("Débogage programme."));
+    }
+    QString copie = texte;
+    if (!copie.endsWith(kCrLf))
+        copie += kCrLf;
+    if (cle.isEmpty())
+        return QString();
+    const int p = copie.indexOf(cle);
+    if (p < 0)
+        return QString();
+    const int debut = p + cle.size();
+    const int fin = copie.indexOf(kCrLf, debut);
+    return copie.mid(debut, fin - debut).trimmed();
+}
+
+QString change_cle(const QString &cle, const QString &texte, const QString &valeur)
+{
+    QString copie = texte;
+    if (!copie.endsWith(kCrLf))
+        copie += kCrLf;
+    const int p = cle.isEmpty() ? -1 : copie.indexOf(cle);
+    if (p < 0)
+        return copie + cle + valeur + kCrLf;
+    const int debut = p + cle.size();
+    const int fin = copie.indexOf(kCrLf, debut);
+    return copie.left(debut) + valeur + copie.mid(fin);
+}
+
+bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &messages)
+{
+    QStringList lignes;
+    QString reste = texte;
+    while (reste.size() > 2) {
+        int fin = reste.indexOf(kCrLf);
+        if (fin < 0)
+            fin = reste.size();
+        const QString ligne = reste.left(fin);
+        reste = reste.mid(fin + 2);
+        const int crochet = ligne.indexOf(QLatin1Char(']'));
+        const bool aValeur = crochet < 0 ? !ligne.isEmpty() : crochet + 1 < ligne.size();
+        if (aValeur)
+            lignes.append(ligne);
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+
+    for (int essai = 0; essai < 2; ++essai) {
+        if (ecrit_lignes(chemin, lignes))
+            return true;
+        if (essai == 1)
+            break;
+        const auto reponse = messages.affiche(
+            QStringLiteral("Le réseau est occupé. Voulez-vous tenter une nouvelle sauvegarde des modifications ?"),
+            Messages::Icone::Avertissement, Messages::Boutons::OuiNon,
+            QStringLiteral("Problème temporaire réseau."));
+        if (reponse != Messages::Reponse::Oui)
+            break;
+    }
+    return false;
+}
+
+int cherche_dans_liste(const QStringList *liste, const QString &texte, bool partiel, int depart)
+{
+    if (!liste || liste->isEmpty())
+        return -1;
+    const int n = liste->size();
+    int debut = depart + 1;
+    if (debut < 0 || debut >= n)
+        debut = 0;
+    for (int pas = 0; pas < n; ++pas) {
+        const int i = (debut + pas) % n;
+        const QString &item = liste->at(i);
+        const bool trouve = partiel ? item.startsWith(texte, Qt::CaseInsensitive)
+                                    : item.compare(texte, Qt::CaseInsensitive) == 0;
+        if (trouve)
+            return i;
+    }
+    return -1;
+}
+
+int valeur_numerique(const QString &texte)
+{
+    int i = 0;
+    const int n = texte.size();
+    while (i < n && texte.at(i).isSpace())
+        ++i;
+    bool negatif = false;
+    if (i < n && (texte.at(i) == QLatin1Char('-') || texte.at(i) == QLatin1Char('+'))) {
+        negatif = texte.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    long long valeur = 0;
+    while (i < n && texte.at(i) >= QLatin1Char('0') && texte.at(i) <= QLatin1Char('9')) {
+        valeur = valeur * 10 + (texte.at(i).unicode() - '0');
+        if (valeur > 1000000000LL)
+            break;
+        ++i;
+    }
+    return static_cast<int>(negatif ? -valeur : valeur);
+}
+
+} // namespace kav

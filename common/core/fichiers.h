@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kav {
+
+class Messages;
+
+// Lines of a Windows-1252 text: a line ends at CR and the LF right after the
+// CR is swallowed; a lone LF is an ordinary character; a last line without CR
+// is still a line. An empty text has no line.
+QStringList decoupe_lignes(const QByteArray &octets);
+// Each line followed by CR LF, encoded in Windows-1252.
+QByteArray assemble_lignes(const QStringList &lignes);
+
+// True when the file exists and can be opened for reading (case ignored).
+bool fichier_existe(const QString &chemin);
+
+// Reads the lines of a text file (case-insensitive lookup). A missing or
+// unreadable file gives no line and sets *ok to false when ok is given.
+QStringList lit_lignes(const QString &chemin, bool *ok = nullptr);
+
+// Rewrites a whole file through a temporary file and a rename, so a failed
+// write never leaves the previous file damaged. *erreur gets the reason.
+bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
+bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
+
+// The whole text, every line followed by CR LF; "" for a missing file.
+QString lit_fichier(const QString &chemin);
+
+// Value of a bracketed tag: the rest of the line after its first occurrence,
+// trimmed. A tag without brackets is reported through messages (when given)
+// and searched all the same.
+QString valeur_cle(const QString &cle, const QString &texte, Messages *messages = nullptr);
+
+// The text with the tag's value replaced, or the tag line appended.
+QString change_cle(const QString &cle, const QString &texte, const QString &valeur);
+
+// Writes the non-empty tag lines of texte sorted without regard to case. One
+// retry is offered after a failed write. Returns whether the file was written.
+bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &messages);
+
+// Index of the first item that begins with (partiel) or equals texte, case
+// ignored, searching from the item after depart round to depart; -1 when
+// none or when liste is null.
+int cherche_dans_liste(const QStringList *liste, const QString &texte, bool partiel, int depart);
+
+// "Val" of a text: the leading whole number (spaces skipped, optional sign),
+// 0 when there is none.
+int valeur_numerique(const QString &texte);
+
+} // namespace kav

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace kav {
+
+// Every question or warning the programs put to the user goes through this
+// interface, so tests can script the answers and check the exact texts.
+class Messages
+{
+public:
+    enum class Icone { Erreur, Avertissement, Question, Information };
+    enum class Boutons { Ok, OuiNon, OuiNonAnnuler };
+    enum class Reponse { Ok, Oui, Non, Annuler };
+
+    virtual ~Messages() = default;
+
+    virtual Reponse affiche(const QString &texte, Icone icone, Boutons boutons,
+                            const QString &titre) = 0;
+
+    // The modal input box. Cancel gives an empty text.
+    virtual QString saisie(const QString &invite, const QString &titre,
+                           const QString &defaut = QString()) = 0;
+
+    virtual void bip() = 0;
+
+    // Shorthand for a plain information/warning box with OK.
+    void avertit(const QString &texte, const QString &titre,
+                 Icone icone = Icone::Avertissement)
+    {
+        affiche(texte, icone, Boutons::Ok, titre);
+    }
+};
+
+} // namespace kav

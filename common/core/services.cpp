@@ -1,0 +1,10 @@
+#include "services.h"
+
+namespace kav {
+
+QDateTime Horloge::maintenant() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace kav

@@ -1,0 +1,342 @@
+#include "theme.h"
+
+#include "codage1252.h"
+#include "dossiers.h"
+#include "fichiers.h"
+#include "melange.h"
+
+#include <QFileInfo>
+
+namespace kav {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool blanc(const QString &texte)
+{
+    return texte.trimmed().isEmpty();
+}
+
+// A text of lines separated by CR LF, written one file line per text line.
+void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
+{
+    if (!texte.endsWith(kCrLf))
+        texte += kCrLf;
+    while (!texte.isEmpty()) {
+        const int fin = texte.indexOf(kCrLf);
+        lignes.append(prefixe + texte.left(fin));
+        texte.remove(0, fin + 2);
+    }
+}
+
+// Lines of the game's reading of the blocks after the head: the block ends at
+// "----" or at the last line of the file, which is then not interpreted.
+// Calls `ligne` for each interpreted line of block b (from 1); stops after
+// block `dernier` and returns the number of blocks started.
+template<typename Appel>
+int parcourtBlocsJeu(const QStringList &lignes, int dernier, Appel ligne)
+{
+    int i = 2;
+    const int n = lignes.size();
+    int bloc = 0;
+    while (bloc < dernier && i < n) {
+        ++bloc;
+        ligne(bloc, lignes.at(i), true);
+        ++i;
+        while (i < n) {
+            const QString &l = lignes.at(i);
+            ++i;
+            if (l.startsWith(QLatin1String("----")) || i == n)
+                break;
+            ligne(bloc, l, false);
+        }
+    }
+    return bloc;
+}
+
+} // namespace
+
+bool FicheQuestion::operator==(const FicheQuestion &a) const
+{
+    return question == a.question && reponses == a.reponses && image == a.image
+           && son == a.son && texteAide == a.texteAide && imageAide == a.imageAide
+           && sonAide == a.sonAide && texteExplication == a.texteExplication
+           && imageExplication == a.imageExplication && sonExplication == a.sonExplication;
+}
+
+bool nom_media_sur(const QString &nom)
+{
+    const QString n = nom.trimmed();
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
+        return false;
+    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
+        return false;
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
+        return false;
+    return true;
+}
+
+QString chemin_media(const QString &dossierTheme, const QString &sous, const QString &nom)
+{
+    if (!nom_media_sur(nom))
+        return QString();
+    return dans_dossier(avec_separateur(dossierTheme) + sous, nom);
+}
+
+QString nom_questionnaire(const QString &dossierTheme, int n)
+{
+    return dans_dossier(avec_separateur(dossierTheme),
+                        dossierQuestion() + QStringLiteral("SERIE_")
+                            + QString::number(n).rightJustified(2, QLatin1Char('0'))
+                            + QStringLiteral(".TXT"));
+}
+
+std::optional<Descripteur> lit_descripteur(const QString &dossierTheme)
+{
+    const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
+    bool ok = false;
+    const QStringList lignes = lit_lignes(chemin, &ok);
+    if (!ok)
+        return std::nullopt;
+    Descripteur d;
+    d.description = lignes.value(0);
+    d.auteur = lignes.value(1);
+    d.explications = valeur_numerique(lignes.value(2));
+    return d;
+}
+
+bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d, QString *erreur)
+{
+    const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
+    return ecrit_lignes(chemin,
+                        {d.description.trimmed(), d.auteur.trimmed(),
+                         d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")},
+                        erreur);
+}
+
+Entete lit_entete(const QString &fichier)
+{
+    Entete e;
+    bool ok = false;
+    const QStringList lignes = lit_lignes(fichier, &ok);
+    if (!ok)
+        return e;
+    e.lu = true;
+    e.nombre = valeur_numerique(lignes.value(0));
+    e.intitule = lignes.value(1);
+    return e;
+}
+
+bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre, QString *erreur)
+{
+    return ecrit_lignes(fichier, {QStringLiteral("000"), titre}, erreur);
+}
+
+LectureQuestionnaire lit_questionnaire(const QString &fichier)
+{
+    LectureQuestionnaire lecture;
+    bool ok = false;
+    const QStringList lignes = lit_lignes(fichier, &ok);
+    if (!ok)
+        return lecture;
+    lecture.lu = true;
+    lecture.intitule = lignes.value(1);
+
+    int i = 2;
+    const int n = lignes.size();
+    while (i < n) {
+        FicheQuestion f;
+        f.question = lignes.at(i++);
+        for (int r = 0; r < 5; ++r)
+            f.reponses[r] = lignes.value(i++);
+        while (i < n) {
+            const QString l = lignes.at(i++);
+            if (l.startsWith(QLatin1String("-----")))
+                break;
+            if (l.isEmpty())
+                continue;
+            const QChar c = l.at(0);
+            if (c == QLatin1Char('@')) {
+                f.image = l.mid(1);
+            } else if (c == QLatin1Char('#')) {
+                f.son = l.mid(1);
+            } else if (c == QLatin1Char('&') || c == QLatin1Char('*')) {
+                const bool aide = c == QLatin1Char('*');
+                QString &texte = aide ? f.texteAide : f.texteExplication;
+                QString &image = aide ? f.imageAide : f.imageExplication;
+                QString &son = aide ? f.sonAide : f.sonExplication;
+                if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
+                    image = l.mid(2);
+                else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
+                    son = l.mid(2);
+                else
+                    texte += l.mid(1) + kCrLf;
+            }
+        }
+        lecture.fiches.append(f);
+    }
+    return lecture;
+}
+
+QStringList lignes_fiche(const FicheQuestion &f)
+{
+    QStringList lignes;
+    lignes.append(f.question);
+    for (const QString &r : f.reponses)
+        lignes.append(r);
+    if (!blanc(f.image))
+        lignes.append(QLatin1Char('@') + f.image);
+    if (!blanc(f.son))
+        lignes.append(QLatin1Char('#') + f.son);
+    if (!blanc(f.texteExplication))
+        ajouteTexte(lignes, QStringLiteral("&"), f.texteExplication);
+    if (!blanc(f.imageExplication))
+        lignes.append(QStringLiteral("&@") + f.imageExplication);
+    if (!blanc(f.sonExplication))
+        lignes.append(QStringLiteral("&#") + f.sonExplication);
+    if (!blanc(f.texteAide))
+        ajouteTexte(lignes, QStringLiteral("*"), f.texteAide);
+    if (!blanc(f.imageAide))
+        lignes.append(QStringLiteral("*@") + f.imageAide);
+    if (!blanc(f.sonAide))
+        lignes.append(QStringLiteral("*#") + f.sonAide);
+    lignes.append(QStringLiteral("-----"));
+    return lignes;
+}
+
+bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
+                         const QList<FicheQuestion> &fiches, QString *erreur)
+{
+    QStringList lignes;
+    lignes.append(QString::number(fiches.size()).rightJustified(3, QLatin1Char('0')));
+    lignes.append(intitule.trimmed());
+    for (const FicheQuestion &f : fiches)
+        lignes += lignes_fiche(f);
+    return ecrit_lignes(fichier, lignes, erreur);
+}
+
+bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *erreur)
+{
+    // Rewritten whole with the block added, so a failure leaves the old file.
+    const QString reel = resoudre_chemin(fichier);
+    QByteArray octets;
+    {
+        QFile f(reel);
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) {
+                if (erreur)
+                    *erreur = f.errorString();
+                return false;
+            }
+            octets = f.readAll();
+        }
+    }
+    // A file whose last line lacks its CR LF gets one, so the block starts on
+    // a line of its own.
+    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n'))
+        octets += "\r\n";
+    octets += assemble_lignes(lignes_fiche(fiche));
+    return ecrit_octets(reel, octets, erreur);
+}
+
+ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard)
+{
+    ListeJeu liste;
+    for (int numero = 1; numero <= 10; ++numero) {
+        const QString fichier = nom_questionnaire(dossierTheme, numero);
+        if (!fichier_existe(fichier))
+            continue;
+        const Entete e = lit_entete(fichier);
+        EntreeJeu &entree = liste.entrees[numero - 1];
+        entree.nombre = e.nombre;
+        entree.titre = QString::number(numero).rightJustified(2, QLatin1Char('0')) + e.intitule;
+        entree.ordre = liste_melangee(e.nombre, 1, hasard);
+        ++liste.presents;
+    }
+    return liste;
+}
+
+bool theme_jouable(const QString &dossierTheme)
+{
+    if (!lit_descripteur(dossierTheme))
+        return false;
+    int presents = 0;
+    int dernierContinu = 0;
+    for (int numero = 1; numero <= 10; ++numero) {
+        const QString fichier = nom_questionnaire(dossierTheme, numero);
+        bool ok = false;
+        const QStringList lignes = lit_lignes(fichier, &ok);
+        if (!ok)
+            continue;
+        ++presents;
+        if (dernierContinu == numero - 1)
+            dernierContinu = numero;
+        const int nombre = valeur_numerique(lignes.value(0));
+        if (nombre < 1 || nombre > 99)
+            return false;
+        const int blocs = parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {});
+        if (blocs < nombre)
+            return false;
+    }
+    return presents > 0 && presents == dernierContinu;
+}
+
+QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme)
+{
+    QuestionJeu resultat;
+    bool ok = false;
+    const QStringList lignes = lit_lignes(fichier, &ok);
+    if (!ok)
+        return resultat;
+    resultat.lu = true;
+    const QString titre = lignes.value(1);
+    const QString theme = avec_separateur(dossierTheme);
+
+    FicheQuestion f;
+    int nb = 0;
+    int blocCourant = 0;
+    parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
+        if (bloc != blocCourant) {
+            blocCourant = bloc;
+            f = FicheQuestion();
+            nb = 0;
+        }
+        if (premiere) {
+            f.question = l;
+            return;
+        }
+        const QChar c = l.isEmpty() ? QChar() : l.at(0);
+        if (c == QLatin1Char('@')) {
+            f.image = chemin_media(theme, dossierImages(), l.mid(1));
+        } else if (c == QLatin1Char('#')) {
+            f.son = chemin_media(theme, dossierSon(), l.mid(1));
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
+            const bool aide = c == QLatin1Char('*');
+            QString &texte = aide ? f.texteAide : f.texteExplication;
+            QString &image = aide ? f.imageAide : f.imageExplication;
+            QString &son = aide ? f.sonAide : f.sonExplication;
+            if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
+                image = chemin_media(theme, dossierImages(), l.mid(2));
+            else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
+                son = chemin_media(theme, dossierSon(), l.mid(2));
+            else
+                texte += l.mid(1) + kCrLf;
+        } else if (nb < 5) {
+            f.reponses[nb++] = l;
+        }
+    });
+
+    if (f.image.isEmpty()) {
+        // The subject picture: the title's first eight characters in capitals.
+        const QString nom = titre.left(8).toUpper() + QStringLiteral(".BMP");
+        const QString chemin = chemin_media(theme, dossierImages(), nom);
+        if (!chemin.isEmpty() && fichier_existe(chemin))
+            f.image = chemin;
+    }
+    resultat.fiche = f;
+    resultat.nbReponses = nb;
+    return resultat;
+}
+
+} // namespace kav

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace kav {
+
+class Hasard;
+
+// The three lines of a theme's "DESCR.TXT".
+struct Descripteur
+{
+    QString description;
+    QString auteur;
+    int explications = 0; // 1: explanation after a right answer too
+};
+
+// One question block. Media fields hold bare file names in the editor's
+// reading and full paths in the game's fetch. Help and explanation texts end
+// every line, the last one included, with CR LF.
+struct FicheQuestion
+{
+    QString question;
+    std::array<QString, 5> reponses; // reponses[0] is the right answer
+    QString image;
+    QString son;
+    QString texteAide;
+    QString imageAide;
+    QString sonAide;
+    QString texteExplication;
+    QString imageExplication;
+    QString sonExplication;
+
+    bool operator==(const FicheQuestion &autre) const;
+    bool operator!=(const FicheQuestion &autre) const { return !(*this == autre); }
+};
+
+struct Questionnaire
+{
+    int nombre = 0;
+    QString intitule;
+    QList<FicheQuestion> fiches;
+};
+
+// Folder names inside a theme.
+inline QString dossierQuestion() { return QStringLiteral("QUESTION/"); }
+inline QString dossierImages() { return QStringLiteral("IMAGES/"); }
+inline QString dossierSon() { return QStringLiteral("SON/"); }
+
+// A media name read from a questionnaire is used only when it is a bare file
+// name: no separator, no drive, not "." or "..". Anything else could reach
+// outside the theme's folders and counts as a missing file.
+bool nom_media_sur(const QString &nom);
+
+// The full path of a media file of a theme (sous: "IMAGES/" or "SON/"), found
+// whatever its case; "" when the name is blank or unsafe.
+QString chemin_media(const QString &dossierTheme, const QString &sous, const QString &nom);
+
+// dossierTheme + "QUESTION/SERIE_" + n with at least two digits + ".TXT".
+QString nom_questionnaire(const QString &dossierTheme, int n);
+
+// The descriptor; nothing when "DESCR.TXT" is missing. Missing lines read as
+// empty, the third line by its leading number.
+std::optional<Descripteur> lit_descripteur(const QString &dossierTheme);
+bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d,
+                       QString *erreur = nullptr);
+
+// Count (leading number of line 1) and title (line 2) of a questionnaire.
+struct Entete
+{
+    bool lu = false;
+    int nombre = 0;
+    QString intitule;
+};
+Entete lit_entete(const QString &fichier);
+
+bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre,
+                                 QString *erreur = nullptr);
+
+// The editor's reading: every block to the end of the file (a file that ends
+// inside a block keeps that last, unfinished block). Answers are taken as the
+// five lines after the question whatever they hold.
+struct LectureQuestionnaire
+{
+    bool lu = false;
+    QString intitule;
+    QList<FicheQuestion> fiches;
+};
+LectureQuestionnaire lit_questionnaire(const QString &fichier);
+
+// The lines of one block as the editor writes it.
+QStringList lignes_fiche(const FicheQuestion &fiche);
+
+// The editor's save: count of three digits, title trimmed, the blocks.
+bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
+                         const QList<FicheQuestion> &fiches, QString *erreur = nullptr);
+
+// Adds one block at the end; the count line is left as it was.
+bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche,
+                  QString *erreur = nullptr);
+
+// The game's listing of questionnaires 01 to 10.
+struct EntreeJeu
+{
+    QString titre;  // two digits + title, or empty when the file is missing
+    QString ordre;  // shuffled question order, liste_melangee(count, 1)
+    int nombre = 0; // count line
+};
+struct ListeJeu
+{
+    std::array<EntreeJeu, 10> entrees; // index 0 is questionnaire 01
+    int presents = 0;                  // files present among 01 to 10
+};
+ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard);
+
+// Whether a theme can be played: questionnaire 01 exists, those present among
+// 01 to 10 have unbroken numbers, and each has a count from 1 to 99 with at
+// least that many blocks.
+bool theme_jouable(const QString &dossierTheme);
+
+// The game's fetch of question k (from 1): media as full paths, the default
+// subject picture when the block has none, and the number of answers read
+// (at most 5).
+struct QuestionJeu
+{
+    bool lu = false;
+    FicheQuestion fiche;
+    int nbReponses = 0;
+};
+QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme);
+
+} // namespace kav

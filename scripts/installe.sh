@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs the Debian packages needed to build, run and test Kavrilo.
+# Only what is missing is installed; apt-get runs through sudo when not root.
+set -e
+PAQUETS="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
+gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
+fonts-liberation fonts-dejavu-core espeak-ng \
+xvfb xauth xdotool imagemagick x11-apps poppler-utils"
+MANQUANTS=""
+for p in $PAQUETS; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    MANQUANTS="$MANQUANTS $p"
+  fi
+done
+[ -z "$MANQUANTS" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+echo "Installing:$MANQUANTS"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $MANQUANTS

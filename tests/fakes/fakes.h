@@ -1,0 +1,107 @@
+#pragma once
+
+// Fakes of the injected services: they record every call and answer from a
+// script, so a test can say "the question is answered No" and check the
+// exact texts and sounds in order.
+
+#include "core/hasard.h"
+#include "core/messages.h"
+#include "core/services.h"
+#include "core/son.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kav {
+
+class FakeMessages : public Messages
+{
+public:
+    struct Appel
+    {
+        QString texte;
+        Icone icone;
+        Boutons boutons;
+        QString titre;
+    };
+
+    Reponse affiche(const QString &texte, Icone icone, Boutons boutons,
+                    const QString &titre) override;
+    QString saisie(const QString &invite, const QString &titre,
+                   const QString &defaut = QString()) override;
+    void bip() override { ++bips; }
+
+    // Scripted answers, used in order; when empty, Ok/Oui... gives
+    // `reponseParDefaut` (Ok for an OK-only box).
+    QQueue<Reponse> reponses;
+    Reponse reponseParDefaut = Reponse::Oui;
+    QQueue<QString> saisies;
+    // Called while a box is "shown", for tests that look at the windows then.
+    std::function<void(const Appel &)> pendant;
+
+    QList<Appel> appels;
+    QStringList invites;
+    int bips = 0;
+
+    QStringList textes() const;
+};
+
+// Draws from a script of values in [0, 1); once the script is used up, draws
+// from a seeded generator.
+class FakeHasard : public Hasard
+{
+public:
+    explicit FakeHasard(unsigned graine = 1) : mSecours(graine) {}
+    double uniforme() override;
+    int entier(int n) override;
+
+    QQueue<double> valeurs;
+
+private:
+    HasardStandard mSecours;
+};
+
+class FakeLecteur : public LecteurSon
+{
+public:
+    struct Appel
+    {
+        QString chemin; // empty for a pause
+        bool attendre = false;
+        int pauseMs = 0;
+    };
+
+    void joue(const QString &chemin, bool attendre) override;
+    void pause(int ms) override;
+    void arrete() override { ++arrets; }
+
+    // The file names played (no folder), pauses as "(pause)".
+    QStringList noms() const;
+
+    QList<Appel> appels;
+    int arrets = 0;
+    std::function<void(const Appel &)> pendant;
+};
+
+class FakeHorloge : public Horloge
+{
+public:
+    QDateTime maintenant() const override { return instant; }
+    QDateTime instant = QDateTime(QDate(2026, 5, 4), QTime(10, 30));
+};
+
+// All four fakes, and the Services that point at them.
+struct FakeServices
+{
+    FakeMessages messages;
+    FakeHasard hasard;
+    FakeLecteur lecteur;
+    FakeHorloge horloge;
+    Services services() { return {&messages, &hasard, &lecteur, &horloge}; }
+};
+
+} // namespace kav
