@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace kav {
+
+// What the viewer shows: the help before answering, or the explanation after.
+enum class ModeComplement { Aide, Explication };
+
+// The values the game's windows share for one run: one game per run, so the
+// set is never reset. Player indexes are 1 (red) and 2 (blue); index 0 of the
+// per-player arrays is unused. Questionnaire numbers run from 1 to 10. The
+// sound switch lives in Sonorisation.
+struct EtatJeu
+{
+    int nb_joueurs = 0;
+    std::array<QString, 3> dossier_theme;
+    std::array<int, 3> explications_si_juste{};
+    QString theme_choisi;
+
+    std::array<std::array<QString, 11>, 3> titres_questionnaires;
+    std::array<std::array<QString, 11>, 3> ordre_questions;
+    std::array<int, 3> nb_questionnaires{};
+
+    int joueur_actif = 1;
+    int mise = 1;
+    int num_questionnaire = 1;
+    int num_question = 1;
+    bool reponse_juste = false;
+    bool arrivee = false;
+
+    int attente = 0;
+    int image_visee = 7;
+    int image_precedente = 7;
+
+    // Inputs of the help and explanation viewer.
+    ModeComplement mode_complement = ModeComplement::Aide;
+    QString texte_complement;
+    QString image_complement;
+    QString son_complement;
+};
+
+} // namespace kav
