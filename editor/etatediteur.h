@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/services.h"
+
+#include <QString>
+
+namespace kav {
+
+// The editor's shared state: the current theme's folders (each ending with
+// '/'), the media filter of the picker, and the one value the editor's
+// windows hand to each other.
+struct EtatEditeur
+{
+    QString titreEditeur = QStringLiteral("KAVRILO - Editeur de questions");
+    QString dossierImages;
+    QString dossierSons;
+    QString dossierQuestions;
+    QString filtreMedia;
+    QString valeurEchange;
+};
+
+// What an editor window needs from outside: the injected services and the
+// shared state.
+struct ContexteEditeur
+{
+    Services services;
+    EtatEditeur *etat = nullptr;
+};
+
+} // namespace kav
