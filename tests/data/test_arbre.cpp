@@ -29,6 +29,9 @@ private Q_SLOTS:
     void image_a_sa_taille_data();
     void image_a_sa_taille();
     void images_de_fin_ont_leur_format();
+    void son_a_une_duree_raisonnable_data();
+    void son_a_une_duree_raisonnable();
+    void reserves_de_sons_gagnes_et_perdus();
     void fichiers_nommes_dans_le_code_existent();
     void circuits_sont_des_boucles_continues();
     void circuits_ont_des_longueurs_variees();
@@ -104,6 +107,48 @@ void TestArbre::images_de_fin_ont_leur_format()
     const QImage coin = image_ressource(mRessources, QStringLiteral("pal16.bmp"));
     QVERIFY(!coin.isNull());
     QVERIFY(coin.width() <= 16 && coin.height() <= 16);
+}
+
+void TestArbre::son_a_une_duree_raisonnable_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("maxMs");
+    // Sounds the player waits for stay short; the start, the win and the
+    // farewell may last a little longer.
+    const int court = 1500, long_ = 2600;
+    for (const char *nom : {"transit.wav", "CLIC01.WAV", "CLIC_02.WAV", "CLIC_03.WAV", "SILENCE.WAV",
+                            "ACCORD_A.WAV", "ACCORD_B.WAV", "ACCORD_C.WAV", "coing.wav", "meepmeep.wav",
+                            "COING.WAV", "MEEPMEEP.WAV", "clic_04.wav", "INTRO.WAV"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << court;
+    for (const char *nom : {"JROUGE.WAV", "JBLEU.WAV", "GAGNE.WAV", "C_FINI.WAV"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << long_;
+}
+
+void TestArbre::son_a_une_duree_raisonnable()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, maxMs);
+    for (const QString &variante : {nom, nom.toUpper(), nom.toLower()}) {
+        const int ms = duree_wav(dans_dossier(mRessources, variante));
+        QVERIFY2(ms >= 100, qPrintable(variante + QStringLiteral(": ") + QString::number(ms)));
+        QVERIFY2(ms <= maxMs, qPrintable(variante + QStringLiteral(": ") + QString::number(ms)));
+    }
+}
+
+void TestArbre::reserves_de_sons_gagnes_et_perdus()
+{
+    FakeLecteur lecteur;
+    FakeHasard hasard;
+    Sonorisation sons(lecteur, hasard);
+    sons.setDossierRessources(mRessources);
+    for (const QString &motif : {QStringLiteral("gagn_*.wav"), QStringLiteral("perd_*.wav")}) {
+        const QStringList pool = sons.pool(motif);
+        QVERIFY2(pool.size() >= 3, qPrintable(motif));
+        for (const QString &nom : pool) {
+            const int ms = duree_wav(mRessources + nom);
+            QVERIFY2(ms >= 100 && ms <= 1500, qPrintable(nom));
+        }
+    }
 }
 
 // Every picture or sound name written as a literal in the game's and the

@@ -7,6 +7,7 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "plateau.h"
+#include "sons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,15 @@ bool ecrit_circuits(const QString &dossier, QString *erreur)
     return true;
 }
 
+bool ecrit_sons(const QString &dossier, const QMap<QString, Signal> &sons, QString *erreur)
+{
+    QDir().mkpath(dossier);
+    for (auto it = sons.cbegin(); it != sons.cend(); ++it)
+        if (!kav::ecrit_octets(dossier + QLatin1Char('/') + it.key(), wav(it.value()), erreur))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool ecrit_images(const QString &dossier, const QMap<QString, QImage> &images, QString *erreur)
@@ -70,8 +80,13 @@ bool ecrit_images(const QString &dossier, const QMap<QString, QImage> &images, Q
 bool ecrit_arbre(const QString &dossier, QString *erreur)
 {
     const QString ressources = dossier + QStringLiteral("/ressources");
-    return ecrit_images(ressources, images_plateau(), erreur)
-           && ecrit_images(ressources, images_ecrans(), erreur)
+    if (!ecrit_images(ressources, images_plateau(), erreur)
+        || !ecrit_images(ressources, images_ecrans(), erreur))
+        return false;
+    const QMap<QString, Signal> sons = sons_interface(erreur);
+    if (sons.isEmpty())
+        return false;
+    return ecrit_sons(ressources, sons, erreur)
            && ecrit_circuits(dossier, erreur);
 }
 
