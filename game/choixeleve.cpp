@@ -5,7 +5,7 @@
 #include "core/son.h"
 #include "core/theme.h"
 #include "etatjeu.h"
-#include "imagecliquable.h"
+#include "cliqueimage.h"
 #include "service.h"
 #include "ui/application.h"
 
@@ -64,12 +64,12 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
 
     // The click areas lie above the pictures they cover.
     for (int i = 0; i < 2; ++i) {
-        mBtnJoueur[i] = new ImageCliquable(this);
+        mBtnJoueur[i] = new CliqueImage(this);
         mBtnJoueur[i]->setObjectName(QStringLiteral("btn_joueur(%1)").arg(i));
         mBtnJoueur[i]->setGeometry(px(5820), px(i == 0 ? 2880 : 4200), px(1995), px(1215));
         mBtnJoueur[i]->setCursor(Qt::PointingHandCursor);
         mBtnJoueur[i]->hide();
-        connect(mBtnJoueur[i], &ImageCliquable::clique, this, [this, i] { clic_joueur(i); });
+        connect(mBtnJoueur[i], &CliqueImage::clic, this, [this, i] { clic_joueur(i); });
     }
 
     mMinuterie = new QTimer(this);

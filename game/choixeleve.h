@@ -13,7 +13,7 @@ class QTimer;
 namespace kav {
 
 struct ContexteJeu;
-class ImageCliquable;
+class CliqueImage;
 class Lanceur;
 
 // The title screen: one or two players, then each player's theme. Accepted
@@ -56,7 +56,7 @@ private:
     QLabel *mTacot = nullptr;
     std::array<QLabel *, 2> mBoutonA{};
     std::array<QLabel *, 2> mBoutonE{};
-    std::array<ImageCliquable *, 2> mBtnJoueur{};
+    std::array<CliqueImage *, 2> mBtnJoueur{};
     QLabel *mAnimJ1 = nullptr;
     QLabel *mAnimJ2 = nullptr;
 };

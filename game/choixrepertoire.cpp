@@ -4,7 +4,7 @@
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "etatjeu.h"
-#include "imagecliquable.h"
+#include "cliqueimage.h"
 #include "lanceur.h"
 #include "service.h"
 #include "ui/application.h"
@@ -61,7 +61,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
     mEntete->setFont(police(QStringLiteral("Arial"), 8.25));
     mEntete->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    auto *editeur = new ImageCliquable(this);
+    auto *editeur = new CliqueImage(this);
     editeur->setObjectName(QStringLiteral("Btn_Editeur"));
     editeur->setGeometry(px(420), px(2790), px(7185), px(255));
     editeur->setAlignment(Qt::AlignCenter);
@@ -69,7 +69,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
     editeur->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     editeur->setText(QStringLiteral("Lancer l'éditeur de questions et de circuits"));
     editeur->setCursor(Qt::PointingHandCursor);
-    connect(editeur, &ImageCliquable::clique, this, &ChoixRepertoire::lance_editeur);
+    connect(editeur, &CliqueImage::clic, this, &ChoixRepertoire::lance_editeur);
 
     place(QRect(), 0);
 }

@@ -7,10 +7,11 @@
 #include "core/messages.h"
 #include "core/son.h"
 #include "etatjeu.h"
-#include "imagecliquable.h"
+#include "cliqueimage.h"
 #include "lanceur.h"
 #include "rappelmiseajour.h"
 #include "service.h"
+#include "supportquestion.h"
 #include "ui/application.h"
 
 #include <QCloseEvent>
@@ -36,10 +37,10 @@ QLabel *label(QWidget *parent, const QString &nom, int gauche, int haut, int lar
     return l;
 }
 
-ImageCliquable *zone(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
+CliqueImage *zone(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
                      int hauteur)
 {
-    auto *z = new ImageCliquable(parent);
+    auto *z = new CliqueImage(parent);
     z->setObjectName(nom);
     z->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
     return z;
@@ -145,30 +146,29 @@ void Decors::construit_plateau()
         mBtnAvance[i] = zone(mSupportPiste, QStringLiteral("btn_avance%1").arg(i + 1), gauches[i],
                              6300, largeurs[i], 435);
         mBtnAvance[i]->setCursor(Qt::PointingHandCursor);
-        connect(mBtnAvance[i], &ImageCliquable::clique, this, [this, i] { mMoteur->joue_tour(i + 1); });
+        connect(mBtnAvance[i], &CliqueImage::clic, this, [this, i] { mMoteur->joue_tour(i + 1); });
     }
 
     mBtnQuitter = zone(mSupportPiste, QStringLiteral("btn_quitter"), 120, 6240, 630, 570);
-    connect(mBtnQuitter, &ImageCliquable::enfonce, this, [this] {
+    connect(mBtnQuitter, &CliqueImage::presse, this, [this] {
         if (mContexte.service)
             mBtnQuitter->setPixmap(mContexte.service->Dessin_quitterE());
     });
-    connect(mBtnQuitter, &ImageCliquable::relache, this, [this] {
+    connect(mBtnQuitter, &CliqueImage::relache, this, [this] {
         if (mContexte.service)
             mBtnQuitter->setPixmap(mContexte.service->Dessin_quitter());
     });
-    connect(mBtnQuitter, &ImageCliquable::clique, this, [this] { mMoteur->quitter(); });
+    connect(mBtnQuitter, &CliqueImage::clic, this, [this] { mMoteur->quitter(); });
     mBtnSon = zone(mSupportPiste, QStringLiteral("btn_son"), 840, 6240, 630, 570);
-    connect(mBtnSon, &ImageCliquable::clique, this, &Decors::bascule_son);
+    connect(mBtnSon, &CliqueImage::clic, this, &Decors::bascule_son);
 
     mDessinTchao = zone(this, QStringLiteral("dessin_tchao"), 6960, 1860, 1815, 1395);
     mDessinTchao->setAutoFillBackground(true);
-    mDessinTchao->setAttribute(Qt::WA_TranslucentBackground, false);
     QPalette pt = mDessinTchao->palette();
     pt.setColor(QPalette::Window, kVert);
     mDessinTchao->setPalette(pt);
     mDessinTchao->hide();
-    connect(mDessinTchao, &ImageCliquable::clique, this, &Decors::quitte_tout_de_suite);
+    connect(mDessinTchao, &CliqueImage::clic, this, &Decors::quitte_tout_de_suite);
     static const int places[4][2] = {{240, 180}, {240, 480}, {600, 660}, {1020, 840}};
     for (int i = 0; i < 4; ++i) {
         QLabel *a = new QLabel(mDessinTchao);
@@ -191,6 +191,13 @@ void Decors::setIntervalles(int depart, int choix, int anim)
 
 void Decors::setPoseQuestion(MoteurCourse::PoseQuestion pose)
 {
+    if (!pose) {
+        // The question window, loaded afresh for every question.
+        pose = [this] {
+            SupportQuestion question(mContexte, this);
+            question.exec();
+        };
+    }
     mMoteur->setPoseQuestion(std::move(pose));
 }
 
@@ -310,7 +317,7 @@ void Decors::montre_choix()
 {
     for (QLabel *e : mEtiqTheme)
         e->show();
-    for (ImageCliquable *z : mBtnAvance) {
+    for (CliqueImage *z : mBtnAvance) {
         z->show();
         z->raise();
     }
@@ -321,7 +328,7 @@ void Decors::montre_choix()
 void Decors::cache_choix()
 {
     mMinuterieChoix->stop();
-    for (ImageCliquable *z : mBtnAvance)
+    for (CliqueImage *z : mBtnAvance)
         z->hide();
     mImageChoix->hide();
     mImageChoixe->hide();

@@ -15,7 +15,7 @@ class QTimer;
 namespace kav {
 
 struct ContexteJeu;
-class ImageCliquable;
+class CliqueImage;
 class Lanceur;
 
 // The board window, the game's main window: it covers the screen and holds
@@ -35,7 +35,7 @@ public:
 
     // Shorter timers for tests: start, choice-bar blink, indicator step.
     void setIntervalles(int depart, int choix, int anim);
-    // Replaces the question window (tests).
+    // Replaces the question window (tests); empty: the real one.
     void setPoseQuestion(MoteurCourse::PoseQuestion pose);
 
     // The load of the window: background, sound on, intro, start timer.
@@ -92,10 +92,10 @@ private:
     std::array<QLabel *, 7> mImageAnim{};
     QLabel *mImageChoix = nullptr;
     QLabel *mImageChoixe = nullptr;
-    std::array<ImageCliquable *, 3> mBtnAvance{};
-    ImageCliquable *mBtnQuitter = nullptr;
-    ImageCliquable *mBtnSon = nullptr;
-    ImageCliquable *mDessinTchao = nullptr;
+    std::array<CliqueImage *, 3> mBtnAvance{};
+    CliqueImage *mBtnQuitter = nullptr;
+    CliqueImage *mBtnSon = nullptr;
+    CliqueImage *mDessinTchao = nullptr;
     std::array<QLabel *, 4> mEtiqAuteur{};
     QTimer *mMinuterieChoix = nullptr;
     QTimer *mMinuterieAnim = nullptr;

@@ -8,7 +8,7 @@
 #include "core/son.h"
 #include "decors.h"
 #include "etatjeu.h"
-#include "imagecliquable.h"
+#include "cliqueimage.h"
 #include "lanceur.h"
 #include "listethemes.h"
 #include "service.h"
