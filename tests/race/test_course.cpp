@@ -6,6 +6,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/son.h"
+#include "core/theme.h"
 #include "decors.h"
 #include "etatjeu.h"
 #include "cliqueimage.h"
@@ -405,6 +406,23 @@ private Q_SLOTS:
         QTRY_COMPARE(jeu.fins, 1);
         QCOMPARE(maj(jeu.fakes.lecteur.noms()), (QStringList{u"C_FINI.WAV"_s, u"COING.WAV"_s}));
         QCOMPARE(jeu.decors->moteur().phase(), Phase::Ending);
+    }
+
+    // A title too long for its square shows its first line, cut at a word.
+    void titre_long()
+    {
+        Jeu jeu;
+        const QString theme = jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        const QString fichier = nom_questionnaire(theme, 1);
+        ecrit_questionnaire(fichier, u"Tables de multiplication"_s, lit_questionnaire(fichier).fiches);
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QLabel *e = jeu.etiquette(1);
+        QCOMPARE(e->text(), u"Tables de"_s);
+        QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
+        QCOMPARE(e->property("Tag").toString(), u"01"_s);
     }
 
     void interrupteur_son()
