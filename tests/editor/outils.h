@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -56,10 +57,39 @@ inline QString theme(const QString &themes, const QString &nom, const QString &d
     return d;
 }
 
+inline QList<QPointer<QTimer>> &attentes()
+{
+    static QList<QPointer<QTimer>> liste;
+    return liste;
+}
+
+// Forgets the actions scheduled for windows that never showed.
+inline void annuleModaux()
+{
+    for (const QPointer<QTimer> &t : attentes())
+        delete t.data();
+    attentes().clear();
+}
+
+// Closes any modal window still open after a while, so that a failed check
+// inside a scripted window ends in a failure rather than a hang.
+inline void garde()
+{
+    auto *minuterie = new QTimer(qApp);
+    attentes().append(minuterie);
+    minuterie->setInterval(8000);
+    QObject::connect(minuterie, &QTimer::timeout, qApp, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    minuterie->start();
+}
+
 // Runs action on the next modal window of that name once it shows.
 inline void quandModal(const QString &nom, std::function<void(QWidget *)> action)
 {
     auto *minuterie = new QTimer(qApp);
+    attentes().append(minuterie);
     minuterie->setInterval(5);
     QObject::connect(minuterie, &QTimer::timeout, qApp, [=] {
         QWidget *w = QApplication::activeModalWidget();
