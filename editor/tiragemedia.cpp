@@ -23,7 +23,9 @@ void ajoute_liste(QList<LigneTirage> &lignes, const QString &titre, const QStrin
     lignes.append({titre, true});
     QString ligne;
     for (int k = 0; k < entrees.size(); ++k) {
-        const int colonne = (kLargeurColonne * k) % kLargeurLigne;
+        // Stop 20 is print column 20, the first column being stop 0.
+        const int arret = (kLargeurColonne * k) % kLargeurLigne;
+        const int colonne = arret == 0 ? 0 : arret - 1;
         // Past its column already (or back to the first one): a new line.
         if (ligne.size() > colonne) {
             lignes.append({ligne, false});
