@@ -17,6 +17,9 @@ struct EtatEditeur
     QString dossierQuestions;
     QString filtreMedia;
     QString valeurEchange;
+    // The picker's current folder, which its copy mode opens on next time
+    // (empty: the program's working folder at start).
+    QString dossierTravail;
 };
 
 // What an editor window needs from outside: the injected services and the

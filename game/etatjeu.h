@@ -6,8 +6,10 @@
 
 namespace kav {
 
-// What the viewer shows: the help before answering, or the explanation after.
-enum class ModeComplement { Aide, Explication };
+// What the viewer shows: the help, the explanation after a wrong answer, or
+// the explanation after a right one. The values are those of the stored
+// mode numbers 1 to 3.
+enum class ModeComplement { Aide = 1, ApresFausse = 2, ApresJuste = 3 };
 
 // The values the game's windows share for one run: one game per run, so the
 // set is never reset. Player indexes are 1 (red) and 2 (blue); index 0 of the

@@ -111,6 +111,10 @@ ResultatCircuit construit_circuit(const QStringList &pieces, Messages &messages,
                 return refuse();
             tags[cellule] = QString(entree) + sortie + QStringLiteral("00");
         } else if (code == QLatin1String("07")) {
+            // A second start square on the path would give a file whose start
+            // line is not where the walk began: refused like any broken loop.
+            if (cellule != depart)
+                return refuse();
             if (entree.isNull()) {
                 sortie = QLatin1Char('e');
             } else {
@@ -209,12 +213,23 @@ bool circuit_valide(const QStringList &tags)
             depart = i;
         }
     }
-    if (depart < 0 || tags.at(depart).size() < 4)
+    if (depart < 0 || !tags.at(depart).startsWith(QLatin1String("de"), Qt::CaseInsensitive))
         return false;
+    // Both cars start on the start square and nowhere else, or trouve_voiture
+    // would put a car on a cell off the loop.
+    for (int i = 0; i < kCases; ++i) {
+        const QString drapeaux = tags.at(i).mid(2, 2);
+        if (i == depart ? drapeaux != QLatin1String("11") : drapeaux.contains(QLatin1Char('1')))
+            return false;
+    }
+    // Every square of the loop is a six-character tag ending with its number.
+    const auto carreBienForme = [](const QString &t) {
+        return t.size() == 6 && t.at(4).isDigit() && t.at(5).isDigit();
+    };
     int cellule = depart;
     for (int pas = 0; pas < kCases; ++pas) {
         const QString &t = tags.at(cellule);
-        if (t.size() < 4)
+        if (!carreBienForme(t))
             return false;
         const int suivante = voisin(cellule, t.at(1));
         if (suivante < 0)
@@ -238,6 +253,16 @@ QString choisit_circuit(const QString &dossier, Hasard &hasard)
     if (valides.isEmpty())
         return QString();
     return valides.at(hasard.entier(valides.size()));
+}
+
+QString choisit_circuit(const QString &dossier, Hasard &hasard, Messages &messages)
+{
+    const QString chemin = choisit_circuit(dossier, hasard);
+    if (chemin.isEmpty()) {
+        messages.affiche(QStringLiteral("Aucun circuit n'est disponible"), Messages::Icone::Erreur,
+                         Messages::Boutons::Ok, QStringLiteral("Interruption"));
+    }
+    return chemin;
 }
 
 bool Circuit::charge(const QString &fichier, int nbJoueurs)
@@ -312,12 +337,14 @@ Circuit::Pas Circuit::avance_voiture(int joueur)
     const int position = joueur + 1;
     const int k = trouve_voiture(joueur);
     const int t = case_suivante(k);
+    Pas pas;
+    pas.cellule = t;
+    if (t >= mTags.size()) // no circuit loaded
+        return pas;
     if (mTags[k].size() > position)
         mTags[k][position] = QLatin1Char('0');
     if (mTags[t].size() > position)
         mTags[t][position] = QLatin1Char('1');
-    Pas pas;
-    pas.cellule = t;
     pas.rencontre = mTags[t].size() >= 4 && mTags[t].mid(2, 2) == QLatin1String("11");
     pas.arrivee = mTags[t].startsWith(QLatin1Char('d'), Qt::CaseInsensitive);
     return pas;

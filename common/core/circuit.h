@@ -43,13 +43,22 @@ QString nom_nouveau_circuit(const QString &dossier);
 // The circuit files of a folder ("C" + three digits + ".TXT", any case), sorted.
 QStringList fichiers_circuits(const QString &dossier);
 
-// True when the 35 tags form a loop the game can race: one start square, and
-// following the exit sides from it comes back to it without leaving the board.
+// True when the 35 tags form a loop the game can race, as the walk of
+// construit_circuit writes it: one start square carrying both cars ("11"), no
+// car flag set elsewhere, every square of the loop six characters ending with
+// two digits, and following the exit sides from the start comes back to it
+// without leaving the board.
 bool circuit_valide(const QStringList &tags);
 
-// The path of a circuit for a new game, drawn uniformly among the valid
-// circuit files of the folder; empty when there is none.
+// The path of a circuit for a new game, drawn uniformly among the circuit
+// files of the folder ("C" + three digits + ".TXT", any case) that
+// circuit_valide accepts: a damaged circuit (fewer than 35 lines, broken
+// tags, no loop) is never drawn; lines after the 35th are not looked at.
+// Empty when there is none.
 QString choisit_circuit(const QString &dossier, Hasard &hasard);
+// The same, and when there is none the error "Aucun circuit n'est disponible"
+// (title "Interruption") is shown; the caller then ends the game.
+QString choisit_circuit(const QString &dossier, Hasard &hasard, Messages &messages);
 
 // The board as the game holds it: the 35 tags with the car flags.
 class Circuit

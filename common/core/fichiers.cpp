@@ -92,7 +92,11 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
             *erreur = fichier.errorString();
         return false;
     }
-    if (fichier.write(octets) != octets.size()) {
+    // The bytes sit in the device's buffer until flushed, and Qt 6.4's
+    // commit() renames even when that last flush hits a full disk: flush and
+    // check here, so a short write is cancelled and the old file kept.
+    if (fichier.write(octets) != octets.size() || !fichier.flush()
+        || fichier.error() != QFileDevice::NoError) {
         if (erreur)
             *erreur = fichier.errorString();
         fichier.cancelWriting();
@@ -223,8 +227,10 @@ int valeur_numerique(const QString &texte)
     long long valeur = 0;
     while (i < n && texte.at(i) >= QLatin1Char('0') && texte.at(i) <= QLatin1Char('9')) {
         valeur = valeur * 10 + (texte.at(i).unicode() - '0');
-        if (valeur > 1000000000LL)
+        if (valeur > 1000000000LL) {
+            valeur = 1000000000LL; // a damaged line of digits saturates
             break;
+        }
         ++i;
     }
     return static_cast<int>(negatif ? -valeur : valeur);

@@ -48,7 +48,7 @@ bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &me
 int cherche_dans_liste(const QStringList *liste, const QString &texte, bool partiel, int depart);
 
 // "Val" of a text: the leading whole number (spaces skipped, optional sign),
-// 0 when there is none.
+// 0 when there is none; at most 1 000 000 000 in size.
 int valeur_numerique(const QString &texte);
 
 } // namespace kav

@@ -1,6 +1,7 @@
 #include "hasard.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace kav {
 
@@ -21,7 +22,9 @@ HasardStandard::HasardStandard(unsigned graine)
 
 double HasardStandard::uniforme()
 {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(mGenerateur);
+    // generate_canonical may round up to 1.0; the callers rely on [0, 1).
+    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(mGenerateur);
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
 int HasardStandard::entier(int n)

@@ -4,12 +4,18 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <utility>
 
 namespace kav {
 
 QString liste_melangee(int dernier, int premier, Hasard &hasard)
 {
+    // Each number is written as two digits, so only 00 to 99 can be listed: a
+    // damaged count line of 150 or 1000000 gives the pairs up to 99, never a
+    // broken list or an endless loop.
+    dernier = std::min(dernier, 99);
+    premier = std::max(premier, 0);
     QList<int> nombres;
     for (int v = premier; v <= dernier; ++v)
         nombres.append(v);

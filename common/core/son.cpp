@@ -67,13 +67,19 @@ void Sonorisation::son_au_hasard(const QStringList &pool)
 {
     if (pool.isEmpty())
         return;
+    // Every sound of the pool has the same chance, the first and the last
+    // included.
     joue_son(pool.at(mHasard.entier(pool.size())), true);
 }
 
 void Sonorisation::joue_fichier(const QString &chemin, bool attendre)
 {
-    if (chemin.isEmpty() || !fichier_existe(chemin))
+    // A missing theme sound is silence: the one still playing stops, as any
+    // new sound would stop it, and nothing waits.
+    if (chemin.isEmpty() || !fichier_existe(chemin)) {
+        mLecteur.arrete();
         return;
+    }
     mLecteur.joue(resoudre_chemin(chemin), attendre);
 }
 

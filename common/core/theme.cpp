@@ -18,9 +18,24 @@ bool blanc(const QString &texte)
     return texte.trimmed().isEmpty();
 }
 
-// A text of lines separated by CR LF, written one file line per text line.
+// A one-line field as written: a CR or LF pasted into it would split the block
+// and shift every line after it, so each line break becomes a space.
+QString uneLigne(QString texte)
+{
+    texte.replace(kCrLf, QStringLiteral(" "));
+    texte.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return texte;
+}
+
+// A text of lines separated by CR LF, written one file line per text line. A
+// lone CR or LF (a text typed in a box that ends lines with LF only) also ends
+// a line, so that no line of the text is ever written without its prefix.
 void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
 {
+    texte.replace(kCrLf, QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texte.replace(QStringLiteral("\n"), kCrLf);
     if (!texte.endsWith(kCrLf))
         texte += kCrLf;
     while (!texte.isEmpty()) {
@@ -33,13 +48,15 @@ void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
 // Lines of the game's reading of the blocks after the head: the block ends at
 // "----" or at the last line of the file, which is then not interpreted.
 // Calls `ligne` for each interpreted line of block b (from 1); stops after
-// block `dernier` and returns the number of blocks started.
+// block `dernier`. Gives the number of blocks started and, in *fermes, the
+// number of those that a "----" line closed.
 template<typename Appel>
-int parcourtBlocsJeu(const QStringList &lignes, int dernier, Appel ligne)
+int parcourtBlocsJeu(const QStringList &lignes, int dernier, Appel ligne, int *fermes = nullptr)
 {
     int i = 2;
     const int n = lignes.size();
     int bloc = 0;
+    int clos = 0;
     while (bloc < dernier && i < n) {
         ++bloc;
         ligne(bloc, lignes.at(i), true);
@@ -47,11 +64,17 @@ int parcourtBlocsJeu(const QStringList &lignes, int dernier, Appel ligne)
         while (i < n) {
             const QString &l = lignes.at(i);
             ++i;
-            if (l.startsWith(QLatin1String("----")) || i == n)
+            if (l.startsWith(QLatin1String("----"))) {
+                ++clos;
+                break;
+            }
+            if (i == n)
                 break;
             ligne(bloc, l, false);
         }
     }
+    if (fermes)
+        *fermes = clos;
     return bloc;
 }
 
@@ -182,25 +205,25 @@ LectureQuestionnaire lit_questionnaire(const QString &fichier)
 QStringList lignes_fiche(const FicheQuestion &f)
 {
     QStringList lignes;
-    lignes.append(f.question);
+    lignes.append(uneLigne(f.question));
     for (const QString &r : f.reponses)
-        lignes.append(r);
+        lignes.append(uneLigne(r));
     if (!blanc(f.image))
-        lignes.append(QLatin1Char('@') + f.image);
+        lignes.append(QLatin1Char('@') + uneLigne(f.image));
     if (!blanc(f.son))
-        lignes.append(QLatin1Char('#') + f.son);
+        lignes.append(QLatin1Char('#') + uneLigne(f.son));
     if (!blanc(f.texteExplication))
         ajouteTexte(lignes, QStringLiteral("&"), f.texteExplication);
     if (!blanc(f.imageExplication))
-        lignes.append(QStringLiteral("&@") + f.imageExplication);
+        lignes.append(QStringLiteral("&@") + uneLigne(f.imageExplication));
     if (!blanc(f.sonExplication))
-        lignes.append(QStringLiteral("&#") + f.sonExplication);
+        lignes.append(QStringLiteral("&#") + uneLigne(f.sonExplication));
     if (!blanc(f.texteAide))
         ajouteTexte(lignes, QStringLiteral("*"), f.texteAide);
     if (!blanc(f.imageAide))
-        lignes.append(QStringLiteral("*@") + f.imageAide);
+        lignes.append(QStringLiteral("*@") + uneLigne(f.imageAide));
     if (!blanc(f.sonAide))
-        lignes.append(QStringLiteral("*#") + f.sonAide);
+        lignes.append(QStringLiteral("*#") + uneLigne(f.sonAide));
     lignes.append(QStringLiteral("-----"));
     return lignes;
 }
@@ -210,7 +233,7 @@ bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
 {
     QStringList lignes;
     lignes.append(QString::number(fiches.size()).rightJustified(3, QLatin1Char('0')));
-    lignes.append(intitule.trimmed());
+    lignes.append(uneLigne(intitule).trimmed());
     for (const FicheQuestion &f : fiches)
         lignes += lignes_fiche(f);
     return ecrit_lignes(fichier, lignes, erreur);
@@ -234,7 +257,7 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     }
     // A file whose last line lacks its CR LF gets one, so the block starts on
     // a line of its own.
-    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n'))
+    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith("\r\n"))
         octets += "\r\n";
     octets += assemble_lignes(lignes_fiche(fiche));
     return ecrit_octets(reel, octets, erreur);
@@ -275,8 +298,11 @@ bool theme_jouable(const QString &dossierTheme)
         const int nombre = valeur_numerique(lignes.value(0));
         if (nombre < 1 || nombre > 99)
             return false;
-        const int blocs = parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {});
-        if (blocs < nombre)
+        // Only blocks closed by their "-----" line count: a file cut inside its
+        // last block would give the game a question without its answers.
+        int fermes = 0;
+        parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {}, &fermes);
+        if (fermes < nombre)
             return false;
     }
     return presents > 0 && presents == dernierContinu;
@@ -296,11 +322,13 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     FicheQuestion f;
     int nb = 0;
     int blocCourant = 0;
+    bool ligneImage = false; // an "@" line, even one naming a missing or unsafe file
     parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
         if (bloc != blocCourant) {
             blocCourant = bloc;
             f = FicheQuestion();
             nb = 0;
+            ligneImage = false;
         }
         if (premiere) {
             f.question = l;
@@ -309,6 +337,7 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         const QChar c = l.isEmpty() ? QChar() : l.at(0);
         if (c == QLatin1Char('@')) {
             f.image = chemin_media(theme, dossierImages(), l.mid(1));
+            ligneImage = true;
         } else if (c == QLatin1Char('#')) {
             f.son = chemin_media(theme, dossierSon(), l.mid(1));
         } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
@@ -327,8 +356,10 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         }
     });
 
-    if (f.image.isEmpty()) {
+    if (!ligneImage) {
         // The subject picture: the title's first eight characters in capitals.
+        // A block that names its own picture never gets it, even when that
+        // picture is missing or its name unsafe: it then has no picture.
         const QString nom = titre.left(8).toUpper() + QStringLiteral(".BMP");
         const QString chemin = chemin_media(theme, dossierImages(), nom);
         if (!chemin.isEmpty() && fichier_existe(chemin))

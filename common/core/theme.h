@@ -81,9 +81,17 @@ Entete lit_entete(const QString &fichier);
 bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre,
                                  QString *erreur = nullptr);
 
-// The editor's reading: every block to the end of the file (a file that ends
-// inside a block keeps that last, unfinished block). Answers are taken as the
-// five lines after the question whatever they hold.
+// The editor keeps at most this many questions in a questionnaire.
+constexpr int kFichesMax = 200;
+
+// The editor's reading: every block to the end of the file. Answers are taken
+// as the five lines after the question whatever they hold. Damaged files give:
+// a missing file, lu false; an empty file, lu true with an empty title and no
+// block; a file that ends inside a block, that last block as far as it goes
+// (missing answers empty); a count line that disagrees with the blocks, the
+// blocks present (the count is not read); more than kFichesMax blocks, all of
+// them, the caller deciding what to keep; bytes that are not text, read as
+// Windows-1252 characters like any other.
 struct LectureQuestionnaire
 {
     bool lu = false;
@@ -103,7 +111,8 @@ bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche,
                   QString *erreur = nullptr);
 
-// The game's listing of questionnaires 01 to 10.
+// The game's listing of questionnaires 01 to 10. The order of a damaged count
+// line holds only the numbers 01 to 99 (none for a count of 0 or less).
 struct EntreeJeu
 {
     QString titre;  // two digits + title, or empty when the file is missing
@@ -117,14 +126,18 @@ struct ListeJeu
 };
 ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard);
 
-// Whether a theme can be played: questionnaire 01 exists, those present among
-// 01 to 10 have unbroken numbers, and each has a count from 1 to 99 with at
-// least that many blocks.
+// Whether a theme can be played: its descriptor exists, questionnaire 01
+// exists, those present among 01 to 10 have unbroken numbers, and each has a
+// count from 1 to 99 with at least that many blocks closed by "-----".
 bool theme_jouable(const QString &dossierTheme);
 
 // The game's fetch of question k (from 1): media as full paths, the default
-// subject picture when the block has none, and the number of answers read
-// (at most 5).
+// subject picture when the block has no picture line, and the number of
+// answers read (at most 5). An unsafe media name gives an empty path (no
+// picture, no sound). A k past the last block gives the last block (k below 1
+// gives block 1); a file with no block, an empty fiche with no answer; a
+// missing file, lu false. A block cut by the end of the file ends at the line
+// before the last one, which is not interpreted.
 struct QuestionJeu
 {
     bool lu = false;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QFileInfo;
+
+namespace kav {
+
+// File helpers of the editor's windows, free of any widget.
+
+// True when the file exists and its owner's write bit is unset (the editor
+// refuses to write over such a file, whoever runs it).
+bool protege_en_ecriture(const QString &chemin);
+
+// The start of a help or explanation text as the editor's labels show it:
+// its first 10 characters and "..." when it is not blank, "" otherwise.
+QString debut_texte(const QString &texte);
+
+// The text of the replace question: "Remplacer", the existing file, " par ",
+// the new file, each file as its name in capitals, its size after two spaces
+// and the date "dd-mm-yyyy hh:mm" of its last change.
+QString texte_remplacement(const QFileInfo &existant, const QFileInfo &nouveau);
+QString titre_remplacement(const QString &titreEditeur);
+
+// Copies source onto cible, replacing cible; a failure leaves cible as it
+// was. Copying a file onto itself does nothing and succeeds.
+bool copie_remplace(const QString &source, const QString &cible, QString *erreur = nullptr);
+
+// Same file, whatever the spelling of the two paths.
+bool meme_fichier(const QString &a, const QString &b);
+
+} // namespace kav

@@ -1,0 +1,380 @@
+#include "ouvrir.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "core/son.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStorageInfo>
+
+namespace kav {
+
+namespace {
+
+const QColor kGris(192, 192, 192);
+const QColor kMarine(0, 0, 128);
+
+// A folder path as the picker shows and keeps it: no final separator, except
+// for a root.
+QString sansSeparateur(const QString &chemin)
+{
+    QString c = QDir::fromNativeSeparators(chemin);
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+        c.chop(1);
+    return c;
+}
+
+QString racineDe(const QString &chemin)
+{
+    const QString c = QDir::fromNativeSeparators(chemin);
+    if (c.size() >= 2 && c.at(1) == QLatin1Char(':'))
+        return c.left(2).toUpper() + QLatin1Char('/');
+    // The deepest mounted volume that holds the folder.
+    QString meilleure = QStringLiteral("/");
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        const QString r = v.rootPath();
+        if (r != QLatin1String("/")
+            && (c == r || c.startsWith(avec_separateur(r))) && r.size() > meilleure.size())
+            meilleure = r;
+    }
+    return meilleure;
+}
+
+} // namespace
+
+Ouvrir::Mode Ouvrir::modePour(const QString &valeurEchange)
+{
+    if (valeurEchange == QLatin1String("@CIRCUIT@"))
+        return Mode::Circuit;
+    if (valeurEchange == QLatin1String("@COPIE@"))
+        return Mode::Copie;
+    return Mode::Media;
+}
+
+Ouvrir::Ouvrir(ContexteEditeur &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , mContexte(contexte)
+    , mEtat(*contexte.etat)
+    , mMode(modePour(contexte.etat->valeurEchange))
+{
+    setObjectName(QStringLiteral("ouvrir"));
+    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Ouvrir"));
+    setModal(true);
+    construit();
+    charge();
+}
+
+void Ouvrir::construit()
+{
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, kGris);
+    setPalette(fond);
+    setAutoFillBackground(true);
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    mChemin = new QLabel(this);
+    mChemin->setObjectName(QStringLiteral("Etiq_chemin"));
+    mChemin->setGeometry(px(240), px(120), px(7275), px(255));
+    mChemin->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+    QPalette marine = mChemin->palette();
+    marine.setColor(QPalette::WindowText, kMarine);
+    mChemin->setPalette(marine);
+
+    mLecteurs = new QComboBox(this);
+    mLecteurs->setObjectName(QStringLiteral("liste_lecteurs"));
+    mLecteurs->setGeometry(px(240), px(540), px(1935), px(315));
+    mLecteurs->setEnabled(false);
+
+    mRepertoires = new QListWidget(this);
+    mRepertoires->setObjectName(QStringLiteral("liste_répertoires"));
+    mRepertoires->setGeometry(px(240), px(1080), px(1935), px(1830));
+    mRepertoires->setEnabled(false);
+
+    mFichiers = new QListWidget(this);
+    mFichiers->setObjectName(QStringLiteral("liste_fichiers"));
+    mFichiers->setGeometry(px(2280), px(540), px(1875), px(2370));
+
+    mPhoto = new QLabel(this);
+    mPhoto->setObjectName(QStringLiteral("photo"));
+    mPhoto->setGeometry(px(4320), px(540), px(3195), px(2400));
+    mPhoto->setScaledContents(true);
+    mPhoto->setFrameShape(QFrame::Panel);
+    mPhoto->setFrameShadow(QFrame::Sunken);
+
+    auto bouton = [this](const char *nom, const QString &texte, int g, int l) {
+        auto *b = new QPushButton(texte, this);
+        b->setObjectName(QString::fromUtf8(nom));
+        b->setGeometry(px(g), px(3060), px(l), px(435));
+        b->setAutoDefault(false);
+        return b;
+    };
+    mAnnuler = bouton("btn_annuler", QStringLiteral("&Annuler"), 240, 1155);
+    mAbandonner = bouton("btn_abandonner", QStringLiteral("&Pas de fichier"), 1500, 1515);
+    mOk = bouton("btn_ok", QStringLiteral("&Ok"), 3120, 1035);
+    mOk->setDefault(true);
+    mImage = bouton("btn_image", QStringLiteral("A&perçu"), 5220, 1335);
+    mImage->hide();
+    mEcouter = bouton("btn_écouter", QStringLiteral("&Ecouter"), 5220, 1335);
+    mEcouter->hide();
+
+    connect(mLecteurs, &QComboBox::activated, this, &Ouvrir::lecteurChoisi);
+    // A folder list changes folder on a double click, as the classic one did.
+    connect(mRepertoires, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        changeDossier(item->data(Qt::UserRole).toString());
+    });
+    connect(mFichiers, &QListWidget::itemSelectionChanged, this, &Ouvrir::fichierClique);
+    connect(mFichiers, &QListWidget::itemDoubleClicked, this, &Ouvrir::valide);
+    connect(mOk, &QPushButton::clicked, this, &Ouvrir::valide);
+    connect(mAbandonner, &QPushButton::clicked, this, &Ouvrir::pasDeFichier);
+    connect(mAnnuler, &QPushButton::clicked, this, &QDialog::close);
+    connect(mImage, &QPushButton::clicked, this, &Ouvrir::apercu);
+    connect(mEcouter, &QPushButton::clicked, this, &Ouvrir::ecoute);
+}
+
+void Ouvrir::charge()
+{
+    remplitLecteurs();
+    int largeur = kLargeurEtroite;
+    switch (mMode) {
+    case Mode::Media: {
+        const QString dossier = mEtat.filtreMedia == QLatin1String("*.BMP") ? mEtat.dossierImages
+                                                                            : mEtat.dossierSons;
+        if (!essaieDossier(dossier))
+            replieSurProgramme();
+        largeur = kLargeurMedia;
+        break;
+    }
+    case Mode::Circuit:
+        mLecteurs->hide();
+        if (!essaieDossier(dossiers().circuits))
+            replieSurProgramme();
+        break;
+    case Mode::Copie: {
+        const QString travail = mEtat.dossierTravail.isEmpty() ? QDir::currentPath()
+                                                               : mEtat.dossierTravail;
+        if (!essaieDossier(travail))
+            replieSurProgramme();
+        break;
+    }
+    }
+    setFixedSize(px(largeur), px(kHauteur));
+    centre();
+}
+
+void Ouvrir::centre()
+{
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect g = ecran->geometry();
+    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+}
+
+void Ouvrir::remplitLecteurs()
+{
+    // Without drive letters, the drives are the roots of the mounted file
+    // systems: "/" first, then removable keys and other disks.
+    QStringList racines;
+    for (const QFileInfo &d : QDir::drives())
+        racines.append(d.absoluteFilePath());
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady() && !racines.contains(v.rootPath())
+            && !v.rootPath().startsWith(QLatin1String("/proc"))
+            && !v.rootPath().startsWith(QLatin1String("/sys"))
+            && !v.rootPath().startsWith(QLatin1String("/dev"))
+            && !v.rootPath().startsWith(QLatin1String("/run")))
+            racines.append(v.rootPath());
+    }
+    mLecteurs->clear();
+    mLecteurs->addItems(racines);
+}
+
+bool Ouvrir::essaieDossier(const QString &dossier)
+{
+    if (dossier.isEmpty())
+        return false;
+    const QString reel = sansSeparateur(resoudre_chemin(dossier));
+    if (!QFileInfo(reel).isDir() || !QDir(reel).isReadable())
+        return false;
+    changeDossier(reel);
+    return true;
+}
+
+void Ouvrir::replieSurProgramme()
+{
+    // The working folder if it lies on the program's drive, else that drive's root.
+    const QString programme = dossiers().programme.isEmpty() ? QDir::currentPath()
+                                                             : dossiers().programme;
+    const QString racine = racineDe(programme);
+    const QString travail = mEtat.dossierTravail.isEmpty() ? QDir::currentPath()
+                                                           : mEtat.dossierTravail;
+    const QString cible = racineDe(travail) == racine && QFileInfo(travail).isDir() ? travail
+                                                                                     : racine;
+    changeDossier(sansSeparateur(cible));
+}
+
+void Ouvrir::changeDossier(const QString &dossier)
+{
+    mDossier = sansSeparateur(dossier);
+    mEtat.dossierTravail = mDossier;
+    mChemin->setText(QDir::toNativeSeparators(mDossier));
+    const int index = mLecteurs->findText(racineDe(mDossier));
+    if (index >= 0)
+        mLecteurs->setCurrentIndex(index);
+    remplitRepertoires();
+    remplitFichiers();
+}
+
+void Ouvrir::remplitRepertoires()
+{
+    mRepertoires->clear();
+    // The folders from the root down to the current one, then its sub-folders,
+    // each indented by its depth.
+    QStringList chaine;
+    QDir d(mDossier);
+    chaine.prepend(d.absolutePath());
+    while (d.cdUp())
+        chaine.prepend(d.absolutePath());
+    int profondeur = 0;
+    for (const QString &chemin : chaine) {
+        const QString nom = QFileInfo(chemin).fileName().isEmpty() ? chemin
+                                                                  : QFileInfo(chemin).fileName();
+        auto *item = new QListWidgetItem(QString(profondeur * 2, QLatin1Char(' '))
+                                             + QStringLiteral("▭ ") + nom,
+                                         mRepertoires);
+        item->setData(Qt::UserRole, chemin);
+        ++profondeur;
+    }
+    if (mRepertoires->count() > 0)
+        mRepertoires->setCurrentRow(mRepertoires->count() - 1);
+    const QStringList sous = QDir(mDossier).entryList(
+        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &nom : sous) {
+        auto *item = new QListWidgetItem(QString(profondeur * 2, QLatin1Char(' '))
+                                             + QStringLiteral("▭ ") + nom,
+                                         mRepertoires);
+        item->setData(Qt::UserRole, QDir(mDossier).filePath(nom));
+    }
+}
+
+void Ouvrir::remplitFichiers()
+{
+    mFichiers->clear();
+    const QStringList noms = QDir(mDossier).entryList(
+        QStringList{mEtat.filtreMedia.isEmpty() ? QStringLiteral("*") : mEtat.filtreMedia},
+        QDir::Files, QDir::Name | QDir::IgnoreCase);
+    mFichiers->addItems(noms);
+    fichierClique();
+}
+
+void Ouvrir::cachePasDeFichier()
+{
+    mAbandonner->hide();
+    mPasDeFichierVisible = false;
+}
+
+void Ouvrir::activeNavigation()
+{
+    mLecteurs->setEnabled(true);
+    mRepertoires->setEnabled(true);
+}
+
+void Ouvrir::lecteurChoisi(int index)
+{
+    const QString racine = mLecteurs->itemText(index);
+    // A drive that cannot be read ends the step silently.
+    if (!QDir(racine).isReadable())
+        return;
+    const QString travail = mEtat.dossierTravail;
+    changeDossier(racineDe(travail) == racine && QFileInfo(travail).isDir() ? travail : racine);
+}
+
+void Ouvrir::fichierClique()
+{
+    mImage->hide();
+    mEcouter->hide();
+    if (mFichiers->selectedItems().isEmpty())
+        return;
+    if (mEtat.filtreMedia.contains(QLatin1String(".BMP")))
+        mImage->show();
+    if (mEtat.filtreMedia.contains(QLatin1String("WAV"))
+        || mEtat.filtreMedia.contains(QLatin1String("MID")))
+        mEcouter->show();
+}
+
+void Ouvrir::valide()
+{
+    const QList<QListWidgetItem *> choix = mFichiers->selectedItems();
+    if (choix.isEmpty()) {
+        mContexte.services.messages->bip();
+        return;
+    }
+    mEtat.valeurEchange = choix.first()->text();
+    accept();
+}
+
+void Ouvrir::pasDeFichier()
+{
+    mEtat.valeurEchange.clear();
+    accept();
+}
+
+QString Ouvrir::cheminSelection() const
+{
+    const QList<QListWidgetItem *> choix = mFichiers->selectedItems();
+    if (choix.isEmpty())
+        return QString();
+    return resoudre_chemin(avec_separateur(mDossier) + choix.first()->text().trimmed().toUpper());
+}
+
+void Ouvrir::apercu()
+{
+    const QPixmap image(cheminSelection());
+    if (image.isNull()) {
+        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
+                                             mEtat.titreEditeur);
+        return;
+    }
+    mPhoto->setPixmap(image);
+}
+
+void Ouvrir::ecoute()
+{
+    const QString chemin = cheminSelection();
+    if (!fichier_existe(chemin) || duree_wav(chemin) < 0) {
+        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
+                                             mEtat.titreEditeur);
+        return;
+    }
+    mContexte.services.lecteur->joue(chemin, false);
+}
+
+void Ouvrir::keyPressEvent(QKeyEvent *evenement)
+{
+    // Escape is "&Pas de fichier" while that button shows; otherwise, like
+    // "&Annuler" and the close box, it leaves valeurEchange unchanged.
+    if (evenement->key() == Qt::Key_Escape) {
+        if (mPasDeFichierVisible)
+            pasDeFichier();
+        else
+            reject();
+        return;
+    }
+    QDialog::keyPressEvent(evenement);
+}
+
+} // namespace kav

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "etatediteur.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kav {
+
+// The editor's file picker. The opener sets filtreMedia and valeurEchange
+// (which also choose the mode), may change the caption and the controls, then
+// runs the window; on return valeurEchange holds the chosen bare name, "" for
+// "&Pas de fichier", or what it held when the picker was cancelled.
+class Ouvrir : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Media, Copie, Circuit };
+
+    Ouvrir(ContexteEditeur &contexte, QWidget *parent = nullptr);
+
+    Mode mode() const { return mMode; }
+    static Mode modePour(const QString &valeurEchange);
+
+    // What the openers may change after the window is made.
+    void cachePasDeFichier();
+    void activeNavigation();   // enables the drive and folder lists
+
+    // The folder whose files are listed (ends without a separator, except a
+    // root); it is also the editor's working folder.
+    QString dossierCourant() const { return mDossier; }
+    void changeDossier(const QString &dossier);
+
+    // The path of the selected file as preview and listen open it.
+    QString cheminSelection() const;
+
+    static constexpr int kLargeurMedia = 7980;
+    static constexpr int kLargeurEtroite = 4575;
+    static constexpr int kHauteur = 3675;
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+
+private:
+    void construit();
+    void charge();
+    void centre();
+    void remplitLecteurs();
+    void remplitRepertoires();
+    void remplitFichiers();
+    bool essaieDossier(const QString &dossier);
+    void replieSurProgramme();
+
+    void lecteurChoisi(int index);
+    void fichierClique();
+    void valide();
+    void pasDeFichier();
+    void apercu();
+    void ecoute();
+
+    ContexteEditeur &mContexte;
+    EtatEditeur &mEtat;
+    Mode mMode = Mode::Media;
+    QString mDossier;
+    bool mPasDeFichierVisible = true;
+
+    QLabel *mChemin = nullptr;
+    QComboBox *mLecteurs = nullptr;
+    QListWidget *mRepertoires = nullptr;
+    QListWidget *mFichiers = nullptr;
+    QLabel *mPhoto = nullptr;
+    QPushButton *mAnnuler = nullptr;
+    QPushButton *mAbandonner = nullptr;
+    QPushButton *mOk = nullptr;
+    QPushButton *mImage = nullptr;
+    QPushButton *mEcouter = nullptr;
+};
+
+} // namespace kav

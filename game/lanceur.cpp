@@ -1,0 +1,75 @@
+#include "lanceur.h"
+
+#include "core/dossiers.h"
+#include "core/messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace kav {
+
+Lanceur::Lanceur(Messages &messages)
+    : mMessages(messages)
+{
+}
+
+int Lanceur::ouvre(const QString &chemin)
+{
+    if (chemin.isEmpty())
+        return 2;
+    const QFileInfo fichier(resoudre_chemin(chemin));
+    if (!fichier.exists())
+        return QFileInfo(fichier.absolutePath()).isDir() ? 2 : 3;
+    if (fichier.isDir() || !fichier.isExecutable())
+        return 5;
+    QProcess processus;
+    processus.setProgram(fichier.absoluteFilePath());
+    processus.setWorkingDirectory(fichier.absolutePath());
+    if (processus.startDetached())
+        return kSucces;
+    // The file is there and may be run: the system could not load it.
+    return 11;
+}
+
+bool Lanceur::lance_fichier(const QString &chemin)
+{
+    const int code = ouvre(chemin);
+    if (code > 32)
+        return true;
+    mMessages.affiche(message_echec(code), Messages::Icone::Avertissement,
+                      Messages::Boutons::Ok, QStringLiteral("Problème"));
+    return false;
+}
+
+QString Lanceur::message_echec(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("Fichier non trouvé");
+    case 3: return QStringLiteral("Chemin non trouvé");
+    case 5: return QStringLiteral("Accès refusé ou opération interrompue");
+    case 8: return QStringLiteral("Mémoire insuffisante");
+    case 11: return QStringLiteral("Erreur dans le format de fichier");
+    case 26: return QStringLiteral("Une violation de partage est survenue");
+    case 27: return QStringLiteral("Association de fichier incomplète");
+    case 28: return QStringLiteral("DDE Time out");
+    case 29: return QStringLiteral("DDE transaction failed");
+    case 30: return QStringLiteral("DDE busy");
+    case 31: return QStringLiteral("Pas d'extension de fichier ou d'association");
+    case 32: return QStringLiteral("DLL introuvable");
+    default: break;
+    }
+    return code > 32 ? QString() : QStringLiteral("Une erreur est survenue");
+}
+
+QString Lanceur::chemin_editeur(const QString &dossierProgramme)
+{
+#ifdef Q_OS_WIN
+    const QString nom = QStringLiteral("Editeur.exe");
+#else
+    const QString nom = QStringLiteral("Editeur");
+#endif
+    return dans_dossier(avec_separateur(dossierProgramme), nom);
+}
+
+} // namespace kav

@@ -1,0 +1,422 @@
+#include "supportquestion.h"
+
+#include "cliqueimage.h"
+#include "complement.h"
+#include "contextejeu.h"
+#include "etatjeu.h"
+#include "service.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/hasard.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "ui/application.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace kav {
+
+namespace {
+
+// The designed window, in twips.
+constexpr int kLargeur = 9600;
+constexpr int kHauteur = 6885;
+const QColor kFond(0, 128, 128);
+const QColor kGris(192, 192, 192);
+const QColor kVert(0, 255, 0);
+const QColor kRouge(255, 0, 0);
+
+void colore(QLabel *etiquette, const QColor &couleur)
+{
+    QPalette p = etiquette->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    etiquette->setPalette(p);
+}
+
+bool blanc(const QString &texte)
+{
+    return texte.trimmed().isEmpty();
+}
+
+QString indice(const QString &nom, int r)
+{
+    return nom + QStringLiteral("(%1)").arg(r);
+}
+
+} // namespace
+
+SupportQuestion::SupportQuestion(ContexteJeu &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , mContexte(contexte)
+{
+    setObjectName(QStringLiteral("support_question"));
+    setFixedSize(px(kLargeur), px(kHauteur));
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kFond);
+    setPalette(p);
+    setAutoFillBackground(false);
+    Minuterie2.setInterval(kClignotement);
+    connect(&Minuterie2, &QTimer::timeout, this, &SupportQuestion::clignote);
+    cree_controles();
+    charge();
+}
+
+void SupportQuestion::cree_controles()
+{
+    etiqu_matiere = new QLabel(this);
+    etiqu_matiere->setObjectName(QStringLiteral("etiqu_matière"));
+    etiqu_matiere->setGeometry(px(900), px(300), px(2655), px(555));
+    etiqu_matiere->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    etiqu_matiere->setFont(police(QStringLiteral("MS Sans Serif"), 24, true));
+    colore(etiqu_matiere, QColor(0, 255, 255));
+
+    Etiqu_question = new QLabel(this);
+    Etiqu_question->setObjectName(QStringLiteral("Etiqu_question"));
+    Etiqu_question->setGeometry(px(240), px(960), px(4035), px(2715));
+    Etiqu_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Etiqu_question->setWordWrap(true);
+    Etiqu_question->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
+    colore(Etiqu_question, Qt::white);
+
+    support_image = new QLabel(this);
+    support_image->setObjectName(QStringLiteral("support_image"));
+    support_image->setGeometry(px(4440), px(180), px(4875), px(3675));
+    support_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    support_image->hide();
+    photo = new QLabel(support_image);
+    photo->setObjectName(QStringLiteral("photo"));
+    photo->setGeometry(px(60), 0, px(4800), px(3600));
+
+    btn_aide = new CliqueImage(this);
+    btn_aide->setObjectName(QStringLiteral("btn_aide"));
+    btn_aide->setGeometry(px(180), px(300), px(630), px(570));
+    btn_aide->hide();
+    btn_son = new CliqueImage(this);
+    btn_son->setObjectName(QStringLiteral("btn_son"));
+    btn_son->setGeometry(px(3660), px(300), px(630), px(570));
+    btn_son->hide();
+
+    const QFont grande = police(QStringLiteral("MS Sans Serif"), 12, true);
+    for (int r = 0; r < QuestionPosee::kLignes; ++r) {
+        const QRect image(px(180), px(3720 + 600 * r), px(945), px(570));
+        Image_reponseA[r] = new QLabel(this);
+        Image_reponseA[r]->setObjectName(indice(QStringLiteral("Image_réponseA"), r));
+        Image_reponseA[r]->setGeometry(image);
+        Image_reponseA[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Image_reponseE[r] = new QLabel(this);
+        Image_reponseE[r]->setObjectName(indice(QStringLiteral("Image_réponseE"), r));
+        Image_reponseE[r]->setGeometry(image);
+        Image_reponseE[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Image_reponseE[r]->hide();
+
+        etiqu_Reponse[r] = new QLabel(this);
+        etiqu_Reponse[r]->setObjectName(indice(QStringLiteral("etiqu_Réponse"), r));
+        etiqu_Reponse[r]->setGeometry(px(1260), px(3840 + 600 * r), px(r < 2 ? 8115 : 8055),
+                                      px(375));
+        etiqu_Reponse[r]->setFont(grande);
+        etiqu_Reponse[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    // The click areas lie above the pictures and texts of their rows.
+    for (int r = 0; r < QuestionPosee::kLignes; ++r) {
+        btn_reponse[r] = new CliqueImage(this);
+        btn_reponse[r]->setObjectName(indice(QStringLiteral("btn_reponse"), r));
+        if (r == 0)
+            btn_reponse[r]->setGeometry(px(180), px(3840), px(9195), px(435));
+        else
+            btn_reponse[r]->setGeometry(px(180), px(4320 + 600 * (r - 1)), px(9195), px(555));
+        btn_reponse[r]->setProperty("Tag", QStringLiteral("1"));
+        btn_reponse[r]->hide();
+        connect(btn_reponse[r], &CliqueImage::clic, this, [this, r] { clic_reponse(r); });
+    }
+
+    // The pressed look of the two buttons, and what they do.
+    connect(btn_aide, &CliqueImage::presse, this, [this] {
+        btn_aide->setPixmap(mContexte.service->Dessin_AideE());
+    });
+    connect(btn_aide, &CliqueImage::relache, this, [this] {
+        btn_aide->setPixmap(mContexte.service->Dessin_aide());
+    });
+    connect(btn_aide, &CliqueImage::clic, this, &SupportQuestion::clic_aide);
+    connect(btn_son, &CliqueImage::presse, this, [this] {
+        btn_son->setPixmap(mContexte.service->dessin_SonE());
+    });
+    connect(btn_son, &CliqueImage::relache, this, [this] {
+        btn_son->setPixmap(mContexte.service->Dessin_son());
+    });
+    connect(btn_son, &CliqueImage::clic, this, [this] {
+        if (mQuestion)
+            mContexte.sons->joue_fichier(mQuestion->fiche().son, false);
+    });
+}
+
+void SupportQuestion::charge()
+{
+    EtatJeu &etat = *mContexte.etat;
+    etat.reponse_juste = false;
+
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    const QRect e = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
+
+    mFond = mContexte.service->charge_image(QStringLiteral("PAL16.BMP"));
+    support_image->setPixmap(mFond);
+
+    const int joueur = std::clamp(etat.joueur_actif, 1, 2);
+    const int numero = std::clamp(etat.num_questionnaire, 1, 10);
+    etiqu_matiere->setText(etat.titres_questionnaires[joueur][numero].mid(2));
+
+    prepare_question();
+
+    mLigneClignotante = -1;
+    Minuterie2.start();
+}
+
+void SupportQuestion::prepare_question()
+{
+    EtatJeu &etat = *mContexte.etat;
+    etat.texte_complement.clear();
+    etat.image_complement.clear();
+    etat.son_complement.clear();
+
+    const int joueur = std::clamp(etat.joueur_actif, 1, 2);
+    const QString theme = etat.dossier_theme[joueur];
+    const QString fichier = nom_questionnaire(theme, etat.num_questionnaire);
+    const QuestionJeu lue = lit_question_jeu(fichier, etat.num_question, theme);
+    mQuestion.emplace(lue.fiche, lue.nbReponses, etat.mise, *mContexte.services.hasard);
+    const FicheQuestion &fiche = mQuestion->fiche();
+
+    montre_image(fiche.image);
+    QCoreApplication::processEvents();
+    if (!blanc(fiche.son))
+        mContexte.sons->joue_fichier(fiche.son, false);
+    if (mQuestion->aide_presente()) {
+        btn_aide->setPixmap(mContexte.service->Dessin_aide());
+        btn_aide->show();
+    }
+    if (!fiche.son.isEmpty()) {
+        btn_son->setPixmap(mContexte.service->Dessin_son());
+        btn_son->show();
+    }
+    Etiqu_question->setText(fiche.question);
+    place_reponses();
+}
+
+void SupportQuestion::montre_image(const QString &chemin)
+{
+    if (blanc(chemin) || !fichier_existe(chemin))
+        return;
+    QImage image;
+    if (!image.load(resoudre_chemin(chemin)))
+        return;
+    // A picture larger than its box is shrunk to fit, keeping its shape.
+    const QSize place = support_image->size();
+    if (image.width() > place.width() || image.height() > place.height())
+        image = image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    photo->setPixmap(QPixmap::fromImage(image));
+    photo->resize(image.size());
+    photo->move((place.width() - photo->width()) / 2, (place.height() - photo->height()) / 2);
+    support_image->show();
+}
+
+void SupportQuestion::place_reponses()
+{
+    const QPixmap allume = mContexte.service->charge_image(QStringLiteral("btnch1.BMP"));
+    const QPixmap eteint = mContexte.service->charge_image(QStringLiteral("btnch2.bmp"));
+    for (int r = 0; r < QuestionPosee::kLignes; ++r) {
+        const int i = mQuestion->reponse_de_ligne(r);
+        if (i < 0) {
+            etiqu_Reponse[r]->clear();
+            Image_reponseA[r]->hide();
+            btn_reponse[r]->hide();
+            continue;
+        }
+        etiqu_Reponse[r]->setText(mQuestion->texte_de_ligne(r));
+        etiqu_Reponse[r]->setProperty("Tag", i == 0 ? QStringLiteral("J") : QStringLiteral("F"));
+        Image_reponseE[r]->setPixmap(allume);
+        Image_reponseA[r]->setPixmap(eteint);
+        Image_reponseA[r]->show();
+        btn_reponse[r]->show();
+    }
+}
+
+void SupportQuestion::clignote()
+{
+    const auto bascule = [this](int r) {
+        Image_reponseA[r]->setVisible(!Image_reponseA[r]->isVisible());
+        Image_reponseE[r]->setVisible(!Image_reponseE[r]->isVisible());
+    };
+    if (mLigneClignotante < 0) {
+        for (int r = 0; r < mQuestion->nb_reponses(); ++r)
+            bascule(r);
+    } else {
+        bascule(mLigneClignotante);
+    }
+}
+
+QuestionPosee::Etat SupportQuestion::etat() const
+{
+    if (mFermee || !mQuestion)
+        return QuestionPosee::Etat::Fermee;
+    return mQuestion->etat();
+}
+
+bool SupportQuestion::laisse_passer()
+{
+    QCoreApplication::processEvents();
+    return !mFermee;
+}
+
+void SupportQuestion::clic_reponse(int c)
+{
+    if (mOccupe || mFermee || !mQuestion->cliquable(c))
+        return;
+    mOccupe = true;
+    btn_reponse[c]->hide();
+    Minuterie2.stop();
+    if (!laisse_passer())
+        return;
+
+    EtatJeu &etat = *mContexte.etat;
+    const QuestionPosee::Jugement jugement = mQuestion->clic(c);
+    if (jugement == QuestionPosee::Jugement::JusteApresFausse) {
+        mLigneClignotante = -1;
+        mOccupe = false;
+        accept();
+        return;
+    }
+
+    // Colour the answers: the right one green when it was clicked, red when
+    // it was missed, the others grey.
+    const int j = mQuestion->ligne_juste();
+    for (int r = 0; r < mQuestion->nb_reponses(); ++r) {
+        btn_reponse[r]->hide();
+        Image_reponseA[r]->hide();
+        Image_reponseE[r]->hide();
+        if (r != j)
+            colore(etiqu_Reponse[r], kGris);
+        else
+            colore(etiqu_Reponse[r], r == c ? kVert : kRouge);
+    }
+    etat.reponse_juste = jugement == QuestionPosee::Jugement::Juste;
+    if (!laisse_passer())
+        return;
+
+    if (etat.reponse_juste) {
+        mContexte.sons->son_au_hasard(mContexte.service->liste_gagnes());
+        etat.mode_complement = ModeComplement::ApresJuste;
+        const int joueur = std::clamp(etat.joueur_actif, 1, 2);
+        if (!mFermee && etat.explications_si_juste[joueur] == 1)
+            etape_explication();
+        mOccupe = false;
+        if (!mFermee)
+            accept();
+        return;
+    }
+
+    if (!laisse_passer())
+        return;
+    mContexte.sons->son_au_hasard(mContexte.service->liste_perdus());
+    etat.mode_complement = ModeComplement::ApresFausse;
+    etape_explication();
+    if (!laisse_passer())
+        return;
+    // Only the right answer's row now blinks and can be clicked.
+    btn_reponse[j]->setProperty("Tag", QStringLiteral("2"));
+    btn_reponse[j]->show();
+    Image_reponseE[j]->show();
+    mLigneClignotante = j;
+    Minuterie2.start();
+    mOccupe = false;
+}
+
+bool SupportQuestion::prepare_complement(const ContenuComplement &contenu)
+{
+    EtatJeu &etat = *mContexte.etat;
+    const bool present = contenu.a_montrer();
+    etat.texte_complement = blanc(contenu.texte) ? QString() : contenu.texte;
+    etat.image_complement = blanc(contenu.image) ? QString() : contenu.image;
+    etat.son_complement = present && !blanc(contenu.son) ? contenu.son : QString();
+    if (contenu.son_seul())
+        mContexte.sons->joue_fichier(contenu.son, true);
+    return present;
+}
+
+void SupportQuestion::ouvre_complement()
+{
+    Complement vue(mContexte, this);
+    vue.exec();
+}
+
+void SupportQuestion::etape_explication()
+{
+    if (prepare_complement(mQuestion->explication()))
+        ouvre_complement();
+    if (!mFermee)
+        mContexte.sons->joue_son(QStringLiteral("clic_04.wav"), true);
+}
+
+void SupportQuestion::clic_aide()
+{
+    // Not in the middle of judging an answer: the help waits for its turn.
+    if (mFermee || mOccupe || !mQuestion)
+        return;
+    if (!prepare_complement(mQuestion->aide()))
+        return;
+    mContexte.etat->mode_complement = ModeComplement::Aide;
+    Minuterie2.stop();
+    ouvre_complement();
+    if (!mFermee)
+        Minuterie2.start();
+}
+
+void SupportQuestion::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), kFond);
+    if (!mFond.isNull())
+        peintre.drawPixmap(0, 0, mFond);
+    // The white frame, 5 pixels wide, drawn inside its rectangle.
+    const QRectF forme(px(60), px(60), px(9435), px(6795));
+    peintre.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRect(forme.adjusted(2.5, 2.5, -2.5, -2.5));
+}
+
+void SupportQuestion::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    // No other key does anything.
+    event->accept();
+}
+
+void SupportQuestion::reject()
+{
+    // Escape: wrong, and closed at once, with no colour, sound or viewer.
+    if (mFermee)
+        return;
+    if (mQuestion)
+        mQuestion->abandonne();
+    mContexte.etat->reponse_juste = false;
+    done(QDialog::Rejected);
+}
+
+void SupportQuestion::done(int resultat)
+{
+    mFermee = true;
+    Minuterie2.stop();
+    QDialog::done(resultat);
+    // The board repaints before the turn goes on.
+    QCoreApplication::processEvents();
+}
+
+} // namespace kav

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "questionposee.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+namespace kav {
+
+struct ContexteJeu;
+class CliqueImage;
+
+// The question window: the questionnaire's title, the question, its picture
+// and sound, two to five blinking answer rows and the help button. The turn
+// engine sets the turn in the game state, runs exec() and reads
+// reponse_juste.
+class SupportQuestion : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kClignotement = 500; // ms
+
+    explicit SupportQuestion(ContexteJeu &contexte, QWidget *parent = nullptr);
+
+    // Tests make the blinking fast.
+    void setIntervalleClignotement(int ms) { Minuterie2.setInterval(ms); }
+
+    QuestionPosee::Etat etat() const;
+    // -1 while every row blinks, else the one row that blinks.
+    int ligne_clignotante() const { return mLigneClignotante; }
+
+    void done(int resultat) override;
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void cree_controles();
+    void charge();
+    void prepare_question();
+    void place_reponses();
+    void montre_image(const QString &chemin);
+    void clignote();
+    void clic_reponse(int c);
+    void etape_explication();
+    void clic_aide();
+    // Copies a help or an explanation into the viewer inputs. The parts it
+    // lacks are emptied, so an explanation never shows what the help left.
+    // Returns whether the viewer has something to show; a sound alone is
+    // played at once, waited for.
+    bool prepare_complement(const ContenuComplement &contenu);
+    void ouvre_complement();
+    // Lets pending window events run; false when they closed the window.
+    bool laisse_passer();
+
+    ContexteJeu &mContexte;
+    std::optional<QuestionPosee> mQuestion;
+    int mLigneClignotante = -1;
+    bool mOccupe = false;
+    bool mFermee = false;
+
+    QPixmap mFond;
+    QLabel *etiqu_matiere = nullptr;
+    QLabel *Etiqu_question = nullptr;
+    QLabel *support_image = nullptr;
+    QLabel *photo = nullptr;
+    CliqueImage *btn_aide = nullptr;
+    CliqueImage *btn_son = nullptr;
+    std::array<QLabel *, QuestionPosee::kLignes> Image_reponseA{};
+    std::array<QLabel *, QuestionPosee::kLignes> Image_reponseE{};
+    std::array<QLabel *, QuestionPosee::kLignes> etiqu_Reponse{};
+    std::array<CliqueImage *, QuestionPosee::kLignes> btn_reponse{};
+    QTimer Minuterie2;
+};
+
+} // namespace kav

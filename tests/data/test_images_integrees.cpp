@@ -1,0 +1,57 @@
+// The pictures built into the programs: each one the programs load is in the
+// resources at its designed size, and is exactly what the generator draws,
+// so the committed files always come from the source.
+
+#include "integrees.h"
+
+#include <QImage>
+#include <QtTest>
+
+class TestImagesIntegrees : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ressource_a_sa_taille_data();
+    void ressource_a_sa_taille();
+    void ressources_sont_la_sortie_du_generateur();
+};
+
+void TestImagesIntegrees::ressource_a_sa_taille_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QSize>("taille");
+    const QSize bouton(42, 38), piece(32, 32);
+    for (const char *nom : {"aide", "aideE", "son", "sonE", "quitter", "quitterE", "paron", "paroff"})
+        QTest::newRow(nom) << QStringLiteral(":/boutons/%1.bmp").arg(QLatin1String(nom)) << bouton;
+    for (int i = 1; i <= 7; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("piece%1").arg(i)))
+            << QStringLiteral(":/palette/piece%1.bmp").arg(i) << piece;
+    QTest::newRow("poubelle_ouverte") << QStringLiteral(":/palette/poubelle_ouverte.bmp") << piece;
+    QTest::newRow("poubelle_fermee") << QStringLiteral(":/palette/poubelle_fermee.bmp") << piece;
+}
+
+void TestImagesIntegrees::ressource_a_sa_taille()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QSize, taille);
+    const QImage image(chemin);
+    QVERIFY2(!image.isNull(), qPrintable(chemin));
+    QCOMPARE(image.size(), taille);
+}
+
+void TestImagesIntegrees::ressources_sont_la_sortie_du_generateur()
+{
+    const QMap<QString, QImage> dessins = kavgen::images_integrees();
+    QCOMPARE(dessins.size(), 17);
+    for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+        const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
+        const QImage dessinee = it.value().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(embarquee == dessinee,
+                 qPrintable(QStringLiteral("%1 differs from kavgen's drawing: run "
+                                           "kavgen --integrees common/ui").arg(it.key())));
+    }
+}
+
+QTEST_MAIN(TestImagesIntegrees)
+#include "test_images_integrees.moc"

@@ -1,0 +1,268 @@
+#include "ouvrir.h"
+
+#include "core/dossiers.h"
+#include "fakes.h"
+#include "ui/application.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+
+namespace {
+
+QString operator""_s(const char *texte, size_t n)
+{
+    return QString::fromUtf8(texte, static_cast<int>(n));
+}
+
+void ecrit(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+} // namespace
+
+class TestOuvrir : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mRacine;
+    FakeServices mFakes;
+    EtatEditeur mEtat;
+    ContexteEditeur mContexte;
+
+    QString theme() const { return mRacine.path() + QStringLiteral("/themes/MATH/"); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDir(mRacine.path()).mkpath(QStringLiteral("themes/MATH/IMAGES"));
+        QDir(mRacine.path()).mkpath(QStringLiteral("themes/MATH/SON"));
+        QDir(mRacine.path()).mkpath(QStringLiteral("themes/VIDE/IMAGES"));
+        QDir(mRacine.path()).mkpath(QStringLiteral("circuits"));
+        QDir(mRacine.path()).mkpath(QStringLiteral("ailleurs/sous"));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(theme() + QStringLiteral("IMAGES/CHAT.BMP"), "BMP"));
+        ecrit(theme() + QStringLiteral("IMAGES/abimee.bmp"), "pas une image");
+        ecrit(theme() + QStringLiteral("SON/BIP.WAV"), "RIFF");
+        ecrit(mRacine.path() + QStringLiteral("/circuits/C001.TXT"), "07\r\n");
+        ecrit(mRacine.path() + QStringLiteral("/ailleurs/LOIN.BMP"), "x");
+        dossiers().programme = mRacine.path() + QStringLiteral("/");
+        dossiers().circuits = mRacine.path() + QStringLiteral("/circuits/");
+        mContexte.services = mFakes.services();
+        mContexte.etat = &mEtat;
+    }
+
+    void init()
+    {
+        mEtat = EtatEditeur();
+        mEtat.dossierImages = theme() + QStringLiteral("IMAGES/");
+        mEtat.dossierSons = theme() + QStringLiteral("SON/");
+        mFakes.messages.appels.clear();
+        mFakes.messages.bips = 0;
+        mFakes.lecteur.appels.clear();
+    }
+
+    // The result rules: the chosen name, "" for "&Pas de fichier", the value
+    // unchanged when cancelled, in each mode.
+    void resultat_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<int>("bips");
+        const QString c = QStringLiteral("@CIRCUIT@");
+        const QString k = QStringLiteral("@COPIE@");
+        QTest::newRow("media ok") << "ANCIEN.BMP"_s << "*.BMP"_s << "ok"_s << "abimee.bmp"_s << 0;
+        QTest::newRow("media double clic") << ""_s << "*.BMP"_s << "double"_s << "abimee.bmp"_s << 0;
+        QTest::newRow("media pas de fichier") << "ANCIEN.BMP"_s << "*.BMP"_s << "pas"_s << ""_s << 0;
+        QTest::newRow("media echap") << "ANCIEN.BMP"_s << "*.BMP"_s << "echap"_s << ""_s << 0;
+        QTest::newRow("media annuler") << "ANCIEN.BMP"_s << "*.BMP"_s << "annuler"_s << "ANCIEN.BMP"_s << 0;
+        QTest::newRow("media fermer") << "ANCIEN.BMP"_s << "*.BMP"_s << "fermer"_s << "ANCIEN.BMP"_s << 0;
+        QTest::newRow("media ok sans choix") << "ANCIEN.BMP"_s << "*.BMP"_s << "okvide"_s << "ANCIEN.BMP"_s << 1;
+        QTest::newRow("circuit ok") << c << "*.TXT"_s << "ok"_s << "C001.TXT"_s << 0;
+        QTest::newRow("circuit echap") << c << "*.TXT"_s << "echap"_s << c << 0;
+        QTest::newRow("circuit annuler") << c << "*.TXT"_s << "annuler"_s << c << 0;
+        QTest::newRow("copie echap") << k << "*.BMP"_s << "echap"_s << k << 0;
+        QTest::newRow("copie ok sans choix") << k << "*.BMP"_s << "okvide"_s << k << 1;
+    }
+
+    void resultat()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, filtre);
+        QFETCH(QString, action);
+        QFETCH(QString, attendu);
+        QFETCH(int, bips);
+        mEtat.valeurEchange = valeur;
+        mEtat.filtreMedia = filtre;
+        mEtat.dossierTravail = theme() + QStringLiteral("IMAGES");
+        Ouvrir ouvrir(mContexte);
+        // As the openers of the circuit and copy modes do.
+        if (ouvrir.mode() != Ouvrir::Mode::Media)
+            ouvrir.cachePasDeFichier();
+        ouvrir.show();
+        auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        QVERIFY(fichiers);
+        QVERIFY(fichiers->count() > 0);
+        if (action == QLatin1String("ok") || action == QLatin1String("double"))
+            fichiers->setCurrentRow(0);
+        if (action == QLatin1String("ok") || action == QLatin1String("okvide"))
+            ouvrir.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        else if (action == QLatin1String("double"))
+            Q_EMIT fichiers->itemDoubleClicked(fichiers->item(0));
+        else if (action == QLatin1String("pas"))
+            ouvrir.findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        else if (action == QLatin1String("annuler"))
+            ouvrir.findChild<QPushButton *>(QStringLiteral("btn_annuler"))->click();
+        else if (action == QLatin1String("echap"))
+            QTest::keyClick(&ouvrir, Qt::Key_Escape);
+        else if (action == QLatin1String("fermer"))
+            ouvrir.close();
+        QCOMPARE(mEtat.valeurEchange, attendu);
+        QCOMPARE(mFakes.messages.bips, bips);
+        QCOMPARE(ouvrir.isVisible(), bips > 0);
+    }
+
+    void dossierEtLargeurSelonLeMode_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<int>("largeur");
+        QTest::newRow("images") << ""_s << "*.BMP"_s << "themes/MATH/IMAGES"_s
+                                << QStringList{"abimee.bmp"_s, "CHAT.BMP"_s} << Ouvrir::kLargeurMedia;
+        QTest::newRow("sons") << "X.WAV"_s << "*.WAV"_s << "themes/MATH/SON"_s
+                              << QStringList{"BIP.WAV"_s} << Ouvrir::kLargeurMedia;
+        QTest::newRow("circuits") << "@CIRCUIT@"_s << "*.TXT"_s << "circuits"_s
+                                  << QStringList{"C001.TXT"_s} << Ouvrir::kLargeurEtroite;
+        QTest::newRow("copie") << "@COPIE@"_s << "*.BMP"_s << "ailleurs"_s
+                               << QStringList{"LOIN.BMP"_s} << Ouvrir::kLargeurEtroite;
+    }
+
+    void dossierEtLargeurSelonLeMode()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, filtre);
+        QFETCH(QString, dossier);
+        QFETCH(QStringList, noms);
+        QFETCH(int, largeur);
+        mEtat.valeurEchange = valeur;
+        mEtat.filtreMedia = filtre;
+        mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
+        Ouvrir ouvrir(mContexte);
+        QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QLatin1Char('/') + dossier);
+        QCOMPARE(ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_chemin"))->text(),
+                 QDir::toNativeSeparators(mRacine.path() + QLatin1Char('/') + dossier));
+        QCOMPARE(ouvrir.width(), px(largeur));
+        QStringList vus;
+        auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        for (int i = 0; i < fichiers->count(); ++i)
+            vus.append(fichiers->item(i)->text());
+        QCOMPARE(vus, noms);
+        // The picker's folder is the working folder the next copy opens on.
+        QCOMPARE(mEtat.dossierTravail, ouvrir.dossierCourant());
+        QVERIFY(!ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"))->isEnabled());
+        QVERIFY(!ouvrir.findChild<QComboBox *>(QStringLiteral("liste_lecteurs"))->isEnabled());
+    }
+
+    void themeSansDossierSonRepliSurLeProgramme()
+    {
+        mEtat.dossierSons = mRacine.path() + QStringLiteral("/themes/VIDE/SON/");
+        mEtat.filtreMedia = QStringLiteral("*.WAV");
+        mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs/sous");
+        Ouvrir ouvrir(mContexte);
+        QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
+        QVERIFY(!ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"))->isEnabled());
+    }
+
+    void boutonsSelonLeFiltre_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<bool>("apercu");
+        QTest::addColumn<bool>("ecouter");
+        QTest::newRow("image") << ""_s << "*.BMP"_s << true << false;
+        QTest::newRow("son") << ""_s << "*.WAV"_s << false << true;
+        QTest::newRow("circuit") << "@CIRCUIT@"_s << "*.TXT"_s << false << false;
+    }
+
+    void boutonsSelonLeFiltre()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, filtre);
+        QFETCH(bool, apercu);
+        QFETCH(bool, ecouter);
+        mEtat.valeurEchange = valeur;
+        mEtat.filtreMedia = filtre;
+        Ouvrir ouvrir(mContexte);
+        ouvrir.show();
+        auto *btnImage = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"));
+        auto *btnEcouter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_écouter"));
+        QVERIFY(!btnImage->isVisible());
+        QVERIFY(!btnEcouter->isVisible());
+        ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->setCurrentRow(0);
+        QCOMPARE(btnImage->isVisible(), apercu);
+        QCOMPARE(btnEcouter->isVisible(), ecouter);
+    }
+
+    void apercuEtEcoute()
+    {
+        mEtat.filtreMedia = QStringLiteral("*.BMP");
+        Ouvrir ouvrir(mContexte);
+        auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        auto *photo = ouvrir.findChild<QLabel *>(QStringLiteral("photo"));
+        fichiers->setCurrentRow(1); // CHAT.BMP
+        ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
+        QVERIFY(!photo->pixmap().isNull());
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        fichiers->setCurrentRow(0); // abimee.bmp, not a picture: photo keeps CHAT
+        ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
+        QCOMPARE(mFakes.messages.textes(), QStringList{QStringLiteral("Problème pour jouer ce fichier")});
+        QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Erreur);
+        QCOMPARE(mFakes.messages.appels.first().titre, mEtat.titreEditeur);
+        QCOMPARE(photo->pixmap().width(), 8);
+
+        mFakes.messages.appels.clear();
+        mEtat.filtreMedia = QStringLiteral("*.WAV");
+        Ouvrir sons(mContexte);
+        sons.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->setCurrentRow(0);
+        sons.findChild<QPushButton *>(QStringLiteral("btn_écouter"))->click();
+        // "RIFF" alone is no playable sound.
+        QCOMPARE(mFakes.messages.textes(), QStringList{QStringLiteral("Problème pour jouer ce fichier")});
+        QVERIFY(mFakes.lecteur.appels.isEmpty());
+    }
+
+    void navigationDansLesDossiers()
+    {
+        mEtat.valeurEchange = QStringLiteral("@COPIE@");
+        mEtat.filtreMedia = QStringLiteral("*.BMP");
+        mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
+        Ouvrir ouvrir(mContexte);
+        ouvrir.activeNavigation();
+        auto *reps = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"));
+        QVERIFY(reps->isEnabled());
+        QListWidgetItem *sous = reps->item(reps->count() - 1);
+        QCOMPARE(sous->data(Qt::UserRole).toString(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
+        Q_EMIT reps->itemActivated(sous);
+        QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
+        QCOMPARE(mEtat.dossierTravail, ouvrir.dossierCourant());
+        QCOMPARE(ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->count(), 0);
+        QVERIFY(ouvrir.findChild<QComboBox *>(QStringLiteral("liste_lecteurs"))->findText(QStringLiteral("/")) >= 0);
+    }
+};
+
+QTEST_MAIN(TestOuvrir)
+#include "test_ouvrir.moc"

@@ -1,0 +1,205 @@
+// The game's sound and picture services: the interface sounds and their
+// pause, the win and lose pools drawn uniformly, theme sounds, and the
+// interface pictures reported once when missing.
+
+#include "fakes.h"
+#include "service.h"
+
+#include "core/son.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+
+namespace {
+
+void touche(const QString &chemin)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+}
+
+} // namespace
+
+class TestServicesJeu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDossier;
+    QString mRessources;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(mDossier.isValid());
+        mRessources = mDossier.path() + QStringLiteral("/ressources/");
+        QVERIFY(QDir().mkpath(mRessources));
+        for (const char *nom : {"GAGN_1.WAV", "gagn_2.wav", "Gagn_3.wav", "perd_1.wav",
+                                "SILENCE.WAV", "autre.wav", "C001.TXT", "c002.txt"})
+            touche(mRessources + QLatin1String(nom));
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(mRessources + QStringLiteral("PAL16.BMP"), "BMP"));
+    }
+
+    // A sound of the resources folder plays (any case) when the switch is on;
+    // otherwise, or when missing, it becomes the short pause.
+    void joue_son_data()
+    {
+        QTest::addColumn<bool>("actif");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("attendre");
+        QTest::addColumn<QString>("entendu");
+        QTest::newRow("present") << true << QStringLiteral("silence.wav") << true
+                                 << QStringLiteral("SILENCE.WAV");
+        QTest::newRow("sans attendre") << true << QStringLiteral("SILENCE.WAV") << false
+                                       << QStringLiteral("SILENCE.WAV");
+        QTest::newRow("absent") << true << QStringLiteral("INTRO.WAV") << true
+                                << QStringLiteral("(pause)");
+        QTest::newRow("coupé") << false << QStringLiteral("SILENCE.WAV") << true
+                               << QStringLiteral("(pause)");
+    }
+    void joue_son()
+    {
+        QFETCH(bool, actif);
+        QFETCH(QString, nom);
+        QFETCH(bool, attendre);
+        QFETCH(QString, entendu);
+        FakeLecteur lecteur;
+        FakeHasard hasard;
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mRessources);
+        sons.setSonActif(actif);
+        sons.joue_son(nom, attendre);
+        QCOMPARE(lecteur.noms(), QStringList{entendu});
+        const FakeLecteur::Appel &appel = lecteur.appels.first();
+        if (entendu == QStringLiteral("(pause)")) {
+            QVERIFY(appel.pauseMs >= 250 && appel.pauseMs <= 350);
+        } else {
+            QCOMPARE(appel.attendre, attendre);
+        }
+    }
+
+    // Theme sounds ignore the switch; a missing one plays nothing and only
+    // stops the sound still playing.
+    void joue_fichier()
+    {
+        FakeLecteur lecteur;
+        FakeHasard hasard;
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mRessources);
+        sons.setSonActif(false);
+        sons.joue_fichier(mRessources + QStringLiteral("perd_1.WAV"), false);
+        QCOMPARE(lecteur.noms(), QStringList{QStringLiteral("perd_1.wav")});
+        QCOMPARE(lecteur.appels.first().attendre, false);
+        sons.joue_fichier(mRessources + QStringLiteral("absent.wav"), true);
+        sons.joue_fichier(QString(), true);
+        QCOMPARE(lecteur.appels.size(), 1);
+        QCOMPARE(lecteur.arrets, 2);
+    }
+
+    // The pools list the matching names of the resources folder, sorted
+    // without regard to case; the circuit list takes "*.txt" of a folder.
+    void pools()
+    {
+        FakeMessages messages;
+        FakeLecteur lecteur;
+        FakeHasard hasard;
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mRessources);
+        Service service(messages, sons);
+        QCOMPARE(service.liste_gagnes(), (QStringList{QStringLiteral("GAGN_1.WAV"),
+                                                       QStringLiteral("gagn_2.wav"),
+                                                       QStringLiteral("Gagn_3.wav")}));
+        QCOMPARE(service.liste_perdus(), QStringList{QStringLiteral("perd_1.wav")});
+        QCOMPARE(service.liste_fichiers(mRessources),
+                 (QStringList{QStringLiteral("C001.TXT"), QStringLiteral("c002.txt")}));
+    }
+
+    // Each sound of a pool is drawn as often as the others, the first and
+    // the last included; an empty pool is silent and makes no pause.
+    void son_au_hasard_data()
+    {
+        QTest::addColumn<int>("taille");
+        QTest::newRow("un") << 1;
+        QTest::newRow("deux") << 2;
+        QTest::newRow("trois") << 3;
+        QTest::newRow("cinq") << 5;
+    }
+    void son_au_hasard()
+    {
+        QFETCH(int, taille);
+        QStringList pool;
+        for (int i = 0; i < taille; ++i)
+            pool.append(QStringLiteral("gagn_%1.wav").arg(i + 1));
+        FakeLecteur lecteur;
+        HasardStandard hasard(12345);
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mRessources);
+        QHash<QString, int> tirages;
+        sons.son_au_hasard({});
+        QVERIFY(lecteur.appels.isEmpty());
+        for (const QString &nom : pool)
+            touche(mRessources + nom);
+        const int tours = 6000;
+        for (int i = 0; i < tours; ++i)
+            sons.son_au_hasard(pool);
+        for (const FakeLecteur::Appel &a : lecteur.appels) {
+            QVERIFY(a.attendre);
+            ++tirages[QFileInfo(a.chemin).fileName().toLower()];
+        }
+        const double attendu = double(tours) / taille;
+        for (const QString &nom : pool) {
+            const int n = tirages.value(nom);
+            QVERIFY2(qAbs(n - attendu) < attendu * 0.1,
+                     qPrintable(QStringLiteral("%1 tiré %2 fois").arg(nom).arg(n)));
+        }
+    }
+
+    // A picture resolves whatever its case; a missing one is reported once,
+    // naming the file, and gives an empty picture.
+    void charge_image()
+    {
+        FakeMessages messages;
+        FakeLecteur lecteur;
+        FakeHasard hasard;
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mRessources);
+        Service service(messages, sons);
+        const QPixmap image = service.charge_image(QStringLiteral("pal16.bmp"));
+        QCOMPARE(image.size(), QSize(20, 10));
+        QVERIFY(messages.appels.isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(service.charge_image(QStringLiteral("btnch1.BMP")).isNull());
+        QVERIFY(service.charge_image(QStringLiteral("BTNCH1.bmp")).isNull());
+        QCOMPARE(messages.appels.size(), 1);
+        QVERIFY(messages.appels.first().texte.contains(QStringLiteral("btnch1.BMP")));
+        QCOMPARE(messages.appels.first().boutons, Messages::Boutons::Ok);
+    }
+
+    // The button pictures are built in; one not built in yet is an empty
+    // picture, never a crash.
+    void dessins()
+    {
+        FakeMessages messages;
+        FakeLecteur lecteur;
+        FakeHasard hasard;
+        Sonorisation sons(lecteur, hasard);
+        Service service(messages, sons);
+        for (const QPixmap &p : {service.Dessin_aide(), service.Dessin_AideE(), service.Dessin_son(),
+                                 service.dessin_SonE(), service.Dessin_quitter(),
+                                 service.Dessin_quitterE(), service.Dessin_paron(),
+                                 service.Dessin_paroff()})
+            QVERIFY(p.isNull() || p.size() == QSize(42, 38));
+        QVERIFY(messages.appels.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestServicesJeu)
+#include "test_services_jeu.moc"

@@ -1,0 +1,555 @@
+// The question window: the answers a stake offers, their random rows, the
+// right and wrong answer paths with their sounds, the help, the explanation
+// step and Escape.
+
+#include "fixture_question.h"
+#include "supportquestion.h"
+
+#include "core/fichiers.h"
+#include "core/melange.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace kav;
+
+namespace {
+
+QWidget *controle(QWidget *fenetre, const QString &nom)
+{
+    return fenetre->findChild<QWidget *>(nom);
+}
+
+QWidget *controle(QWidget *fenetre, const char *nom, int r)
+{
+    return controle(fenetre, QString::fromUtf8(nom) + QStringLiteral("(%1)").arg(r));
+}
+
+QString tag(QWidget *w)
+{
+    return w->property("Tag").toString();
+}
+
+int ligne_juste(SupportQuestion &q)
+{
+    for (int r = 0; r < 5; ++r)
+        if (tag(controle(&q, "etiqu_Réponse", r)) == QStringLiteral("J"))
+            return r;
+    return -1;
+}
+
+int une_ligne_fausse(SupportQuestion &q)
+{
+    for (int r = 0; r < 5; ++r)
+        if (tag(controle(&q, "etiqu_Réponse", r)) == QStringLiteral("F"))
+            return r;
+    return -1;
+}
+
+QColor couleur_texte(QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+void clique(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// What a viewer showed while it was open.
+struct Vu
+{
+    QString titre;
+    QString texte;
+    bool photo = false;
+    QSize taillePhoto;
+};
+
+Vu regarde(QWidget *w)
+{
+    Vu v;
+    v.titre = w->windowTitle();
+    auto *texte = w->findChild<QPlainTextEdit *>(QStringLiteral("saisie_texte"));
+    if (texte && texte->isVisible())
+        v.texte = texte->toPlainText();
+    auto *photo = w->findChild<QLabel *>(QStringLiteral("photo"));
+    v.photo = photo && photo->isVisible();
+    if (v.photo)
+        v.taillePhoto = photo->pixmap().size();
+    return v;
+}
+
+} // namespace
+
+class TestSupportQuestion : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The stake decides how many answers: 1 gives the right one and the
+    // first wrong one, 2 three answers, 3 all five; the other rows stay
+    // empty and cannot be clicked. A block with fewer answers shows them all.
+    void mise_data()
+    {
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<int>("lues");
+        QTest::addColumn<int>("attendues");
+        QTest::newRow("mise 1") << 1 << 5 << 2;
+        QTest::newRow("mise 2") << 2 << 5 << 3;
+        QTest::newRow("mise 3") << 3 << 5 << 5;
+        QTest::newRow("mise 3, trois réponses") << 3 << 3 << 3;
+        QTest::newRow("mise 2, une réponse") << 2 << 1 << 1;
+    }
+    void mise()
+    {
+        QFETCH(int, mise);
+        QFETCH(int, lues);
+        QFETCH(int, attendues);
+        FicheQuestion f = fiche_simple();
+        for (int i = lues; i < 5; ++i)
+            f.reponses[i].clear();
+        FixtureQuestion fx({f});
+        // A block read by the game counts only its answer lines: write one
+        // with the trailing lines removed.
+        if (lues < 5) {
+            QStringList lignes{QStringLiteral("001"), QStringLiteral("Calcul mental"), f.question};
+            for (int i = 0; i < lues; ++i)
+                lignes.append(f.reponses[i]);
+            lignes.append(QStringLiteral("-----"));
+            QVERIFY(ecrit_lignes(nom_questionnaire(fx.theme, 1), lignes));
+        }
+        fx.etat.mise = mise;
+        SupportQuestion q(fx.contexte);
+        QStringList montrees;
+        for (int r = 0; r < 5; ++r) {
+            auto *etiquette = static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r));
+            const bool occupee = r < attendues;
+            QCOMPARE(controle(&q, "btn_reponse", r)->isVisibleTo(&q), occupee);
+            QCOMPARE(controle(&q, "Image_réponseA", r)->isVisibleTo(&q), occupee);
+            QCOMPARE(etiquette->text().isEmpty(), !occupee);
+            if (occupee)
+                montrees.append(etiquette->text());
+        }
+        montrees.sort();
+        QStringList premieres(f.reponses.begin(), f.reponses.begin() + attendues);
+        premieres.sort();
+        QCOMPARE(montrees, premieres);
+        QCOMPARE(ligne_juste(q) >= 0, attendues > 0);
+    }
+
+    // Answer i goes on the row named by the i-th pair of the shuffled list
+    // of 0 to n - 1 drawn from the game's random source.
+    void lignes_au_hasard_data()
+    {
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<QList<double>>("tirages");
+        QTest::newRow("deux, échangées") << 1 << QList<double>{0.0};
+        QTest::newRow("deux, en place") << 1 << QList<double>{0.9};
+        QTest::newRow("trois") << 2 << QList<double>{0.1, 0.6};
+        QTest::newRow("cinq") << 3 << QList<double>{0.3, 0.0, 0.99, 0.5};
+    }
+    void lignes_au_hasard()
+    {
+        QFETCH(int, mise);
+        QFETCH(QList<double>, tirages);
+        const FicheQuestion f = fiche_simple();
+        FixtureQuestion fx({f});
+        fx.etat.mise = mise;
+        FakeHasard temoin;
+        for (double t : tirages) {
+            fx.fakes.hasard.valeurs.enqueue(t);
+            temoin.valeurs.enqueue(t);
+        }
+        const int n = QuestionPosee::reponses_pour_mise(mise);
+        QString ordre = liste_melangee(n, 0, temoin);
+        SupportQuestion q(fx.contexte);
+        for (int i = 0; i < n; ++i) {
+            const int r = prend_numero(ordre);
+            QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r))->text(), f.reponses[i]);
+            QCOMPARE(tag(controle(&q, "etiqu_Réponse", r)),
+                     i == 0 ? QStringLiteral("J") : QStringLiteral("F"));
+        }
+    }
+
+    // The designed window: its size, title, question and the help and sound
+    // buttons shown only when the question has them. At stake 3 a help
+    // made of a text alone gives no help button.
+    void boutons_data()
+    {
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<QString>("texteAide");
+        QTest::addColumn<QString>("imageAide");
+        QTest::addColumn<QString>("sonAide");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<bool>("aide");
+        QTest::newRow("rien") << 1 << QString() << QString() << QString() << QString() << false;
+        QTest::newRow("texte, mise 1") << 1 << QStringLiteral("Compte sur tes doigts.\r\n") << QString()
+                                       << QString() << QString() << true;
+        QTest::newRow("texte, mise 2") << 2 << QStringLiteral("Compte.\r\n") << QString() << QString()
+                                       << QStringLiteral("miaou.wav") << true;
+        QTest::newRow("texte, mise 3") << 3 << QStringLiteral("Compte.\r\n") << QString() << QString()
+                                       << QString() << false;
+        QTest::newRow("image, mise 3") << 3 << QStringLiteral("Compte.\r\n") << QStringLiteral("aide.bmp")
+                                       << QString() << QString() << true;
+        QTest::newRow("son, mise 3") << 3 << QString() << QString() << QStringLiteral("aide.wav")
+                                     << QStringLiteral("miaou.wav") << true;
+    }
+    void boutons()
+    {
+        QFETCH(int, mise);
+        QFETCH(QString, texteAide);
+        QFETCH(QString, imageAide);
+        QFETCH(QString, sonAide);
+        QFETCH(QString, son);
+        QFETCH(bool, aide);
+        FicheQuestion f = fiche_simple();
+        f.texteAide = texteAide;
+        f.imageAide = imageAide;
+        f.sonAide = sonAide;
+        f.son = son;
+        FixtureQuestion fx({f});
+        fx.etat.mise = mise;
+        SupportQuestion q(fx.contexte);
+        QCOMPARE(q.objectName(), QStringLiteral("support_question"));
+        QCOMPARE(q.size(), QSize(640, 459));
+        QVERIFY(q.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière")))->text(),
+                 QStringLiteral("Calcul mental"));
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))->text(), f.question);
+        QCOMPARE(controle(&q, QStringLiteral("btn_aide"))->isVisibleTo(&q), aide);
+        QCOMPARE(controle(&q, QStringLiteral("btn_son"))->isVisibleTo(&q), !son.isEmpty());
+        // The question's sound starts at once, without waiting.
+        if (son.isEmpty()) {
+            QVERIFY(fx.fakes.lecteur.appels.isEmpty());
+        } else {
+            QCOMPARE(fx.fakes.lecteur.noms(), QStringList{son});
+            QVERIFY(!fx.fakes.lecteur.appels.first().attendre);
+        }
+        QVERIFY(fx.fakes.messages.appels.isEmpty());
+    }
+
+    // The question's picture centred in its box; the default subject
+    // picture when the question has none; no box for a missing file.
+    void image_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("sujet");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("image") << QStringLiteral("chat.bmp") << false << QSize(200, 150);
+        QTest::newRow("sujet") << QString() << true << QSize(90, 60);
+        QTest::newRow("absente") << QStringLiteral("perdu.bmp") << false << QSize();
+        QTest::newRow("géante") << QStringLiteral("geante.bmp") << false << QSize(325, 216);
+    }
+    void image()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, sujet);
+        QFETCH(QSize, taille);
+        FicheQuestion f = fiche_simple();
+        f.image = image;
+        FixtureQuestion fx({f});
+        if (sujet)
+            QVERIFY(QFile::copy(fx.image("aide.bmp"), fx.image("CALCUL M.BMP")));
+        SupportQuestion q(fx.contexte);
+        QWidget *support = controle(&q, QStringLiteral("support_image"));
+        auto *photo = static_cast<QLabel *>(controle(&q, QStringLiteral("photo")));
+        QCOMPARE(support->isVisibleTo(&q), taille.isValid());
+        if (taille.isValid()) {
+            QCOMPARE(photo->pixmap().size(), taille);
+            QCOMPARE(photo->pos(), QPoint((support->width() - taille.width()) / 2,
+                                          (support->height() - taille.height()) / 2));
+        }
+    }
+
+    // A right answer: green, a win sound, the explanation only when the
+    // theme asks for it (then "clic_04.wav"), and the window closes.
+    void juste_data()
+    {
+        QTest::addColumn<int>("explications");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QStringList>("sons");
+        QTest::addColumn<int>("vues");
+        QTest::newRow("sans explication") << 0 << QStringLiteral("Bravo.\r\n") << QString()
+                                          << QStringList{QStringLiteral("gagn_1.wav")} << 0;
+        QTest::newRow("explication") << 1 << QStringLiteral("Deux et deux font quatre.\r\n")
+                                     << QStringLiteral("expli.wav")
+                                     << QStringList{QStringLiteral("gagn_1.wav"), QStringLiteral("expli.wav"),
+                                                    QStringLiteral("clic_04.wav")}
+                                     << 1;
+        QTest::newRow("son seul") << 1 << QString() << QStringLiteral("expli.wav")
+                                  << QStringList{QStringLiteral("gagn_1.wav"), QStringLiteral("expli.wav"),
+                                                 QStringLiteral("clic_04.wav")}
+                                  << 0;
+        QTest::newRow("rien à expliquer") << 1 << QString() << QString()
+                                          << QStringList{QStringLiteral("gagn_1.wav"),
+                                                         QStringLiteral("clic_04.wav")}
+                                          << 0;
+    }
+    void juste()
+    {
+        QFETCH(int, explications);
+        QFETCH(QString, texte);
+        QFETCH(QString, son);
+        QFETCH(QStringList, sons);
+        QFETCH(int, vues);
+        FicheQuestion f = fiche_simple();
+        f.texteExplication = texte;
+        f.sonExplication = son;
+        FixtureQuestion fx({f});
+        fx.etat.explications_si_juste[1] = explications;
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        const int j = ligne_juste(q);
+        QList<Vu> vus;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) { vus.append(regarde(w)); });
+        clique(controle(&q, "btn_reponse", j));
+        QVERIFY(!q.isVisible());
+        QCOMPARE(q.result(), int(QDialog::Accepted));
+        QVERIFY(fx.etat.reponse_juste);
+        QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", j)), QColor(0, 255, 0));
+        QCOMPARE(fx.fakes.lecteur.noms(), sons);
+        for (const FakeLecteur::Appel &a : fx.fakes.lecteur.appels) {
+            // The win sound and "clic_04.wav" are waited for; a sound
+            // shown with the viewer starts as it opens, without waiting.
+            const bool seul = vues == 0 || !a.chemin.endsWith(QStringLiteral("expli.wav"));
+            QCOMPARE(a.attendre, seul);
+        }
+        QCOMPARE(vus.size(), vues);
+        if (vues) {
+            QCOMPARE(vus.first().titre, QStringLiteral("En effet..."));
+            QCOMPARE(vus.first().texte, QStringLiteral("Deux et deux font quatre."));
+        }
+    }
+
+    // A wrong answer: the right one red, the others grey, a lose sound, the
+    // explanation, "clic_04.wav"; then only the right row blinks and only
+    // it closes the window, without any further sound, still wrong.
+    void fausse()
+    {
+        FicheQuestion f = fiche_simple();
+        f.texteExplication = QStringLiteral("On compte : 1, 2, 3, 4.\r\n");
+        FixtureQuestion fx({f});
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        const int j = ligne_juste(q);
+        const int c = une_ligne_fausse(q);
+        QList<Vu> vus;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) { vus.append(regarde(w)); });
+        clique(controle(&q, "btn_reponse", c));
+        QVERIFY(q.isVisible());
+        QVERIFY(!fx.etat.reponse_juste);
+        QCOMPARE(q.etat(), QuestionPosee::Etat::MontreBonneReponse);
+        QCOMPARE(fx.fakes.lecteur.noms(),
+                 (QStringList{QStringLiteral("perd_1.wav"), QStringLiteral("clic_04.wav")}));
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus.first().titre, QStringLiteral("Pour en savoir plus..."));
+        for (int r = 0; r < 5; ++r) {
+            const QColor attendue = r == j ? QColor(255, 0, 0) : QColor(192, 192, 192);
+            QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", r)), attendue);
+            QCOMPARE(controle(&q, "btn_reponse", r)->isVisible(), r == j);
+            if (r != j) {
+                QVERIFY(!controle(&q, "Image_réponseA", r)->isVisible());
+                QVERIFY(!controle(&q, "Image_réponseE", r)->isVisible());
+            }
+        }
+        QCOMPARE(tag(controle(&q, "btn_reponse", j)), QStringLiteral("2"));
+        QCOMPARE(q.ligne_clignotante(), j);
+        // The right row blinks: its two pictures take turns.
+        QWidget *allumee = controle(&q, "Image_réponseE", j);
+        const bool avant = allumee->isVisible();
+        QTRY_VERIFY(allumee->isVisible() != avant);
+        QTRY_VERIFY(allumee->isVisible() == avant);
+        QVERIFY(!controle(&q, "Image_réponseA", c)->isVisible());
+
+        clique(controle(&q, "btn_reponse", j));
+        QVERIFY(!q.isVisible());
+        QVERIFY(!fx.etat.reponse_juste);
+        QCOMPARE(fx.fakes.lecteur.appels.size(), 2);
+        QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", j)), QColor(255, 0, 0));
+    }
+
+    // Before any answer every row blinks, "btnch2.bmp" first.
+    void clignotement()
+    {
+        FixtureQuestion fx({fiche_simple()});
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        QCOMPARE(q.ligne_clignotante(), -1);
+        for (int r = 0; r < 5; ++r) {
+            QVERIFY(controle(&q, "Image_réponseA", r)->isVisible());
+            QVERIFY(!controle(&q, "Image_réponseE", r)->isVisible());
+        }
+        QTRY_VERIFY(controle(&q, "Image_réponseE", 0)->isVisible());
+        for (int r = 0; r < 5; ++r) {
+            QVERIFY(!controle(&q, "Image_réponseA", r)->isVisible());
+            QVERIFY(controle(&q, "Image_réponseE", r)->isVisible());
+        }
+    }
+
+    // Escape closes at once, wrong, without colour, sound or viewer, before
+    // an answer and after a wrong one. Other keys do nothing.
+    void echap_data()
+    {
+        QTest::addColumn<bool>("apresFausse");
+        QTest::newRow("avant") << false;
+        QTest::newRow("après une fausse") << true;
+    }
+    void echap()
+    {
+        QFETCH(bool, apresFausse);
+        FixtureQuestion fx({fiche_simple()});
+        SupportQuestion q(fx.contexte);
+        q.show();
+        if (apresFausse)
+            clique(controle(&q, "btn_reponse", une_ligne_fausse(q)));
+        const int sons = fx.fakes.lecteur.appels.size();
+        QTest::keyClick(&q, Qt::Key_Return);
+        QTest::keyClick(&q, Qt::Key_A);
+        QVERIFY(q.isVisible());
+        QTest::keyClick(&q, Qt::Key_Escape);
+        QVERIFY(!q.isVisible());
+        QVERIFY(!fx.etat.reponse_juste);
+        QCOMPARE(fx.fakes.lecteur.appels.size(), sons);
+        if (!apresFausse)
+            QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", ligne_juste(q))),
+                     q.palette().color(QPalette::WindowText));
+    }
+
+    // A question whose file holds no answer shows no row; Escape alone ends it.
+    void sans_reponse()
+    {
+        FixtureQuestion fx({fiche_simple()});
+        fx.etat.num_questionnaire = 2; // no such file
+        SupportQuestion q(fx.contexte);
+        q.show();
+        for (int r = 0; r < 5; ++r)
+            QVERIFY(!controle(&q, "btn_reponse", r)->isVisible());
+        QTest::keyClick(&q, Qt::Key_Escape);
+        QVERIFY(!q.isVisible());
+        QVERIFY(!fx.etat.reponse_juste);
+    }
+
+    // The help: a viewer titled as a help, blinking stopped while it is
+    // open and started again after; a sound alone played at once and
+    // waited for, no viewer; no "clic_04.wav" after it.
+    void aide()
+    {
+        FicheQuestion f = fiche_simple();
+        f.texteAide = QStringLiteral("Compte sur tes doigts.\r\n");
+        f.imageAide = QStringLiteral("aide.bmp");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        QList<Vu> vus;
+        QWidget *allumee = controle(&q, "Image_réponseE", 0);
+        bool clignoteAvant = false;
+        bool clignotePendant = true;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) {
+            vus.append(regarde(w));
+            const bool etat = allumee->isVisible();
+            QTest::qWait(40);
+            clignotePendant = allumee->isVisible() != etat;
+        });
+        QTRY_VERIFY((clignoteAvant = allumee->isVisible()));
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus.first().titre, QStringLiteral("Une petite aide..."));
+        QCOMPARE(vus.first().texte, QStringLiteral("Compte sur tes doigts."));
+        QVERIFY(vus.first().photo);
+        QVERIFY(!clignotePendant);
+        const bool apres = allumee->isVisible();
+        QTRY_VERIFY(allumee->isVisible() != apres);
+        QVERIFY(fx.fakes.lecteur.appels.isEmpty());
+        QCOMPARE(fx.etat.mode_complement, ModeComplement::Aide);
+        QVERIFY(q.isVisible());
+    }
+
+    void aide_son_seul()
+    {
+        FicheQuestion f = fiche_simple();
+        f.sonAide = QStringLiteral("aide.wav");
+        FixtureQuestion fx({f});
+        SupportQuestion q(fx.contexte);
+        q.show();
+        Guetteur guetteur(QStringLiteral("complément"));
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QCOMPARE(guetteur.vus, 0);
+        QCOMPARE(fx.fakes.lecteur.noms(), QStringList{QStringLiteral("aide.wav")});
+        QVERIFY(fx.fakes.lecteur.appels.first().attendre);
+        // Still available after a wrong answer.
+        clique(controle(&q, "btn_reponse", une_ligne_fausse(q)));
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QCOMPARE(fx.fakes.lecteur.noms().last(), QStringLiteral("aide.wav"));
+    }
+
+    // An explanation never shows what the help left behind: the parts it
+    // lacks are emptied before the viewer opens.
+    void explication_sans_restes_de_l_aide()
+    {
+        FicheQuestion f = fiche_simple();
+        f.texteAide = QStringLiteral("Regarde l'image.\r\n");
+        f.imageAide = QStringLiteral("aide.bmp");
+        f.sonAide = QStringLiteral("aide.wav");
+        f.texteExplication = QStringLiteral("Quatre.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 1;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QList<Vu> vus;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) { vus.append(regarde(w)); });
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        clique(controle(&q, "btn_reponse", une_ligne_fausse(q)));
+        QCOMPARE(vus.size(), 2);
+        QVERIFY(vus.at(0).photo);
+        QCOMPARE(vus.at(1).texte, QStringLiteral("Quatre."));
+        QVERIFY(!vus.at(1).photo);
+        QVERIFY(fx.etat.image_complement.isEmpty());
+        QVERIFY(fx.etat.son_complement.isEmpty());
+        // The help's sound started with its viewer; the explanation has none.
+        QCOMPARE(fx.fakes.lecteur.noms(),
+                 (QStringList{QStringLiteral("aide.wav"), QStringLiteral("perd_1.wav"),
+                              QStringLiteral("clic_04.wav")}));
+    }
+
+    // The sound button plays the question's sound again, and both buttons
+    // show their pressed picture while held.
+    void bouton_son()
+    {
+        FicheQuestion f = fiche_simple();
+        f.son = QStringLiteral("miaou.wav");
+        FixtureQuestion fx({f});
+        SupportQuestion q(fx.contexte);
+        q.show();
+        clique(controle(&q, QStringLiteral("btn_son")));
+        QCOMPARE(fx.fakes.lecteur.noms(),
+                 (QStringList{QStringLiteral("miaou.wav"), QStringLiteral("miaou.wav")}));
+        QVERIFY(!fx.fakes.lecteur.appels.last().attendre);
+    }
+
+    // A missing interface picture is reported once, and the window works.
+    void image_manquante()
+    {
+        FixtureQuestion fx({fiche_simple()});
+        QVERIFY(QFile::remove(fx.ressources + QStringLiteral("btnch1.BMP")));
+        {
+            SupportQuestion q(fx.contexte);
+            q.show();
+        }
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QCOMPARE(fx.fakes.messages.appels.size(), 1);
+        QVERIFY(fx.fakes.messages.appels.first().texte.contains(QStringLiteral("btnch1.BMP")));
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
+        QVERIFY(fx.etat.reponse_juste);
+    }
+};
+
+QTEST_MAIN(TestSupportQuestion)
+#include "test_supportquestion.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+// Small data trees for the race tests: themes written with the project's own
+// writers, circuits built by the loop walk, and empty interface files so that
+// the sounds count as present.
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace kav {
+
+// The 8-square loop used by most tests: start at cell 0, east along row 0 to
+// cell 3, down, west along row 1 to cell 7, and up to the start.
+// Order of travel: 0, 1, 2, 3, 10, 9, 8, 7, back to 0. First grass: cell 4.
+QStringList tags_boucle();
+// Cells in order of travel from the start (start excluded).
+QList<int> parcours_boucle();
+
+// The same tags with the cars moved: red on cellRouge, blue on cellBleu
+// (-1: no car).
+QStringList tags_avec_voitures(int celluleRouge, int celluleBleu);
+
+// Writes a theme folder under `racine` and returns its path (ending with '/').
+// `comptes` gives, for questionnaires 01, 02, ..., how many questions each
+// holds (a negative entry leaves that number's file out). The titles are
+// "Titre 1", "Titre 2" ...
+QString ecrit_theme(const QString &racine, const QString &nom, const QString &description,
+                    const QString &auteur, std::initializer_list<int> comptes);
+
+// Writes a questionnaire whose count line says `annonce` but holds `blocs`
+// blocks.
+void ecrit_questionnaire_brut(const QString &fichier, int annonce, int blocs);
+
+// Empty files for every interface sound and picture name the race uses.
+void ecrit_ressources(const QString &dossier, bool avecImagesFin = true);
+
+} // namespace kav

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+namespace kavgen {
+
+// The pictures built into both programs, by their path inside the resources
+// (":/boutons/aide.bmp" is "boutons/aide.bmp" here): the eight 42 × 38
+// buttons, the seven 32 × 32 palette pieces of the circuit editor and the
+// open and closed bin.
+QMap<QString, QImage> images_integrees();
+
+} // namespace kavgen

@@ -1,0 +1,108 @@
+#include "peinture.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+
+namespace kavgen {
+
+QImage image_unie(int largeur, int hauteur, const QColor &fond)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(fond);
+    return image;
+}
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void biseau(QPainter &p, const QRect &rect, bool enfonce, int epaisseur)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor clair(255, 255, 255, 200);
+    const QColor sombre(0, 0, 0, 150);
+    for (int i = 0; i < epaisseur; ++i) {
+        const QRect r = rect.adjusted(i, i, -i - 1, -i - 1);
+        p.setPen(enfonce ? sombre : clair);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(enfonce ? clair : sombre);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.restore();
+}
+
+QFont police_px(qreal pixels, bool gras, int etirement)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qRound(pixels));
+    f.setBold(gras);
+    if (etirement != 100)
+        f.setStretch(etirement);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const QFont &police,
+                   const QColor &remplissage, const QColor &contour, qreal epaisseurContour)
+{
+    QPainterPath chemin;
+    const QFontMetricsF fm(police);
+    const qreal largeur = fm.horizontalAdvance(texte);
+    const QPointF base(rect.center().x() - largeur / 2,
+                       rect.center().y() + (fm.ascent() - fm.descent()) / 2);
+    chemin.addText(base, police, texte);
+    p.save();
+    if (epaisseurContour > 0) {
+        QPen pen(contour, epaisseurContour * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.strokePath(chemin, pen);
+    }
+    p.fillPath(chemin, remplissage);
+    p.restore();
+}
+
+void haut_parleur(QPainter &p, QPointF o, qreal t, const QColor &couleur, int ondes)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    QPolygonF corps;
+    corps << QPointF(o.x(), o.y() + t * 0.35) << QPointF(o.x() + t * 0.22, o.y() + t * 0.35)
+          << QPointF(o.x() + t * 0.5, o.y() + t * 0.08) << QPointF(o.x() + t * 0.5, o.y() + t * 0.92)
+          << QPointF(o.x() + t * 0.22, o.y() + t * 0.65) << QPointF(o.x(), o.y() + t * 0.65);
+    p.drawPolygon(corps);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(couleur, qMax<qreal>(1.5, t * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < ondes; ++i) {
+        const qreal r = t * (0.2 + 0.17 * i);
+        const QRectF arc(o.x() + t * 0.52 - r, o.y() + t * 0.5 - r, 2 * r, 2 * r);
+        p.drawArc(arc, -45 * 16, 90 * 16);
+    }
+    p.restore();
+}
+
+quint32 Alea::suivant()
+{
+    // xorshift32: small, fast and the same everywhere.
+    mEtat ^= mEtat << 13;
+    mEtat ^= mEtat >> 17;
+    mEtat ^= mEtat << 5;
+    return mEtat;
+}
+
+double Alea::reel()
+{
+    return (suivant() >> 8) / double(1u << 24);
+}
+
+int Alea::entier(int min, int max)
+{
+    return min + int(suivant() % quint32(max - min + 1));
+}
+
+} // namespace kavgen

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace kavgen {
+
+// A picture of the given size filled with one colour (RGB, no alpha: BMP).
+QImage image_unie(int largeur, int hauteur, const QColor &fond);
+
+// A painter with antialiasing on, for the drawing helpers below.
+void prepare(QPainter &p);
+
+// The raised (or pressed) edge of a button drawn inside rect.
+void biseau(QPainter &p, const QRect &rect, bool enfonce, int epaisseur = 2);
+
+// A text drawn centred in rect with an outline of another colour, so it
+// stays legible on any background.
+void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const QFont &police,
+                   const QColor &remplissage, const QColor &contour, qreal epaisseurContour);
+
+// The bold sans-serif family every picture uses, at a size in pixels.
+QFont police_px(qreal pixels, bool gras = true, int etirement = 100);
+
+// A loudspeaker pointing right inside the box (x, y, taille), with waves
+// when ondes > 0.
+void haut_parleur(QPainter &p, QPointF origine, qreal taille, const QColor &couleur, int ondes);
+
+// A small deterministic pseudo-random sequence, so pictures come out the
+// same on every run.
+class Alea
+{
+public:
+    explicit Alea(quint32 graine) : mEtat(graine ? graine : 1) {}
+    quint32 suivant();
+    double reel(); // in [0, 1)
+    int entier(int min, int max); // min..max inclusive
+
+private:
+    quint32 mEtat;
+};
+
+} // namespace kavgen
