@@ -1,6 +1,6 @@
 #include "archiveur.h"
 
-#include "lectureseule.h"
+#include "fichiersediteur.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
@@ -19,19 +19,6 @@ Archiveur::Archiveur(Messages &messages, const QString &titreEditeur)
 {
 }
 
-QString Archiveur::texte_remplacement(const QString &existant, const QString &nouveau)
-{
-    const auto description = [](const QString &chemin) {
-        const QFileInfo info(chemin);
-        return info.fileName().toUpper() + QStringLiteral("  ") + QString::number(info.size())
-               + QStringLiteral(" octets du ")
-               + info.lastModified().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
-    };
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Remplacer") + crlf + description(existant) + crlf
-           + QStringLiteral(" par ") + crlf + description(nouveau);
-}
-
 QString Archiveur::texte_proteges(int proteges)
 {
     if (proteges == 1)
@@ -48,9 +35,9 @@ Archiveur::Remplacement Archiveur::demandeRemplacement(const QString &existant,
     if (avantQuestion)
         avantQuestion();
     const Messages::Reponse reponse =
-        mMessages.affiche(texte_remplacement(existant, nouveau), Messages::Icone::Question,
-                          Messages::Boutons::OuiNon,
-                          mTitre + QStringLiteral(" : Confirmer le remplacement"));
+        mMessages.affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
+                          Messages::Icone::Question, Messages::Boutons::OuiNon,
+                          titre_remplacement(mTitre));
     if (apresQuestion)
         apresQuestion();
     return reponse == Messages::Reponse::Oui ? Remplacement::Oui : Remplacement::Non;
@@ -68,7 +55,7 @@ BilanArchivage Archiveur::archive(const QStringList &inutiles, const QString &do
     for (const QString &nom : inutiles) {
         const QString source = dans_dossier(dossierMedia, nom);
         const QString cible = dans_dossier(archive, nom);
-        if (lecture_seule(source)) {
+        if (protege_en_ecriture(source)) {
             ++bilan.proteges;
             continue;
         }
@@ -84,25 +71,18 @@ BilanArchivage Archiveur::archive(const QStringList &inutiles, const QString &do
 void Archiveur::deplace(const QString &source, const QString &cible, BilanArchivage &bilan)
 {
     const QString nom = QFileInfo(source).fileName();
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly)) {
-        bilan.echecs.append(QStringLiteral("Le fichier ") + nom
-                            + QStringLiteral(" n'a pas pu être lu : il reste dans le thème."));
-        return;
-    }
-    const QByteArray octets = entree.readAll();
     const QDateTime date = QFileInfo(source).lastModified();
-    entree.close();
-    // Written through a temporary file: a failed copy leaves an archived
-    // file of the same name as it was.
+    // A failed copy leaves an archived file of the same name as it was.
     QString erreur;
-    if (!ecrit_octets(cible, octets, &erreur)) {
+    if (!copie_remplace(source, cible, &erreur)) {
         bilan.echecs.append(QStringLiteral("Le fichier ") + nom
                             + QStringLiteral(" n'a pas pu être copié dans ")
                             + QDir::toNativeSeparators(QFileInfo(cible).absolutePath())
-                            + QStringLiteral(" : il reste dans le thème."));
+                            + QStringLiteral(" (") + erreur
+                            + QStringLiteral(") : il reste dans le thème."));
         return;
     }
+    // The archived file keeps its date, which the replace question shows.
     QFile copie(cible);
     if (copie.open(QIODevice::Append))
         copie.setFileTime(date, QFileDevice::FileModificationTime);

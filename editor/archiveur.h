@@ -34,10 +34,6 @@ public:
     BilanArchivage archive(const QStringList &inutiles, const QString &dossierMedia,
                            const QString &dossierArchive);
 
-    // The replace question's text: E, the file that would be replaced, then
-    // N, the file that replaces it.
-    static QString texte_remplacement(const QString &existant, const QString &nouveau);
-
     // The message after a pass that left write-protected files; empty for 0.
     static QString texte_proteges(int proteges);
 

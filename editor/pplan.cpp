@@ -2,7 +2,8 @@
 
 #include "casecircuit.h"
 #include "imagespalette.h"
-#include "lectureseule.h"
+#include "fichiersediteur.h"
+#include "ouvrir.h"
 
 #include "core/circuit.h"
 #include "core/dossiers.h"
@@ -319,7 +320,7 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
                          Messages::Icone::Information, Messages::Boutons::Ok, kTitre);
     }
     const QString chemin = resoudre_chemin(mPlan.fichier_courant());
-    if (fichier_existe(chemin) && lecture_seule(chemin)) {
+    if (fichier_existe(chemin) && protege_en_ecriture(chemin)) {
         messages.affiche(
             QStringLiteral("Le fichier est protégé en écriture. Utilisez [Enregistrer sous]"),
             Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
@@ -405,7 +406,7 @@ void PPlan::effacer()
         != Messages::Reponse::Oui)
         return;
     const QString chemin = dans_dossier(mDossierCircuits, nom);
-    if (lecture_seule(chemin)) {
+    if (protege_en_ecriture(chemin)) {
         messages.affiche(QStringLiteral("Le fichier ") + nom.toUpper()
                              + QStringLiteral(" est protégé en écriture : il n'a pas été effacé."),
                          Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
@@ -425,8 +426,23 @@ void PPlan::quitter()
 
 QString PPlan::selecteurParDefaut(const QString &titre)
 {
-    Q_UNUSED(titre);
-    return QString();
+    // The editor's picker in its circuit mode; the media filter of the
+    // editor is given back as it was.
+    EtatEditeur &etat = *mContexte.etat;
+    const QString filtre = etat.filtreMedia;
+    const QString marque = QStringLiteral("@CIRCUIT@");
+    etat.filtreMedia = QStringLiteral("*.TXT");
+    etat.valeurEchange = marque;
+    QString choix;
+    {
+        Ouvrir selecteur(mContexte, this);
+        selecteur.setWindowTitle(titre);
+        selecteur.cachePasDeFichier();
+        if (selecteur.exec() == QDialog::Accepted && etat.valeurEchange != marque)
+            choix = etat.valeurEchange;
+    }
+    etat.filtreMedia = filtre;
+    return choix;
 }
 
 } // namespace kav
