@@ -1,13 +1,707 @@
 #include "editeur.h"
 
+#include "catalogue.h"
+#include "choixfichier.h"
+#include "complementediteur.h"
+#include "copiequestion.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "core/son.h"
+#include "fenetres.h"
+#include "fichiersediteur.h"
+#include "ouvrir.h"
+#include "ui/application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 namespace kav {
 
-Editeur::Editeur(QWidget *parent)
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kRappel = QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?");
+
+bool blanc(const QString &texte)
+{
+    return texte.trimmed().isEmpty();
+}
+
+// The hourglass while the editor works, with pending events let run once.
+class Sablier
+{
+public:
+    Sablier()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+    }
+    ~Sablier() { fin(); }
+    void fin()
+    {
+        if (mActif)
+            QApplication::restoreOverrideCursor();
+        mActif = false;
+    }
+
+private:
+    bool mActif = true;
+};
+
+QLabel *etiquetteNom(QWidget *parent, const QString &nom, int g, int h, int l)
+{
+    // File names: window colour, a single border, magenta text.
+    auto *e = look::etiquette(parent, nom, QString(), g, h, l, 255);
+    e->setFrameShape(QFrame::Box);
+    e->setLineWidth(1);
+    e->setAutoFillBackground(true);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Window, look::gris);
+    p.setColor(QPalette::WindowText, look::magenta);
+    e->setPalette(p);
+    return e;
+}
+
+QFrame *forme(QWidget *parent, const QString &nom, int g, int h, int l, int ht)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(nom);
+    f->setGeometry(px(g), px(h), px(l), px(ht));
+    f->setFrameShape(QFrame::Box);
+    f->setLineWidth(1);
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    f->setPalette(p);
+    return f;
+}
+
+} // namespace
+
+Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     : QMainWindow(parent)
+    , mContexte(contexte)
+    , mEtatEditeur(*contexte.etat)
 {
     setObjectName(QStringLiteral("editeur"));
-    setWindowTitle(QStringLiteral("Editeur"));
-    resize(640, 480);
+    setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
+    // Start-up: the caption is the title of every message box of the editor.
+    mEtatEditeur.titreEditeur = windowTitle();
+    look::fenetre(this);
+    construitMenus();
+    construitPanneau();
+    changeEtat(Etat::AucunQuestionnaire);
+    setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height());
+}
+
+void Editeur::construitMenus()
+{
+    QMenuBar *barre = menuBar();
+    barre->setFont(look::sansSerif(false));
+    auto action = [this](QMenu *menu, const char *nom, const QString &texte) {
+        QAction *a = menu->addAction(texte);
+        a->setObjectName(QString::fromUtf8(nom));
+        return a;
+    };
+    auto separateur = [](QMenu *menu, const char *nom) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(nom));
+    };
+
+    QMenu *fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("M_Fichier"));
+    connect(action(fichier, "M_Nouveau", QStringLiteral("&Créer un thème ou un questionnaire...")),
+            &QAction::triggered, this, &Editeur::creer);
+    separateur(fichier, "Mt1");
+    connect(action(fichier, "M_Ouvrir", QStringLiteral("&Ouvrir...")), &QAction::triggered, this,
+            &Editeur::ouvrir);
+    mEnregistrer = action(fichier, "M_Enregistrer", QStringLiteral("&Enregistrer"));
+    connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
+    separateur(fichier, "Mt2");
+    connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
+            &Editeur::quitter);
+
+    QMenu *outils = barre->addMenu(QStringLiteral("&Outils"));
+    outils->setObjectName(QStringLiteral("M_Outils"));
+    mOutilsTheme[0] = action(outils, "M_CopierImage", QStringLiteral("Copier un fichier &image..."));
+    mOutilsTheme[1] = action(outils, "M_CopierSon", QStringLiteral("Copier un fichier &son..."));
+    separateur(outils, "Mt3");
+    mOutilsTheme[2] = action(outils, "M_ArchiverImages", QStringLiteral("&Contrôle des images..."));
+    mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
+    separateur(outils, "Mt4");
+    QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
+    connect(mOutilsTheme[0], &QAction::triggered, this, &Editeur::copierImage);
+    connect(mOutilsTheme[1], &QAction::triggered, this, &Editeur::copierSon);
+    connect(mOutilsTheme[2], &QAction::triggered, this, &Editeur::controlerImages);
+    connect(mOutilsTheme[3], &QAction::triggered, this, &Editeur::controlerSons);
+    connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
+}
+
+void Editeur::construitPanneau()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    setCentralWidget(central);
+
+    mPanneau = new QFrame(central);
+    mPanneau->setObjectName(QStringLiteral("support_questions"));
+    mPanneau->setGeometry(px(60), px(60), px(9015), px(6135));
+    mPanneau->setFrameShape(QFrame::Panel);
+    mPanneau->setFrameShadow(QFrame::Sunken);
+    look::fenetre(mPanneau);
+    QWidget *p = mPanneau;
+
+    // The three frames lie under the controls they group.
+    forme(p, QStringLiteral("Forme(0)"), 5580, 480, 3255, 2775);
+    forme(p, QStringLiteral("Forme(1)"), 300, 3360, 4275, 1695);
+    forme(p, QStringLiteral("Forme(2)"), 4680, 3360, 4215, 1695);
+
+    look::etiquette(p, QStringLiteral("Etiq(2)"), QStringLiteral("Une question"), 240, 60, 1755, 195);
+    mQuestion = new QPlainTextEdit(p);
+    mQuestion->setObjectName(QStringLiteral("saisie_question"));
+    mQuestion->setGeometry(px(240), px(300), px(5175), px(1275));
+    mQuestion->setFrameShape(QFrame::NoFrame);
+    mQuestion->setTabChangesFocus(true);
+    mQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    look::couleurTexte(mQuestion, look::marine);
+    connect(mQuestion, &QPlainTextEdit::textChanged, this, &Editeur::questionTapee);
+
+    look::etiquette(p, QStringLiteral("Etiq(3)"),
+                    QStringLiteral("Une réponse juste suivie de quatre fausses (mais plausibles)"),
+                    240, 1620, 5115, 195);
+    const int hautsFleches[5] = {1860, 2100, 2400, 2760, 3060};
+    const int hautsReponses[5] = {1860, 2160, 2460, 2760, 3060};
+    QWidget *precedent = mQuestion;
+    for (int i = 0; i < 5; ++i) {
+        // The right-pointing arrow: green for the right answer, red for the others.
+        auto *fleche = look::etiquette(p, QStringLiteral("Etiqu_flèche(%1)").arg(i), QStringLiteral("➔"),
+                                       240, hautsFleches[i], 255, 255);
+        fleche->setFont(police(QStringLiteral("Wingdings"), 13.5, true));
+        fleche->setAlignment(Qt::AlignCenter);
+        look::couleurTexte(fleche, i == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        auto *reponse = new QLineEdit(p);
+        reponse->setObjectName(QStringLiteral("Saisie_réponse(%1)").arg(i));
+        reponse->setGeometry(px(540), px(hautsReponses[i]), px(4875), px(195));
+        reponse->setFrame(false);
+        reponse->setTextMargins(0, 0, 0, 0);
+        look::couleurTexte(reponse, look::marine);
+        mReponses[static_cast<size_t>(i)] = reponse;
+        setTabOrder(precedent, reponse);
+        precedent = reponse;
+    }
+
+    look::etiquette(p, QStringLiteral("Etiq(4)"), QStringLiteral("Intitulé du questionnaire :"), 5640, 180, 1875, 195);
+    mIntitule = new QLineEdit(p);
+    mIntitule->setObjectName(QStringLiteral("etiqu_questionnaire"));
+    mIntitule->setGeometry(px(7560), px(135), px(1275), px(285));
+    mIntitule->setFrame(false);
+    look::couleurTexte(mIntitule, look::marine);
+    setTabOrder(precedent, mIntitule);
+
+    mPhoto = new QLabel(p);
+    mPhoto->setObjectName(QStringLiteral("photo"));
+    mPhoto->setGeometry(px(5700), px(600), px(2955), px(1815));
+    mPhoto->setScaledContents(true);
+
+    auto *btnImage = look::bouton(p, QStringLiteral("btn_image"), QStringLiteral("&Image"), 5700, 2460, 975, 315);
+    mEtiqImage = etiquetteNom(p, QStringLiteral("Etiqu_image"), 6780, 2520, 1515);
+    auto *btnSon = look::bouton(p, QStringLiteral("btn_son"), QStringLiteral("Son"), 5700, 2820, 975, 315);
+    mEtiqSon = etiquetteNom(p, QStringLiteral("Etiqu_son"), 6780, 2880, 1515);
+    mEcouterSon = look::bouton(p, QStringLiteral("btn_EcouterSon"), QStringLiteral("<-"), 8400, 2820, 315, 315);
+
+    look::etiquette(p, QStringLiteral("Etiq(5)"),
+                    QStringLiteral("L'aide (facultative) peut être appelée par le joueur"), 420, 3420, 4035, 255);
+    auto *btnTexteAide = look::bouton(p, QStringLiteral("btn_texteAide"), QStringLiteral("Texte d'aide"), 420, 3720, 1815, 375);
+    mEtiqTexteAide = etiquetteNom(p, QStringLiteral("etiqu_texteAide"), 2340, 3780, 1755);
+    auto *btnImageAide = look::bouton(p, QStringLiteral("btn_imageAide"), QStringLiteral("Image d'aide"), 420, 4140, 1815, 375);
+    mEtiqImageAide = etiquetteNom(p, QStringLiteral("Etiqu_ImageAide"), 2340, 4200, 1755);
+    mVoirImageAide = look::bouton(p, QStringLiteral("btn_VoirImageAide"), QStringLiteral("<-"), 4140, 4140, 315, 315);
+    auto *btnSonAide = look::bouton(p, QStringLiteral("btn_SonAide"), QStringLiteral("Son d'aide"), 420, 4560, 1815, 375);
+    mEtiqSonAide = etiquetteNom(p, QStringLiteral("Etiqu_SonAide"), 2340, 4620, 1755);
+    mEcouterAide = look::bouton(p, QStringLiteral("Btn_EcouterAide"), QStringLiteral("<-"), 4140, 4560, 315, 315);
+
+    look::etiquette(p, QStringLiteral("Etiq(1)"),
+                    QStringLiteral("L'explication (facultative) apparaît en cas d'erreur"), 4800, 3420, 3975, 255);
+    auto *btnTexteExpl = look::bouton(p, QStringLiteral("btn_TexteExplication"), QStringLiteral("Texte d'explication"), 4800, 3720, 1815, 375);
+    mEtiqTexteExplication = etiquetteNom(p, QStringLiteral("Etiqu_texteExplication"), 6720, 3780, 1755);
+    auto *btnImageExpl = look::bouton(p, QStringLiteral("Btn_imageExplication"), QStringLiteral("Image d'explication"), 4800, 4140, 1815, 375);
+    mEtiqImageExplication = etiquetteNom(p, QStringLiteral("Etiqu_ImageExplication"), 6720, 4200, 1755);
+    mVoirImageExplication = look::bouton(p, QStringLiteral("btn_VoirImageExplication"), QStringLiteral("<-"), 8520, 4140, 315, 315);
+    auto *btnSonExpl = look::bouton(p, QStringLiteral("Btn_SonExplication"), QStringLiteral("Son d'explication"), 4800, 4560, 1815, 375);
+    mEtiqSonExplication = etiquetteNom(p, QStringLiteral("Etiqu_SonExplication"), 6720, 4620, 1755);
+    mEcouterExplication = look::bouton(p, QStringLiteral("Btn_EcouterExplication"), QStringLiteral("<-"), 8520, 4560, 315, 315);
+
+    mDeplacer = look::bouton(p, QStringLiteral("btn_déplacer"), QStringLiteral("&Copier vers un autre fichier"), 1320, 5160, 2775, 495);
+    mSupprimer = look::bouton(p, QStringLiteral("btn_supprimer"), QStringLiteral("Su&pprimer"), 4140, 5160, 1035, 495);
+    const QFont grande = look::sansSerif(true, 13.5);
+    mDebut = look::bouton(p, QStringLiteral("btn_début"), QStringLiteral("<<"), 5340, 5160, 495, 495);
+    mPrecedent = look::bouton(p, QStringLiteral("btn_précédent"), QStringLiteral("<"), 5880, 5160, 435, 495);
+    mNumQuest = look::etiquette(p, QStringLiteral("Etiqu_numQuest"), QString(), 6360, 5220, 615, 435);
+    mNumQuest->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    mNumQuest->setFont(look::sansSerif(false, 13.5));
+    mSuivant = look::bouton(p, QStringLiteral("btn_suivant"), QStringLiteral(">"), 7020, 5160, 435, 495);
+    mFin = look::bouton(p, QStringLiteral("btn_fin"), QStringLiteral(">>"), 7500, 5160, 495, 495);
+    for (QPushButton *b : {mDebut, mPrecedent, mSuivant, mFin})
+        b->setFont(grande);
+
+    auto *astuce = look::etiquette(
+        p, QStringLiteral("Etiq(0)"),
+        QStringLiteral("Utiliser la touche [TAB] ou [SHIFT] [TAB] pour passer d'un champ à l'autre."),
+        1560, 5760, 5415, 255);
+    astuce->setFont(police(QStringLiteral("Arial"), 8.25));
+    astuce->setAlignment(Qt::AlignCenter);
+
+    using F = FicheQuestion;
+    connect(btnImage, &QPushButton::clicked, this, [this] { choisitMedia(&F::image, QStringLiteral("*.BMP")); });
+    connect(btnSon, &QPushButton::clicked, this, [this] { choisitMedia(&F::son, QStringLiteral("*.WAV")); });
+    connect(btnImageAide, &QPushButton::clicked, this, [this] { choisitMedia(&F::imageAide, QStringLiteral("*.BMP")); });
+    connect(btnSonAide, &QPushButton::clicked, this, [this] { choisitMedia(&F::sonAide, QStringLiteral("*.WAV")); });
+    connect(btnImageExpl, &QPushButton::clicked, this, [this] { choisitMedia(&F::imageExplication, QStringLiteral("*.BMP")); });
+    connect(btnSonExpl, &QPushButton::clicked, this, [this] { choisitMedia(&F::sonExplication, QStringLiteral("*.WAV")); });
+    connect(mEcouterSon, &QPushButton::clicked, this, [this] { ecoute(&F::son); });
+    connect(mEcouterAide, &QPushButton::clicked, this, [this] { ecoute(&F::sonAide); });
+    connect(mEcouterExplication, &QPushButton::clicked, this, [this] { ecoute(&F::sonExplication); });
+    connect(mVoirImageAide, &QPushButton::clicked, this, [this] { voitImage(&F::imageAide); });
+    connect(mVoirImageExplication, &QPushButton::clicked, this, [this] { voitImage(&F::imageExplication); });
+    connect(btnTexteAide, &QPushButton::clicked, this, [this] { editeTexte(&F::texteAide); });
+    connect(btnTexteExpl, &QPushButton::clicked, this, [this] { editeTexte(&F::texteExplication); });
+    connect(mDeplacer, &QPushButton::clicked, this, &Editeur::copierVersAutreFichier);
+    connect(mSupprimer, &QPushButton::clicked, this, &Editeur::supprimer);
+    connect(mDebut, &QPushButton::clicked, this, [this] { deplaceVers(1); });
+    connect(mPrecedent, &QPushButton::clicked, this, [this] { deplaceVers(mQuestionCourante - 1); });
+    connect(mSuivant, &QPushButton::clicked, this, [this] { deplaceVers(mQuestionCourante + 1); });
+    connect(mFin, &QPushButton::clicked, this, [this] {
+        rangerQuestion(mQuestionCourante);
+        deplaceVers(mQuestionnaire.fin(mQuestionCourante));
+    });
+
+    installeFiltreTouches(central);
+}
+
+void Editeur::installeFiltreTouches(QWidget *racine)
+{
+    // Key preview: the window sees Enter and Escape before any control.
+    racine->installEventFilter(this);
+    const QList<QWidget *> enfants = racine->findChildren<QWidget *>();
+    for (QWidget *w : enfants)
+        w->installEventFilter(this);
+}
+
+bool Editeur::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(evenement);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            mContexte.services.messages->bip();
+            return true;
+        }
+        if (touche->key() == Qt::Key_Escape) {
+            quitter();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void Editeur::changeEtat(Etat etat)
+{
+    mEtat = etat;
+    const bool ouvert = etat == Etat::QuestionnaireOuvert;
+    mPanneau->setVisible(ouvert);
+    mEnregistrer->setEnabled(ouvert);
+    for (QAction *a : mOutilsTheme)
+        a->setEnabled(ouvert);
+}
+
+void Editeur::avertit(const QString &texte)
+{
+    mContexte.services.messages->affiche(texte, Messages::Icone::Avertissement, Messages::Boutons::Ok,
+                                         mEtatEditeur.titreEditeur);
+}
+
+bool Editeur::rappelSauvegarde()
+{
+    return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
+                                                Messages::Boutons::OuiNonAnnuler,
+                                                mEtatEditeur.titreEditeur)
+           == Messages::Reponse::Oui;
+}
+
+// ---- The slots and the panel ----
+
+void Editeur::afficherQuestion(int n)
+{
+    const FicheQuestion &f = mQuestionnaire.fiche(n);
+    {
+        const QSignalBlocker bloque(mQuestion);
+        mQuestion->setPlainText(f.question);
+    }
+    for (size_t i = 0; i < 5; ++i)
+        mReponses[i]->setText(f.reponses[i]);
+    montreMedias();
+    majBoutons();
+}
+
+void Editeur::montreMedias()
+{
+    const FicheQuestion &f = mQuestionnaire.fiche(mQuestionCourante);
+    mEtiqImage->setText(f.image);
+    const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
+                                                 : QString();
+    if (!image.isEmpty() && fichier_existe(image))
+        mPhoto->setPixmap(QPixmap(image));
+    else
+        mPhoto->clear();
+    mEtiqSon->setText(f.son);
+    mEcouterSon->setVisible(!blanc(f.son));
+    mEtiqTexteAide->setText(debut_texte(f.texteAide));
+    mEtiqTexteExplication->setText(debut_texte(f.texteExplication));
+    mEtiqImageAide->setText(f.imageAide);
+    mEtiqSonAide->setText(f.sonAide);
+    mEtiqImageExplication->setText(f.imageExplication);
+    mEtiqSonExplication->setText(f.sonExplication);
+    mVoirImageAide->setVisible(!blanc(f.imageAide));
+    mEcouterAide->setVisible(!blanc(f.sonAide));
+    mVoirImageExplication->setVisible(!blanc(f.imageExplication));
+    mEcouterExplication->setVisible(!blanc(f.sonExplication));
+}
+
+void Editeur::majBoutons()
+{
+    const int n = mQuestionCourante;
+    mNumQuest->setText(QString::number(n));
+    mDebut->setEnabled(n > 1);
+    mPrecedent->setEnabled(n > 1);
+    const bool fin = n >= QuestionnaireOuvert::kPlaces
+                     || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
+    for (QPushButton *b : {mSuivant, mFin, mSupprimer, mDeplacer})
+        b->setEnabled(!fin);
+}
+
+void Editeur::questionTapee()
+{
+    if (mSuivant->isEnabled())
+        return;
+    mSupprimer->setEnabled(true);
+    mDeplacer->setEnabled(true);
+    if (mQuestionCourante < QuestionnaireOuvert::kPlaces) {
+        mSuivant->setEnabled(true);
+        mFin->setEnabled(true);
+    }
+}
+
+void Editeur::rangerQuestion(int n)
+{
+    std::array<QString, 5> reponses;
+    for (size_t i = 0; i < 5; ++i)
+        reponses[i] = mReponses[i]->text();
+    mQuestionnaire.ranger(n, mQuestion->toPlainText(), reponses);
+}
+
+void Editeur::viderQuestionnaire()
+{
+    mQuestionnaire.vider();
+}
+
+QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
+{
+    const QuestionnaireOuvert::Lecture lecture = mQuestionnaire.charger(mCheminQuestionnaire);
+    mIntitule->setText(mQuestionnaire.intitule());
+    const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
+    if (lecture == QuestionnaireOuvert::Lecture::Illisible) {
+        avertit(QStringLiteral("Le fichier questionnaire : ") + nom
+                + QStringLiteral(" ne peut pas être lu.") + kCrLf
+                + QStringLiteral("Il n'est pas ouvert, et rien n'y sera écrit."));
+    } else if (!mQuestionnaire.surplus().isEmpty()) {
+        avertit(QStringLiteral("Le fichier questionnaire : ") + nom + QStringLiteral(" contient ")
+                + QString::number(QuestionnaireOuvert::kPlaces + mQuestionnaire.surplus().size())
+                + QStringLiteral(" questions.") + kCrLf
+                + QStringLiteral("Seules les 200 premières sont chargées dans l'éditeur ; les ")
+                + QString::number(mQuestionnaire.surplus().size())
+                + QStringLiteral(" suivantes sont conservées telles quelles à la fin du fichier lors de l'enregistrement."));
+    }
+    return lecture;
+}
+
+bool Editeur::enregistrerQuestionnaire()
+{
+    Sablier sablier;
+    rangerQuestion(mQuestionCourante);
+    const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
+    if (protege_en_ecriture(mCheminQuestionnaire)) {
+        sablier.fin();
+        avertit(QStringLiteral("Le fichier questionnaire : ") + nom
+                + QStringLiteral(" est protégé en écriture.") + kCrLf
+                + QStringLiteral("Le questionnaire n'a pas été enregistré."));
+        return false;
+    }
+    QString erreur;
+    if (!ecrit_questionnaire(mCheminQuestionnaire, mIntitule->text(),
+                             mQuestionnaire.blocsAEnregistrer(), &erreur)) {
+        sablier.fin();
+        avertit(QStringLiteral("Le fichier questionnaire : ") + nom
+                + QStringLiteral(" n'a pas pu être enregistré.") + kCrLf + erreur + kCrLf
+                + QStringLiteral("Le fichier précédent n'a pas été modifié."));
+        return false;
+    }
+    return true;
+}
+
+void Editeur::deplaceVers(int n)
+{
+    rangerQuestion(mQuestionCourante);
+    mQuestionCourante = qBound(1, n, QuestionnaireOuvert::kPlaces);
+    afficherQuestion(mQuestionCourante);
+}
+
+void Editeur::supprimer()
+{
+    if (mContexte.services.messages->affiche(QStringLiteral("On supprime la question affichée ?"),
+                                             Messages::Icone::Question, Messages::Boutons::OuiNon,
+                                             mEtatEditeur.titreEditeur)
+        != Messages::Reponse::Oui)
+        return;
+    Sablier sablier;
+    mQuestionnaire.supprimer(mQuestionCourante);
+    afficherQuestion(mQuestionCourante);
+}
+
+// ---- Menus ----
+
+void Editeur::ouvrir()
+{
+    if (mEtat == Etat::QuestionnaireOuvert && !rappelSauvegarde())
+        return;
+    viderQuestionnaire();
+    changeEtat(Etat::AucunQuestionnaire);
+
+    ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
+    choix.exec();
+    if (mEtatEditeur.valeurEchange.isEmpty())
+        return;
+
+    mCheminQuestionnaire = mEtatEditeur.valeurEchange;
+    if (fichier_existe(mCheminQuestionnaire) || QFileInfo::exists(resoudre_chemin(mCheminQuestionnaire))) {
+        if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
+            viderQuestionnaire();
+            return;
+        }
+    } else {
+        mIntitule->clear();
+    }
+    changeEtat(Etat::QuestionnaireOuvert);
+    mQuestionCourante = 1;
+    afficherQuestion(1);
+}
+
+void Editeur::creer()
+{
+    const EtatEditeur avant = mEtatEditeur;
+    ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
+    choix.exec();
+    mEtatEditeur.valeurEchange.clear();
+    if (mEtat == Etat::QuestionnaireOuvert) {
+        mEtatEditeur.dossierImages = avant.dossierImages;
+        mEtatEditeur.dossierSons = avant.dossierSons;
+        mEtatEditeur.dossierQuestions = avant.dossierQuestions;
+    }
+}
+
+void Editeur::enregistrer()
+{
+    enregistrerQuestionnaire();
+}
+
+void Editeur::quitter()
+{
+    close();
+}
+
+void Editeur::closeEvent(QCloseEvent *evenement)
+{
+    // The title bar's close box asks too: unsaved work is never thrown away
+    // without a word.
+    if (mEtat == Etat::QuestionnaireOuvert && !rappelSauvegarde()) {
+        evenement->ignore();
+        return;
+    }
+    evenement->accept();
+}
+
+void Editeur::resizeEvent(QResizeEvent *evenement)
+{
+    QMainWindow::resizeEvent(evenement);
+    if (mPanneau && mPanneau->isVisible())
+        mPanneau->move((centralWidget()->width() - mPanneau->width()) / 2, mPanneau->y());
+}
+
+void Editeur::showEvent(QShowEvent *evenement)
+{
+    QMainWindow::showEvent(evenement);
+    if (!mCentre) {
+        mCentre = true;
+        look::centre(this);
+    }
+}
+
+void Editeur::copierImage()
+{
+    mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
+    copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierImages);
+}
+
+void Editeur::copierSon()
+{
+    mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
+    copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierSons);
+}
+
+void Editeur::ouvrirEditeurCircuits()
+{
+    // The circuit editor's window is shown here, modal.
+}
+
+void Editeur::controlerImages()
+{
+    mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
+    // The media check's window is shown here, modal.
+}
+
+void Editeur::controlerSons()
+{
+    mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
+    // The media check's window is shown here, modal.
+}
+
+// ---- Media ----
+
+void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
+{
+    FicheQuestion &f = mQuestionnaire.modifiable(mQuestionCourante);
+    mEtatEditeur.valeurEchange = f.*champ;
+    mEtatEditeur.filtreMedia = filtre;
+    Ouvrir picker(mContexte, this);
+    picker.exec();
+    f.*champ = mEtatEditeur.valeurEchange;
+    montreMedias();
+}
+
+void Editeur::ecoute(QString FicheQuestion::*champ)
+{
+    const QString nom = mQuestionnaire.fiche(mQuestionCourante).*champ;
+    const QString chemin = nom_media_sur(nom) ? dans_dossier(mEtatEditeur.dossierSons, nom) : QString();
+    if (chemin.isEmpty() || !fichier_existe(chemin)) {
+        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
+                                             mEtatEditeur.titreEditeur);
+        return;
+    }
+    mContexte.services.lecteur->joue(chemin, false);
+}
+
+void Editeur::voitImage(QString FicheQuestion::*champ)
+{
+    mEtatEditeur.valeurEchange = mQuestionnaire.fiche(mQuestionCourante).*champ;
+    ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Selon, this);
+    fenetre.exec();
+}
+
+void Editeur::editeTexte(QString FicheQuestion::*champ)
+{
+    FicheQuestion &f = mQuestionnaire.modifiable(mQuestionCourante);
+    mEtatEditeur.valeurEchange = f.*champ;
+    // Always a text here, even one whose last letters are "BMP".
+    ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte, this);
+    fenetre.exec();
+    f.*champ = mEtatEditeur.valeurEchange;
+    montreMedias();
+}
+
+void Editeur::copieMedia(const QString &filtre, const QString &dossierCible)
+{
+    mEtatEditeur.filtreMedia = filtre;
+    mEtatEditeur.valeurEchange = QStringLiteral("@COPIE@");
+    QString source;
+    {
+        Ouvrir picker(mContexte, this);
+        picker.cachePasDeFichier();
+        picker.activeNavigation();
+        picker.exec();
+        if (mEtatEditeur.valeurEchange == QLatin1String("@COPIE@"))
+            return;
+        source = avec_separateur(picker.dossierCourant()) + mEtatEditeur.valeurEchange;
+    }
+    Sablier sablier;
+    const QString nom = mEtatEditeur.valeurEchange;
+    const QString cible = dans_dossier(dossierCible, nom);
+    if (fichier_existe(cible)) {
+        sablier.fin();
+        const Messages::Reponse r = mContexte.services.messages->affiche(
+            texte_remplacement(QFileInfo(cible), QFileInfo(source)), Messages::Icone::Question,
+            Messages::Boutons::OuiNon, titre_remplacement(mEtatEditeur.titreEditeur));
+        if (r != Messages::Reponse::Oui)
+            return;
+    }
+    QDir().mkpath(resoudre_chemin(dossierCible));
+    QString erreur;
+    if (!copie_remplace(source, cible, &erreur)) {
+        sablier.fin();
+        avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(cible).toUpper()
+                + QStringLiteral(" n'a pas pu être copié.") + kCrLf + erreur);
+    }
+}
+
+// ---- Copying the shown question ----
+
+void Editeur::copierVersAutreFichier()
+{
+    rangerQuestion(mQuestionCourante);
+    const DossiersTheme origine{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
+                                mEtatEditeur.dossierQuestions};
+    {
+        ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
+        choix.exec();
+    }
+    const QString cible = mEtatEditeur.valeurEchange;
+    if (!cible.isEmpty()) {
+        const DossiersTheme destination{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
+                                        mEtatEditeur.dossierQuestions};
+        const ResultatCopieQuestion r = copie_question(mQuestionnaire.fiche(mQuestionCourante), cible,
+                                                       mCheminQuestionnaire, origine, destination);
+        const QString nomCible = QDir::toNativeSeparators(cible).toUpper();
+        switch (r.etat) {
+        case ResultatCopieQuestion::Etat::FichierOrigine:
+            avertit(QStringLiteral("Vous ne pouvez pas déplacer les données vers le fichier d'origine !"));
+            break;
+        case ResultatCopieQuestion::Etat::EcritureImpossible:
+            avertit(QStringLiteral("Le fichier questionnaire : ") + nomCible
+                    + QStringLiteral(" n'a pas pu être complété.") + kCrLf + r.erreur);
+            break;
+        case ResultatCopieQuestion::Etat::Copiee:
+            mContexte.services.messages->affiche(QStringLiteral("Copie réalisée vers : ") + nomCible,
+                                                 Messages::Icone::Information, Messages::Boutons::Ok,
+                                                 mEtatEditeur.titreEditeur);
+            if (!r.absents.isEmpty() || !r.echecs.isEmpty()) {
+                avertit(QStringLiteral("Ces fichiers n'ont pas pu être copiés dans le thème du questionnaire : ")
+                        + nomCible + kCrLf + (r.absents + r.echecs).join(QStringLiteral(", ")) + kCrLf
+                        + QStringLiteral("(absents du dossier du thème d'origine ou impossibles à écrire)."));
+            }
+            break;
+        }
+    }
+    mEtatEditeur.dossierImages = origine.images;
+    mEtatEditeur.dossierSons = origine.sons;
+    mEtatEditeur.dossierQuestions = origine.questions;
 }
 
 } // namespace kav

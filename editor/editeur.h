@@ -1,15 +1,127 @@
 #pragma once
 
+#include "etatediteur.h"
+#include "questionnaireouvert.h"
+
 #include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace kav {
 
-// The editor's main window.
+// The editor's main window: the open questionnaire's 200 slots, the question
+// panel that shows one of them, and the menus that lead to the editor's
+// other windows.
 class Editeur : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit Editeur(QWidget *parent = nullptr);
+    enum class Etat { AucunQuestionnaire, QuestionnaireOuvert };
+
+    explicit Editeur(ContexteEditeur &contexte, QWidget *parent = nullptr);
+
+    // The operations the editor's windows share.
+    void afficherQuestion(int n);
+    void rangerQuestion(int n);
+    void majBoutons();
+    void viderQuestionnaire();
+    // Reads cheminQuestionnaire into the slots and the title; a file that
+    // cannot be read is reported and leaves the slots empty.
+    QuestionnaireOuvert::Lecture chargerQuestionnaire();
+    // Writes the slots and the title; a failure is reported and the file on
+    // disk stays as it was.
+    bool enregistrerQuestionnaire();
+
+    Etat etat() const { return mEtat; }
+    int questionCourante() const { return mQuestionCourante; }
+    const QString &cheminQuestionnaire() const { return mCheminQuestionnaire; }
+    QuestionnaireOuvert &questionnaire() { return mQuestionnaire; }
+    ContexteEditeur &contexte() { return mContexte; }
+
+public Q_SLOTS:
+    // The menu items, also callable by tests.
+    void ouvrir();
+    void creer();
+    void quitter();
+    void copierImage();
+    void copierSon();
+    // "&Editeur de circuits...": shows the circuit editor, modal.
+    void ouvrirEditeurCircuits();
+    // "&Contrôle des images..." and "Con&trôle des sons...": set the media
+    // filter, then show the media check, modal.
+    void controlerImages();
+    void controlerSons();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void construitMenus();
+    void construitPanneau();
+    void installeFiltreTouches(QWidget *racine);
+    void changeEtat(Etat etat);
+    bool rappelSauvegarde();
+
+    void montreMedias();
+    void questionTapee();
+    void deplaceVers(int n);
+    void supprimer();
+    void enregistrer();
+    void choisitMedia(QString FicheQuestion::*champ, const QString &filtre);
+    void ecoute(QString FicheQuestion::*champ);
+    void voitImage(QString FicheQuestion::*champ);
+    void editeTexte(QString FicheQuestion::*champ);
+    void copieMedia(const QString &filtre, const QString &dossierCible);
+    void copierVersAutreFichier();
+    void avertit(const QString &texte);
+
+    ContexteEditeur &mContexte;
+    EtatEditeur &mEtatEditeur;
+    Etat mEtat = Etat::AucunQuestionnaire;
+    QuestionnaireOuvert mQuestionnaire;
+    int mQuestionCourante = 1;
+    QString mCheminQuestionnaire;
+    bool mCentre = false;
+
+    QAction *mEnregistrer = nullptr;
+    std::array<QAction *, 4> mOutilsTheme{};
+
+    QFrame *mPanneau = nullptr;
+    QPlainTextEdit *mQuestion = nullptr;
+    std::array<QLineEdit *, 5> mReponses{};
+    QLineEdit *mIntitule = nullptr;
+    QLabel *mPhoto = nullptr;
+    QLabel *mEtiqImage = nullptr;
+    QLabel *mEtiqSon = nullptr;
+    QLabel *mEtiqTexteAide = nullptr;
+    QLabel *mEtiqImageAide = nullptr;
+    QLabel *mEtiqSonAide = nullptr;
+    QLabel *mEtiqTexteExplication = nullptr;
+    QLabel *mEtiqImageExplication = nullptr;
+    QLabel *mEtiqSonExplication = nullptr;
+    QPushButton *mEcouterSon = nullptr;
+    QPushButton *mVoirImageAide = nullptr;
+    QPushButton *mEcouterAide = nullptr;
+    QPushButton *mVoirImageExplication = nullptr;
+    QPushButton *mEcouterExplication = nullptr;
+    QPushButton *mDeplacer = nullptr;
+    QPushButton *mSupprimer = nullptr;
+    QPushButton *mDebut = nullptr;
+    QPushButton *mPrecedent = nullptr;
+    QPushButton *mSuivant = nullptr;
+    QPushButton *mFin = nullptr;
+    QLabel *mNumQuest = nullptr;
 };
 
 } // namespace kav

@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "fenetres.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -82,12 +83,12 @@ void Ouvrir::construit()
     fond.setColor(QPalette::Window, kGris);
     setPalette(fond);
     setAutoFillBackground(true);
-    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(look::sansSerif());
 
     mChemin = new QLabel(this);
     mChemin->setObjectName(QStringLiteral("Etiq_chemin"));
     mChemin->setGeometry(px(240), px(120), px(7275), px(255));
-    mChemin->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false));
+    mChemin->setFont(look::sansSerif(false));
     QPalette marine = mChemin->palette();
     marine.setColor(QPalette::WindowText, kMarine);
     mChemin->setPalette(marine);

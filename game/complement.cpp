@@ -171,8 +171,9 @@ QPixmap Complement::image_ajustee(const QString &chemin, int hauteurTexte) const
     if (!image.load(resoudre_chemin(chemin)))
         return QPixmap();
     const QRect e = ecran();
-    const int maxL = e.width() - 2 * px(kPhotoX) - 2;
-    const int maxH = e.height() - hauteurTexte - px(kSupplement) - 2;
+    // Room is kept for the picture's border and the window's frame.
+    const int maxL = e.width() - 2 * px(kPhotoX) - 40;
+    const int maxH = e.height() - hauteurTexte - px(kSupplement) - 40;
     if (maxL > 0 && maxH > 0 && (image.width() > maxL || image.height() > maxH))
         image = image.scaled(maxL, maxH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(image);

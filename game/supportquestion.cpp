@@ -189,7 +189,9 @@ void SupportQuestion::prepare_question()
     const QString theme = etat.dossier_theme[joueur];
     const QString fichier = nom_questionnaire(theme, etat.num_questionnaire);
     const QuestionJeu lue = lit_question_jeu(fichier, etat.num_question, theme);
-    mQuestion.emplace(lue.fiche, lue.nbReponses, etat.mise, *mContexte.services.hasard);
+    HasardStandard secours;
+    Hasard &hasard = mContexte.services.hasard ? *mContexte.services.hasard : secours;
+    mQuestion.emplace(lue.fiche, lue.nbReponses, etat.mise, hasard);
     const FicheQuestion &fiche = mQuestion->fiche();
 
     montre_image(fiche.image);

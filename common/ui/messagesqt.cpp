@@ -1,8 +1,11 @@
 #include "messagesqt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace kav {
 
@@ -39,6 +42,16 @@ Messages::Reponse MessagesQt::affiche(const QString &texte, Icone icone, Boutons
         boite.setDefaultButton(QMessageBox::Yes);
         break;
     }
+    // The French captions, whether or not Qt's own translation was found.
+    const std::pair<QMessageBox::StandardButton, QString> francais[] = {
+        {QMessageBox::Yes, QStringLiteral("Oui")},
+        {QMessageBox::No, QStringLiteral("Non")},
+        {QMessageBox::Cancel, QStringLiteral("Annuler")},
+        {QMessageBox::Ok, QStringLiteral("OK")}};
+    for (const auto &[bouton, libelle] : francais) {
+        if (QAbstractButton *b = boite.button(bouton))
+            b->setText(libelle);
+    }
     // Restore a normal pointer while the user reads.
     const bool occupe = QApplication::overrideCursor() != nullptr;
     if (occupe)
@@ -56,10 +69,13 @@ Messages::Reponse MessagesQt::affiche(const QString &texte, Icone icone, Boutons
 
 QString MessagesQt::saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(mParent, titre, invite, QLineEdit::Normal,
-                                                defaut, &ok);
-    return ok ? texte : QString();
+    QInputDialog boite(mParent);
+    boite.setWindowTitle(titre);
+    boite.setLabelText(invite);
+    boite.setTextValue(defaut);
+    boite.setOkButtonText(QStringLiteral("OK"));
+    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    return boite.exec() == QDialog::Accepted ? boite.textValue() : QString();
 }
 
 void MessagesQt::bip()

@@ -7,8 +7,8 @@
 
 namespace kav {
 
-// Message boxes and the input box on screen, with the French buttons of the
-// loaded translation.
+// Message boxes and the input box on screen, with French buttons ("Oui",
+// "Non", "Annuler", "OK").
 class MessagesQt : public Messages
 {
 public:

@@ -183,8 +183,8 @@ private Q_SLOTS:
         QCOMPARE(messages.appels.first().boutons, Messages::Boutons::Ok);
     }
 
-    // The button pictures are built in; one not built in yet is an empty
-    // picture, never a crash.
+    // The eight button pictures are built into the program, 42 x 38, and two
+    // that differ (normal and pressed, on and off) are not the same picture.
     void dessins()
     {
         FakeMessages messages;
@@ -196,7 +196,10 @@ private Q_SLOTS:
                                  service.dessin_SonE(), service.Dessin_quitter(),
                                  service.Dessin_quitterE(), service.Dessin_paron(),
                                  service.Dessin_paroff()})
-            QVERIFY(p.isNull() || p.size() == QSize(42, 38));
+            QCOMPARE(p.size(), QSize(42, 38));
+        QVERIFY(service.Dessin_aide().toImage() != service.Dessin_AideE().toImage());
+        QVERIFY(service.Dessin_son().toImage() != service.dessin_SonE().toImage());
+        QVERIFY(service.Dessin_paron().toImage() != service.Dessin_paroff().toImage());
         QVERIFY(messages.appels.isEmpty());
     }
 };

@@ -524,9 +524,29 @@ private Q_SLOTS:
     {
         FicheQuestion f = fiche_simple();
         f.son = QStringLiteral("miaou.wav");
+        f.sonAide = QStringLiteral("aide.wav");
         FixtureQuestion fx({f});
         SupportQuestion q(fx.contexte);
         q.show();
+        Service &s = *fx.service;
+        const auto image = [](QWidget *w) { return static_cast<QLabel *>(w)->pixmap().toImage(); };
+        const struct
+        {
+            const char *nom;
+            QPixmap normale;
+            QPixmap enfoncee;
+        } boutons[] = {{"btn_son", s.Dessin_son(), s.dessin_SonE()},
+                       {"btn_aide", s.Dessin_aide(), s.Dessin_AideE()}};
+        for (const auto &b : boutons) {
+            QWidget *w = controle(&q, QString::fromLatin1(b.nom));
+            QCOMPARE(image(w), b.normale.toImage());
+            QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(image(w), b.enfoncee.toImage());
+            // Released outside: the normal picture again, and no click.
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-5, -5));
+            QCOMPARE(image(w), b.normale.toImage());
+        }
+        QCOMPARE(fx.fakes.lecteur.appels.size(), 1);
         clique(controle(&q, QStringLiteral("btn_son")));
         QCOMPARE(fx.fakes.lecteur.noms(),
                  (QStringList{QStringLiteral("miaou.wav"), QStringLiteral("miaou.wav")}));

@@ -1,0 +1,194 @@
+#include "choixfichier.h"
+
+#include "catalogue.h"
+#include "core/dossiers.h"
+#include "core/messages.h"
+#include "core/theme.h"
+#include "creerepertoire.h"
+#include "fenetres.h"
+#include "ui/application.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kav {
+
+namespace {
+
+// Sorted list boxes compare without regard to case; the row's path stays in
+// the item beyond what is shown.
+void insereTrie(QListWidget *liste, const LigneCatalogue &ligne)
+{
+    int i = 0;
+    while (i < liste->count()
+           && QString::compare(liste->item(i)->data(Qt::UserRole + 1).toString(), ligne.ligne(),
+                               Qt::CaseInsensitive) <= 0)
+        ++i;
+    auto *item = new QListWidgetItem(ligne.texte);
+    item->setData(Qt::UserRole, ligne.chemin);
+    item->setData(Qt::UserRole + 1, ligne.ligne());
+    liste->insertItem(i, item);
+}
+
+QListWidget *liste(QWidget *parent, const QString &nom, int g, int h, int l, int ht, const QColor &c)
+{
+    auto *w = new QListWidget(parent);
+    w->setObjectName(nom);
+    w->setGeometry(px(g), px(h), px(l), px(ht));
+    w->setFont(police(QStringLiteral("Courier New"), 8.25, true));
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->setTextElideMode(Qt::ElideNone);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, look::gris);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+    return w;
+}
+
+} // namespace
+
+ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , mContexte(contexte)
+    , mEtat(*contexte.etat)
+{
+    setObjectName(QStringLiteral("choix_fichier"));
+    setModal(true);
+    look::fenetre(this);
+    setFixedSize(px(7950), px(4140));
+
+    look::etiquette(this, QStringLiteral("Etiq(0)"),
+                    QStringLiteral("Liste des thèmes (clic pour choisir, double-clic pour modifier)"),
+                    120, 60, 4335, 255)
+        ->setFont(look::sansSerif(false));
+    mThemes = liste(this, QStringLiteral("Liste_thèmes"), 120, 360, 5235, 2550, look::marine);
+    auto *etiq1 = look::etiquette(this, QStringLiteral("Etiq(1)"),
+                                  QStringLiteral("Liste des questionnaires associés au thème choisi"),
+                                  5460, 300, 2295, 435);
+    etiq1->setFont(look::sansSerif(false));
+    etiq1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    etiq1->setWordWrap(true);
+    mQuestionnaires = liste(this, QStringLiteral("Liste_questionnaires"), 5460, 780, 2295, 2130, look::bleu);
+
+    auto *nouveauTheme = look::bouton(this, QStringLiteral("btn_NouveauThème"),
+                                      QStringLiteral("Nouveau &Thème"), 120, 3000, 1875, 375);
+    mNouveauQuestionnaire = look::bouton(this, QStringLiteral("btn_NouveauQuestionnaire"),
+                                         QStringLiteral("Nouveau &Questionnaire"), 5460, 3000, 2295, 375);
+    auto *etiq2 = look::etiquette(
+        this, QStringLiteral("Etiq(2)"),
+        QStringLiteral("Choisissez ou créez d'abord un thème puis créez un questionnaire lié à ce thème. "
+                       "On peut lier plusieurs questionnaires à un même thème. Exemple de thème : "
+                       "L'Egypte - Exemples de questionnaires : Le Nil ; Les Dieux ; Les Sites."),
+        240, 3420, 5715, 615);
+    etiq2->setFont(look::sansSerif(false));
+    etiq2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    etiq2->setWordWrap(true);
+    auto *abandonner = look::bouton(this, QStringLiteral("btn_abandonner"), QStringLiteral("&Abandonner"),
+                                    6360, 3540, 1395, 375);
+
+    const bool creation = mode == Mode::Creation;
+    setWindowTitle(creation ? QStringLiteral("KAVRILO - EDITEUR : Nouveau thème ou questionnaire")
+                            : QStringLiteral("KAVRILO - EDITEUR : ouvrir un questionnaire"));
+    nouveauTheme->setVisible(creation);
+    mNouveauQuestionnaire->setVisible(creation);
+    etiq2->setVisible(creation);
+    if (creation)
+        abandonner->setText(QStringLiteral("&Terminé"));
+
+    connect(mThemes, &QListWidget::itemClicked, this, &ChoixFichier::themeClique);
+    connect(mThemes, &QListWidget::itemDoubleClicked, this, &ChoixFichier::themeDoubleClique);
+    connect(mQuestionnaires, &QListWidget::itemClicked, this, &ChoixFichier::questionnaireClique);
+    connect(nouveauTheme, &QPushButton::clicked, this, &ChoixFichier::nouveauTheme);
+    connect(mNouveauQuestionnaire, &QPushButton::clicked, this, &ChoixFichier::nouveauQuestionnaire);
+    connect(abandonner, &QPushButton::clicked, this, &ChoixFichier::reject);
+
+    look::centre(this);
+    listerThemes();
+}
+
+void ChoixFichier::listerThemes()
+{
+    mNouveauQuestionnaire->setEnabled(false);
+    mThemes->clear();
+    mQuestionnaires->clear();
+    for (const LigneCatalogue &l : lister_themes(dossiers().themes))
+        insereTrie(mThemes, l);
+}
+
+void ChoixFichier::listerQuestionnaires(const QString &dossierTheme)
+{
+    const DossiersTheme d = dossiers_du_theme(dossierTheme);
+    mEtat.dossierImages = d.images;
+    mEtat.dossierSons = d.sons;
+    mEtat.dossierQuestions = d.questions;
+    mQuestionnaires->clear();
+    const ListeQuestionnaires liste = lister_questionnaires(d.questions);
+    mProchainNumero = liste.prochainNumero;
+    for (const LigneCatalogue &l : liste.lignes)
+        insereTrie(mQuestionnaires, l);
+}
+
+void ChoixFichier::themeClique(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    mTheme = item->data(Qt::UserRole).toString();
+    listerQuestionnaires(mTheme);
+    mNouveauQuestionnaire->setEnabled(true);
+}
+
+void ChoixFichier::themeDoubleClique(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    CreeRepertoire fenetre(mContexte, this);
+    fenetre.prepareModification(item->data(Qt::UserRole).toString());
+    fenetre.exec();
+    listerThemes();
+}
+
+void ChoixFichier::questionnaireClique(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    mEtat.valeurEchange = item->data(Qt::UserRole).toString();
+    accept();
+}
+
+void ChoixFichier::reject()
+{
+    mEtat.valeurEchange.clear();
+    QDialog::reject();
+}
+
+void ChoixFichier::nouveauTheme()
+{
+    CreeRepertoire fenetre(mContexte, this);
+    fenetre.exec();
+    listerThemes();
+}
+
+void ChoixFichier::nouveauQuestionnaire()
+{
+    const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
+    const QString titre = mContexte.services.messages->saisie(
+        QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));
+    if (titre.isEmpty())
+        return;
+    // A theme made by hand may lack its questionnaire folder.
+    QDir().mkpath(resoudre_chemin(mEtat.dossierQuestions));
+    QString erreur;
+    if (!ecrit_nouveau_questionnaire(fichier, titre, &erreur)) {
+        mContexte.services.messages->affiche(
+            QStringLiteral("Le fichier questionnaire : ") + QDir::toNativeSeparators(fichier).toUpper()
+                + QStringLiteral(" n'a pas pu être créé.") + QStringLiteral("\r\n") + erreur,
+            Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
+    }
+    listerQuestionnaires(mTheme);
+}
+
+} // namespace kav

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "etatediteur.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace kav {
+
+// Lists the themes and the questionnaires of the theme clicked; a click on a
+// questionnaire chooses it (its path in valeurEchange). In its creation mode
+// it also creates themes and questionnaires.
+class ChoixFichier : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Ouverture, Creation };
+
+    ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent = nullptr);
+
+    int prochainNumero() const { return mProchainNumero; }
+
+    void reject() override;
+
+private:
+    void listerThemes();
+    void listerQuestionnaires(const QString &dossierTheme);
+    void themeClique(QListWidgetItem *item);
+    void themeDoubleClique(QListWidgetItem *item);
+    void questionnaireClique(QListWidgetItem *item);
+    void nouveauTheme();
+    void nouveauQuestionnaire();
+
+    ContexteEditeur &mContexte;
+    EtatEditeur &mEtat;
+    int mProchainNumero = 1;
+    QString mTheme;
+    QListWidget *mThemes = nullptr;
+    QListWidget *mQuestionnaires = nullptr;
+    QPushButton *mNouveauQuestionnaire = nullptr;
+};
+
+} // namespace kav

@@ -1,0 +1,98 @@
+#include "creerepertoire.h"
+
+#include "catalogue.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "fenetres.h"
+#include "ui/application.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kav {
+
+CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint)
+    , mContexte(contexte)
+{
+    setObjectName(QStringLiteral("crée_répertoire"));
+    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Nouveau thème"));
+    setModal(true);
+    look::fenetre(this);
+    setFixedSize(px(8025), px(2025));
+
+    look::etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Nom du répertoire :"), 960, 180, 1695, 255)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    look::etiquette(this, QStringLiteral("Etiq(2)"),
+                    QStringLiteral("(au format MS/DOS - 8 caractères maxi. Ex : MATH)"), 4020, 180, 3855, 255)
+        ->setFont(look::sansSerif(false));
+    look::etiquette(this, QStringLiteral("Etiq(1)"), QStringLiteral("Description du thème :"), 660, 600, 1995, 255)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    look::etiquette(this, QStringLiteral("Etiq(3)"), QStringLiteral("Questionnaires réalisés par :"), 180, 1020, 2475, 255)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto boite = [this](const QString &nom, int h, int l) {
+        auto *b = new QLineEdit(this);
+        b->setObjectName(nom);
+        b->setGeometry(px(2700), px(h), px(l), px(285));
+        look::couleurTexte(b, look::marine);
+        return b;
+    };
+    mRepertoire = boite(QStringLiteral("saisie_répertoire"), 180, 1095);
+    mDescripteur = boite(QStringLiteral("saisie_descripteur"), 600, 4875);
+    mAuteur = boite(QStringLiteral("Saisie_auteur"), 1020, 4875);
+
+    mExplications = new QCheckBox(QStringLiteral("Donner les explications même en cas de réponse juste"), this);
+    mExplications->setObjectName(QStringLiteral("Coche_explications"));
+    mExplications->setGeometry(px(180), px(1500), px(4275), px(255));
+    mExplications->setFont(look::sansSerif(false));
+
+    auto *annuler = look::bouton(this, QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 5160, 1440, 1155, 375);
+    auto *creer = look::bouton(this, QStringLiteral("btn_créer"), QStringLiteral("&Ok"), 6420, 1440, 1155, 375);
+    creer->setDefault(true);
+    creer->setAutoDefault(true);
+
+    setTabOrder(mRepertoire, mDescripteur);
+    setTabOrder(mDescripteur, mAuteur);
+    setTabOrder(mAuteur, mExplications);
+    setTabOrder(mExplications, creer);
+    setTabOrder(creer, annuler);
+
+    connect(creer, &QPushButton::clicked, this, &CreeRepertoire::creer);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    look::centre(this);
+}
+
+void CreeRepertoire::prepareModification(const QString &dossierTheme)
+{
+    QString dossier = dossierTheme;
+    while (dossier.endsWith(QLatin1Char('/')) || dossier.endsWith(QLatin1Char('\\')))
+        dossier.chop(1);
+    const int coupe = std::max(dossier.lastIndexOf(QLatin1Char('/')), dossier.lastIndexOf(QLatin1Char('\\')));
+    mRepertoire->setText(dossier.mid(coupe + 1));
+    mRepertoire->setEnabled(false);
+    const QStringList lignes = lit_lignes(dans_dossier(avec_separateur(dossier), QStringLiteral("DESCR.TXT")));
+    mDescripteur->setText(lignes.value(0));
+    mAuteur->setText(lignes.value(1));
+    mExplications->setChecked(valeur_numerique(lignes.value(2)) == 1);
+}
+
+void CreeRepertoire::creer()
+{
+    Descripteur d;
+    d.description = mDescripteur->text();
+    d.auteur = mAuteur->text();
+    d.explications = mExplications->isChecked() ? 1 : 0;
+    const ResultatTheme r = enregistre_theme(dossiers().themes, mRepertoire->text(),
+                                             mRepertoire->isEnabled(), d,
+                                             *mContexte.services.messages,
+                                             mContexte.etat->titreEditeur);
+    if (r == ResultatTheme::Ecrit)
+        accept();
+}
+
+} // namespace kav

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "etatediteur.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kav {
+
+// Creates a theme folder with its descriptor, or changes the descriptor of an
+// existing theme.
+class CreeRepertoire : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CreeRepertoire(ContexteEditeur &contexte, QWidget *parent = nullptr);
+
+    // Fills the window for changing the theme of that folder: its name shown
+    // and fixed, the descriptor's lines in the boxes (missing ones empty).
+    void prepareModification(const QString &dossierTheme);
+
+private:
+    void creer();
+
+    ContexteEditeur &mContexte;
+    QLineEdit *mRepertoire = nullptr;
+    QLineEdit *mDescripteur = nullptr;
+    QLineEdit *mAuteur = nullptr;
+    QCheckBox *mExplications = nullptr;
+};
+
+} // namespace kav

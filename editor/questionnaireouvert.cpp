@@ -1,0 +1,114 @@
+#include "questionnaireouvert.h"
+
+#include "core/dossiers.h"
+
+#include <QFileInfo>
+
+namespace kav {
+
+namespace {
+
+QString surUneLigne(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texte.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return texte;
+}
+
+} // namespace
+
+const FicheQuestion &QuestionnaireOuvert::fiche(int n) const
+{
+    static const FicheQuestion vide;
+    if (n < 1 || n > kPlaces)
+        return vide;
+    return mFiches[static_cast<size_t>(n - 1)];
+}
+
+FicheQuestion &QuestionnaireOuvert::modifiable(int n)
+{
+    Q_ASSERT(n >= 1 && n <= kPlaces);
+    return mFiches[static_cast<size_t>(qBound(1, n, kPlaces) - 1)];
+}
+
+bool QuestionnaireOuvert::remplie(int n) const
+{
+    return !fiche(n).question.trimmed().isEmpty();
+}
+
+bool QuestionnaireOuvert::ranger(int n, const QString &question,
+                                 const std::array<QString, 5> &reponses)
+{
+    const QString q = surUneLigne(question).trimmed();
+    if (q.isEmpty() || n < 1 || n > kPlaces)
+        return false;
+    FicheQuestion &f = modifiable(n);
+    f.question = q;
+    for (size_t i = 0; i < reponses.size(); ++i)
+        f.reponses[i] = surUneLigne(reponses[i]);
+    return true;
+}
+
+void QuestionnaireOuvert::supprimer(int n)
+{
+    int a = n;
+    do {
+        if (a < kPlaces)
+            modifiable(a) = fiche(a + 1);
+        else
+            modifiable(a) = FicheQuestion();
+        ++a;
+    } while (a <= kPlaces && remplie(a));
+}
+
+int QuestionnaireOuvert::fin(int depuis) const
+{
+    int n = depuis;
+    while (n < kPlaces && (remplie(n) || remplie(n + 1)))
+        ++n;
+    return n;
+}
+
+int QuestionnaireOuvert::longueur() const
+{
+    const int n = fin(1);
+    return remplie(n) ? n : n - 1;
+}
+
+void QuestionnaireOuvert::vider()
+{
+    mFiches.fill(FicheQuestion());
+    mSurplus.clear();
+    mIntitule.clear();
+}
+
+QuestionnaireOuvert::Lecture QuestionnaireOuvert::charger(const QString &chemin)
+{
+    vider();
+    if (!QFileInfo::exists(resoudre_chemin(chemin)))
+        return Lecture::Absent;
+    const LectureQuestionnaire lu = lit_questionnaire(chemin);
+    if (!lu.lu)
+        return Lecture::Illisible;
+    mIntitule = lu.intitule;
+    for (int k = 0; k < lu.fiches.size(); ++k) {
+        if (k < kPlaces)
+            mFiches[static_cast<size_t>(k)] = lu.fiches.at(k);
+        else
+            mSurplus.append(lu.fiches.at(k));
+    }
+    return Lecture::Lu;
+}
+
+QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const
+{
+    QList<FicheQuestion> blocs;
+    const int n = longueur();
+    for (int k = 1; k <= n; ++k)
+        blocs.append(fiche(k));
+    blocs.append(mSurplus);
+    return blocs;
+}
+
+} // namespace kav

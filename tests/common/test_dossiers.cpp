@@ -1,0 +1,207 @@
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/theme.h"
+#include "fakes.h"
+#include "outils.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+using namespace kav::essai;
+
+// The data tree as the programs spell it differently from the disk.
+class TestDossiers : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mArbre;
+
+    QString racine() const { return mArbre.path() + QLatin1Char('/'); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The point of these tests: a file system that tells cases apart.
+        ecrit_brut(racine() + u"casse/x"_qs, "x");
+        if (QFileInfo::exists(racine() + u"CASSE/X"_qs))
+            QSKIP("this file system ignores letter case");
+
+        ecrit_brut(racine() + u"themes/MATH/DESCR.TXT"_qs, "Calcul\r\n\r\n0\r\n");
+        ecrit_brut(racine() + u"themes/MATH/question/serie_01.txt"_qs, "001\r\nTables\r\n");
+        ecrit_brut(racine() + u"ressources/CLIC01.WAV"_qs, "RIFF");
+        ecrit_brut(racine() + u"ressources/clic_04.wav"_qs, "RIFF");
+        ecrit_brut(racine() + u"ressources/btnch1.BMP"_qs, "BM");
+        ecrit_brut(racine() + u"circuits/C001.TXT"_qs, "gg\r\n");
+        QDir().mkpath(racine() + u"double/Theme"_qs);
+        QDir().mkpath(racine() + u"double/THEME"_qs);
+    }
+
+    void resoudreChemin_data()
+    {
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QString>("trouve");
+        QTest::newRow("dossier en majuscules") << u"THEMES/"_qs << u"themes/"_qs;
+        QTest::newRow("fichier en minuscules") << u"themes/math/descr.txt"_qs << u"themes/MATH/DESCR.TXT"_qs;
+        QTest::newRow("CLIC01.WAV demande en minuscules") << u"ressources/clic01.wav"_qs
+                                                          << u"ressources/CLIC01.WAV"_qs;
+        QTest::newRow("clic_04.wav demande en majuscules") << u"RESSOURCES/CLIC_04.WAV"_qs
+                                                           << u"ressources/clic_04.wav"_qs;
+        QTest::newRow("btnch1.bmp") << u"ressources/btnch1.bmp"_qs << u"ressources/btnch1.BMP"_qs;
+        QTest::newRow("editeur CIRCUITS") << u"CIRCUITS/c001.txt"_qs << u"circuits/C001.TXT"_qs;
+        QTest::newRow("nom nouveau garde") << u"Themes/Math/QUESTION/SERIE_02.TXT"_qs
+                                           << u"themes/MATH/question/SERIE_02.TXT"_qs;
+        QTest::newRow("absent garde") << u"absent/X.txt"_qs << u"absent/X.txt"_qs;
+        QTest::newRow("exact prefere") << u"double/THEME"_qs << u"double/THEME"_qs;
+        QTest::newRow("exact prefere 2") << u"double/Theme"_qs << u"double/Theme"_qs;
+    }
+
+    void resoudreChemin()
+    {
+        QFETCH(QString, demande);
+        QFETCH(QString, trouve);
+        QCOMPARE(resoudre_chemin(racine() + demande), racine() + trouve);
+    }
+
+    void lecturesEtEcrituresSansEgardALaCasse()
+    {
+        const QString theme = racine() + u"THEMES/math/"_qs;
+        QVERIFY(dossier_existe(theme));
+        QVERIFY(fichier_existe(theme + u"Descr.txt"_qs));
+        QCOMPARE(lit_descripteur(theme)->description, u"Calcul"_qs);
+        QCOMPARE(lit_entete(nom_questionnaire(theme, 1)).intitule, u"Tables"_qs);
+
+        // A save under another spelling rewrites the file in place: no twin.
+        QVERIFY(ecrit_lignes(theme + u"QUESTION/SERIE_01.TXT"_qs, {u"000"_qs, u"Tables"_qs}));
+        QCOMPARE(contenu(racine() + u"themes/MATH/question"_qs), QStringList{u"serie_01.txt"_qs});
+        QCOMPARE(lit_brut(racine() + u"themes/MATH/question/serie_01.txt"_qs), QByteArray("000\r\nTables\r\n"));
+    }
+
+    void dossierExiste_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("avec separateur") << u"themes/"_qs << true;
+        QTest::newRow("sans separateur") << u"themes"_qs << true;
+        QTest::newRow("autre casse") << u"THEMES/Math"_qs << true;
+        QTest::newRow("un fichier") << u"themes/MATH/DESCR.TXT"_qs << false;
+        QTest::newRow("absent") << u"archives"_qs << false;
+    }
+
+    void dossierExiste()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, existe);
+        QCOMPARE(dossier_existe(racine() + chemin), existe);
+        QVERIFY(!dossier_existe(QString()));
+    }
+
+    void creeDossiers_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QStringList>("existants"); // folders made beforehand
+        QTest::addColumn<QString>("attendu");       // the folder that must now exist
+        QTest::newRow("tous les niveaux") << u"neuf/a/b/c/"_qs << QStringList() << u"neuf/a/b/c"_qs;
+        QTest::newRow("dernier niveau") << u"doc/MORVANEL/"_qs << QStringList{u"doc"_qs}
+                                        << u"doc/MORVANEL"_qs;
+        QTest::newRow("deja la") << u"doc2/MORVANEL"_qs << QStringList{u"doc2/MORVANEL"_qs}
+                                 << u"doc2/MORVANEL"_qs;
+        QTest::newRow("autre casse, pas de jumeau") << u"DOC3/morvanel/sous"_qs
+                                                   << QStringList{u"doc3/MORVANEL"_qs}
+                                                   << u"doc3/MORVANEL/sous"_qs;
+    }
+
+    void creeDossiers()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QStringList, existants);
+        QFETCH(QString, attendu);
+        QTemporaryDir dir;
+        const QString base = dir.path() + QLatin1Char('/');
+        for (const QString &e : existants)
+            QDir().mkpath(base + e);
+        FakeMessages messages;
+        QVERIFY(cree_dossiers(base + chemin, messages));
+        QVERIFY(messages.appels.isEmpty());
+        QVERIFY(QFileInfo(base + attendu).isDir());
+        // Nothing else was made beside the existing folders.
+        QCOMPARE(contenu(base).size(), 1);
+    }
+
+    void creeDossiersEchoueAvecProbleme()
+    {
+        QTemporaryDir dir;
+        ecrit_brut(dir.filePath(u"Documents"_qs), "un fichier, pas un dossier");
+        const QString chemin = dir.filePath(u"Documents/MORVANEL/"_qs);
+        FakeMessages messages;
+        QVERIFY(!cree_dossiers(chemin, messages));
+        QCOMPARE(messages.appels.size(), 1);
+        const auto &a = messages.appels.first();
+        QCOMPARE(a.titre, u"Problème !"_qs);
+        QCOMPARE(a.icone, Messages::Icone::Avertissement);
+        QCOMPARE(a.boutons, Messages::Boutons::Ok);
+        const QString tete = u"Une erreur est survenue lors de la tentative de création de :\r\n"_qs
+                             + chemin + u"\r\n"_qs;
+        QVERIFY2(a.texte.startsWith(tete), qPrintable(a.texte));
+        QVERIFY(a.texte.size() > tete.size()); // the system's reason follows
+    }
+
+    // The game's start: the per-user folder is made once, and a failure to
+    // make it is reported and the start goes on.
+    void demarrageDuJeu_data()
+    {
+        QTest::addColumn<bool>("documentsEstUnFichier");
+        QTest::addColumn<bool>("dejaLa");
+        QTest::addColumn<int>("messagesAttendus");
+        QTest::newRow("premier lancement") << false << false << 0;
+        QTest::newRow("dossier deja la") << false << true << 0;
+        QTest::newRow("creation impossible") << true << false << 1;
+    }
+
+    void demarrageDuJeu()
+    {
+        QFETCH(bool, documentsEstUnFichier);
+        QFETCH(bool, dejaLa);
+        QFETCH(int, messagesAttendus);
+        QTemporaryDir maison;
+        const QByteArray ancienHome = qgetenv("HOME");
+        const QByteArray ancienXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(maison.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (documentsEstUnFichier)
+            ecrit_brut(maison.filePath(u"Documents"_qs), "x");
+        if (dejaLa)
+            QDir().mkpath(maison.filePath(u"Documents/MORVANEL"_qs));
+
+        const QString documents = dossier_special(5);
+        QCOMPARE(documents, maison.filePath(u"Documents"_qs));
+        FakeMessages messages;
+        initialise_dossiers_jeu(mArbre.path() + QLatin1Char('/'), messages);
+        qputenv("HOME", ancienHome);
+        if (!ancienXdg.isEmpty())
+            qputenv("XDG_CONFIG_HOME", ancienXdg);
+
+        QCOMPARE(messages.appels.size(), messagesAttendus);
+        if (messagesAttendus)
+            QCOMPARE(messages.appels.first().titre, u"Problème !"_qs);
+        else
+            QVERIFY(QFileInfo(maison.filePath(u"Documents/MORVANEL"_qs)).isDir());
+        const Dossiers &d = dossiers();
+        QCOMPARE(d.programme, racine()); // no second separator
+        QCOMPARE(d.utilisateur, documents + u"/MORVANEL/"_qs);
+        QCOMPARE(d.ressources, racine() + u"ressources/"_qs);
+        QCOMPARE(d.themes, racine() + u"themes/"_qs);
+    }
+
+    void demarrageDeLEditeur()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(u"THEMES"_qs));
+        initialise_dossiers_editeur(dir.path());
+        QCOMPARE(dossiers().programme, dir.path() + QLatin1Char('/'));
+        QCOMPARE(dossiers().themes, dir.path() + u"/THEMES/"_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDossiers)
+#include "test_dossiers.moc"

@@ -1,0 +1,114 @@
+// Draws the question window and the viewer into PNG files, to look at them:
+// apercu_question <folder>. Uses the resources folder of the build when it
+// has the interface pictures, stand-ins otherwise.
+
+#include "complement.h"
+#include "fixture_question.h"
+#include "supportquestion.h"
+
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QtTest>
+
+using namespace kav;
+
+namespace {
+
+void bouton(const QString &chemin, const QColor &couleur)
+{
+    if (QFileInfo::exists(chemin))
+        return;
+    QImage image(63, 38, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 128));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(couleur);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRoundedRect(QRectF(4, 4, 55, 30), 10, 10);
+    p.end();
+    image.save(chemin, "BMP");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    prepare_application(application);
+    const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+
+    FicheQuestion f;
+    f.question = QStringLiteral("Quel animal dort souvent plus de douze heures par jour ?");
+    f.reponses = {QStringLiteral("Le chat"), QStringLiteral("Le cheval"), QStringLiteral("La girafe"),
+                  QStringLiteral("Le dauphin"), QStringLiteral("La fourmi")};
+    f.image = QStringLiteral("chat.bmp");
+    f.son = QStringLiteral("miaou.wav");
+    f.texteAide = QStringLiteral("Il ronronne.\r\n");
+    f.imageAide = QStringLiteral("aide.bmp");
+    f.texteExplication =
+        QStringLiteral("Le chat dort de 12 à 16 heures par jour.\r\nIl chasse surtout la nuit.\r\n");
+    f.imageExplication = QStringLiteral("expli.bmp");
+    FixtureQuestion fx({f});
+    fx.etat.titres_questionnaires[1][1] = QStringLiteral("01Animaux");
+    fx.etat.mise = 3;
+    if (argc > 2)
+        fx.etat.mise = QString::fromLocal8Bit(argv[2]).toInt();
+    const QString reelles = QCoreApplication::applicationDirPath() + QStringLiteral("/ressources/");
+    for (const char *nom : {"PAL16.BMP", "btnch1.BMP", "btnch2.bmp"}) {
+        const QString source = reelles + QLatin1String(nom);
+        const QString cible = fx.ressources + QLatin1String(nom);
+        if (QFileInfo::exists(source)) {
+            QFile::remove(cible);
+            QFile::copy(source, cible);
+        } else if (!QLatin1String(nom).startsWith(QLatin1String("PAL"))) {
+            QFile::remove(cible);
+        }
+    }
+    bouton(fx.ressources + QStringLiteral("btnch1.BMP"), QColor(255, 255, 0));
+    bouton(fx.ressources + QStringLiteral("btnch2.bmp"), QColor(128, 128, 0));
+    {
+        QImage chat(280, 210, QImage::Format_RGB32);
+        chat.fill(QColor(250, 240, 200));
+        QPainter p(&chat);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(240, 150, 50));
+        p.drawEllipse(QRectF(90, 60, 100, 90));
+        p.drawPolygon(QPolygonF({QPointF(100, 80), QPointF(110, 30), QPointF(135, 65)}));
+        p.drawPolygon(QPolygonF({QPointF(180, 80), QPointF(170, 30), QPointF(145, 65)}));
+        p.end();
+        chat.save(fx.image("chat.bmp"), "BMP");
+    }
+
+    SupportQuestion q(fx.contexte);
+    q.show();
+    QCoreApplication::processEvents();
+    q.grab().save(sortie + QStringLiteral("/question_avant.png"));
+
+    // A wrong answer, the explanation viewer grabbed while it is open.
+    Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) {
+        QCoreApplication::processEvents();
+        w->grab().save(sortie + QStringLiteral("/complement_fausse.png"));
+    });
+    for (int r = 0; r < 5; ++r) {
+        auto *e = q.findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
+        if (e->property("Tag").toString() == QStringLiteral("F")) {
+            QTest::mouseClick(q.findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r)),
+                              Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        }
+    }
+    QCoreApplication::processEvents();
+    q.grab().save(sortie + QStringLiteral("/question_apres.png"));
+
+    fx.etat.mode_complement = ModeComplement::Aide;
+    fx.etat.texte_complement = QStringLiteral("Il ronronne quand il est content.\r\n");
+    fx.etat.image_complement.clear();
+    fx.etat.son_complement = fx.son("aide.wav");
+    Complement aide(fx.contexte);
+    aide.show();
+    QCoreApplication::processEvents();
+    aide.grab().save(sortie + QStringLiteral("/complement_aide.png"));
+    return 0;
+}
