@@ -2,43 +2,32 @@
 // programs, and the pictures built into them.
 //
 //   kavgen DOSSIER               the data tree (ressources/, themes/, circuits/)
-//                                in DOSSIER; existing theme and circuit files
-//                                are kept, ressources/ is rewritten
+//                                in DOSSIER; ressources/ is rewritten, but a
+//                                theme or circuit file that exists is kept
 //   kavgen --integrees DOSSIER   the built-in pictures (boutons/, palette/)
 
+#include "arbre.h"
 #include "integrees.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
-
-namespace {
-
-bool ecrit_images(const QString &dossier, const QMap<QString, QImage> &images)
-{
-    for (auto it = images.cbegin(); it != images.cend(); ++it) {
-        const QString chemin = dossier + QLatin1Char('/') + it.key();
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
-        if (!it.value().save(chemin, "BMP")) {
-            std::fprintf(stderr, "kavgen: cannot write %s\n", qPrintable(chemin));
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
+    QString erreur;
+    bool ok = false;
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
-        return ecrit_images(arguments.at(1), kavgen::images_integrees()) ? 0 : 1;
-    std::fprintf(stderr, "usage: kavgen [--integrees] DOSSIER\n");
-    return 2;
+        ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur);
+    else if (arguments.size() == 1 && !arguments.at(0).startsWith(QLatin1Char('-')))
+        ok = kavgen::ecrit_arbre(arguments.at(0), &erreur);
+    else
+        erreur = QStringLiteral("usage: kavgen [--integrees] DOSSIER");
+    if (!ok)
+        std::fprintf(stderr, "kavgen: %s\n", qPrintable(erreur));
+    return ok ? 0 : 1;
 }

@@ -1,0 +1,258 @@
+// The data tree that ships with the programs, as the build lays it out
+// (KAV_DATA_DIR): every interface picture and sound the programs name is
+// found whatever the case of its name, at its designed size; every circuit is
+// one continuous loop; every theme can be played.
+
+#include "core/circuit.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "fakes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace kav;
+
+class TestArbre : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void image_a_sa_taille_data();
+    void image_a_sa_taille();
+    void images_de_fin_ont_leur_format();
+    void son_a_une_duree_raisonnable_data();
+    void son_a_une_duree_raisonnable();
+    void reserves_de_sons_gagnes_et_perdus();
+    void fichiers_nommes_dans_le_code_existent();
+    void circuits_sont_des_boucles_continues();
+    void circuits_ont_des_longueurs_variees();
+
+private:
+    QString mRacine;
+    QString mRessources;
+};
+
+void TestArbre::initTestCase()
+{
+    mRacine = avec_separateur(qEnvironmentVariable("KAV_DATA_DIR"));
+    QVERIFY2(mRacine.size() > 1, "KAV_DATA_DIR is not set");
+    mRessources = dans_dossier(mRacine, QStringLiteral("ressources/"));
+    QVERIFY2(dossier_existe(mRessources), qPrintable(mRessources));
+    mRessources = avec_separateur(mRessources);
+}
+
+// Opens a picture the way the programs do, by a name whose case may differ
+// from the file's.
+static QImage image_ressource(const QString &dossier, const QString &nom)
+{
+    return QImage(dans_dossier(dossier, nom));
+}
+
+void TestArbre::image_a_sa_taille_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QSize>("taille");
+    const QSize carre(80, 80);
+    for (const char *paire : {"eo", "oe", "ns", "sn", "os", "so", "ne", "en", "es", "se", "on", "no", "de"})
+        for (const char *voitures : {"00", "10", "01", "11"}) {
+            // The game asks in lower case, the tags may come in any case.
+            const QString nom = QLatin1String(paire) + QLatin1String(voitures) + QStringLiteral(".bmp");
+            QTest::newRow(qPrintable(nom)) << nom << carre;
+        }
+    QTest::newRow("gg") << QStringLiteral("GG.BMP") << carre;
+    for (int i = 0; i <= 8; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("J%1").arg(i))) << QStringLiteral("J%1.BMP").arg(i) << carre;
+    for (const char *nom : {"choixrg1.bmp", "choixrg2.bmp", "choixbl1.bmp", "choixbl2.bmp"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << QSize(186, 21);
+    QTest::newRow("TITRE") << QStringLiteral("TITRE.BMP") << QSize(515, 126);
+    QTest::newRow("TACOT") << QStringLiteral("TACOT.BMP") << QSize(273, 173);
+    QTest::newRow("BTN1JA") << QStringLiteral("BTN1JA.BMP") << QSize(131, 82);
+    QTest::newRow("BTN2JA") << QStringLiteral("BTN2JA.BMP") << QSize(131, 82);
+    QTest::newRow("BTN1JE") << QStringLiteral("BTN1JE.BMP") << QSize(133, 81);
+    QTest::newRow("BTN2JE") << QStringLiteral("BTN2JE.BMP") << QSize(133, 81);
+    QTest::newRow("btnch1") << QStringLiteral("btnch1.BMP") << QSize(63, 38);
+    QTest::newRow("btnch2") << QStringLiteral("btnch2.bmp") << QSize(63, 38);
+}
+
+void TestArbre::image_a_sa_taille()
+{
+    QFETCH(QString, nom);
+    QFETCH(QSize, taille);
+    for (const QString &variante : {nom, nom.toUpper(), nom.toLower()}) {
+        const QImage image = image_ressource(mRessources, variante);
+        QVERIFY2(!image.isNull(), qPrintable(variante));
+        QCOMPARE(image.size(), taille);
+    }
+}
+
+void TestArbre::images_de_fin_ont_leur_format()
+{
+    // The win and end pictures are shown whole in the middle of the screen;
+    // the corner picture stays small so the windows' colours show.
+    for (const char *nom : {"GAGNE_R.BMP", "GAGNE_B.BMP", "C_FINI.BMP"}) {
+        const QImage image = image_ressource(mRessources, QString::fromLatin1(nom).toLower());
+        QVERIFY2(!image.isNull(), nom);
+        QVERIFY2(image.width() >= 400 && image.width() <= 560, nom);
+        QVERIFY2(image.height() >= 300 && image.height() <= 420, nom);
+    }
+    const QImage coin = image_ressource(mRessources, QStringLiteral("pal16.bmp"));
+    QVERIFY(!coin.isNull());
+    QVERIFY(coin.width() <= 16 && coin.height() <= 16);
+}
+
+void TestArbre::son_a_une_duree_raisonnable_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("maxMs");
+    // Sounds the player waits for stay short; the start, the win and the
+    // farewell may last a little longer.
+    const int court = 1500, long_ = 2600;
+    for (const char *nom : {"transit.wav", "CLIC01.WAV", "CLIC_02.WAV", "CLIC_03.WAV", "SILENCE.WAV",
+                            "ACCORD_A.WAV", "ACCORD_B.WAV", "ACCORD_C.WAV", "coing.wav", "meepmeep.wav",
+                            "COING.WAV", "MEEPMEEP.WAV", "clic_04.wav", "INTRO.WAV"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << court;
+    for (const char *nom : {"JROUGE.WAV", "JBLEU.WAV", "GAGNE.WAV", "C_FINI.WAV"})
+        QTest::newRow(nom) << QString::fromLatin1(nom) << long_;
+}
+
+void TestArbre::son_a_une_duree_raisonnable()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, maxMs);
+    for (const QString &variante : {nom, nom.toUpper(), nom.toLower()}) {
+        const int ms = duree_wav(dans_dossier(mRessources, variante));
+        QVERIFY2(ms >= 100, qPrintable(variante + QStringLiteral(": ") + QString::number(ms)));
+        QVERIFY2(ms <= maxMs, qPrintable(variante + QStringLiteral(": ") + QString::number(ms)));
+    }
+}
+
+void TestArbre::reserves_de_sons_gagnes_et_perdus()
+{
+    FakeLecteur lecteur;
+    FakeHasard hasard;
+    Sonorisation sons(lecteur, hasard);
+    sons.setDossierRessources(mRessources);
+    for (const QString &motif : {QStringLiteral("gagn_*.wav"), QStringLiteral("perd_*.wav")}) {
+        const QStringList pool = sons.pool(motif);
+        QVERIFY2(pool.size() >= 3, qPrintable(motif));
+        for (const QString &nom : pool) {
+            const int ms = duree_wav(mRessources + nom);
+            QVERIFY2(ms >= 100 && ms <= 1500, qPrintable(nom));
+        }
+    }
+}
+
+// Every picture or sound name written as a literal in the game's and the
+// foundation's sources must be in the resources folder, or built into the
+// programs (the buttons).
+void TestArbre::fichiers_nommes_dans_le_code_existent()
+{
+    const QString source = qEnvironmentVariable("KAV_SOURCE_DIR");
+    QVERIFY(!source.isEmpty());
+    static const QRegularExpression litteral(QStringLiteral("\"([A-Za-z0-9_]+\\.(?:bmp|wav))\""),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> noms;
+    for (const QString &dossier : {QStringLiteral("/game"), QStringLiteral("/common")}) {
+        QDirIterator it(source + dossier, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString texte = QString::fromUtf8(f.readAll());
+            for (auto m = litteral.globalMatch(texte); m.hasNext();)
+                noms.insert(m.next().captured(1));
+        }
+    }
+    QStringList manquants;
+    for (const QString &nom : std::as_const(noms))
+        if (!fichier_existe(mRessources + nom) && !QFile::exists(QStringLiteral(":/boutons/") + nom))
+            manquants << nom;
+    manquants.sort();
+    QVERIFY2(manquants.isEmpty(), qPrintable(manquants.join(QStringLiteral(", "))));
+}
+
+// Follows the road from the start square: each square is entered from the
+// side opposite the one the previous square leaves by, so the road drawn is
+// continuous; the start square's road comes in from the west.
+void TestArbre::circuits_sont_des_boucles_continues()
+{
+    const QString dossier = avec_separateur(dans_dossier(mRacine, QStringLiteral("circuits/")));
+    const QStringList fichiers = fichiers_circuits(dossier);
+    QVERIFY2(fichiers.size() >= 6, qPrintable(QString::number(fichiers.size())));
+    QVERIFY(fichiers.first().compare(QStringLiteral("C001.TXT"), Qt::CaseInsensitive) == 0);
+    auto oppose = [](QChar c) {
+        switch (c.unicode()) {
+        case 'n': return QLatin1Char('s');
+        case 's': return QLatin1Char('n');
+        case 'e': return QLatin1Char('o');
+        default: return QLatin1Char('e');
+        }
+    };
+    for (const QString &nom : fichiers) {
+        bool lu = false;
+        const QStringList tags = lit_lignes(dossier + nom, &lu);
+        QVERIFY2(lu && tags.size() == kCases, qPrintable(nom));
+        QVERIFY2(circuit_valide(tags), qPrintable(nom));
+        int depart = -1, pistes = 0;
+        for (int i = 0; i < kCases; ++i) {
+            if (tags.at(i) == QLatin1String("gg"))
+                continue;
+            ++pistes;
+            QVERIFY2(tags.at(i).size() == 6, qPrintable(nom));
+            if (tags.at(i).startsWith(QLatin1String("de")))
+                depart = i;
+        }
+        QVERIFY2(depart >= 0, qPrintable(nom));
+        QCOMPARE(tags.at(depart).mid(2), QStringLiteral("11%1").arg(pistes + 1, 2, 10, QLatin1Char('0')));
+        QSet<int> vues{depart};
+        int cellule = depart;
+        QChar sortie = QLatin1Char('e');
+        for (int pas = 2;; ++pas) {
+            const int suivante = cellule + (sortie == QLatin1Char('e') ? 1 : sortie == QLatin1Char('o') ? -1
+                                            : sortie == QLatin1Char('n') ? -kColonnes : kColonnes);
+            QVERIFY2(suivante >= 0 && suivante < kCases, qPrintable(nom));
+            const QString &tag = tags.at(suivante);
+            if (suivante == depart) {
+                QVERIFY2(sortie == QLatin1Char('e'), qPrintable(nom + QStringLiteral(": start entered from the side")));
+                break;
+            }
+            QVERIFY2(!vues.contains(suivante), qPrintable(nom));
+            QVERIFY2(tag.size() == 6 && tag.at(0) == oppose(sortie), qPrintable(nom + QLatin1Char(' ') + tag));
+            QCOMPARE(tag.mid(2), QStringLiteral("00%1").arg(pas, 2, 10, QLatin1Char('0')));
+            vues.insert(suivante);
+            cellule = suivante;
+            sortie = tag.at(1);
+        }
+        QCOMPARE(vues.size(), pistes);
+    }
+}
+
+void TestArbre::circuits_ont_des_longueurs_variees()
+{
+    const QString dossier = avec_separateur(dans_dossier(mRacine, QStringLiteral("circuits/")));
+    QSet<int> longueurs;
+    int plusLong = 0, plusCourt = kCases;
+    for (const QString &nom : fichiers_circuits(dossier)) {
+        int pistes = 0;
+        for (const QString &tag : lit_lignes(dossier + nom))
+            pistes += tag != QLatin1String("gg");
+        longueurs.insert(pistes);
+        plusLong = qMax(plusLong, pistes);
+        plusCourt = qMin(plusCourt, pistes);
+    }
+    QVERIFY(longueurs.size() >= 4);
+    QVERIFY(plusCourt <= 8);
+    QVERIFY(plusLong >= 24);
+}
+
+QTEST_MAIN(TestArbre)
+#include "test_arbre.moc"

@@ -1,0 +1,93 @@
+#include "arbre.h"
+
+#include "core/circuit.h"
+#include "circuits.h"
+#include "core/dossiers.h"
+#include "ecrans.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "plateau.h"
+#include "sons.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kavgen {
+
+namespace {
+
+// The loop walk reports a refusal as a message: here it is a fault of the
+// generator, kept to be reported on the command line.
+class MessagesGenerateur : public kav::Messages
+{
+public:
+    Reponse affiche(const QString &texte, Icone, Boutons, const QString &) override
+    {
+        dernier = texte;
+        return Reponse::Ok;
+    }
+    QString saisie(const QString &, const QString &, const QString &) override { return {}; }
+    void bip() override {}
+    QString dernier;
+};
+
+bool ecrit_circuits(const QString &dossier, QString *erreur)
+{
+    const QString circuits = dossier + QStringLiteral("/circuits/");
+    QDir().mkpath(circuits);
+    const QList<TraceCircuit> traces = traces_circuits();
+    for (int i = 0; i < traces.size(); ++i) {
+        const QString nom = QStringLiteral("C%1.TXT").arg(i + 1, 3, 10, QLatin1Char('0'));
+        if (QFileInfo::exists(kav::dans_dossier(circuits, nom)))
+            continue;
+        MessagesGenerateur messages;
+        const kav::ResultatCircuit resultat =
+            kav::construit_circuit(pieces_du_trace(traces.at(i)), messages, QStringLiteral("kavgen"));
+        if (!resultat.accepte) {
+            *erreur = nom + QStringLiteral(": ") + messages.dernier;
+            return false;
+        }
+        if (!kav::ecrit_lignes(kav::dans_dossier(circuits, nom), resultat.tags, erreur))
+            return false;
+    }
+    return true;
+}
+
+bool ecrit_sons(const QString &dossier, const QMap<QString, Signal> &sons, QString *erreur)
+{
+    QDir().mkpath(dossier);
+    for (auto it = sons.cbegin(); it != sons.cend(); ++it)
+        if (!kav::ecrit_octets(dossier + QLatin1Char('/') + it.key(), wav(it.value()), erreur))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ecrit_images(const QString &dossier, const QMap<QString, QImage> &images, QString *erreur)
+{
+    for (auto it = images.cbegin(); it != images.cend(); ++it) {
+        const QString chemin = dossier + QLatin1Char('/') + it.key();
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        if (!it.value().save(chemin, "BMP")) {
+            *erreur = QStringLiteral("cannot write ") + chemin;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ecrit_arbre(const QString &dossier, QString *erreur)
+{
+    const QString ressources = dossier + QStringLiteral("/ressources");
+    if (!ecrit_images(ressources, images_plateau(), erreur)
+        || !ecrit_images(ressources, images_ecrans(), erreur))
+        return false;
+    const QMap<QString, Signal> sons = sons_interface(erreur);
+    if (sons.isEmpty())
+        return false;
+    return ecrit_sons(ressources, sons, erreur)
+           && ecrit_circuits(dossier, erreur);
+}
+
+} // namespace kavgen
