@@ -61,6 +61,8 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     version->setGeometry(px(180), px(6390), px(1815), px(255));
     version->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
     version->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 128, 0);"));
+    // The mapped font is wider than the designed one: never cut the version.
+    version->resize(std::max(version->width(), version->sizeHint().width()), version->height());
 
     // The click areas lie above the pictures they cover.
     for (int i = 0; i < 2; ++i) {

@@ -28,6 +28,21 @@ namespace {
 
 const QColor kVert(0, 128, 0);
 
+// The first line of a text wrapped at word boundaries to a width: what a
+// one-line label shows of a long title.
+QString premiere_ligne(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    const QStringList mots = texte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString ligne;
+    for (const QString &mot : mots) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
+        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur)
+            break;
+        ligne = essai;
+    }
+    return ligne;
+}
+
 QLabel *label(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
               int hauteur)
 {
@@ -131,8 +146,6 @@ void Decors::construit_plateau()
                           180 + 1200 * colonne, haut, largeur, hauteur);
         e->setFont(arial);
         e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // A long title wraps at word boundaries; only the first line shows.
-        e->setWordWrap(true);
         e->setAttribute(Qt::WA_TransparentForMouseEvents);
         mEtiqTheme[k] = e;
     }
@@ -299,7 +312,9 @@ void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
     if (cellule < 0 || cellule >= kCases)
         return;
     QLabel *e = mEtiqTheme[cellule];
-    e->setText(texte);
+    // A long title wraps at word boundaries and only its first line shows.
+    e->setText(premiere_ligne(texte, e->fontMetrics(), e->width()));
+    e->setToolTip(texte);
     e->setProperty("Tag", numero);
     QPalette p = e->palette();
     p.setColor(QPalette::WindowText, couleur);
