@@ -5,6 +5,7 @@
 #include "fichiers.h"
 #include "melange.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kav {
@@ -136,6 +137,21 @@ bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d, QStrin
                         {d.description.trimmed(), d.auteur.trimmed(),
                          d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")},
                         erreur);
+}
+
+QList<ThemeTrouve> liste_themes(const QString &dossierThemes)
+{
+    QList<ThemeTrouve> themes;
+    const QString racine = resoudre_chemin(avec_separateur(dossierThemes));
+    const QDir dossier(racine);
+    const QStringList noms =
+        dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &nom : noms) {
+        const QString chemin = avec_separateur(racine) + nom + QLatin1Char('/');
+        if (const auto d = lit_descripteur(chemin))
+            themes.append({chemin, *d});
+    }
+    return themes;
 }
 
 Entete lit_entete(const QString &fichier)

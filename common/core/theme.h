@@ -69,6 +69,17 @@ std::optional<Descripteur> lit_descripteur(const QString &dossierTheme);
 bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d,
                        QString *erreur = nullptr);
 
+// The themes of a themes folder: each sub-folder that holds a "DESCR.TXT"
+// (any case), with its path ending in '/' and its descriptor, in the order of
+// the folder names (case ignored). Other sub-folders, such as "ARC_BMP" and
+// "ARC_WAV", are not themes. None when the folder is missing.
+struct ThemeTrouve
+{
+    QString dossier;
+    Descripteur descripteur;
+};
+QList<ThemeTrouve> liste_themes(const QString &dossierThemes);
+
 // Count (leading number of line 1) and title (line 2) of a questionnaire.
 struct Entete
 {

@@ -101,14 +101,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QStringList>("existants"); // folders made beforehand
         QTest::addColumn<QString>("attendu");       // the folder that must now exist
-        QTest::newRow("tous les niveaux") << u"neuf/a/b/c/"_qs << QStringList() << u"neuf/a/b/c"_qs;
+        QTest::addColumn<bool>("reseau");
+        QTest::newRow("tous les niveaux") << u"neuf/a/b/c/"_qs << QStringList() << u"neuf/a/b/c"_qs << false;
         QTest::newRow("dernier niveau") << u"doc/MORVANEL/"_qs << QStringList{u"doc"_qs}
-                                        << u"doc/MORVANEL"_qs;
+                                        << u"doc/MORVANEL"_qs << false;
         QTest::newRow("deja la") << u"doc2/MORVANEL"_qs << QStringList{u"doc2/MORVANEL"_qs}
-                                 << u"doc2/MORVANEL"_qs;
+                                 << u"doc2/MORVANEL"_qs << false;
         QTest::newRow("autre casse, pas de jumeau") << u"DOC3/morvanel/sous"_qs
                                                    << QStringList{u"doc3/MORVANEL"_qs}
-                                                   << u"doc3/MORVANEL/sous"_qs;
+                                                   << u"doc3/MORVANEL/sous"_qs << false;
+        QTest::newRow("chemin reseau") << u"partage/a/b/"_qs << QStringList() << u"partage/a/b"_qs << true;
     }
 
     void creeDossiers()
@@ -116,12 +118,16 @@ private Q_SLOTS:
         QFETCH(QString, chemin);
         QFETCH(QStringList, existants);
         QFETCH(QString, attendu);
+        QFETCH(bool, reseau);
         QTemporaryDir dir;
         const QString base = dir.path() + QLatin1Char('/');
         for (const QString &e : existants)
             QDir().mkpath(base + e);
         FakeMessages messages;
-        QVERIFY(cree_dossiers(base + chemin, messages));
+        // A network-style path ("//server/share/...") walks from the share on
+        // and never creates the server part; on this system "//" is "/".
+        const QString complet = base + chemin;
+        QVERIFY(cree_dossiers(reseau ? u"/"_qs + complet : complet, messages));
         QVERIFY(messages.appels.isEmpty());
         QVERIFY(QFileInfo(base + attendu).isDir());
         // Nothing else was made beside the existing folders.

@@ -128,6 +128,25 @@ private Q_SLOTS:
         QCOMPARE(contenu(dir.path()).size(), 1);
     }
 
+    void listeDesThemes()
+    {
+        QTemporaryDir dir;
+        const QString themes = dir.path() + u"/themes/"_qs;
+        ecrit_brut(themes + u"MATH/DESCR.TXT"_qs, "Calcul\r\n\r\n0\r\n");
+        ecrit_brut(themes + u"histoire/descr.txt"_qs, "Le Nil\r\nMme Th\xe9ry\r\n1\r\n");
+        QDir().mkpath(themes + u"ARC_BMP"_qs);
+        QDir().mkpath(themes + u"ARC_WAV"_qs);
+        ecrit_brut(themes + u"vide/QUESTION/SERIE_01.TXT"_qs, "000\r\nx\r\n");
+        ecrit_brut(themes + u"DESCR.TXT"_qs, "pas un theme\r\n");
+        const QList<ThemeTrouve> l = liste_themes(dir.path() + u"/THEMES"_qs);
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.at(0).dossier, themes + u"histoire/"_qs);
+        QCOMPARE(l.at(0).descripteur.auteur, u"Mme Théry"_qs);
+        QCOMPARE(l.at(1).dossier, themes + u"MATH/"_qs);
+        QCOMPARE(l.at(1).descripteur.description, u"Calcul"_qs);
+        QVERIFY(liste_themes(dir.path() + u"/absent/"_qs).isEmpty());
+    }
+
     void nouveauQuestionnaire()
     {
         QTemporaryDir dir;
