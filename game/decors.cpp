@@ -1,13 +1,484 @@
 #include "decors.h"
 
+#include "choixeleve.h"
+#include "contextejeu.h"
+#include "core/circuit.h"
+#include "core/dossiers.h"
+#include "core/messages.h"
+#include "core/son.h"
+#include "etatjeu.h"
+#include "cliqueimage.h"
+#include "lanceur.h"
+#include "rappelmiseajour.h"
+#include "service.h"
+#include "supportquestion.h"
+#include "ui/application.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
 namespace kav {
 
-Decors::Decors(QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+const QColor kVert(0, 128, 0);
+
+// The first line of a text wrapped at word boundaries to a width: what a
+// one-line label shows of a long title.
+QString premiere_ligne(const QString &texte, const QFontMetrics &mesure, int largeur)
+{
+    const QStringList mots = texte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString ligne;
+    for (const QString &mot : mots) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
+        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur)
+            break;
+        ligne = essai;
+    }
+    return ligne;
+}
+
+QLabel *label(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
+              int hauteur)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(nom);
+    l->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
+    return l;
+}
+
+CliqueImage *zone(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
+                     int hauteur)
+{
+    auto *z = new CliqueImage(parent);
+    z->setObjectName(nom);
+    z->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
+    return z;
+}
+
+} // namespace
+
+Decors::Decors(ContexteJeu &contexte, Lanceur &lanceur, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , mContexte(contexte)
+    , mLanceur(lanceur)
+    , mCouleurFond(kVert)
 {
     setObjectName(QStringLiteral("Decors"));
-    setWindowTitle(QStringLiteral("Kavrilo"));
-    resize(640, 480);
+    setWindowTitle(QStringLiteral("KAVRILO"));
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Maximised: without a window manager the screen's size is set by hand.
+    setGeometry(ecran());
+
+    mMoteur = std::make_unique<MoteurCourse>(*mContexte.etat, *mContexte.sons,
+                                             *mContexte.services.messages,
+                                             *mContexte.services.hasard, *this);
+    setPoseQuestion({});
+    construit_plateau();
+
+    mMinuterieChoix = new QTimer(this);
+    mMinuterieChoix->setObjectName(QStringLiteral("Minuterie_choix"));
+    mMinuterieChoix->setInterval(300);
+    connect(mMinuterieChoix, &QTimer::timeout, this, &Decors::clignote_choix);
+    mMinuterieAnim = new QTimer(this);
+    mMinuterieAnim->setObjectName(QStringLiteral("Minuterie_anim"));
+    mMinuterieAnim->setInterval(100);
+    connect(mMinuterieAnim, &QTimer::timeout, this, [this] { mMoteur->pas_animation(); });
+    mMinuterieDepart = new QTimer(this);
+    mMinuterieDepart->setObjectName(QStringLiteral("Minuterie_départ"));
+    mMinuterieDepart->setInterval(400);
+    mMinuterieDepart->setSingleShot(true);
+    connect(mMinuterieDepart, &QTimer::timeout, this, &Decors::demarre);
+}
+
+Decors::~Decors() = default;
+
+QRect Decors::ecran() const
+{
+    const QScreen *e = QGuiApplication::primaryScreen();
+    return e ? e->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void Decors::construit_plateau()
+{
+    mSupportPiste = new QWidget(this);
+    mSupportPiste->setObjectName(QStringLiteral("support_piste"));
+    mSupportPiste->setGeometry(0, 0, px(8655), px(6855));
+    mSupportPiste->setAutoFillBackground(true);
+    QPalette palette = mSupportPiste->palette();
+    palette.setColor(QPalette::Window, kVert);
+    mSupportPiste->setPalette(palette);
+    mSupportPiste->hide();
+    // The panel's background picture, drawn from its top left corner.
+    auto *fond = new QLabel(mSupportPiste);
+    fond->setObjectName(QStringLiteral("fond_support_piste"));
+    fond->move(0, 0);
+
+    for (int k = 0; k < kCases; ++k) {
+        const int colonne = k % kColonnes;
+        const int rangee = k / kColonnes;
+        mPiste[k] = label(mSupportPiste, QStringLiteral("piste(%1)").arg(k), 120 + 1200 * colonne,
+                          120 + 1200 * rangee, 1200, 1200);
+        mPiste[k]->setScaledContents(true);
+    }
+    for (int i = 0; i < 7; ++i) {
+        mImageAnim[i] = new QLabel(mSupportPiste);
+        mImageAnim[i]->setObjectName(QStringLiteral("image_anim(%1)").arg(i));
+        mImageAnim[i]->hide();
+    }
+    const QFont arial = police(QStringLiteral("Arial"), 8.25);
+    for (int k = 0; k < kCases; ++k) {
+        const int colonne = k % kColonnes;
+        const int rangee = k / kColonnes;
+        int largeur = 1095, hauteur = 255, haut = 600 + 1200 * rangee;
+        if (k == 0) {
+            largeur = 1215;
+            hauteur = 315;
+        } else if (k == 34) {
+            haut = 5340;
+        }
+        QLabel *e = label(mSupportPiste, QStringLiteral("Etiq_theme(%1)").arg(k),
+                          180 + 1200 * colonne, haut, largeur, hauteur);
+        e->setFont(arial);
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mEtiqTheme[k] = e;
+    }
+    mImageChoix = label(mSupportPiste, QStringLiteral("image_choix"), 3060, 6360, 2790, 315);
+    mImageChoixe = label(mSupportPiste, QStringLiteral("image_choixe"), 3060, 6360, 2775, 315);
+    mImageChoixe->hide();
+
+    static const int gauches[] = {3000, 3660, 4680};
+    static const int largeurs[] = {615, 915, 1275};
+    for (int i = 0; i < 3; ++i) {
+        mBtnAvance[i] = zone(mSupportPiste, QStringLiteral("btn_avance%1").arg(i + 1), gauches[i],
+                             6300, largeurs[i], 435);
+        mBtnAvance[i]->setCursor(Qt::PointingHandCursor);
+        connect(mBtnAvance[i], &CliqueImage::clic, this, [this, i] { mMoteur->joue_tour(i + 1); });
+    }
+
+    mBtnQuitter = zone(mSupportPiste, QStringLiteral("btn_quitter"), 120, 6240, 630, 570);
+    connect(mBtnQuitter, &CliqueImage::presse, this, [this] {
+        if (mContexte.service)
+            mBtnQuitter->setPixmap(mContexte.service->Dessin_quitterE());
+    });
+    connect(mBtnQuitter, &CliqueImage::relache, this, [this] {
+        if (mContexte.service)
+            mBtnQuitter->setPixmap(mContexte.service->Dessin_quitter());
+    });
+    connect(mBtnQuitter, &CliqueImage::clic, this, [this] { mMoteur->quitter(); });
+    mBtnSon = zone(mSupportPiste, QStringLiteral("btn_son"), 840, 6240, 630, 570);
+    connect(mBtnSon, &CliqueImage::clic, this, &Decors::bascule_son);
+
+    mDessinTchao = zone(this, QStringLiteral("dessin_tchao"), 6960, 1860, 1815, 1395);
+    mDessinTchao->setAutoFillBackground(true);
+    QPalette pt = mDessinTchao->palette();
+    pt.setColor(QPalette::Window, kVert);
+    mDessinTchao->setPalette(pt);
+    mDessinTchao->hide();
+    connect(mDessinTchao, &CliqueImage::clic, this, &Decors::quitte_tout_de_suite);
+    static const int places[4][2] = {{240, 180}, {240, 480}, {600, 660}, {1020, 840}};
+    for (int i = 0; i < 4; ++i) {
+        QLabel *a = new QLabel(mDessinTchao);
+        a->setObjectName(QStringLiteral("Etiq_auteur(%1)").arg(i));
+        a->move(px(places[i][0]), px(places[i][1]));
+        a->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+        a->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        a->setAttribute(Qt::WA_TransparentForMouseEvents);
+        a->hide();
+        mEtiqAuteur[i] = a;
+    }
+}
+
+void Decors::setIntervalles(int depart, int choix, int anim)
+{
+    mMinuterieDepart->setInterval(depart);
+    mMinuterieChoix->setInterval(choix);
+    mMinuterieAnim->setInterval(anim);
+}
+
+void Decors::setPoseQuestion(MoteurCourse::PoseQuestion pose)
+{
+    if (!pose) {
+        // The question window, loaded afresh for every question.
+        pose = [this] {
+            SupportQuestion question(mContexte, this);
+            question.exec();
+        };
+    }
+    mMoteur->setPoseQuestion(std::move(pose));
+}
+
+QPixmap Decors::image(const QString &nom)
+{
+    return mContexte.service ? mContexte.service->charge_image(nom) : QPixmap();
+}
+
+void Decors::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!mCharge)
+        charge();
+}
+
+void Decors::charge()
+{
+    if (mCharge)
+        return;
+    mCharge = true;
+    mFond = image(QStringLiteral("PAL16.BMP"));
+    if (auto *fond = mSupportPiste->findChild<QLabel *>(QStringLiteral("fond_support_piste"))) {
+        fond->setPixmap(mFond);
+        fond->adjustSize();
+        fond->lower();
+    }
+    mContexte.sons->setSonActif(true);
+    mContexte.sons->joue_son(QStringLiteral("INTRO.WAV"), false);
+    mMinuterieDepart->start();
+}
+
+void Decors::demarre()
+{
+    mMinuterieDepart->stop();
+    EtatJeu &etat = *mContexte.etat;
+    etat.arrivee = false;
+    {
+        ChoixEleve titre(mContexte, mLanceur, mCredits, this);
+        if (titre.exec() != QDialog::Accepted) {
+            quitte_tout_de_suite();
+            return;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        mEtiqAuteur[i]->setText(mCredits[i]);
+        mEtiqAuteur[i]->adjustSize();
+    }
+    mMoteur->setCredits(mCredits);
+    mMoteur->charge_questionnaires();
+
+    Dossiers &d = dossiers();
+    d.circuits = d.programme + QStringLiteral("circuits/");
+    const QString circuit = choisit_circuit(d.circuits, *mContexte.services.hasard);
+    if (circuit.isEmpty()) {
+        mContexte.services.messages->affiche(QStringLiteral("Aucun circuit n'est disponible"),
+                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
+                                             QStringLiteral("Interruption"));
+        quitte_tout_de_suite();
+        return;
+    }
+    mMoteur->charge_circuit(circuit);
+    mMoteur->commence();
+
+    const QRect e = rect();
+    mSupportPiste->move((e.width() - mSupportPiste->width()) / 2,
+                        (e.height() - mSupportPiste->height()) / 2);
+    mSupportPiste->show();
+    if (mContexte.service) {
+        mBtnQuitter->setPixmap(mContexte.service->Dessin_quitter());
+        mBtnSon->setPixmap(mContexte.service->Dessin_paron());
+    }
+}
+
+void Decors::dessine_case(int cellule, const QString &nom)
+{
+    if (cellule < 0 || cellule >= kCases)
+        return;
+    mPiste[cellule]->setPixmap(image(nom));
+    mPiste[cellule]->show();
+}
+
+void Decors::place_indicateur(int cellule)
+{
+    if (cellule < 0 || cellule >= kCases)
+        return;
+    for (int i = 0; i < 7; ++i) {
+        mImageAnim[i]->hide();
+        mImageAnim[i]->move(mPiste[cellule]->pos());
+        mImageAnim[i]->setPixmap(image(QStringLiteral("J%1.BMP").arg(i + 1)));
+        mImageAnim[i]->adjustSize();
+    }
+    mImageAnim[6]->show();
+    mPiste[cellule]->hide();
+}
+
+void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
+                       const QColor &couleur)
+{
+    if (cellule < 0 || cellule >= kCases)
+        return;
+    QLabel *e = mEtiqTheme[cellule];
+    // A long title wraps at word boundaries and only its first line shows.
+    e->setText(premiere_ligne(texte, e->fontMetrics(), e->width()));
+    e->setToolTip(texte);
+    e->setProperty("Tag", numero);
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    e->setPalette(p);
+}
+
+void Decors::couleurs_choix(int joueur)
+{
+    const bool bleu = joueur == 2;
+    mImageChoix->setPixmap(image(bleu ? QStringLiteral("choixbl1.bmp") : QStringLiteral("choixrg1.bmp")));
+    mImageChoixe->setPixmap(image(bleu ? QStringLiteral("choixbl2.bmp") : QStringLiteral("choixrg2.bmp")));
+}
+
+void Decors::montre_choix()
+{
+    for (QLabel *e : mEtiqTheme)
+        e->show();
+    for (CliqueImage *z : mBtnAvance) {
+        z->show();
+        z->raise();
+    }
+    mImageChoix->show();
+    mMinuterieChoix->start();
+}
+
+void Decors::cache_choix()
+{
+    mMinuterieChoix->stop();
+    for (CliqueImage *z : mBtnAvance)
+        z->hide();
+    mImageChoix->hide();
+    mImageChoixe->hide();
+    for (QLabel *e : mEtiqTheme)
+        e->hide();
+    laisse_passer();
+}
+
+void Decors::clignote_choix()
+{
+    mImageChoix->setVisible(!mImageChoix->isVisible());
+    mImageChoixe->setVisible(!mImageChoix->isVisible());
+}
+
+void Decors::montre_image_anim(int cachee, int montree)
+{
+    if (cachee >= 1 && cachee <= 7)
+        mImageAnim[cachee - 1]->hide();
+    if (montree >= 1 && montree <= 7)
+        mImageAnim[montree - 1]->show();
+}
+
+void Decors::demarre_animation()
+{
+    mMinuterieAnim->start();
+}
+
+void Decors::arrete_animation()
+{
+    mMinuterieAnim->stop();
+}
+
+void Decors::montre_tchao(const QString &nom, bool fin)
+{
+    const QPixmap p = image(nom);
+    mDessinTchao->setPixmap(p);
+    if (!p.isNull())
+        mDessinTchao->resize(p.size());
+    const QRect e = rect();
+    mDessinTchao->move((e.width() - mDessinTchao->width()) / 2,
+                       (e.height() - mDessinTchao->height()) / 2);
+    mSupportPiste->hide();
+    if (fin) {
+        mFond = QPixmap();
+        mCouleurFond = Qt::black;
+        update();
+    }
+    mDessinTchao->show();
+    mDessinTchao->raise();
+}
+
+void Decors::montre_credits(bool paireRouge, bool paireBleue)
+{
+    const int hauteur = mDessinTchao->height();
+    const int largeur = mDessinTchao->width();
+    const int ecart = px(50);
+    mEtiqAuteur[0]->move(mEtiqAuteur[0]->x(), hauteur / 7);
+    mEtiqAuteur[1]->move(mEtiqAuteur[1]->x(), mEtiqAuteur[0]->geometry().bottom() + 1 + ecart);
+    mEtiqAuteur[2]->move(mEtiqAuteur[2]->x(), hauteur * 3 / 4);
+    mEtiqAuteur[3]->move(mEtiqAuteur[3]->x(), mEtiqAuteur[2]->geometry().bottom() + 1 + ecart);
+    const bool montrees[2] = {paireRouge, paireBleue};
+    for (int paire = 0; paire < 2; ++paire) {
+        if (!montrees[paire])
+            continue;
+        for (int i = paire * 2; i < paire * 2 + 2; ++i) {
+            QLabel *a = mEtiqAuteur[i];
+            a->adjustSize();
+            a->move((largeur - a->width()) / 2, a->y());
+            a->show();
+        }
+    }
+}
+
+void Decors::cache_tchao()
+{
+    for (QLabel *a : mEtiqAuteur)
+        a->hide();
+    mDessinTchao->setPixmap(QPixmap());
+    mDessinTchao->hide();
+}
+
+void Decors::ferme()
+{
+    if (mFini)
+        return;
+    mFini = true;
+    const QDate aujourdhui = mContexte.services.horloge ? mContexte.services.horloge->maintenant().date()
+                                                        : QDate::currentDate();
+    RappelMiseAJour(*mContexte.services.messages, mLanceur)
+        .propose(dossiers().ressources, dossiers().programme, aujourdhui,
+                 [] { QCoreApplication::processEvents(); });
+    close();
+    Q_EMIT termine();
+}
+
+void Decors::laisse_passer()
+{
+    QCoreApplication::processEvents();
+}
+
+void Decors::bascule_son()
+{
+    const bool actif = mMoteur->bascule_son();
+    if (mContexte.service)
+        mBtnSon->setPixmap(actif ? mContexte.service->Dessin_paron()
+                                 : mContexte.service->Dessin_paroff());
+}
+
+void Decors::quitte_tout_de_suite()
+{
+    if (mFini)
+        return;
+    mFini = true;
+    mMoteur->interrompt();
+    mMinuterieDepart->stop();
+    mMinuterieChoix->stop();
+    close();
+    Q_EMIT termine();
+}
+
+void Decors::closeEvent(QCloseEvent *event)
+{
+    // Closed from outside (a window manager's close): the program ends at
+    // once, as with a click on the end picture.
+    if (!mFini)
+        quitte_tout_de_suite();
+    event->accept();
+}
+
+void Decors::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), mCouleurFond);
+    if (!mFond.isNull())
+        peintre.drawPixmap(0, 0, mFond);
 }
 
 } // namespace kav

@@ -1,7 +1,13 @@
-#include "decors.h"
-
+#include "contextejeu.h"
 #include "core/dossiers.h"
+#include "core/hasard.h"
+#include "core/son.h"
+#include "decors.h"
+#include "etatjeu.h"
+#include "lanceur.h"
+#include "service.h"
 #include "ui/application.h"
+#include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
 #include <QApplication>
@@ -10,9 +16,25 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     kav::prepare_application(application);
+    QApplication::setQuitOnLastWindowClosed(false);
+
     kav::MessagesQt messages;
+    kav::HasardStandard hasard;
+    kav::LecteurQt lecteur;
+    kav::Horloge horloge;
     kav::initialise_dossiers_jeu(QCoreApplication::applicationDirPath(), messages);
-    kav::Decors decors;
+
+    kav::Sonorisation sons(lecteur, hasard);
+    sons.setDossierRessources(kav::dossiers().ressources);
+    kav::Service service(messages, sons);
+    kav::EtatJeu etat;
+    kav::ContexteJeu contexte{{&messages, &hasard, &lecteur, &horloge}, &sons, &service, &etat};
+    kav::Lanceur lanceur(messages);
+
+    kav::Decors decors(contexte, lanceur);
+    messages.setParent(&decors);
+    QObject::connect(&decors, &kav::Decors::termine, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     decors.show();
     return application.exec();
 }

@@ -5,7 +5,9 @@
 #include "core/messages.h"
 #include "core/theme.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 
 namespace kav {
@@ -112,6 +114,48 @@ void ecrit_ressources(const QString &dossier, bool avecImagesFin)
         QFile f(dossier + QLatin1Char('/') + nom);
         f.open(QIODevice::WriteOnly);
     }
+}
+
+void ecrit_images(const QString &dossier)
+{
+    QDir().mkpath(dossier);
+    const auto image = [&](const QString &nom, int largeur, int hauteur, const QColor &couleur) {
+        QImage i(largeur, hauteur, QImage::Format_RGB32);
+        i.fill(couleur);
+        i.save(dossier + QLatin1Char('/') + nom, "BMP");
+    };
+    image(QStringLiteral("PAL16.BMP"), 40, 40, QColor(0, 100, 0));
+    image(QStringLiteral("TITRE.BMP"), 515, 126, Qt::yellow);
+    image(QStringLiteral("TACOT.BMP"), 273, 173, Qt::gray);
+    for (const char *nom : {"BTN1JA.BMP", "BTN2JA.BMP"})
+        image(QLatin1String(nom), 131, 82, Qt::white);
+    for (const char *nom : {"BTN1JE.BMP", "BTN2JE.BMP"})
+        image(QLatin1String(nom), 133, 81, Qt::lightGray);
+    for (int j = 0; j <= 8; ++j)
+        image(QStringLiteral("J%1.BMP").arg(j), 80, 80, QColor(j * 30, 0, 255 - j * 30));
+    image(QStringLiteral("choixrg1.bmp"), 186, 21, Qt::red);
+    image(QStringLiteral("choixrg2.bmp"), 186, 21, Qt::darkRed);
+    image(QStringLiteral("choixbl1.bmp"), 186, 21, Qt::blue);
+    image(QStringLiteral("choixbl2.bmp"), 186, 21, Qt::darkBlue);
+    image(QStringLiteral("GAGNE_R.BMP"), 480, 360, Qt::red);
+    image(QStringLiteral("GAGNE_B.BMP"), 400, 300, Qt::blue);
+    image(QStringLiteral("C_FINI.BMP"), 320, 240, Qt::white);
+    image(QStringLiteral("gg.bmp"), 80, 80, Qt::darkGreen);
+    for (const char *paire : {"eo", "oe", "ns", "sn", "os", "so", "ne", "en", "es", "se", "on", "no", "de"})
+        for (const char *voitures : {"00", "10", "01", "11"})
+            image(QLatin1String(paire) + QLatin1String(voitures) + QStringLiteral(".bmp"), 80, 80,
+                  Qt::darkGray);
+}
+
+QString ecrit_programme(const QString &racine)
+{
+    const QString programme = racine + QLatin1Char('/');
+    ecrit_ressources(programme + QStringLiteral("ressources"));
+    ecrit_images(programme + QStringLiteral("ressources"));
+    QDir().mkpath(programme + QStringLiteral("themes"));
+    QDir().mkpath(programme + QStringLiteral("circuits"));
+    ecrit_lignes(programme + QStringLiteral("circuits/C001.TXT"), tags_boucle());
+    return programme;
 }
 
 } // namespace kav

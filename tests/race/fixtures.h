@@ -36,4 +36,11 @@ void ecrit_questionnaire_brut(const QString &fichier, int annonce, int blocs);
 // Empty files for every interface sound and picture name the race uses.
 void ecrit_ressources(const QString &dossier, bool avecImagesFin = true);
 
+// Small BMP pictures for every interface picture name the race shows.
+void ecrit_images(const QString &dossier);
+
+// A whole program folder: ressources/ (sounds and pictures), circuits/ with
+// the loop as "C001.TXT", an empty themes/. Returns the folder, ending '/'.
+QString ecrit_programme(const QString &racine);
+
 } // namespace kav

@@ -1,0 +1,199 @@
+#include "choixeleve.h"
+
+#include "choixrepertoire.h"
+#include "contextejeu.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "etatjeu.h"
+#include "cliqueimage.h"
+#include "service.h"
+#include "ui/application.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace kav {
+
+namespace {
+
+QLabel *imageA(QWidget *parent, const char *nom, int gauche, int haut, int largeur, int hauteur)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(nom));
+    label->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
+    return label;
+}
+
+} // namespace
+
+ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QString, 4> &credits,
+                       QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , mContexte(contexte)
+    , mLanceur(lanceur)
+    , mCredits(credits)
+{
+    setObjectName(QStringLiteral("choix_Elève"));
+    setFixedSize(px(9480), px(6840));
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    mTitre = imageA(this, "Dessin_titre", 840, 300, 7725, 1890);
+    mTacot = imageA(this, "Dessin_tacot", 1440, 2880, 4095, 2595);
+    for (int i = 0; i < 2; ++i) {
+        const int haut = i == 0 ? 2880 : 4200;
+        mBoutonA[i] = imageA(this, "", 5820, haut, 1965, 1230);
+        mBoutonA[i]->setObjectName(QStringLiteral("Image_NbJoueurA(%1)").arg(i));
+        mBoutonE[i] = imageA(this, "", 5820, haut, 1995, 1215);
+        mBoutonE[i]->setObjectName(QStringLiteral("Image_NbJoueurE(%1)").arg(i));
+        mBoutonE[i]->hide();
+    }
+    mAnimJ1 = imageA(this, "AnimJ1", 7260, 2340, 1200, 1185);
+    mAnimJ1->hide();
+    mAnimJ2 = imageA(this, "animJ2", 960, 2340, 1200, 1185);
+
+    auto *version = new QLabel(QStringLiteral("Version 1.4 - 03/08/2013"), this);
+    version->setObjectName(QStringLiteral("etiqu_version"));
+    version->setGeometry(px(180), px(6390), px(1815), px(255));
+    version->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+    version->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 128, 0);"));
+    // The mapped font is wider than the designed one: never cut the version.
+    version->resize(std::max(version->width(), version->sizeHint().width()), version->height());
+
+    // The click areas lie above the pictures they cover.
+    for (int i = 0; i < 2; ++i) {
+        mBtnJoueur[i] = new CliqueImage(this);
+        mBtnJoueur[i]->setObjectName(QStringLiteral("btn_joueur(%1)").arg(i));
+        mBtnJoueur[i]->setGeometry(px(5820), px(i == 0 ? 2880 : 4200), px(1995), px(1215));
+        mBtnJoueur[i]->setCursor(Qt::PointingHandCursor);
+        mBtnJoueur[i]->hide();
+        connect(mBtnJoueur[i], &CliqueImage::clic, this, [this, i] { clic_joueur(i); });
+    }
+
+    mMinuterie = new QTimer(this);
+    mMinuterie->setObjectName(QStringLiteral("Minuterie"));
+    mMinuterie->setInterval(400);
+    connect(mMinuterie, &QTimer::timeout, this, &ChoixEleve::clignote);
+
+    mChoisit = [this](const QString &entete) {
+        const QRect ici = geometry();
+        return ChoixRepertoire::choisit_theme(mContexte, mLanceur, entete, this, ici,
+                                              mAnimJ1->geometry().bottom() + 1);
+    };
+
+    // Load: the background, the pictures, the click areas, the blinking.
+    mFond = image(QStringLiteral("PAL16.BMP"));
+    mBoutonA[0]->setPixmap(image(QStringLiteral("BTN1JA.BMP")));
+    mBoutonA[1]->setPixmap(image(QStringLiteral("BTN2JA.BMP")));
+    mBoutonE[0]->setPixmap(image(QStringLiteral("BTN1JE.BMP")));
+    mBoutonE[1]->setPixmap(image(QStringLiteral("BTN2JE.BMP")));
+    mTitre->setPixmap(image(QStringLiteral("TITRE.BMP")));
+    mTacot->setPixmap(image(QStringLiteral("TACOT.BMP")));
+    mBtnJoueur[0]->show();
+    mBtnJoueur[1]->show();
+    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect g = ecran->geometry();
+        move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
+    }
+    mMinuterie->start();
+}
+
+QPixmap ChoixEleve::image(const QString &nom)
+{
+    return mContexte.service ? mContexte.service->charge_image(nom) : QPixmap();
+}
+
+void ChoixEleve::setIntervalleClignotement(int ms)
+{
+    mMinuterie->setInterval(ms);
+}
+
+void ChoixEleve::clignote()
+{
+    for (int i = 0; i < 2; ++i) {
+        mBoutonA[i]->setVisible(!mBoutonA[i]->isVisible());
+        mBoutonE[i]->setVisible(!mBoutonE[i]->isVisible());
+    }
+}
+
+bool ChoixEleve::choisit_pour(int joueur, const QString &entete)
+{
+    const std::optional<QString> theme = mChoisit(entete);
+    if (!theme)
+        return false;
+    EtatJeu &etat = *mContexte.etat;
+    etat.dossier_theme[joueur] = *theme;
+    const Descripteur d = lit_descripteur(*theme).value_or(Descripteur());
+    // A theme without an author adds no credits.
+    const int premier = joueur == 1 ? 0 : 2;
+    if (!d.auteur.trimmed().isEmpty()) {
+        mCredits[premier] = d.description;
+        mCredits[premier + 1] = QStringLiteral("par ") + d.auteur;
+    }
+    etat.explications_si_juste[joueur] = d.explications;
+    return true;
+}
+
+void ChoixEleve::clic_joueur(int i)
+{
+    mMinuterie->stop();
+    EtatJeu &etat = *mContexte.etat;
+    etat.nb_joueurs = i + 1;
+    for (int b = 0; b < 2; ++b) {
+        mBtnJoueur[b]->hide();
+        mBoutonA[b]->hide();
+        mBoutonE[b]->hide();
+    }
+    mTacot->hide();
+    mAnimJ1->setPixmap(image(QStringLiteral("J0.BMP")));
+    mAnimJ2->setPixmap(image(QStringLiteral("J7.BMP")));
+    mAnimJ1->show();
+    mAnimJ2->show();
+    QCoreApplication::processEvents();
+
+    QString entete;
+    if (etat.nb_joueurs == 2) {
+        entete = QStringLiteral("Joueur ROUGE, choisissez un questionnaire.");
+        mContexte.sons->joue_son(QStringLiteral("JROUGE.WAV"), true);
+    } else {
+        entete = QStringLiteral("Choisissez un questionnaire dans la liste ci-dessous.");
+    }
+    if (!choisit_pour(1, entete)) {
+        reject();
+        return;
+    }
+    if (etat.nb_joueurs == 2) {
+        mAnimJ1->setPixmap(image(QStringLiteral("J1.BMP")));
+        mAnimJ2->setPixmap(image(QStringLiteral("J8.BMP")));
+        QCoreApplication::processEvents();
+        mContexte.sons->joue_son(QStringLiteral("JBLEU.WAV"), true);
+        if (!choisit_pour(2, QStringLiteral("Joueur BLEU, choisissez un questionnaire."))) {
+            reject();
+            return;
+        }
+    }
+    accept();
+}
+
+void ChoixEleve::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ChoixEleve::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), QColor(0, 128, 0));
+    if (!mFond.isNull())
+        peintre.drawPixmap(0, 0, mFond);
+}
+
+} // namespace kav

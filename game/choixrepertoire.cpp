@@ -1,0 +1,165 @@
+#include "choixrepertoire.h"
+
+#include "contextejeu.h"
+#include "core/dossiers.h"
+#include "core/messages.h"
+#include "etatjeu.h"
+#include "cliqueimage.h"
+#include "lanceur.h"
+#include "service.h"
+#include "ui/application.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+
+namespace kav {
+
+namespace {
+
+const QColor kVert(0, 128, 0);
+
+} // namespace
+
+ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
+                                 const QList<ElementTheme> &themes, const QString &entete,
+                                 QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , mContexte(contexte)
+    , mLanceur(lanceur)
+{
+    setObjectName(QStringLiteral("choix_répertoire"));
+    setWindowTitle(QStringLiteral("Feuille1"));
+    setFixedSize(px(8145), px(3105));
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    if (mContexte.service)
+        mFond = mContexte.service->charge_image(QStringLiteral("PAL16.BMP"));
+
+    mListe = new QListWidget(this);
+    mListe->setObjectName(QStringLiteral("liste_fichiers"));
+    mListe->setGeometry(px(300), px(300), px(7455), px(2460));
+    mListe->setFont(police(QStringLiteral("Courier New"), 12, true));
+    mListe->setFrameShape(QFrame::NoFrame);
+    mListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mListe->setStyleSheet(QStringLiteral("QListWidget { color: white; background: rgb(0, 128, 128); }"
+                                         "QListWidget::item:selected { color: rgb(0, 128, 128);"
+                                         " background: white; }"));
+    for (const ElementTheme &theme : themes) {
+        auto *ligne = new QListWidgetItem(theme.texte, mListe);
+        ligne->setData(Qt::UserRole, theme.dossier);
+    }
+    connect(mListe, &QListWidget::itemClicked, this, &ChoixRepertoire::choisit_ligne);
+    connect(mListe, &QListWidget::itemActivated, this, &ChoixRepertoire::choisit_ligne);
+
+    mEntete = new QLabel(entete, this);
+    mEntete->setObjectName(QStringLiteral("Etiq_Joueur"));
+    mEntete->setGeometry(px(2280), px(90), px(3915), px(255));
+    mEntete->setAlignment(Qt::AlignCenter);
+    mEntete->setFont(police(QStringLiteral("Arial"), 8.25));
+    mEntete->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    auto *editeur = new CliqueImage(this);
+    editeur->setObjectName(QStringLiteral("Btn_Editeur"));
+    editeur->setGeometry(px(420), px(2790), px(7185), px(255));
+    editeur->setAlignment(Qt::AlignCenter);
+    editeur->setFont(police(QStringLiteral("Arial"), 8.25, true));
+    editeur->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    editeur->setText(QStringLiteral("Lancer l'éditeur de questions et de circuits"));
+    editeur->setCursor(Qt::PointingHandCursor);
+    connect(editeur, &CliqueImage::clic, this, &ChoixRepertoire::lance_editeur);
+
+    place(QRect(), 0);
+}
+
+void ChoixRepertoire::place(const QRect &ancre, int basAnimation)
+{
+    if (ancre.isValid()) {
+        move(ancre.left() + (ancre.width() - width()) / 2,
+             ancre.top() + basAnimation + px(100));
+        return;
+    }
+    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect g = ecran->geometry();
+        move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
+    }
+}
+
+std::optional<QString> ChoixRepertoire::choisit_theme(ContexteJeu &contexte, Lanceur &lanceur,
+                                                      const QString &entete, QWidget *parent,
+                                                      const QRect &ancre, int basAnimation)
+{
+    const QList<ElementTheme> themes = ListeThemes::cherche(dossiers().themes);
+    if (themes.isEmpty()) {
+        contexte.services.messages->affiche(QStringLiteral("Aucun questionnaire n'est disponible"),
+                                            Messages::Icone::Erreur, Messages::Boutons::Ok,
+                                            QStringLiteral("Interruption"));
+        return std::nullopt;
+    }
+    QString choisi;
+    if (themes.size() == 1) {
+        choisi = themes.first().dossier;
+    } else {
+        ChoixRepertoire fenetre(contexte, lanceur, themes, entete, parent);
+        fenetre.place(ancre, basAnimation);
+        if (fenetre.exec() != QDialog::Accepted)
+            return std::nullopt;
+        choisi = fenetre.theme_choisi();
+    }
+    if (contexte.etat)
+        contexte.etat->theme_choisi = choisi;
+    return choisi;
+}
+
+void ChoixRepertoire::choisit_ligne()
+{
+    const QListWidgetItem *ligne = mListe->currentItem();
+    if (!ligne || !ligne->isSelected())
+        return;
+    mChoisi = ligne->data(Qt::UserRole).toString();
+    accept();
+}
+
+void ChoixRepertoire::lance_editeur()
+{
+    const auto reponse = mContexte.services.messages->affiche(
+        QStringLiteral("Voulez-vous quitter le module de jeu et charger l'éditeur de "
+                       "questionnaires et de circuits ?"),
+        Messages::Icone::Question, Messages::Boutons::OuiNon, windowTitle());
+    if (reponse != Messages::Reponse::Oui)
+        return;
+    // The game ends whether the editor started or not; a failure is told.
+    mLanceur.lance_fichier(Lanceur::chemin_editeur(dossiers().programme));
+    reject();
+}
+
+void ChoixRepertoire::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ChoixRepertoire::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), kVert);
+    if (!mFond.isNull())
+        peintre.drawPixmap(0, 0, mFond);
+    QPen blanc(Qt::white);
+    blanc.setWidth(5);
+    blanc.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(blanc);
+    // The frame: 5 pixels drawn inside the designed rectangle.
+    const QRect cadre(0, px(30), px(8115), px(3045));
+    peintre.drawRect(cadre.adjusted(2, 2, -3, -3));
+    peintre.setPen(QPen(Qt::white, 1));
+    peintre.drawLine(px(300), px(2760), px(7740), px(2760));
+    peintre.drawLine(px(7770), px(330), px(7770), px(2745));
+}
+
+} // namespace kav

@@ -1,0 +1,554 @@
+#include "fakes.h"
+#include "fixtures.h"
+
+#include "choixrepertoire.h"
+#include "contextejeu.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "decors.h"
+#include "etatjeu.h"
+#include "cliqueimage.h"
+#include "lanceur.h"
+#include "listethemes.h"
+#include "service.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList maj(const QStringList &noms)
+{
+    QStringList m;
+    for (const QString &n : noms)
+        m << n.toUpper();
+    return m;
+}
+
+class LanceurFaux : public Lanceur
+{
+public:
+    using Lanceur::Lanceur;
+    int ouvre(const QString &chemin) override
+    {
+        ouverts << chemin;
+        return kSucces;
+    }
+    QStringList ouverts;
+};
+
+// Acts on the modal windows as they open, in order: each step waits until
+// the active modal window bears its name.
+class Scenario : public QObject
+{
+public:
+    Scenario()
+    {
+        connect(&mMinuterie, &QTimer::timeout, this, &Scenario::regarde);
+        mMinuterie.start(5);
+    }
+    void quand(const QString &nom, std::function<void(QWidget *)> action)
+    {
+        mEtapes.enqueue({nom, std::move(action)});
+    }
+    bool fini() const { return mEtapes.isEmpty(); }
+    QStringList vus;
+
+private:
+    struct Etape
+    {
+        QString nom;
+        std::function<void(QWidget *)> action;
+    };
+    void regarde()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (vus.isEmpty() || vus.last() != modal->objectName() || mDernier != modal) {
+            vus << modal->objectName();
+            mDernier = modal;
+        }
+        if (mEtapes.isEmpty() || modal->objectName() != mEtapes.head().nom)
+            return;
+        Etape etape = mEtapes.dequeue();
+        QPointer<QWidget> cible(modal);
+        // Run outside this timer's slot: the action may open a nested loop.
+        QTimer::singleShot(0, this, [cible, etape] {
+            if (cible)
+                etape.action(cible);
+        });
+    }
+    QQueue<Etape> mEtapes;
+    QTimer mMinuterie;
+    QPointer<QWidget> mDernier;
+};
+
+void clique(QWidget *fenetre, const QString &nom)
+{
+    auto *w = fenetre->findChild<QWidget *>(nom);
+    QVERIFY2(w, qPrintable(nom));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void choisit(QWidget *chooser, const QString &debut)
+{
+    auto *liste = chooser->findChild<QListWidget *>(u"liste_fichiers"_s);
+    QVERIFY(liste);
+    for (int i = 0; i < liste->count(); ++i) {
+        if (liste->item(i)->text().startsWith(debut)) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(i)).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"pas de ligne "_s + debut));
+}
+
+void touche_echap(QWidget *fenetre)
+{
+    QTest::keyClick(fenetre, Qt::Key_Escape);
+}
+
+// One run of the game program on a temporary program folder, with fakes.
+struct Jeu
+{
+    Jeu()
+        : sons(fakes.lecteur, fakes.hasard)
+        , service(fakes.messages, sons)
+        , lanceur(fakes.messages)
+    {
+        programme = ecrit_programme(dossier.path());
+        Dossiers &d = dossiers();
+        d = Dossiers();
+        d.programme = programme;
+        d.ressources = programme + u"ressources/"_s;
+        d.themes = programme + u"themes/"_s;
+        sons.setDossierRessources(d.ressources);
+        contexte = ContexteJeu{fakes.services(), &sons, &service, &etat};
+    }
+
+    QString theme(const QString &nom, const QString &description, const QString &auteur,
+                  std::initializer_list<int> comptes)
+    {
+        return ecrit_theme(programme + u"themes"_s, nom, description, auteur, comptes);
+    }
+
+    void ouvre()
+    {
+        decors = std::make_unique<Decors>(contexte, lanceur);
+        decors->setIntervalles(1, 5, 1);
+        decors->setPoseQuestion([this] {
+            const int joueur = etat.joueur_actif;
+            posees << QStringLiteral("%1:%2:%3").arg(joueur).arg(etat.num_questionnaire).arg(etat.num_question);
+            if (pendantQuestion)
+                pendantQuestion();
+            etat.reponse_juste = reponses[joueur].isEmpty() ? false : reponses[joueur].dequeue();
+        });
+        QObject::connect(decors.get(), &Decors::termine, decors.get(), [this] { ++fins; });
+        decors->show();
+    }
+
+    QWidget *panneau() const { return decors->findChild<QWidget *>(u"support_piste"_s); }
+    QLabel *etiquette(int k) const
+    {
+        return decors->findChild<QLabel *>(QStringLiteral("Etiq_theme(%1)").arg(k));
+    }
+
+    // Clicks a stake once the active player may choose.
+    bool mise(int m)
+    {
+        auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(m));
+        if (!QTest::qWaitFor([&] { return zone->isVisible() || fins > 0; }, 5000) || fins > 0)
+            return false;
+        QTest::mouseClick(zone, Qt::LeftButton, {}, zone->rect().center());
+        return true;
+    }
+
+    QTemporaryDir dossier;
+    QString programme;
+    FakeServices fakes;
+    Sonorisation sons;
+    Service service;
+    EtatJeu etat;
+    ContexteJeu contexte;
+    LanceurFaux lanceur;
+    std::unique_ptr<Decors> decors;
+    std::array<QQueue<bool>, 3> reponses;
+    QStringList posees;
+    std::function<void()> pendantQuestion;
+    int fins = 0;
+};
+
+} // namespace
+
+class TestCourse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The chooser's list: sorted by description, cut to 50 characters, the
+    // folder kept apart; folders without descriptor and themes that cannot
+    // be played are left out.
+    void liste_des_themes()
+    {
+        QTemporaryDir d;
+        const QString racine = d.path();
+        const QString histoire = ecrit_theme(racine, u"hist"_s, u"Histoire"_s, QString(), {3});
+        const QString anglais = ecrit_theme(racine, u"ang"_s, u"anglais"_s, QString(), {3});
+        const QString longue = u"Une description bien plus longue que cinquante caractères, vraiment"_s;
+        const QString lg = ecrit_theme(racine, u"long"_s, longue, QString(), {3});
+        QDir().mkpath(racine + u"/ARC_BMP"_s);
+        ecrit_theme(racine, u"vide"_s, u"Aucun"_s, QString(), {});
+        ecrit_theme(racine, u"trou"_s, u"Trou"_s, QString(), {3, -1, 3});
+        ecrit_theme(racine, u"zero"_s, u"Zéro"_s, QString(), {0});
+        const QString trop = ecrit_theme(racine, u"trop"_s, u"Trop"_s, QString(), {3});
+        ecrit_questionnaire_brut(trop + u"QUESTION/SERIE_01.TXT"_s, 5, 3);
+
+        const QList<ElementTheme> themes = ListeThemes::cherche(racine);
+        QCOMPARE(themes.size(), 3);
+        QCOMPARE(themes[0].dossier, anglais);
+        QCOMPARE(themes[1].dossier, histoire);
+        QCOMPARE(themes[2].dossier, lg);
+        QCOMPARE(themes[0].texte, u"anglais"_s.leftJustified(50));
+        QCOMPARE(themes[2].texte, longue.left(50));
+        QCOMPARE(ListeThemes::cherche(racine + u"/absent"_s).size(), 0);
+    }
+
+    // One player: the chooser once, with its heading and no voice, then a
+    // race to a win. Stake 3 twice, then stake 3 with two squares left.
+    void un_joueur_jusqu_a_la_victoire()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, u"Mme Durand"_s, {4, 4, 4});
+        jeu.theme(u"ang"_s, u"Anglais"_s, QString(), {4});
+        Scenario scenario;
+        QString entete;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+            entete = w->findChild<QLabel *>(u"Etiq_Joueur"_s)->text();
+            choisit(w, u"Histoire"_s);
+        });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(scenario.fini());
+        QCOMPARE(entete, u"Choisissez un questionnaire dans la liste ci-dessous."_s);
+        QVERIFY(!maj(jeu.fakes.lecteur.noms()).contains(u"JROUGE.WAV"_s));
+        QCOMPARE(jeu.etat.nb_joueurs, 1);
+        QVERIFY(jeu.etat.dossier_theme[1].contains(u"hist"_s));
+        QCOMPARE(jeu.decors->credits()[0], u"Histoire"_s);
+        QCOMPARE(jeu.decors->credits()[1], u"par Mme Durand"_s);
+
+        // The panel is centred; labels in red cycle 3, 1, 2, 3 ...
+        const QRect e = jeu.decors->rect();
+        QCOMPARE(jeu.panneau()->x(), (e.width() - jeu.panneau()->width()) / 2);
+        QCOMPARE(jeu.panneau()->y(), (e.height() - jeu.panneau()->height()) / 2);
+        const QList<int> cases = parcours_boucle();
+        const QStringList titres{u"Titre 3"_s, u"Titre 1"_s, u"Titre 2"_s, u"Titre 3"_s};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(jeu.etiquette(cases[i])->text(), titres[i]);
+            QCOMPARE(jeu.etiquette(cases[i])->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+            QVERIFY(jeu.etiquette(cases[i])->isVisible());
+        }
+        QCOMPARE(jeu.etiquette(4)->text(), QString());
+
+        // A click that reaches the board during a turn does nothing.
+        jeu.pendantQuestion = [&] {
+            clique(jeu.decors.get(), u"btn_avance2"_s);
+            QTest::qWait(5);
+        };
+        const QString ordre2 = jeu.etat.ordre_questions[1][2];
+        jeu.fakes.lecteur.appels.clear();
+        jeu.reponses[1] << true << true << true;
+        QVERIFY(jeu.mise(3));
+        QCOMPARE(jeu.posees.size(), 1);
+        QCOMPARE(jeu.decors->moteur().circuit().trouve_voiture(1), 3);
+        QVERIFY(jeu.mise(3));
+        QCOMPARE(jeu.decors->moteur().circuit().trouve_voiture(1), 8);
+        jeu.fakes.lecteur.appels.clear();
+        QVERIFY(jeu.mise(3));
+        QTRY_COMPARE(jeu.fins, 1);
+        QCOMPARE(jeu.posees.size(), 3);
+        // Squares 3 steps ahead: cell 3 (04 → 2), cell 8 (07 → 2), cell 1
+        // (02 → 3); questionnaire 2 gave the first two numbers of its order.
+        QCOMPARE(jeu.posees[0], u"1:2:%1"_s.arg(ordre2.left(2).toInt()));
+        QCOMPARE(jeu.posees[1], u"1:2:%1"_s.arg(ordre2.mid(2, 2).toInt()));
+        QCOMPARE(jeu.posees[2].section(u':', 0, 1), u"1:3"_s);
+        QCOMPARE(maj(jeu.fakes.lecteur.noms()),
+                 (QStringList{u"CLIC_03.WAV"_s, u"SILENCE.WAV"_s, u"ACCORD_A.WAV"_s, u"ACCORD_B.WAV"_s,
+                              u"SILENCE.WAV"_s, u"GAGNE.WAV"_s, u"SILENCE.WAV"_s, u"SILENCE.WAV"_s,
+                              u"SILENCE.WAV"_s, u"SILENCE.WAV"_s, u"MEEPMEEP.WAV"_s, u"C_FINI.WAV"_s,
+                              u"COING.WAV"_s}));
+        QCOMPARE(jeu.decors->moteur().circuit().tag(0).left(4), u"de10"_s);
+        QVERIFY(!jeu.decors->isVisible());
+    }
+
+    // Two players, both themes, to a win by blue; red wrong most of the
+    // time. The meeting sounds, the labels per player and the question order.
+    void deux_joueurs_victoire_du_bleu()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, u"Mme Durand"_s, {4, 4, 4});
+        jeu.theme(u"ang"_s, u"Anglais"_s, QString(), {2});
+        Scenario scenario;
+        QStringList entetes;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(1)"_s); });
+        scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+            entetes << w->findChild<QLabel *>(u"Etiq_Joueur"_s)->text();
+            choisit(w, u"Histoire"_s);
+        });
+        scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+            entetes << w->findChild<QLabel *>(u"Etiq_Joueur"_s)->text();
+            choisit(w, u"Anglais"_s);
+        });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QCOMPARE(entetes, (QStringList{u"Joueur ROUGE, choisissez un questionnaire."_s,
+                                       u"Joueur BLEU, choisissez un questionnaire."_s}));
+        const QStringList voix = maj(jeu.fakes.lecteur.noms()).filter(u"J"_s);
+        QCOMPARE(voix, (QStringList{u"JROUGE.WAV"_s, u"JBLEU.WAV"_s}));
+        QCOMPARE(jeu.decors->credits()[2], QString());
+        QCOMPARE(jeu.decors->credits()[3], QString());
+        const QString ordreBleu = jeu.etat.ordre_questions[2][1];
+        QCOMPARE(ordreBleu.size(), 4);
+
+        const Circuit &circuit = jeu.decors->moteur().circuit();
+        jeu.reponses[1] << false << true << true << true << false << false;
+        jeu.reponses[2] << true << true << false << true << true << true;
+        QStringList rencontres;
+        jeu.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &a) {
+            const QString nom = QFileInfo(a.chemin).fileName().toUpper();
+            if (nom == u"COING.WAV"_s || nom == u"MEEPMEEP.WAV"_s)
+                rencontres << nom;
+        };
+        QVERIFY(jeu.mise(1)); // red wrong
+        QCOMPARE(circuit.trouve_voiture(1), 0);
+        QVERIFY(jeu.mise(1)); // blue right: square 1
+        QCOMPARE(circuit.trouve_voiture(2), 1);
+        QTRY_COMPARE(jeu.etiquette(1)->text(), u"Titre 3"_s);
+        QVERIFY(jeu.mise(1)); // red right: onto blue
+        QCOMPARE(rencontres, QStringList{u"COING.WAV"_s});
+        QCOMPARE(circuit.tag(1).mid(2, 2), u"11"_s);
+        QTRY_COMPARE(jeu.etiquette(1)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(jeu.etiquette(1)->text(), u"Titre 1"_s); // blue has one questionnaire
+        QVERIFY(jeu.mise(1)); // blue right: square 2
+        QVERIFY(jeu.mise(1)); // red right: onto blue again
+        QVERIFY(jeu.mise(1)); // blue wrong
+        QVERIFY(jeu.mise(1)); // red right: square 3
+        QVERIFY(jeu.mise(1)); // blue right: onto red
+        QCOMPARE(rencontres, (QStringList{u"COING.WAV"_s, u"COING.WAV"_s, u"MEEPMEEP.WAV"_s}));
+        QVERIFY(jeu.mise(2)); // red wrong
+        QVERIFY(jeu.mise(3)); // blue right: 10, 9, 8
+        QCOMPARE(circuit.trouve_voiture(2), 8);
+        QVERIFY(jeu.mise(3)); // red wrong
+        jeu.fakes.lecteur.appels.clear();
+        bool imageBleue = false;
+        jeu.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &a) {
+            if (QFileInfo(a.chemin).fileName().toUpper() == u"GAGNE.WAV"_s) {
+                auto *tchao = jeu.decors->findChild<QLabel *>(u"dessin_tchao"_s);
+                imageBleue = tchao->isVisible() && tchao->size() == QSize(400, 300)
+                             && !jeu.panneau()->isVisible()
+                             && jeu.decors->findChild<QLabel *>(u"Etiq_auteur(0)"_s)->isVisible()
+                             && !jeu.decors->findChild<QLabel *>(u"Etiq_auteur(2)"_s)->isVisible();
+            }
+        };
+        QVERIFY(jeu.mise(3)); // blue right, two squares left: wins
+        QTRY_COMPARE(jeu.fins, 1);
+        QVERIFY(imageBleue);
+        QCOMPARE(maj(jeu.fakes.lecteur.noms()),
+                 (QStringList{u"CLIC_03.WAV"_s, u"SILENCE.WAV"_s, u"ACCORD_A.WAV"_s, u"ACCORD_B.WAV"_s,
+                              u"SILENCE.WAV"_s, u"GAGNE.WAV"_s, u"SILENCE.WAV"_s, u"SILENCE.WAV"_s,
+                              u"SILENCE.WAV"_s, u"SILENCE.WAV"_s, u"MEEPMEEP.WAV"_s, u"C_FINI.WAV"_s,
+                              u"COING.WAV"_s}));
+        QCOMPARE(circuit.trouve_voiture(2), 0);
+        // Blue's single questionnaire of two questions, asked six times,
+        // came in its shuffled order, round and round.
+        QStringList bleues;
+        for (const QString &p : std::as_const(jeu.posees))
+            if (p.startsWith(u"2:"_s))
+                bleues << p.section(u':', 2);
+        QCOMPARE(bleues.size(), 6);
+        const QString a = QString::number(ordreBleu.left(2).toInt());
+        const QString b = QString::number(ordreBleu.mid(2, 2).toInt());
+        QCOMPARE(bleues, (QStringList{a, b, a, b, a, b}));
+    }
+
+    // Quit answered No keeps the game; Yes runs the end without a win.
+    void quitter_non_puis_oui()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(1)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(!scenario.vus.contains(u"choix_répertoire"_s)); // a single theme
+        QCOMPARE(jeu.etat.dossier_theme[1], jeu.etat.dossier_theme[2]);
+        jeu.fakes.messages.appels.clear();
+        jeu.fakes.lecteur.appels.clear();
+        jeu.fakes.messages.reponses << Messages::Reponse::Non << Messages::Reponse::Oui;
+        clique(jeu.decors.get(), u"btn_quitter"_s);
+        QCOMPARE(jeu.fakes.messages.textes(), QStringList{u"On abandonne cette partie ?"_s});
+        QVERIFY(jeu.decors->findChild<QWidget *>(u"btn_avance1"_s)->isVisible());
+        QVERIFY(jeu.fakes.lecteur.appels.isEmpty());
+        QCOMPARE(jeu.fins, 0);
+        clique(jeu.decors.get(), u"btn_quitter"_s);
+        QTRY_COMPARE(jeu.fins, 1);
+        QCOMPARE(maj(jeu.fakes.lecteur.noms()), (QStringList{u"C_FINI.WAV"_s, u"COING.WAV"_s}));
+        QCOMPARE(jeu.decors->moteur().phase(), Phase::Ending);
+    }
+
+    // A title too long for its square shows its first line, cut at a word.
+    void titre_long()
+    {
+        Jeu jeu;
+        const QString theme = jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        const QString fichier = nom_questionnaire(theme, 1);
+        ecrit_questionnaire(fichier, u"Tables de multiplication"_s, lit_questionnaire(fichier).fiches);
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QLabel *e = jeu.etiquette(1);
+        QCOMPARE(e->text(), u"Tables de"_s);
+        QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
+        QCOMPARE(e->property("Tag").toString(), u"01"_s);
+    }
+
+    void interrupteur_son()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        auto *son = jeu.decors->findChild<QLabel *>(u"btn_son"_s);
+        QVERIFY(!son->pixmap().isNull());
+        clique(jeu.decors.get(), u"btn_son"_s);
+        QVERIFY(!jeu.sons.son_actif());
+        QVERIFY(son->pixmap().toImage() != jeu.service.Dessin_paron().toImage());
+        clique(jeu.decors.get(), u"btn_son"_s);
+        QVERIFY(jeu.sons.son_actif());
+        QCOMPARE(son->pixmap().toImage(), jeu.service.Dessin_paron().toImage());
+    }
+
+    // The ways out of the title screen and the chooser end the program at
+    // once, before any circuit is loaded.
+    void sorties_data()
+    {
+        QTest::addColumn<int>("themes");
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("Échap sur l'écran titre") << 2 << u"titre"_s;
+        QTest::newRow("Échap dans le choix") << 2 << u"choix"_s;
+        QTest::newRow("aucun thème") << 0 << u"aucun"_s;
+        QTest::newRow("éditeur") << 2 << u"editeur"_s;
+    }
+    void sorties()
+    {
+        QFETCH(int, themes);
+        QFETCH(QString, cas);
+        Jeu jeu;
+        if (themes > 0) {
+            jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+            jeu.theme(u"ang"_s, u"Anglais"_s, QString(), {4});
+        }
+        // A theme that cannot be played is not offered.
+        jeu.theme(u"vide"_s, u"Vide"_s, QString(), {});
+        Scenario scenario;
+        if (cas == u"titre"_s) {
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { touche_echap(w); });
+        } else {
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+            if (cas == u"choix"_s)
+                scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { touche_echap(w); });
+            if (cas == u"editeur"_s) {
+                jeu.fakes.messages.reponses << Messages::Reponse::Non << Messages::Reponse::Oui;
+                scenario.quand(u"choix_répertoire"_s, [](QWidget *w) {
+                    clique(w, u"Btn_Editeur"_s);
+                    QVERIFY(w->isVisible()); // No: the chooser stays
+                    clique(w, u"Btn_Editeur"_s);
+                });
+            }
+        }
+        jeu.ouvre();
+        QTRY_COMPARE(jeu.fins, 1);
+        QVERIFY(!jeu.panneau()->isVisible());
+        QCOMPARE(jeu.decors->moteur().phase(), Phase::Preparing);
+        QVERIFY(jeu.decors->moteur().circuit().tags().isEmpty());
+        const QStringList textes = jeu.fakes.messages.textes();
+        if (cas == u"aucun"_s) {
+            QCOMPARE(textes, QStringList{u"Aucun questionnaire n'est disponible"_s});
+            QCOMPARE(jeu.fakes.messages.appels[0].titre, u"Interruption"_s);
+            QCOMPARE(jeu.fakes.messages.appels[0].icone, Messages::Icone::Erreur);
+        } else if (cas == u"editeur"_s) {
+            const QString question = u"Voulez-vous quitter le module de jeu et charger l'éditeur de "
+                                     "questionnaires et de circuits ?"_s;
+            QCOMPARE(textes, (QStringList{question, question}));
+            QCOMPARE(jeu.fakes.messages.appels[0].titre, u"Feuille1"_s);
+            QCOMPARE(jeu.lanceur.ouverts, QStringList{Lanceur::chemin_editeur(jeu.programme)});
+        } else {
+            QVERIFY(textes.isEmpty());
+        }
+        if (cas != u"editeur"_s)
+            QVERIFY(jeu.lanceur.ouverts.isEmpty());
+    }
+
+    // The reminder runs when the board closes after the end sequence, not
+    // on the other ways out.
+    void rappel_a_la_fermeture()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        ecrit_lignes(jeu.programme + u"ressources/Rappel.dat"_s, {u"[NOTIFICATION_MAJ]21-03-2026"_s});
+        jeu.fakes.horloge.instant = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        jeu.fakes.messages.reponses << Messages::Reponse::Oui << Messages::Reponse::Oui;
+        clique(jeu.decors.get(), u"btn_quitter"_s);
+        QTRY_COMPARE(jeu.fins, 1);
+        QCOMPARE(jeu.fakes.messages.appels.size(), 2);
+        QCOMPARE(jeu.fakes.messages.appels[1].titre, u"KAVRILO"_s);
+        QCOMPARE(jeu.lanceur.ouverts.size(), 1);
+        QVERIFY(jeu.lanceur.ouverts[0].endsWith(u"MiseAJour.exe"_s));
+    }
+
+    // A click on the end picture ends at once, without the reminder.
+    void clic_sur_l_image_de_fin()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        ecrit_lignes(jeu.programme + u"ressources/Rappel.dat"_s, {u"[NOTIFICATION_MAJ]21-03-2026"_s});
+        jeu.fakes.horloge.instant = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        jeu.fakes.lecteur.appels.clear();
+        jeu.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &a) {
+            if (QFileInfo(a.chemin).fileName().toUpper() == u"C_FINI.WAV"_s)
+                clique(jeu.decors.get(), u"dessin_tchao"_s);
+        };
+        jeu.fakes.messages.reponses << Messages::Reponse::Oui;
+        clique(jeu.decors.get(), u"btn_quitter"_s);
+        QTRY_COMPARE(jeu.fins, 1);
+        QCOMPARE(maj(jeu.fakes.lecteur.noms()), QStringList{u"C_FINI.WAV"_s});
+        QCOMPARE(jeu.fakes.messages.appels.size(), 1);
+        QVERIFY(jeu.lanceur.ouverts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCourse)
+#include "test_course.moc"
