@@ -134,7 +134,7 @@ bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d, QStrin
 {
     const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
     return ecrit_lignes(chemin,
-                        {d.description.trimmed(), d.auteur.trimmed(),
+                        {uneLigne(d.description).trimmed(), uneLigne(d.auteur).trimmed(),
                          d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")},
                         erreur);
 }
@@ -169,7 +169,7 @@ Entete lit_entete(const QString &fichier)
 
 bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre, QString *erreur)
 {
-    return ecrit_lignes(fichier, {QStringLiteral("000"), titre}, erreur);
+    return ecrit_lignes(fichier, {QStringLiteral("000"), uneLigne(titre)}, erreur);
 }
 
 LectureQuestionnaire lit_questionnaire(const QString &fichier)

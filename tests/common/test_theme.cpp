@@ -123,7 +123,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, octets);
         QTemporaryDir dir;
         ecrit_brut(dir.filePath(u"Descr.Txt"_qs), "ancien");
-        QVERIFY(ecrit_descripteur(dir.path(), {u"  Le Nil "_qs, u" Mme Théry "_qs, explications}));
+        // A line break pasted into a field would shift the lines after it.
+        QVERIFY(ecrit_descripteur(dir.path(), {u"  Le\r\nNil "_qs, u" Mme Théry "_qs, explications}));
         QCOMPARE(lit_brut(dir.filePath(u"Descr.Txt"_qs)), octets);
         QCOMPARE(contenu(dir.path()).size(), 1);
     }

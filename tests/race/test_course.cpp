@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "fixtures.h"
 
+#include "choixeleve.h"
 #include "choixrepertoire.h"
 #include "contextejeu.h"
 #include "core/dossiers.h"
@@ -406,6 +407,90 @@ private Q_SLOTS:
         QTRY_COMPARE(jeu.fins, 1);
         QCOMPARE(maj(jeu.fakes.lecteur.noms()), (QStringList{u"C_FINI.WAV"_s, u"COING.WAV"_s}));
         QCOMPARE(jeu.decors->moteur().phase(), Phase::Ending);
+    }
+
+    // The title screen alone: its buttons blink, a click hides them and
+    // shows the red then the blue animation picture while each player
+    // chooses, with the heading and the voice of each.
+    void ecran_titre()
+    {
+        Jeu jeu;
+        const QString theme = jeu.theme(u"hist"_s, u"Histoire"_s, u"M. Martin"_s, {4});
+        std::array<QString, 4> credits;
+        ChoixEleve titre(jeu.contexte, jeu.lanceur, credits);
+        titre.setIntervalleClignotement(5);
+        auto *a0 = titre.findChild<QLabel *>(u"Image_NbJoueurA(0)"_s);
+        auto *e0 = titre.findChild<QLabel *>(u"Image_NbJoueurE(0)"_s);
+        auto *animJ1 = titre.findChild<QLabel *>(u"AnimJ1"_s);
+        auto *animJ2 = titre.findChild<QLabel *>(u"animJ2"_s);
+        titre.show();
+        QVERIFY(a0->isVisible() && !e0->isVisible());
+        QTRY_VERIFY(!a0->isVisible() && e0->isVisible());
+        QTRY_VERIFY(a0->isVisible() && !e0->isVisible());
+        QVERIFY(!animJ1->isVisible());
+
+        const auto image = [&](const char *nom) {
+            return jeu.service.charge_image(QLatin1String(nom)).toImage();
+        };
+        QStringList vus;
+        titre.setChoisitTheme([&](const QString &entete) -> std::optional<QString> {
+            vus << entete;
+            vus << maj(jeu.fakes.lecteur.noms()).last();
+            const bool rouge = vus.size() == 2;
+            if (animJ1->pixmap().toImage() != image(rouge ? "J0.BMP" : "J1.BMP")
+                || animJ2->pixmap().toImage() != image(rouge ? "J7.BMP" : "J8.BMP")
+                || !animJ1->isVisible() || a0->isVisible() || e0->isVisible())
+                vus << u"mauvaise image"_s;
+            return theme;
+        });
+        jeu.fakes.lecteur.appels.clear();
+        jeu.fakes.lecteur.joue(u"/rien"_s, false); // a mark before the voices
+        titre.clic_joueur(1);
+        QCOMPARE(titre.result(), int(QDialog::Accepted));
+        QCOMPARE(vus, (QStringList{u"Joueur ROUGE, choisissez un questionnaire."_s, u"JROUGE.WAV"_s,
+                                   u"Joueur BLEU, choisissez un questionnaire."_s, u"JBLEU.WAV"_s}));
+        QCOMPARE(jeu.etat.nb_joueurs, 2);
+        QCOMPARE(jeu.etat.dossier_theme[2], theme);
+        QCOMPARE(credits, (std::array<QString, 4>{u"Histoire"_s, u"par M. Martin"_s, u"Histoire"_s,
+                                                  u"par M. Martin"_s}));
+    }
+
+    // The choice bar blinks between its two pictures; the turn indicator
+    // stands on the first grass square with picture 7 (red).
+    void barre_et_indicateur()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(1)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        auto *choix = jeu.decors->findChild<QLabel *>(u"image_choix"_s);
+        auto *choixe = jeu.decors->findChild<QLabel *>(u"image_choixe"_s);
+        QTRY_VERIFY(!choix->isVisible() && choixe->isVisible());
+        QTRY_VERIFY(choix->isVisible() && !choixe->isVisible());
+        QCOMPARE(choix->pixmap().toImage(), jeu.service.charge_image(u"choixrg1.bmp"_s).toImage());
+        const auto anim = [&](int i) {
+            return jeu.decors->findChild<QLabel *>(QStringLiteral("image_anim(%1)").arg(i));
+        };
+        const auto visibles = [&] {
+            QList<int> v;
+            for (int i = 0; i < 7; ++i)
+                if (anim(i)->isVisible())
+                    v << i + 1;
+            return v;
+        };
+        QCOMPARE(visibles(), QList<int>{7});
+        QCOMPARE(anim(6)->pos(), jeu.decors->findChild<QWidget *>(u"piste(4)"_s)->pos());
+        QVERIFY(!jeu.decors->findChild<QWidget *>(u"piste(4)"_s)->isVisible());
+        QVERIFY(jeu.mise(1));
+        QTRY_VERIFY(choix->isVisible() || choixe->isVisible());
+        QCOMPARE(visibles(), QList<int>{1});
+        QCOMPARE(choix->pixmap().toImage(), jeu.service.charge_image(u"choixbl1.bmp"_s).toImage());
+        QVERIFY(jeu.mise(1));
+        QTRY_VERIFY(choix->isVisible() || choixe->isVisible());
+        QCOMPARE(visibles(), QList<int>{7});
+        QCOMPARE(choix->pixmap().toImage(), jeu.service.charge_image(u"choixrg1.bmp"_s).toImage());
     }
 
     // A title too long for its square shows its first line, cut at a word.
