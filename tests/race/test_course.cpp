@@ -538,6 +538,7 @@ private Q_SLOTS:
         QTest::newRow("Échap dans le choix") << 2 << u"choix"_s;
         QTest::newRow("aucun thème") << 0 << u"aucun"_s;
         QTest::newRow("éditeur") << 2 << u"editeur"_s;
+        QTest::newRow("aucun circuit") << 2 << u"circuit"_s;
     }
     void sorties()
     {
@@ -557,6 +558,10 @@ private Q_SLOTS:
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
             if (cas == u"choix"_s)
                 scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { touche_echap(w); });
+            if (cas == u"circuit"_s) {
+                QFile::remove(jeu.programme + u"circuits/C001.TXT"_s);
+                scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Histoire"_s); });
+            }
             if (cas == u"editeur"_s) {
                 jeu.fakes.messages.reponses << Messages::Reponse::Non << Messages::Reponse::Oui;
                 scenario.quand(u"choix_répertoire"_s, [](QWidget *w) {
@@ -572,8 +577,9 @@ private Q_SLOTS:
         QCOMPARE(jeu.decors->moteur().phase(), Phase::Preparing);
         QVERIFY(jeu.decors->moteur().circuit().tags().isEmpty());
         const QStringList textes = jeu.fakes.messages.textes();
-        if (cas == u"aucun"_s) {
-            QCOMPARE(textes, QStringList{u"Aucun questionnaire n'est disponible"_s});
+        if (cas == u"aucun"_s || cas == u"circuit"_s) {
+            QCOMPARE(textes, QStringList{cas == u"aucun"_s ? u"Aucun questionnaire n'est disponible"_s
+                                                          : u"Aucun circuit n'est disponible"_s});
             QCOMPARE(jeu.fakes.messages.appels[0].titre, u"Interruption"_s);
             QCOMPARE(jeu.fakes.messages.appels[0].icone, Messages::Icone::Erreur);
         } else if (cas == u"editeur"_s) {
