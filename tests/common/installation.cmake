@@ -1,0 +1,66 @@
+# The program folder made by `cmake --install`: both programs beside
+# ressources/, themes/ and circuits/; installing again keeps a theme or
+# circuit file that the teacher changed; both programs start from it.
+# Run as: cmake -DBUILD=<build folder> -DPREFIX=<scratch folder> -P installation.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+
+function(installe)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
+                  RESULT_VARIABLE r OUTPUT_QUIET)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${r}")
+  endif()
+endfunction()
+
+installe()
+foreach(entree Kavrilo Editeur)
+  if(NOT EXISTS "${PREFIX}/${entree}" OR IS_DIRECTORY "${PREFIX}/${entree}")
+    message(FATAL_ERROR "missing program ${entree}")
+  endif()
+endforeach()
+foreach(dossier ressources themes circuits)
+  if(NOT IS_DIRECTORY "${PREFIX}/${dossier}")
+    message(FATAL_ERROR "missing folder ${dossier}/")
+  endif()
+endforeach()
+
+# A teacher's change to every installed theme and circuit file survives a
+# second install. A file of the teacher's own stays too.
+file(GLOB_RECURSE installes "${PREFIX}/themes/*" "${PREFIX}/circuits/*")
+foreach(f IN LISTS installes)
+  file(APPEND "${f}" "change\r\n")
+endforeach()
+file(WRITE "${PREFIX}/circuits/C900.TXT" "mien\r\n")
+installe()
+foreach(f IN LISTS installes)
+  file(READ "${f}" contenu)
+  string(FIND "${contenu}" "change" trouve REVERSE)
+  if(trouve LESS 0)
+    message(FATAL_ERROR "installing again replaced ${f}")
+  endif()
+endforeach()
+file(READ "${PREFIX}/circuits/C900.TXT" contenu HEX)
+if(NOT contenu STREQUAL "6d69656e0d0a") # "mien" CR LF
+  message(FATAL_ERROR "installing again touched a teacher's own circuit")
+endif()
+list(LENGTH installes n)
+message(STATUS "${n} theme and circuit files kept")
+
+# Both programs start from the folder and keep running until stopped (124:
+# stopped by the timeout). A crash or an early failure shows as another code.
+find_program(TIMEOUT timeout REQUIRED)
+file(MAKE_DIRECTORY "${PREFIX}/maison")
+foreach(programme Kavrilo Editeur)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "HOME=${PREFIX}/maison" QT_QPA_PLATFORM=offscreen
+            ${TIMEOUT} 3 "${PREFIX}/${programme}"
+    WORKING_DIRECTORY "${PREFIX}/maison"
+    RESULT_VARIABLE r OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT r EQUAL 124)
+    message(FATAL_ERROR "${programme} ended with ${r}: ${sortie}")
+  endif()
+endforeach()
+if(NOT IS_DIRECTORY "${PREFIX}/maison/Documents/MORVANEL")
+  message(FATAL_ERROR "the game did not make its per-user folder")
+endif()
