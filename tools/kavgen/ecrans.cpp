@@ -305,15 +305,13 @@ QImage fin()
     return image;
 }
 
-// Drawn at the top-left corner of the green and teal windows: a few pixels
-// that leave the designed colours showing.
+// Drawn at the top-left corner of the green and teal windows and of the
+// question's picture frame: two pixels of a colour between the two, so the
+// designed colours show and nothing looks like a stray mark.
 QImage pal16()
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(kVertFenetre);
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8 - i; ++j)
-            image.setPixelColor(i, j, QColor(0, 140 - (i + j) * 2, 0));
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 64));
     return image;
 }
 

@@ -55,18 +55,25 @@ void peint_route(QPainter &p, Cote a, Cote b)
         rouge.setDashPattern({2, 2});
         p.strokePath(bord, rouge);
     }
+    // The middle band of the square carries the questionnaire's title: the
+    // chevrons keep out of it. On a straight east-west road they run in the
+    // two lanes, at the corners the cars leave free.
+    const bool horizontale = (a == Cote::Est || a == Cote::Ouest) && (b == Cote::Est || b == Cote::Ouest);
     for (qreal s : {0.17, 0.83}) {
-        const QPointF c = point_route(a, b, kCase, s);
+        QPointF c = point_route(a, b, kCase, s);
         const QPointF d = direction_route(a, b, kCase, s);
         const QPointF n(-d.y(), d.x());
+        if (horizontale)
+            c.setY(s < 0.5 ? 54 : 26);
+        else if (c.y() > 26 && c.y() < 55)
+            continue;
         QPolygonF chevron;
-        chevron << c + d * 5 << c - d * 3 + n * 7 << c - d * 0.5 + n * 7 << c + d * 7.5
-                << c - d * 0.5 - n * 7 << c - d * 3 - n * 7;
-        // Two chevrons one behind the other: ">>".
+        chevron << c + d * 4 << c - d * 2 + n * 5 << c + n * 5 << c + d * 6 << c - n * 5
+                << c - d * 2 - n * 5;
         p.setPen(Qt::NoPen);
         p.setBrush(kFleche);
         p.drawPolygon(chevron);
-        p.drawPolygon(chevron.translated(-d * 6));
+        p.drawPolygon(chevron.translated(-d * 5));
     }
 }
 
