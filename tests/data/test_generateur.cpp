@@ -1,0 +1,98 @@
+// The generator of the data tree: the same tree every time, and a second run
+// over a tree in use keeps the teacher's theme and circuit files while it
+// puts the programs' own resources back.
+
+#include "arbre.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestGenerateur : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void deux_passages_donnent_le_meme_arbre();
+    void fichiers_existants_des_themes_et_circuits_sont_gardes();
+};
+
+// Relative path -> digest of every file under dossier.
+static QMap<QString, QByteArray> empreintes(const QString &dossier)
+{
+    QMap<QString, QByteArray> resultat;
+    QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        if (f.open(QIODevice::ReadOnly))
+            resultat.insert(QDir(dossier).relativeFilePath(chemin),
+                            QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1));
+    }
+    return resultat;
+}
+
+static QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+static void ecrit(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+// Each build runs the generator program once: two runs of it must write the
+// same bytes.
+void TestGenerateur::deux_passages_donnent_le_meme_arbre()
+{
+    QTemporaryDir a, b;
+    for (const QTemporaryDir *d : {&a, &b}) {
+        QProcess kavgen;
+        kavgen.start(QStringLiteral(KAVGEN), {d->path()});
+        QVERIFY(kavgen.waitForFinished(120000));
+        QCOMPARE(kavgen.exitCode(), 0);
+    }
+    const auto premier = empreintes(a.path()), second = empreintes(b.path());
+    QVERIFY(premier.size() > 150);
+    QCOMPARE(premier.keys(), second.keys());
+    QStringList differents;
+    for (auto it = premier.cbegin(); it != premier.cend(); ++it)
+        if (second.value(it.key()) != it.value())
+            differents << it.key();
+    QVERIFY2(differents.isEmpty(), qPrintable(differents.join(QStringLiteral(", "))));
+}
+
+void TestGenerateur::fichiers_existants_des_themes_et_circuits_sont_gardes()
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.path();
+    QString erreur;
+    QVERIFY2(kavgen::ecrit_arbre(racine, &erreur), qPrintable(erreur));
+    const QString serie = racine + QStringLiteral("/themes/CALCUL/QUESTION/SERIE_01.TXT");
+    const QString descr = racine + QStringLiteral("/themes/MONDE/DESCR.TXT");
+    const QString image = racine + QStringLiteral("/themes/MONDE/IMAGES/LA FRANC.BMP");
+    const QString circuit = racine + QStringLiteral("/circuits/C003.TXT");
+    const QString ressource = racine + QStringLiteral("/ressources/gg.bmp");
+    const QString supprime = racine + QStringLiteral("/circuits/C005.TXT");
+    const QByteArray ressourceAvant = contenu(ressource), supprimeAvant = contenu(supprime);
+    for (const QString &f : {serie, descr, image, circuit, ressource})
+        ecrit(f, "change du professeur\r\n");
+    QVERIFY(QFile::remove(supprime));
+    QVERIFY2(kavgen::ecrit_arbre(racine, &erreur), qPrintable(erreur));
+    for (const QString &f : {serie, descr, image, circuit})
+        QCOMPARE(contenu(f), QByteArray("change du professeur\r\n"));
+    // The programs' own pictures are put back, and a missing file is written.
+    QCOMPARE(contenu(ressource), ressourceAvant);
+    QCOMPARE(contenu(supprime), supprimeAvant);
+}
+
+QTEST_MAIN(TestGenerateur)
+#include "test_generateur.moc"
