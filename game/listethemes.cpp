@@ -1,9 +1,6 @@
 #include "listethemes.h"
 
-#include "core/dossiers.h"
 #include "core/theme.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -17,17 +14,11 @@ QString ListeThemes::texte_affiche(const QString &description)
 QList<ElementTheme> ListeThemes::cherche(const QString &dossierThemes)
 {
     QList<ElementTheme> themes;
-    const QDir racine(resoudre_chemin(avec_separateur(dossierThemes)));
-    if (dossierThemes.isEmpty() || !racine.exists())
+    if (dossierThemes.isEmpty())
         return themes;
-    const QStringList sousDossiers =
-        racine.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &nom : sousDossiers) {
-        const QString dossier = racine.absoluteFilePath(nom) + QLatin1Char('/');
-        const auto descripteur = lit_descripteur(dossier);
-        if (!descripteur || !theme_jouable(dossier))
-            continue;
-        themes.append({texte_affiche(descripteur->description), dossier});
+    for (const ThemeTrouve &theme : liste_themes(dossierThemes)) {
+        if (theme_jouable(theme.dossier))
+            themes.append({texte_affiche(theme.descripteur.description), theme.dossier});
     }
     std::stable_sort(themes.begin(), themes.end(), [](const ElementTheme &a, const ElementTheme &b) {
         const int c = QString::compare(a.texte, b.texte, Qt::CaseInsensitive);

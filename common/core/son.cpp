@@ -60,7 +60,7 @@ void Sonorisation::joue_son(const QString &nom, bool attendre)
         mLecteur.joue(chemin, attendre);
         return;
     }
-    mLecteur.pause(300);
+    mLecteur.pause(mPause);
 }
 
 void Sonorisation::son_au_hasard(const QStringList &pool)

@@ -39,6 +39,11 @@ public:
     bool son_actif() const { return mActif; }
     void setSonActif(bool actif) { mActif = actif; }
 
+    // The pause that stands in for a silent interface sound; tests shorten it.
+    static constexpr int kPause = 300; // ms
+    void setDureePause(int ms) { mPause = ms; }
+    int dureePause() const { return mPause; }
+
     // An interface sound of the resources folder; when the switch is off or
     // the file is missing, a pause of about 300 ms instead.
     void joue_son(const QString &nom, bool attendre);
@@ -60,6 +65,7 @@ private:
     Hasard &mHasard;
     QString mRessources;
     bool mActif = true;
+    int mPause = kPause;
 };
 
 } // namespace kav

@@ -2,6 +2,7 @@
 // build machine): a waited sound lasts about its clip's length and always
 // returns; a missing file does not hang; the pause lets timers run.
 
+#include "core/hasard.h"
 #include "core/son.h"
 #include "ui/lecteurqt.h"
 
@@ -103,6 +104,21 @@ private Q_SLOTS:
         lecteur.joue(chemin, false);
         lecteur.joue(mDossier.filePath(QStringLiteral("absent.wav")), true);
         lecteur.arrete();
+    }
+
+    // Through the game's sound service: a drawn win sound is waited for.
+    void son_au_hasard()
+    {
+        QVERIFY(!ecrit(QStringLiteral("gagn_bravo.wav"), wav(400)).isEmpty());
+        LecteurQt lecteur;
+        HasardStandard hasard(3);
+        Sonorisation sons(lecteur, hasard);
+        sons.setDossierRessources(mDossier.path() + QLatin1Char('/'));
+        QElapsedTimer chrono;
+        chrono.start();
+        sons.son_au_hasard(sons.pool(QStringLiteral("gagn_*.wav")));
+        QVERIFY2(chrono.elapsed() >= 380, qPrintable(QString::number(chrono.elapsed())));
+        QVERIFY(chrono.elapsed() < 10000);
     }
 
     void pause()

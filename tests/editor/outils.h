@@ -1,0 +1,105 @@
+#pragma once
+
+// Helpers of the editor's tests: a theme tree in a temporary folder, and a
+// way to act on a modal window once it is shown.
+
+#include "core/codage1252.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace kav::essai {
+
+inline QString operator""_s(const char *texte, size_t n)
+{
+    return QString::fromUtf8(texte, static_cast<int>(n));
+}
+
+inline bool ecrit(const QString &chemin, const QByteArray &octets)
+{
+    QDir().mkpath(chemin.left(chemin.lastIndexOf(QLatin1Char('/'))));
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(octets) == octets.size();
+}
+
+// Lines joined with CR LF, each line ended, in Windows-1252.
+inline QByteArray lignes(const QStringList &l)
+{
+    QByteArray o;
+    for (const QString &x : l)
+        o += encode1252(x) + "\r\n";
+    return o;
+}
+
+inline QByteArray lit(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A theme folder with its descriptor and its three folders.
+inline QString theme(const QString &themes, const QString &nom, const QString &description)
+{
+    const QString d = themes + QLatin1Char('/') + nom;
+    QDir().mkpath(d + QStringLiteral("/QUESTION"));
+    QDir().mkpath(d + QStringLiteral("/IMAGES"));
+    QDir().mkpath(d + QStringLiteral("/SON"));
+    ecrit(d + QStringLiteral("/DESCR.TXT"), lignes({description, QString(), QStringLiteral("0")}));
+    return d;
+}
+
+inline QList<QPointer<QTimer>> &attentes()
+{
+    static QList<QPointer<QTimer>> liste;
+    return liste;
+}
+
+// Forgets the actions scheduled for windows that never showed.
+inline void annuleModaux()
+{
+    for (const QPointer<QTimer> &t : attentes())
+        delete t.data();
+    attentes().clear();
+}
+
+// Closes any modal window still open after a while, so that a failed check
+// inside a scripted window ends in a failure rather than a hang.
+inline void garde()
+{
+    auto *minuterie = new QTimer(qApp);
+    attentes().append(minuterie);
+    minuterie->setInterval(8000);
+    QObject::connect(minuterie, &QTimer::timeout, qApp, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    minuterie->start();
+}
+
+// Runs action on the next modal window of that name once it shows.
+inline void quandModal(const QString &nom, std::function<void(QWidget *)> action)
+{
+    auto *minuterie = new QTimer(qApp);
+    attentes().append(minuterie);
+    minuterie->setInterval(5);
+    QObject::connect(minuterie, &QTimer::timeout, qApp, [=] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && w->objectName() == nom && w->isVisible()) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(w);
+        }
+    });
+    minuterie->start();
+}
+
+} // namespace kav::essai

@@ -1,0 +1,785 @@
+// The editor's windows driven offscreen, with scripted message boxes, input
+// box and picker answers.
+
+#include "editeur.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/theme.h"
+#include "fakes.h"
+#include "outils.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+using namespace kav::essai;
+
+namespace {
+
+QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
+            return liste->item(i);
+    }
+    return nullptr;
+}
+
+// In the chooser: clicks the theme, then the questionnaire (or leaves).
+void choisit(const QString &dossierTheme, const QString &questionnaire)
+{
+    quandModal(QStringLiteral("choix_fichier"), [=](QWidget *w) {
+        auto *themes = w->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+        QListWidgetItem *t = ligneDe(themes, dossierTheme);
+        if (!t) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            return;
+        }
+        Q_EMIT themes->itemClicked(t);
+        auto *qs = w->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
+        QListWidgetItem *q = questionnaire.isEmpty() ? nullptr : ligneDe(qs, questionnaire);
+        if (q)
+            Q_EMIT qs->itemClicked(q);
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
+}
+
+// In the picker: selects a name and presses "&Ok", or presses another button.
+void prend(const QString &nomOuBouton)
+{
+    quandModal(QStringLiteral("ouvrir"), [=](QWidget *w) {
+        if (auto *b = w->findChild<QPushButton *>(nomOuBouton)) {
+            b->click();
+            return;
+        }
+        auto *fichiers = w->findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        const auto trouves = fichiers->findItems(nomOuBouton, Qt::MatchFixedString);
+        if (!trouves.isEmpty())
+            fichiers->setCurrentItem(trouves.first());
+        w->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+    });
+}
+
+} // namespace
+
+class TestEditeur : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mRacine;
+    QString mThemes;
+    QString mAnim;
+    QString mSerie1;
+    FakeServices mFakes;
+    EtatEditeur mEtat;
+    ContexteEditeur mContexte;
+    std::unique_ptr<Editeur> mEditeur;
+
+    template<typename T = QWidget>
+    T *w(const QString &nom) const
+    {
+        T *t = mEditeur->findChild<T *>(nom);
+        if (!t)
+            qFatal("missing control %s", qPrintable(nom));
+        return t;
+    }
+    QPushButton *b(const QString &nom) const { return w<QPushButton>(nom); }
+    QAction *a(const QString &nom) const { return mEditeur->findChild<QAction *>(nom); }
+
+    void ouvre(const QString &theme, const QString &questionnaire)
+    {
+        choisit(theme, questionnaire);
+        mEditeur->ouvrir();
+    }
+
+    void tape(const QString &question, const QString &juste = QString())
+    {
+        w<QPlainTextEdit>(QStringLiteral("saisie_question"))->setPlainText(question);
+        w<QLineEdit>(QStringLiteral("Saisie_réponse(0)"))->setText(juste);
+    }
+
+    QString serie(int n) const
+    {
+        return mAnim + QStringLiteral("/QUESTION/SERIE_0%1.TXT").arg(n);
+    }
+
+    // A questionnaire whose slots hold the listed questions ("" for a gap).
+    void ecritSerie(const QString &chemin, const QStringList &questions)
+    {
+        QList<FicheQuestion> fiches;
+        for (const QString &q : questions) {
+            FicheQuestion f;
+            f.question = q;
+            f.reponses = {q + QStringLiteral("!"), QStringLiteral("b"), QStringLiteral("c"),
+                          QStringLiteral("d"), QStringLiteral("e")};
+            fiches.append(f);
+        }
+        QVERIFY(ecrit_questionnaire(chemin, QStringLiteral("Les chats"), fiches));
+    }
+
+    QStringList enregistreEtRelit()
+    {
+        mEditeur->enregistrerQuestionnaire();
+        QStringList questions;
+        for (const FicheQuestion &f : lit_questionnaire(mSerie1).fiches)
+            questions.append(f.question);
+        return questions;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        mThemes = mRacine.path() + QStringLiteral("/themes");
+        dossiers().programme = mRacine.path() + QLatin1Char('/');
+        dossiers().themes = mThemes + QLatin1Char('/');
+        mContexte.services = mFakes.services();
+        mContexte.etat = &mEtat;
+    }
+
+    void init()
+    {
+        QDir(mThemes).removeRecursively();
+        mAnim = theme(mThemes, QStringLiteral("ANIM"), QStringLiteral("Animaux"));
+        mSerie1 = serie(1);
+        mFakes.messages.appels.clear();
+        mFakes.messages.reponses.clear();
+        mFakes.messages.saisies.clear();
+        mFakes.messages.bips = 0;
+        mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
+        mFakes.lecteur.appels.clear();
+        mEtat = EtatEditeur();
+        mEditeur = std::make_unique<Editeur>(mContexte);
+        mEditeur->show();
+        garde();
+    }
+
+    void cleanup()
+    {
+        annuleModaux();
+        mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
+        mEditeur.reset();
+    }
+
+    void demarrage()
+    {
+        QCOMPARE(mEditeur->windowTitle(), QStringLiteral("KAVRILO - Editeur de questions"));
+        QCOMPARE(mEtat.titreEditeur, mEditeur->windowTitle());
+        QVERIFY(!w(QStringLiteral("support_questions"))->isVisible());
+        for (const char *nom : {"M_Enregistrer", "M_CopierImage", "M_CopierSon", "M_ArchiverImages", "M_ArchiverSons"})
+            QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
+        for (const char *nom : {"M_Nouveau", "M_Ouvrir", "M_Quitter", "M_Circuit"})
+            QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
+        QCOMPARE(a(QStringLiteral("M_Circuit"))->text(), QStringLiteral("&Editeur de circuits..."));
+    }
+
+    // A new questionnaire opens on slot 1, empty, with every button off;
+    // typing a question opens the way to the next slot.
+    void nouveauQuestionnaire()
+    {
+        QVERIFY(ecrit_nouveau_questionnaire(mSerie1, QStringLiteral("Les chats")));
+        ouvre(mAnim, mSerie1);
+        QCOMPARE(mEditeur->etat(), Editeur::Etat::QuestionnaireOuvert);
+        QVERIFY(w(QStringLiteral("support_questions"))->isVisible());
+        for (const char *nom : {"M_Enregistrer", "M_CopierImage", "M_CopierSon", "M_ArchiverImages", "M_ArchiverSons"})
+            QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
+        QCOMPARE(w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->text(), QStringLiteral("Les chats"));
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_numQuest"))->text(), QStringLiteral("1"));
+        const QStringList boutons{"btn_début"_s, "btn_précédent"_s, "btn_suivant"_s, "btn_fin"_s,
+                                  "btn_supprimer"_s, "btn_déplacer"_s};
+        for (const QString &nom : boutons)
+            QVERIFY2(!b(nom)->isEnabled(), qPrintable(nom));
+        tape(QStringLiteral("Q"));
+        for (const QString &nom : boutons)
+            QVERIFY2(b(nom)->isEnabled() == (nom != "btn_début"_s && nom != "btn_précédent"_s),
+                     qPrintable(nom));
+        // Saving an empty questionnaire whose title changed.
+        tape(QString());
+        w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->setText(QStringLiteral("  Chats "));
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QCOMPARE(lit(mSerie1), QByteArray("000\r\nChats\r\n"));
+    }
+
+    void navigation()
+    {
+        ecritSerie(mSerie1, {"Q1"_s, "Q2"_s, "Q3"_s, "Q4"_s, "Q5"_s});
+        ouvre(mAnim, mSerie1);
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 6);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QString());
+        QVERIFY(!b(QStringLiteral("btn_suivant"))->isEnabled());
+        QVERIFY(!b(QStringLiteral("btn_fin"))->isEnabled());
+        QVERIFY(b(QStringLiteral("btn_précédent"))->isEnabled());
+        b(QStringLiteral("btn_précédent"))->click();
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("Q5"));
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Saisie_réponse(0)"))->text(), QStringLiteral("Q5!"));
+        b(QStringLiteral("btn_début"))->click();
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_numQuest"))->text(), QStringLiteral("1"));
+        QVERIFY(!b(QStringLiteral("btn_début"))->isEnabled());
+        // An edit is stored when moving away; a cleared box keeps the slot.
+        tape(QStringLiteral("Q1 bis"), QStringLiteral("oui"));
+        b(QStringLiteral("btn_suivant"))->click();
+        tape(QString());
+        b(QStringLiteral("btn_précédent"))->click();
+        b(QStringLiteral("btn_suivant"))->click();
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("Q2"));
+        QCOMPARE(enregistreEtRelit(), (QStringList{"Q1 bis"_s, "Q2"_s, "Q3"_s, "Q4"_s, "Q5"_s}));
+        // ">>" passes over one gap between questions.
+        ecritSerie(serie(2), {"A"_s, ""_s, "C"_s});
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse::Oui}) mFakes.messages.reponses.enqueue(r);
+        ouvre(mAnim, serie(2));
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 4);
+    }
+
+    void enregistrementAvecTrous_data()
+    {
+        QTest::addColumn<QStringList>("places"); // slots 1..n typed, "" left empty
+        QTest::addColumn<QByteArray>("compte");
+        QTest::addColumn<QStringList>("relues");
+        QTest::newRow("un trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s} << QByteArray("004")
+                                 << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s};
+        QTest::newRow("deux trous") << QStringList{"Q1"_s, "Q2"_s, ""_s, ""_s, "Q5"_s} << QByteArray("002")
+                                    << QStringList{"Q1"_s, "Q2"_s};
+        QTest::newRow("tout vide") << QStringList{""_s, ""_s} << QByteArray("000") << QStringList{};
+    }
+
+    void enregistrementAvecTrous()
+    {
+        QFETCH(QStringList, places);
+        QFETCH(QByteArray, compte);
+        QFETCH(QStringList, relues);
+        QVERIFY(ecrit_nouveau_questionnaire(mSerie1, QStringLiteral("T")));
+        ouvre(mAnim, mSerie1);
+        for (int n = 1; n <= places.size(); ++n) {
+            tape(places.at(n - 1));
+            mEditeur->rangerQuestion(n);
+            if (n < places.size()) {
+                // Move on by hand, through an empty slot if need be.
+                tape(QStringLiteral("x"));
+                b(QStringLiteral("btn_suivant"))->setEnabled(true);
+                tape(places.at(n - 1));
+                b(QStringLiteral("btn_suivant"))->click();
+            }
+        }
+        QCOMPARE(enregistreEtRelit(), relues);
+        QVERIFY(lit(mSerie1).startsWith(compte + "\r\nT\r\n"));
+        QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
+    void suppression()
+    {
+        ecritSerie(mSerie1, {"Q1"_s, "Q2"_s, "Q3"_s});
+        ouvre(mAnim, mSerie1);
+        b(QStringLiteral("btn_suivant"))->click();
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse::Non}) mFakes.messages.reponses.enqueue(r);
+        b(QStringLiteral("btn_supprimer"))->click();
+        QCOMPARE(mFakes.messages.appels.last().texte, QStringLiteral("On supprime la question affichée ?"));
+        QCOMPARE(mFakes.messages.appels.last().boutons, Messages::Boutons::OuiNon);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("Q2"));
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse::Oui}) mFakes.messages.reponses.enqueue(r);
+        b(QStringLiteral("btn_supprimer"))->click();
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("Q3"));
+        // Deleting the last question shows its now empty slot.
+        b(QStringLiteral("btn_supprimer"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 2);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QString());
+        QVERIFY(!b(QStringLiteral("btn_supprimer"))->isEnabled());
+        QCOMPARE(enregistreEtRelit(), QStringList{"Q1"_s});
+    }
+
+    // The reminder before opening: only Oui goes on.
+    void rappelAvantOuverture_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("resteOuvert");
+        QTest::newRow("oui") << int(Messages::Reponse::Oui) << false;
+        QTest::newRow("non") << int(Messages::Reponse::Non) << true;
+        QTest::newRow("annuler") << int(Messages::Reponse::Annuler) << true;
+    }
+
+    void rappelAvantOuverture()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, resteOuvert);
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        tape(QStringLiteral("tapé"));
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
+        // Answered Oui, the chooser is then left with no choice.
+        if (!resteOuvert)
+            choisit(QString(), QString());
+        mEditeur->ouvrir();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &rappel = mFakes.messages.appels.first();
+        QCOMPARE(rappel.texte, QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?"));
+        QCOMPARE(rappel.icone, Messages::Icone::Question);
+        QCOMPARE(rappel.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(rappel.titre, QStringLiteral("KAVRILO - Editeur de questions"));
+        QCOMPARE(mEditeur->etat() == Editeur::Etat::QuestionnaireOuvert, resteOuvert);
+        QCOMPARE(a(QStringLiteral("M_Enregistrer"))->isEnabled(), resteOuvert);
+        if (resteOuvert)
+            QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("tapé"));
+    }
+
+    // Quitting by the menu, by Escape or by the title bar asks the same.
+    void rappelEnQuittant_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("ferme");
+        QTest::newRow("menu non") << "menu" << int(Messages::Reponse::Non) << false;
+        QTest::newRow("menu oui") << "menu" << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("echap annuler") << "echap" << int(Messages::Reponse::Annuler) << false;
+        QTest::newRow("echap oui") << "echap" << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("barre de titre non") << "titre" << int(Messages::Reponse::Non) << false;
+        QTest::newRow("barre de titre oui") << "titre" << int(Messages::Reponse::Oui) << true;
+    }
+
+    void rappelEnQuittant()
+    {
+        QFETCH(QString, comment);
+        QFETCH(int, reponse);
+        QFETCH(bool, ferme);
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
+        if (comment == QLatin1String("menu"))
+            a(QStringLiteral("M_Quitter"))->trigger();
+        else if (comment == QLatin1String("echap"))
+            QTest::keyClick(w(QStringLiteral("saisie_question")), Qt::Key_Escape);
+        else
+            mEditeur->close();
+        QCOMPARE(mFakes.messages.textes(), QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s});
+        QCOMPARE(mEditeur->isVisible(), !ferme);
+    }
+
+    void entreeRefuseeAvecUnBip()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        auto *question = w<QPlainTextEdit>(QStringLiteral("saisie_question"));
+        question->setFocus();
+        question->moveCursor(QTextCursor::End);
+        QTest::keyClick(question, Qt::Key_Return);
+        QTest::keyClick(w(QStringLiteral("Saisie_réponse(2)")), Qt::Key_Enter);
+        QCOMPARE(mFakes.messages.bips, 2);
+        QCOMPARE(question->toPlainText(), QStringLiteral("Q1"));
+    }
+
+    void ecritureImpossible_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("lecture seule") << "protege" << " est protégé en écriture.\r\nLe questionnaire n'a pas été enregistré.";
+        QTest::newRow("dossier disparu") << "disparu" << "Le fichier précédent n'a pas été modifié.";
+    }
+
+    void ecritureImpossible()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, fin);
+        ecritSerie(mSerie1, {"Q1"_s});
+        const QByteArray avant = lit(mSerie1);
+        ouvre(mAnim, mSerie1);
+        tape(QStringLiteral("Changée"));
+        if (cas == QLatin1String("protege"))
+            QFile::setPermissions(mSerie1, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        else
+            QDir(mAnim + QStringLiteral("/QUESTION")).removeRecursively();
+        QVERIFY(!mEditeur->enregistrerQuestionnaire());
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &m = mFakes.messages.appels.first();
+        QVERIFY2(m.texte.startsWith(QStringLiteral("Le fichier questionnaire : ") + mSerie1.toUpper()),
+                 qPrintable(m.texte));
+        QVERIFY2(m.texte.endsWith(fin), qPrintable(m.texte));
+        QCOMPARE(m.icone, Messages::Icone::Avertissement);
+        QCOMPARE(m.titre, mEtat.titreEditeur);
+        if (cas == QLatin1String("protege"))
+            QCOMPARE(lit(mSerie1), avant);
+        // The work is still there to be saved elsewhere.
+        QCOMPARE(mEditeur->etat(), Editeur::Etat::QuestionnaireOuvert);
+        QCOMPARE(mEditeur->questionnaire().fiche(1).question, QStringLiteral("Changée"));
+    }
+
+    void plusDe200Questions()
+    {
+        QStringList questions;
+        for (int k = 1; k <= 203; ++k)
+            questions.append(QStringLiteral("Q%1").arg(k));
+        ecritSerie(mSerie1, questions);
+        ouvre(mAnim, mSerie1);
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        QVERIFY(mFakes.messages.appels.first().texte.contains(QStringLiteral(" contient 203 questions.")));
+        QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Avertissement);
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 200);
+        QVERIFY(!b(QStringLiteral("btn_suivant"))->isEnabled());
+        tape(QStringLiteral("Q200 bis"));
+        questions[199] = QStringLiteral("Q200 bis");
+        QCOMPARE(enregistreEtRelit(), questions);
+        QVERIFY(lit(mSerie1).startsWith("203\r\n"));
+    }
+
+    void medias()
+    {
+        QVERIFY(ecrit(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), QByteArray()));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), "BMP"));
+        QVERIFY(ecrit(mAnim + QStringLiteral("/SON/MIAOU.WAV"), "RIFF"));
+        QVERIFY(ecrit(mSerie1, lignes({"001"_s, "T"_s, "Q"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s,
+                                       "@DISPARU.BMP"_s, "*#MIAOU.WAV"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        auto *photo = w<QLabel>(QStringLiteral("photo"));
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), QStringLiteral("DISPARU.BMP"));
+        QVERIFY(photo->pixmap().isNull());
+        QVERIFY(b(QStringLiteral("Btn_EcouterAide"))->isVisible());
+        QVERIFY(!b(QStringLiteral("btn_EcouterSon"))->isVisible());
+
+        // Cancelled: the old name stays, even for a missing file.
+        prend(QStringLiteral("btn_annuler"));
+        b(QStringLiteral("btn_image"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, QStringLiteral("DISPARU.BMP"));
+        QVERIFY(photo->pixmap().isNull());
+        // Chosen: the name and the picture.
+        prend(QStringLiteral("CHAT.BMP"));
+        b(QStringLiteral("btn_image"))->click();
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), QStringLiteral("CHAT.BMP"));
+        QVERIFY(!photo->pixmap().isNull());
+        QCOMPARE(mEtat.filtreMedia, QStringLiteral("*.BMP"));
+        // "&Pas de fichier": nothing.
+        prend(QStringLiteral("btn_abandonner"));
+        b(QStringLiteral("btn_image"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, QString());
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), QString());
+        QVERIFY(photo->pixmap().isNull());
+        // A sound for the help, then none.
+        prend(QStringLiteral("btn_abandonner"));
+        b(QStringLiteral("btn_SonAide"))->click();
+        QVERIFY(!b(QStringLiteral("Btn_EcouterAide"))->isVisible());
+        prend(QStringLiteral("MIAOU.WAV"));
+        b(QStringLiteral("Btn_SonExplication"))->click();
+        QCOMPARE(mEtat.filtreMedia, QStringLiteral("*.WAV"));
+        QVERIFY(b(QStringLiteral("Btn_EcouterExplication"))->isVisible());
+        b(QStringLiteral("Btn_EcouterExplication"))->click();
+        QCOMPARE(mFakes.lecteur.noms(), QStringList{"MIAOU.WAV"_s});
+        QCOMPARE(mFakes.lecteur.appels.first().attendre, false);
+        mEditeur->enregistrerQuestionnaire();
+        QCOMPARE(lit(mSerie1), lignes({"001"_s, "T"_s, "Q"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s,
+                                       "&#MIAOU.WAV"_s, "-----"_s}));
+    }
+
+    void textesDAideEtDExplication()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        // Two lines typed with Enter.
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            QVERIFY(c->findChild<QPushButton *>(QStringLiteral("btn_effacer"))->isVisible());
+            c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->setPlainText(QStringLiteral("Un chat\nmiaule"));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_texteAide"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).texteAide, QStringLiteral("Un chat\r\nmiaule"));
+        QCOMPARE(w<QLabel>(QStringLiteral("etiqu_texteAide"))->text(), QStringLiteral("Un chat\r\nm..."));
+        // A text that ends in "BMP" is edited as a text and kept.
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            auto *t = c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"));
+            QVERIFY(t->isVisible());
+            t->setPlainText(QStringLiteral("Voir le fichier CHAT.BMP"));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_TexteExplication"))->click();
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            QCOMPARE(c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->toPlainText(),
+                     QStringLiteral("Voir le fichier CHAT.BMP"));
+            QTest::keyClick(c, Qt::Key_Escape);
+        });
+        b(QStringLiteral("btn_TexteExplication"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).texteExplication, QStringLiteral("Voir le fichier CHAT.BMP"));
+        mEditeur->enregistrerQuestionnaire();
+        QCOMPARE(lit_questionnaire(mSerie1).fiches.first().texteExplication,
+                 QStringLiteral("Voir le fichier CHAT.BMP\r\n"));
+        QVERIFY(lit(mSerie1).contains("*Un chat\r\n*miaule\r\n"));
+        // Escape after typing keeps the text that was there.
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->setPlainText(QStringLiteral("perdu"));
+            QTest::keyClick(c, Qt::Key_Escape);
+        });
+        b(QStringLiteral("btn_texteAide"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).texteAide, QStringLiteral("Un chat\r\nmiaule"));
+        // "&Pas de texte" removes it.
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            c->findChild<QPushButton *>(QStringLiteral("btn_effacer"))->click();
+        });
+        b(QStringLiteral("btn_TexteExplication"))->click();
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_texteExplication"))->text(), QString());
+        mEditeur->enregistrerQuestionnaire();
+        QVERIFY(!lit(mSerie1).contains("\r\n&"));
+    }
+
+    void voirUneImageDAide()
+    {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(mAnim + QStringLiteral("/IMAGES/AIDE.BMP"), "BMP"));
+        QVERIFY(ecrit(mSerie1, lignes({"001"_s, "T"_s, "Q"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s,
+                                       "*@aide.bmp"_s, "&@ABSENTE.BMP"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            QVERIFY(!c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->isVisible());
+            QVERIFY(!c->findChild<QPushButton *>(QStringLiteral("btn_effacer"))->isVisible());
+            auto *photo = c->findChild<QLabel *>(QStringLiteral("photo"));
+            QVERIFY(photo->isVisible());
+            QCOMPARE(photo->pixmap().size(), QSize(30, 20));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_VoirImageAide"))->click();
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            QCOMPARE(c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->toPlainText(),
+                     QStringLiteral("L'image n'est pas accessible dans le dossier de ce questionnaire !"));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_VoirImageExplication"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).imageExplication, QStringLiteral("ABSENTE.BMP"));
+    }
+
+    void copieDeFichierMedia_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("nouveau") << false << int(Messages::Reponse::Oui) << QByteArray("nouveau");
+        QTest::newRow("remplacer oui") << true << int(Messages::Reponse::Oui) << QByteArray("nouveau");
+        QTest::newRow("remplacer non") << true << int(Messages::Reponse::Non) << QByteArray("ancien");
+    }
+
+    void copieDeFichierMedia()
+    {
+        QFETCH(bool, existe);
+        QFETCH(int, reponse);
+        QFETCH(QByteArray, apres);
+        const QString source = mRacine.path() + QStringLiteral("/cle_usb");
+        QVERIFY(ecrit(source + QStringLiteral("/CHAT.BMP"), "nouveau"));
+        if (existe)
+            QVERIFY(ecrit(mAnim + QStringLiteral("/IMAGES/chat.bmp"), "ancien"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        mEtat.dossierTravail = source;
+        mFakes.messages.reponses.clear();
+        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
+        quandModal(QStringLiteral("ouvrir"), [](QWidget *o) {
+            QVERIFY(!o->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->isVisible());
+            QVERIFY(o->findChild<QListWidget *>(QStringLiteral("liste_répertoires"))->isEnabled());
+            auto *f = o->findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+            f->setCurrentRow(0);
+            o->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        a(QStringLiteral("M_CopierImage"))->trigger();
+        const QString cible = mAnim + (existe ? QStringLiteral("/IMAGES/chat.bmp") : QStringLiteral("/IMAGES/CHAT.BMP"));
+        QCOMPARE(lit(cible), apres);
+        if (existe) {
+            QCOMPARE(mFakes.messages.appels.size(), 1);
+            const auto &q = mFakes.messages.appels.first();
+            QVERIFY2(q.texte.startsWith(QStringLiteral("Remplacer\r\nCHAT.BMP  6 octets du ")), qPrintable(q.texte));
+            QVERIFY(q.texte.contains(QStringLiteral("\r\n par \r\nCHAT.BMP  7 octets du ")));
+            QCOMPARE(q.titre, QStringLiteral("KAVRILO - Editeur de questions : Confirmer le remplacement"));
+            QCOMPARE(q.boutons, Messages::Boutons::OuiNon);
+            QCOMPARE(q.icone, Messages::Icone::Question);
+        } else {
+            QVERIFY(mFakes.messages.appels.isEmpty());
+        }
+        // Cancelled: nothing asked, nothing copied.
+        mFakes.messages.appels.clear();
+        QVERIFY(ecrit(source + QStringLiteral("/CHAT.BMP"), "troisieme"));
+        prend(QStringLiteral("btn_annuler"));
+        a(QStringLiteral("M_CopierImage"))->trigger();
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QCOMPARE(lit(cible), apres);
+    }
+
+    void copieDeQuestionVersUnAutreTheme()
+    {
+        const QString autre = theme(mThemes, QStringLiteral("ZOO"), QStringLiteral("Zoo"));
+        const QString cible = autre + QStringLiteral("/QUESTION/SERIE_01.TXT");
+        QVERIFY(ecrit_nouveau_questionnaire(cible, QStringLiteral("Zoo")));
+        QVERIFY(ecrit(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), "chat"));
+        QVERIFY(ecrit(mAnim + QStringLiteral("/SON/MIAOU.WAV"), "miaou"));
+        QVERIFY(ecrit(autre + QStringLiteral("/SON/MIAOU.WAV"), "miaou du zoo"));
+        QVERIFY(ecrit(mSerie1, lignes({"001"_s, "T"_s, "Q"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s,
+                                       "@CHAT.BMP"_s, "#MIAOU.WAV"_s, "*@PERDU.BMP"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        const QString images = mEtat.dossierImages;
+        tape(QStringLiteral("Q modifiée"), QStringLiteral("a"));
+        choisit(autre, cible);
+        b(QStringLiteral("btn_déplacer"))->click();
+        QCOMPARE(mFakes.messages.appels.size(), 2);
+        QCOMPARE(mFakes.messages.appels.at(0).texte, QStringLiteral("Copie réalisée vers : ") + cible.toUpper());
+        QCOMPARE(mFakes.messages.appels.at(0).icone, Messages::Icone::Information);
+        QVERIFY(mFakes.messages.appels.at(1).texte.contains(QStringLiteral("PERDU.BMP")));
+        QCOMPARE(lit(autre + QStringLiteral("/IMAGES/CHAT.BMP")), QByteArray("chat"));
+        QCOMPARE(lit(autre + QStringLiteral("/SON/MIAOU.WAV")), QByteArray("miaou du zoo"));
+        QCOMPARE(lit_questionnaire(cible).fiches.first().question, QStringLiteral("Q modifiée"));
+        QVERIFY(lit(cible).startsWith("000\r\n"));
+        // Folders set back to the open questionnaire's theme.
+        QCOMPARE(mEtat.dossierImages, images);
+        // The question stays in the open questionnaire.
+        QCOMPARE(mEditeur->questionnaire().fiche(1).question, QStringLiteral("Q modifiée"));
+
+        // Into the open questionnaire: refused.
+        mFakes.messages.appels.clear();
+        const QByteArray avant = lit(mSerie1);
+        choisit(mAnim, mSerie1);
+        b(QStringLiteral("btn_déplacer"))->click();
+        QCOMPARE(mFakes.messages.textes(),
+                 QStringList{"Vous ne pouvez pas déplacer les données vers le fichier d'origine !"_s});
+        QCOMPARE(lit(mSerie1), avant);
+        // The chooser left: nothing at all.
+        mFakes.messages.appels.clear();
+        choisit(QString(), QString());
+        b(QStringLiteral("btn_déplacer"))->click();
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QCOMPARE(mEtat.dossierImages, images);
+    }
+
+    // The chooser in its creation mode: a theme, a descriptor change, and a
+    // questionnaire under the first free number.
+    void creationDeThemeEtDeQuestionnaire()
+    {
+        for (int n : {1, 2, 4})
+            QVERIFY(ecrit_nouveau_questionnaire(serie(n), QStringLiteral("T%1").arg(n)));
+        mFakes.messages.saisies.clear();
+        for (const QString &t : {QString(), QStringLiteral("Les souris")}) mFakes.messages.saisies.enqueue(t);
+        quandModal(QStringLiteral("choix_fichier"), [this](QWidget *c) {
+            QCOMPARE(c->windowTitle(), QStringLiteral("KAVRILO - EDITEUR : Nouveau thème ou questionnaire"));
+            QCOMPARE(c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->text(), QStringLiteral("&Terminé"));
+            auto *nq = c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"));
+            QVERIFY(nq->isVisible());
+            QVERIFY(!nq->isEnabled());
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mAnim));
+            auto *qs = c->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
+            QCOMPARE(qs->count(), 2);
+            QVERIFY(nq->isEnabled());
+            nq->click(); // empty title: nothing
+            QVERIFY(!QFile::exists(serie(3)));
+            nq->click();
+            QCOMPARE(lit(serie(3)), QByteArray("000\r\nLes souris\r\n"));
+            // The list now runs on to the questionnaire numbered 04.
+            QCOMPARE(qs->count(), 4);
+
+            // A new theme: first a name taken, then a good one.
+            quandModal(QStringLiteral("crée_répertoire"), [](QWidget *r) {
+                r->findChild<QLineEdit *>(QStringLiteral("saisie_répertoire"))->setText(QStringLiteral("anim"));
+                r->findChild<QLineEdit *>(QStringLiteral("saisie_descripteur"))->setText(QStringLiteral(" Histoire "));
+                r->findChild<QCheckBox *>(QStringLiteral("Coche_explications"))->setChecked(true);
+                r->findChild<QPushButton *>(QStringLiteral("btn_créer"))->click();
+                QVERIFY(r->isVisible());
+                r->findChild<QLineEdit *>(QStringLiteral("saisie_répertoire"))->setText(QStringLiteral("HIST"));
+                QTest::keyClick(r->findChild<QLineEdit *>(QStringLiteral("Saisie_auteur")), Qt::Key_Return);
+            });
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauThème"))->click();
+            QCOMPARE(themes->count(), 2);
+            QCOMPARE(qs->count(), 0);
+            QVERIFY(!nq->isEnabled());
+
+            // Changing the descriptor of the animals' theme.
+            quandModal(QStringLiteral("crée_répertoire"), [](QWidget *r) {
+                auto *rep = r->findChild<QLineEdit *>(QStringLiteral("saisie_répertoire"));
+                QCOMPARE(rep->text(), QStringLiteral("ANIM"));
+                QVERIFY(!rep->isEnabled());
+                QCOMPARE(r->findChild<QLineEdit *>(QStringLiteral("saisie_descripteur"))->text(), QStringLiteral("Animaux"));
+                QVERIFY(!r->findChild<QCheckBox *>(QStringLiteral("Coche_explications"))->isChecked());
+                r->findChild<QLineEdit *>(QStringLiteral("Saisie_auteur"))->setText(QStringLiteral("Mme Roux"));
+                r->findChild<QPushButton *>(QStringLiteral("btn_créer"))->click();
+            });
+            Q_EMIT themes->itemDoubleClicked(ligneDe(themes, mAnim));
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        QCOMPARE(mFakes.messages.textes(), QStringList{"Ce répertoire existe déjà"_s});
+        QCOMPARE(mFakes.messages.invites, (QStringList{"Descripteur rapide du questionnaire"_s,
+                                                       "Descripteur rapide du questionnaire"_s}));
+        QCOMPARE(lit(mThemes + QStringLiteral("/HIST/DESCR.TXT")), QByteArray("Histoire\r\n\r\n1\r\n"));
+        QVERIFY(QFileInfo(mThemes + QStringLiteral("/HIST/SON")).isDir());
+        QCOMPARE(lit(mAnim + QStringLiteral("/DESCR.TXT")), QByteArray("Animaux\r\nMme Roux\r\n0\r\n"));
+        QCOMPARE(mEditeur->etat(), Editeur::Etat::AucunQuestionnaire);
+        QCOMPARE(mEtat.valeurEchange, QString());
+    }
+
+    // A theme and questionnaire made through the editor's windows are read
+    // back by the game with the question's media, help and explanation.
+    void duCoteDuJeu()
+    {
+        mFakes.messages.saisies.clear();
+        for (const QString &t : {QStringLiteral("Le Nil")}) mFakes.messages.saisies.enqueue(t);
+        quandModal(QStringLiteral("choix_fichier"), [this](QWidget *c) {
+            quandModal(QStringLiteral("crée_répertoire"), [](QWidget *r) {
+                r->findChild<QLineEdit *>(QStringLiteral("saisie_répertoire"))->setText(QStringLiteral("EGYPTE"));
+                r->findChild<QLineEdit *>(QStringLiteral("saisie_descripteur"))->setText(QStringLiteral("L'Egypte"));
+                r->findChild<QPushButton *>(QStringLiteral("btn_créer"))->click();
+            });
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauThème"))->click();
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mThemes + QStringLiteral("/EGYPTE")));
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        const QString egypte = mThemes + QStringLiteral("/EGYPTE");
+        QVERIFY(ecrit(egypte + QStringLiteral("/IMAGES/NIL.BMP"), "image"));
+        QVERIFY(ecrit(egypte + QStringLiteral("/SON/EAU.WAV"), "son"));
+        ouvre(egypte, egypte + QStringLiteral("/QUESTION/SERIE_01.TXT"));
+        tape(QStringLiteral("Quel fleuve traverse l'Egypte ?"), QStringLiteral("Le Nil"));
+        for (int i = 1; i < 5; ++i)
+            w<QLineEdit>(QStringLiteral("Saisie_réponse(%1)").arg(i))->setText(QStringLiteral("Faux %1").arg(i));
+        prend(QStringLiteral("NIL.BMP"));
+        b(QStringLiteral("btn_image"))->click();
+        prend(QStringLiteral("EAU.WAV"));
+        b(QStringLiteral("btn_SonAide"))->click();
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->setPlainText(QStringLiteral("Il est long."));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_texteAide"))->click();
+        quandModal(QStringLiteral("complément"), [](QWidget *c) {
+            c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"))->setPlainText(QStringLiteral("Le Nil\n\nva au nord."));
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_TexteExplication"))->click();
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+
+        const QString serieJeu = nom_questionnaire(egypte + QLatin1Char('/'), 1);
+        const Entete e = lit_entete(serieJeu);
+        QCOMPARE(e.nombre, 1);
+        QCOMPARE(e.intitule, QStringLiteral("Le Nil"));
+        const QuestionJeu q = lit_question_jeu(serieJeu, 1, egypte + QLatin1Char('/'));
+        QVERIFY(q.lu);
+        QCOMPARE(q.nbReponses, 5);
+        QCOMPARE(q.fiche.question, QStringLiteral("Quel fleuve traverse l'Egypte ?"));
+        QCOMPARE(q.fiche.reponses[0], QStringLiteral("Le Nil"));
+        QCOMPARE(q.fiche.reponses[4], QStringLiteral("Faux 4"));
+        QCOMPARE(QFileInfo(q.fiche.image), QFileInfo(egypte + QStringLiteral("/IMAGES/NIL.BMP")));
+        QCOMPARE(QFileInfo(q.fiche.sonAide), QFileInfo(egypte + QStringLiteral("/SON/EAU.WAV")));
+        QCOMPARE(q.fiche.texteAide, QStringLiteral("Il est long.\r\n"));
+        QCOMPARE(q.fiche.texteExplication, QStringLiteral("Le Nil\r\n\r\nva au nord.\r\n"));
+        QVERIFY(lit_descripteur(egypte).has_value());
+    }
+};
+
+QTEST_MAIN(TestEditeur)
+#include "test_editeur.moc"
