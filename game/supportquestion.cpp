@@ -13,6 +13,7 @@
 #include "core/theme.h"
 #include "ui/application.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -42,6 +43,32 @@ void colore(QLabel *etiquette, const QColor &couleur)
 bool blanc(const QString &texte)
 {
     return texte.trimmed().isEmpty();
+}
+
+// A text longer than its label is written smaller, down to a readable
+// size, rather than cut off: a teacher's long title or answer stays whole.
+// A single line only needs to fit across; the font's descent may pass the
+// designed height, as it did on the original labels.
+void ajuste_police(QLabel *etiquette, double taille)
+{
+    constexpr double kMinimum = 8.0;
+    QFont police = etiquette->font();
+    const QString texte = etiquette->text();
+    const bool retour = etiquette->wordWrap();
+    for (double t = taille; t >= kMinimum; t -= 0.5) {
+        police.setPointSizeF(t);
+        const QFontMetrics mesure(police);
+        const int largeur = mesure.horizontalAdvance(texte);
+        if (largeur <= etiquette->width())
+            break;
+        if (retour) {
+            const QRect besoin = mesure.boundingRect(QRect(0, 0, etiquette->width(), 100000),
+                                                     Qt::TextWordWrap, texte);
+            if (besoin.width() <= etiquette->width() && besoin.height() <= etiquette->height())
+                break;
+        }
+    }
+    etiquette->setFont(police);
 }
 
 QString indice(const QString &nom, int r)
@@ -74,6 +101,7 @@ void SupportQuestion::cree_controles()
     etiqu_matiere->setObjectName(QStringLiteral("etiqu_matière"));
     etiqu_matiere->setGeometry(px(900), px(300), px(2655), px(555));
     etiqu_matiere->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    etiqu_matiere->setWordWrap(true);
     etiqu_matiere->setFont(police(QStringLiteral("MS Sans Serif"), 24, true));
     colore(etiqu_matiere, QColor(0, 255, 255));
 
@@ -171,6 +199,7 @@ void SupportQuestion::charge()
     const int joueur = std::clamp(etat.joueur_actif, 1, 2);
     const int numero = std::clamp(etat.num_questionnaire, 1, 10);
     etiqu_matiere->setText(etat.titres_questionnaires[joueur][numero].mid(2));
+    ajuste_police(etiqu_matiere, 24);
 
     prepare_question();
 
@@ -207,6 +236,7 @@ void SupportQuestion::prepare_question()
         btn_son->show();
     }
     Etiqu_question->setText(fiche.question);
+    ajuste_police(Etiqu_question, 12);
     place_reponses();
 }
 
@@ -240,6 +270,7 @@ void SupportQuestion::place_reponses()
             continue;
         }
         etiqu_Reponse[r]->setText(mQuestion->texte_de_ligne(r));
+        ajuste_police(etiqu_Reponse[r], 12);
         etiqu_Reponse[r]->setProperty("Tag", i == 0 ? QStringLiteral("J") : QStringLiteral("F"));
         Image_reponseE[r]->setPixmap(allume);
         Image_reponseA[r]->setPixmap(eteint);

@@ -34,8 +34,9 @@ endforeach()
 file(WRITE "${PREFIX}/circuits/C900.TXT" "mien\r\n")
 installe()
 foreach(f IN LISTS installes)
-  file(READ "${f}" contenu)
-  string(FIND "${contenu}" "change" trouve REVERSE)
+  # Read as hex: pictures and sounds hold NUL bytes, which end a CMake string.
+  file(READ "${f}" contenu HEX)
+  string(FIND "${contenu}" "6368616e67650d0a" trouve REVERSE) # "change" CR LF
   if(trouve LESS 0)
     message(FATAL_ERROR "installing again replaced ${f}")
   endif()

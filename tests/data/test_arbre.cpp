@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void fichiers_nommes_dans_le_code_existent();
     void circuits_sont_des_boucles_continues();
     void circuits_ont_des_longueurs_variees();
+    void themes_sont_jouables();
+    void themes_couvrent_les_cas_du_jeu();
 
 private:
     QString mRacine;
@@ -252,6 +255,130 @@ void TestArbre::circuits_ont_des_longueurs_variees()
     QVERIFY(longueurs.size() >= 4);
     QVERIFY(plusCourt <= 8);
     QVERIFY(plusLong >= 24);
+}
+
+// The theme folders of the tree: sub-folders holding a descriptor.
+static QStringList dossiers_themes(const QString &racine)
+{
+    QStringList themes;
+    const QString dossier = avec_separateur(dans_dossier(racine, QStringLiteral("themes/")));
+    for (const QString &nom : QDir(dossier).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (lit_descripteur(dossier + nom))
+            themes << avec_separateur(dossier + nom);
+    return themes;
+}
+
+// Each media name of a block is a file of the theme that loads: pictures fit
+// the question window's frame, sounds have a length.
+static QString verifie_medias(const QString &theme, const FicheQuestion &f)
+{
+    for (const QString &nom : {f.image, f.imageAide, f.imageExplication}) {
+        if (nom.isEmpty())
+            continue;
+        const QImage image(chemin_media(theme, dossierImages(), nom));
+        if (image.isNull())
+            return QStringLiteral("missing picture ") + nom;
+        if (image.width() > 320 || image.height() > 240)
+            return QStringLiteral("picture too big for the frame ") + nom;
+    }
+    for (const QString &nom : {f.son, f.sonAide, f.sonExplication})
+        if (!nom.isEmpty() && duree_wav(chemin_media(theme, dossierSon(), nom)) <= 0)
+            return QStringLiteral("missing sound ") + nom;
+    return QString();
+}
+
+void TestArbre::themes_sont_jouables()
+{
+    const QStringList themes = dossiers_themes(mRacine);
+    QVERIFY(themes.size() >= 2);
+    for (const QString &theme : themes) {
+        QVERIFY2(theme_jouable(theme), qPrintable(theme));
+        int presents = 0;
+        while (presents < 10 && fichier_existe(nom_questionnaire(theme, presents + 1)))
+            ++presents;
+        QVERIFY2(presents >= 4 && presents <= 10, qPrintable(theme));
+        for (int n = 1; n <= presents; ++n) {
+            const QString fichier = nom_questionnaire(theme, n);
+            const QString ou = fichier + QLatin1Char(' ');
+            // Windows-1252 lines, each ended by CR LF.
+            QFile brut(fichier);
+            QVERIFY(brut.open(QIODevice::ReadOnly));
+            const QByteArray octets = brut.readAll();
+            QVERIFY2(octets.endsWith("\r\n"), qPrintable(fichier));
+            QCOMPARE(octets.count('\n'), octets.count("\r\n"));
+            const LectureQuestionnaire lecture = lit_questionnaire(fichier);
+            QVERIFY2(lecture.lu && lecture.fiches.size() >= 12, qPrintable(fichier));
+            QCOMPARE(lit_entete(fichier).nombre, lecture.fiches.size());
+            QVERIFY2(!lecture.intitule.trimmed().isEmpty(), qPrintable(fichier));
+            for (int k = 1; k <= lecture.fiches.size(); ++k) {
+                const FicheQuestion &f = lecture.fiches.at(k - 1);
+                const QString q = ou + QString::number(k);
+                QVERIFY2(!f.question.trimmed().isEmpty(), qPrintable(q));
+                QSet<QString> distinctes;
+                for (const QString &r : f.reponses) {
+                    QVERIFY2(!r.trimmed().isEmpty(), qPrintable(q));
+                    distinctes.insert(r.trimmed().toLower());
+                }
+                QVERIFY2(distinctes.size() == 5, qPrintable(q + QStringLiteral(": answers not distinct")));
+                const QString medias = verifie_medias(theme, f);
+                QVERIFY2(medias.isEmpty(), qPrintable(q + QStringLiteral(": ") + medias));
+                // The game reads the same block: same question, five answers,
+                // the right one first (no answer taken for a media line).
+                const QuestionJeu jeu = lit_question_jeu(fichier, k, theme);
+                QVERIFY2(jeu.lu && jeu.nbReponses == 5, qPrintable(q));
+                QCOMPARE(jeu.fiche.question, f.question);
+                QCOMPARE(jeu.fiche.reponses, f.reponses);
+                QCOMPARE(jeu.fiche.texteAide, f.texteAide);
+                QCOMPARE(jeu.fiche.texteExplication, f.texteExplication);
+            }
+        }
+    }
+}
+
+void TestArbre::themes_couvrent_les_cas_du_jeu()
+{
+    bool explicationSiJuste = false, auteur = false, imageParDefaut = false;
+    int images = 0, sons = 0, aidesTexte = 0, aidesImage = 0, aidesSon = 0;
+    int explTexte = 0, explImage = 0, explSon = 0;
+    for (const QString &theme : dossiers_themes(mRacine)) {
+        const Descripteur d = *lit_descripteur(theme);
+        QVERIFY(!d.description.trimmed().isEmpty());
+        explicationSiJuste = explicationSiJuste || d.explications == 1;
+        auteur = auteur || !d.auteur.trimmed().isEmpty();
+        for (int n = 1; fichier_existe(nom_questionnaire(theme, n)); ++n) {
+            const QString fichier = nom_questionnaire(theme, n);
+            const LectureQuestionnaire lecture = lit_questionnaire(fichier);
+            bool aucuneImage = true;
+            for (const FicheQuestion &f : lecture.fiches) {
+                aucuneImage = aucuneImage && f.image.isEmpty();
+                images += !f.image.isEmpty();
+                sons += !f.son.isEmpty();
+                aidesTexte += !f.texteAide.isEmpty();
+                aidesImage += !f.imageAide.isEmpty();
+                aidesSon += !f.sonAide.isEmpty();
+                explTexte += !f.texteExplication.isEmpty();
+                explImage += !f.imageExplication.isEmpty();
+                explSon += !f.sonExplication.isEmpty();
+            }
+            // A questionnaire without any picture line shows its subject
+            // picture, named after the first eight letters of its title.
+            if (aucuneImage) {
+                const QString defaut = lecture.intitule.left(8).toUpper() + QStringLiteral(".BMP");
+                const QString chemin = chemin_media(theme, dossierImages(), defaut);
+                if (fichier_existe(chemin)) {
+                    imageParDefaut = true;
+                    const QuestionJeu jeu = lit_question_jeu(fichier, 1, theme);
+                    QCOMPARE(QFileInfo(jeu.fiche.image).fileName(), QFileInfo(chemin).fileName());
+                }
+            }
+        }
+    }
+    QVERIFY(explicationSiJuste);
+    QVERIFY(auteur);
+    QVERIFY(imageParDefaut);
+    QVERIFY(images >= 10 && sons >= 5);
+    QVERIFY(aidesTexte >= 5 && aidesImage >= 1 && aidesSon >= 2);
+    QVERIFY(explTexte >= 20 && explImage >= 2 && explSon >= 2);
 }
 
 QTEST_MAIN(TestArbre)

@@ -50,8 +50,16 @@ int main(int argc, char *argv[])
     f.texteExplication =
         QStringLiteral("Le chat dort de 12 à 16 heures par jour.\r\nIl chasse surtout la nuit.\r\n");
     f.imageExplication = QStringLiteral("expli.bmp");
+    const bool longs = argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("longs");
+    if (longs) {
+        f.question = QStringLiteral("Parmi les animaux suivants, lequel passe le plus de temps à dormir "
+                                    "chaque jour, en comptant les petites siestes de l'après-midi "
+                                    "et les longues nuits d'hiver, quand il fait froid dehors ?");
+        f.reponses[1] = QStringLiteral("Le cheval, qui dort debout dans son pré pendant la nuit entière");
+    }
     FixtureQuestion fx({f});
-    fx.etat.titres_questionnaires[1][1] = QStringLiteral("01Animaux");
+    fx.etat.titres_questionnaires[1][1] =
+        longs ? QStringLiteral("01Les animaux de la ferme") : QStringLiteral("01Animaux");
     fx.etat.mise = 3;
     if (argc > 2)
         fx.etat.mise = QString::fromLocal8Bit(argv[2]).toInt();

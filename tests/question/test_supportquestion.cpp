@@ -8,7 +8,9 @@
 #include "core/fichiers.h"
 #include "core/melange.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -418,6 +420,54 @@ private Q_SLOTS:
         if (!apresFausse)
             QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", ligne_juste(q))),
                      q.palette().color(QPalette::WindowText));
+    }
+
+    // Texts longer than their label are written smaller so that they stay
+    // whole; short ones keep the designed size.
+    void textes_longs_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<bool>("court");
+        QTest::newRow("courts") << QStringLiteral("01Calcul") << QStringLiteral("2 + 2 ?") << QStringLiteral("4")
+                                << true;
+        QTest::newRow("longs") << QStringLiteral("01Géographie de la France et de l'Europe")
+                               << QStringLiteral("Quelle est la ville la plus peuplée ? ").repeated(10)
+                               << QStringLiteral("Une réponse bien trop longue pour tenir sur la ligne qui lui est donnée")
+                               << false;
+    }
+    void textes_longs()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QString, question);
+        QFETCH(QString, reponse);
+        QFETCH(bool, court);
+        FicheQuestion f = fiche_simple(question);
+        f.reponses[0] = reponse;
+        FixtureQuestion fx({f});
+        fx.etat.titres_questionnaires[1][1] = titre;
+        SupportQuestion q(fx.contexte);
+        const struct
+        {
+            QLabel *etiquette;
+            double taille;
+        } cas[] = {{static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière"))), 24},
+                   {static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question"))), 12},
+                   {static_cast<QLabel *>(controle(&q, "etiqu_Réponse", ligne_juste(q))), 12}};
+        for (const auto &c : cas) {
+            // Whole: on one line across the label, or wrapped inside it.
+            const QFontMetrics mesure(c.etiquette->font());
+            const QRect besoin = mesure.boundingRect(QRect(0, 0, c.etiquette->width(), 100000),
+                                                     Qt::TextWordWrap, c.etiquette->text());
+            const bool uneLigne = mesure.horizontalAdvance(c.etiquette->text()) <= c.etiquette->width();
+            QVERIFY(uneLigne || (c.etiquette->wordWrap() && besoin.height() <= c.etiquette->height()));
+            QVERIFY2((c.etiquette->font().pointSizeF() == c.taille) == court,
+                     qPrintable(c.etiquette->objectName()));
+            QVERIFY(c.etiquette->font().bold());
+        }
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(q.pos(), QPoint((ecran.width() - q.width()) / 2, (ecran.height() - q.height()) / 2));
     }
 
     // A question whose file holds no answer shows no row; Escape alone ends it.

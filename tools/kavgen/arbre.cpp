@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "plateau.h"
 #include "sons.h"
+#include "themes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +87,15 @@ bool ecrit_arbre(const QString &dossier, QString *erreur)
     const QMap<QString, Signal> sons = sons_interface(erreur);
     if (sons.isEmpty())
         return false;
-    return ecrit_sons(ressources, sons, erreur)
-           && ecrit_circuits(dossier, erreur);
+    if (!ecrit_sons(ressources, sons, erreur))
+        return false;
+    const QString themes = dossier + QStringLiteral("/themes");
+    for (auto fabrique : {theme_calcul, theme_monde}) {
+        const ThemeModele theme = fabrique(erreur);
+        if (theme.questionnaires.isEmpty() || !ecrit_theme(themes, theme, erreur))
+            return false;
+    }
+    return ecrit_circuits(dossier, erreur);
 }
 
 } // namespace kavgen

@@ -228,6 +228,41 @@ Signal voix(const QString &texte, QString *erreur, int vitesse, int hauteur)
     return s;
 }
 
+Signal suite_notes(const QList<int> &notes, double pas)
+{
+    Signal s;
+    double t = 0;
+    for (int n : notes) {
+        mixe(s, note(demi_tons(n), pas * 1.5, 0.4), t);
+        t += pas;
+    }
+    finit(s);
+    return s;
+}
+
+Signal coups(const QList<int> &groupes)
+{
+    Signal s;
+    double t = 0;
+    for (int g : groupes) {
+        for (int i = 0; i < g; ++i) {
+            Signal coup = glissando(520, 380, 0.09, 0.2, 0.6, 0.001, 0.08);
+            mixe(coup, bruit(0.015, 0.3, 5 + i), 0);
+            mixe(s, coup, t);
+            t += 0.32;
+        }
+        t += 0.5;
+    }
+    mixe(s, silence(0.1), t - 0.5);
+    finit(s);
+    return s;
+}
+
+void finit(Signal &s)
+{
+    fin(s);
+}
+
 QMap<QString, Signal> sons_interface(QString *erreur)
 {
     QMap<QString, Signal> sons;

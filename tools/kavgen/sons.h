@@ -26,6 +26,16 @@ Signal note(double frequence, double secondes, double volume = 0.5);
 // The frequency of a note counted in semitones from A4 (440 Hz).
 double demi_tons(int depuisLa4);
 
+// Notes (semitones from A4) one after the other, each lasting `pas`.
+Signal suite_notes(const QList<int> &notes, double pas = 0.45);
+
+// Knocks on a wood block, in groups separated by a pause: {3, 4} gives three
+// knocks, a pause, four knocks.
+Signal coups(const QList<int> &groupes);
+
+// Brings a clip to the common loudness, with soft ends.
+void finit(Signal &s);
+
 // The interface sounds of the resources folder, by file name.
 QMap<QString, Signal> sons_interface(QString *erreur);
 

@@ -1,0 +1,264 @@
+#include "archivage.h"
+
+#include "archiveur.h"
+#include "tiragemedia.h"
+
+#include "core/dossiers.h"
+#include "core/messages.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace kav {
+
+namespace {
+
+const QColor kGris(192, 192, 192);
+const QColor kRougeSombre(128, 0, 0);
+
+bool pour_les_sons(const QString &filtre)
+{
+    return filtre.compare(QLatin1String("*.WAV"), Qt::CaseInsensitive) == 0;
+}
+
+QString dossier_media(const EtatEditeur &etat)
+{
+    return pour_les_sons(etat.filtreMedia) ? etat.dossierSons : etat.dossierImages;
+}
+
+// The hourglass while the files are read or moved.
+class PointeurOccupe
+{
+public:
+    PointeurOccupe()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~PointeurOccupe() { QApplication::restoreOverrideCursor(); }
+    PointeurOccupe(const PointeurOccupe &) = delete;
+    PointeurOccupe &operator=(const PointeurOccupe &) = delete;
+};
+
+QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, QRect place,
+                  bool gras)
+{
+    auto *e = new QLabel(texte, parent);
+    e->setObjectName(nom);
+    e->setGeometry(place);
+    e->setAlignment(Qt::AlignCenter);
+    e->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, gras));
+    return e;
+}
+
+QRect twips(int gauche, int haut, int largeur, int hauteur)
+{
+    return QRect(px(gauche), px(haut), px(largeur), px(hauteur));
+}
+
+} // namespace
+
+Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
+    : QDialog(parent)
+    , mContexte(contexte)
+    , mControle(contexte.etat->dossierQuestions, dossier_media(*contexte.etat),
+                contexte.etat->filtreMedia)
+{
+    setObjectName(QStringLiteral("Archivage"));
+    setWindowTitle(mContexte.etat->titreEditeur);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kGris);
+    setPalette(p);
+    setFixedSize(px(6870), px(4740));
+    construitFenetre();
+    centre();
+
+    {
+        PointeurOccupe occupe;
+        mControle.construit();
+        montreListes();
+    }
+    signaleProblemes(mControle.problemes());
+}
+
+void Archivage::construitFenetre()
+{
+    etiquette(this, QStringLiteral("Etiq(3)"), QStringLiteral("Fichiers présents"),
+              twips(300, 120, 1455, 255), false);
+    etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Fichiers nécessaires"),
+              twips(1920, 120, 1455, 255), false);
+    etiquette(this, QStringLiteral("Etiq(1)"), QStringLiteral("Fichiers inutiles"),
+              twips(3540, 120, 1455, 255), false);
+    etiquette(this, QStringLiteral("Etiq(2)"), QStringLiteral("Fichiers manquant"),
+              twips(5160, 120, 1455, 255), false);
+
+    const QString noms[] = {QStringLiteral("Etiq_présent"), QStringLiteral("Etiq_nécessaire"),
+                            QStringLiteral("Etiq_inutile"), QStringLiteral("Etiq_manquant")};
+    const int gauchesCompte[] = {600, 2280, 3840, 5520};
+    const QString listes[] = {QStringLiteral("liste_fichiers"), QStringLiteral("Liste_nécessaires"),
+                              QStringLiteral("Liste_inutiles"), QStringLiteral("Liste_manquants")};
+    const int gauchesListe[] = {240, 1860, 3480, 5100};
+    for (int i = 0; i < 4; ++i) {
+        mComptes[i] = etiquette(this, noms[i], QStringLiteral("0"),
+                                twips(gauchesCompte[i], 480, 795, 195), true);
+        auto *l = new QListWidget(this);
+        l->setObjectName(listes[i]);
+        l->setGeometry(twips(gauchesListe[i], 780, 1515, 2565));
+        l->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
+        mListes[i] = l;
+    }
+
+    auto *imprimer = new QPushButton(QStringLiteral("&Imprimer"), this);
+    imprimer->setObjectName(QStringLiteral("btn_imprimer"));
+    imprimer->setGeometry(twips(1860, 3540, 1515, 375));
+    connect(imprimer, &QPushButton::clicked, this, &Archivage::imprimer);
+    auto *archiver = new QPushButton(QStringLiteral("&Archiver les inutiles"), this);
+    archiver->setObjectName(QStringLiteral("btn_archiver"));
+    archiver->setGeometry(twips(3480, 3540, 1935, 375));
+    connect(archiver, &QPushButton::clicked, this, &Archivage::archiver);
+    auto *terminer = new QPushButton(QStringLiteral("&Terminer"), this);
+    terminer->setObjectName(QStringLiteral("btn_ok"));
+    terminer->setGeometry(twips(5520, 3540, 1095, 375));
+    connect(terminer, &QPushButton::clicked, this, &QDialog::accept);
+    for (QPushButton *b : {imprimer, archiver, terminer})
+        b->setAutoDefault(false);
+
+    QLabel *aide = etiquette(this, QStringLiteral("Etiq(4)"),
+                             QStringLiteral("Les fichies inutiles peuvent être archivés dans les "
+                                            "dossiers \\THEMES\\ARC_WAV\\ ou \\THEMES\\ARC_BMP\\"),
+                             twips(2160, 4020, 4215, 495), false);
+    aide->setWordWrap(true);
+    QPalette pa = aide->palette();
+    pa.setColor(QPalette::WindowText, kRougeSombre);
+    aide->setPalette(pa);
+}
+
+void Archivage::centre()
+{
+    const QScreen *ecran = screen();
+    if (!ecran)
+        return;
+    const QRect g = ecran->geometry();
+    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+}
+
+void Archivage::montreListes()
+{
+    const ListesMedia &l = mControle.listes();
+    const QStringList *contenus[] = {&l.presents, &l.necessaires, &l.inutiles, &l.manquants};
+    for (int i = 0; i < 4; ++i) {
+        mListes[i]->clear();
+        mListes[i]->addItems(*contenus[i]);
+        mComptes[i]->setText(QString::number(contenus[i]->size()));
+    }
+}
+
+void Archivage::signaleProblemes(const QStringList &problemes)
+{
+    if (problemes.isEmpty())
+        return;
+    mContexte.services.messages->affiche(problemes.join(QStringLiteral("\n")),
+                                         Messages::Icone::Avertissement, Messages::Boutons::Ok,
+                                         mContexte.etat->titreEditeur);
+}
+
+QString Archivage::dossierArchive() const
+{
+    const QString nom = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("ARC_WAV/")
+                                                                   : QStringLiteral("ARC_BMP/");
+    return dans_dossier(avec_separateur(dossiers().themes), nom);
+}
+
+void Archivage::archiver()
+{
+    Messages &messages = *mContexte.services.messages;
+    BilanArchivage bilan;
+    QStringList problemes;
+    {
+        PointeurOccupe occupe;
+        Archiveur archiveur(messages, mContexte.etat->titreEditeur);
+        archiveur.avantQuestion = [] { QApplication::restoreOverrideCursor(); };
+        archiveur.apresQuestion = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+        bilan = archiveur.archive(mControle.listes().inutiles, mControle.dossierMedia(),
+                                  dossierArchive());
+        if (!bilan.dossierPret)
+            return; // the folder's failure has been reported; nothing moved
+        mControle.relit_presents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        montreListes();
+        problemes = mControle.problemes();
+    }
+    const QString proteges = Archiveur::texte_proteges(bilan.proteges);
+    if (!proteges.isEmpty())
+        messages.affiche(proteges, Messages::Icone::Avertissement, Messages::Boutons::Ok,
+                         mContexte.etat->titreEditeur);
+    if (!bilan.echecs.isEmpty())
+        messages.affiche(bilan.echecs.join(QStringLiteral("\n")), Messages::Icone::Erreur,
+                         Messages::Boutons::Ok, mContexte.etat->titreEditeur);
+    signaleProblemes(problemes);
+}
+
+void Archivage::imprimer()
+{
+    const QDateTime maintenant = mContexte.services.horloge
+                                     ? mContexte.services.horloge->maintenant()
+                                     : QDateTime::currentDateTime();
+    const QList<LigneTirage> lignes = lignes_tirage(maintenant, mControle.listes());
+    Messages &messages = *mContexte.services.messages;
+    const QString titre = mContexte.etat->titreEditeur;
+    mDernierPdf.clear();
+
+    if (mImprimante) {
+        if (!imprime_lignes(lignes, *mImprimante))
+            messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."),
+                             Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
+        return;
+    }
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QPrinter imprimante(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        if (!imprime_lignes(lignes, imprimante))
+            messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."),
+                             Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
+        return;
+    }
+
+    // No printer at all: the same pages go to a PDF the teacher can print
+    // elsewhere.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("sons")
+                                                                     : QStringLiteral("images");
+    const QString chemin = QDir(documents).filePath(
+        QStringLiteral("KAVRILO - contrôle des %1 du %2.pdf")
+            .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm"))));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(chemin);
+    if (!imprime_lignes(lignes, pdf) || !QFileInfo::exists(chemin)) {
+        messages.affiche(QStringLiteral("Aucune imprimante n'est installée, et le fichier ")
+                             + QDir::toNativeSeparators(chemin)
+                             + QStringLiteral(" n'a pas pu être écrit."),
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
+        return;
+    }
+    mDernierPdf = chemin;
+    messages.affiche(QStringLiteral("Aucune imprimante n'est installée : les listes sont "
+                                    "enregistrées dans le fichier\n")
+                         + QDir::toNativeSeparators(chemin),
+                     Messages::Icone::Information, Messages::Boutons::Ok, titre);
+}
+
+} // namespace kav

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace kav {
+
+// The four lists of the media check of a theme. Names are compared whole and
+// without regard to case; the first spelling met is the one kept.
+struct ListesMedia
+{
+    QStringList presents;    // files of the media folder matching the filter, by name
+    QStringList necessaires; // names the questionnaires mention, sorted
+    QStringList inutiles;    // present files no questionnaire mentions
+    QStringList manquants;   // mentioned names with no file
+};
+
+// Builds the lists for the pictures ("*.BMP", marker '@') or the sounds
+// ("*.WAV", marker '#') of one theme.
+class ControleMedia
+{
+public:
+    ControleMedia(const QString &dossierQuestions, const QString &dossierMedia,
+                  const QString &filtre);
+
+    static QChar marqueur_du_filtre(const QString &filtre);
+    // The name a questionnaire line mentions when its first or second
+    // character (once trimmed) is the marker: the rest after the first
+    // marker. Empty otherwise.
+    static QString nom_cite(const QString &ligne, QChar marqueur);
+
+    // Every list afresh, from every ".TXT" file of the questionnaire folder.
+    void construit();
+    // After files moved: the present and unused lists again; the needed and
+    // missing lists stay as they were.
+    void relit_presents();
+
+    const ListesMedia &listes() const { return mListes; }
+    // What could not be read, in words for the teacher; emptied by each
+    // construit() or relit_presents().
+    const QStringList &problemes() const { return mProblemes; }
+
+    QString dossierMedia() const { return mDossierMedia; }
+    QString filtre() const { return mFiltre; }
+
+private:
+    void litNecessaires();
+    void litPresents();
+    void calculeInutiles();
+    void calculeManquants();
+
+    QString mDossierQuestions;
+    QString mDossierMedia;
+    QString mFiltre;
+    QChar mMarqueur;
+    ListesMedia mListes;
+    QStringList mProblemes;
+};
+
+} // namespace kav

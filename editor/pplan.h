@@ -1,0 +1,97 @@
+#pragma once
+
+#include "etatediteur.h"
+#include "plancircuit.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QMenuBar;
+class QWidget;
+
+namespace kav {
+
+class CaseCircuit;
+
+// The circuit editor: road pieces dragged from the palette onto the board,
+// squares copied onto others or dropped on the bin, and the circuit files of
+// the circuits folder saved, opened and erased.
+class PPlan : public QDialog
+{
+    Q_OBJECT
+public:
+    // Asks for a circuit file of the circuits folder under the given caption;
+    // gives its name, empty when cancelled.
+    using Selecteur = std::function<QString(const QString &titre)>;
+
+    static const QString kTitre;
+
+    PPlan(ContexteEditeur &contexte, QWidget *parent = nullptr);
+
+    void setSelecteur(Selecteur selecteur) { mSelecteur = std::move(selecteur); }
+    // Off in tests: a press only records where the drag began, and the test
+    // sends the drag events itself.
+    void setGlisserReel(bool reel) { mGlisserReel = reel; }
+
+    const PlanCircuit &plan() const { return mPlan; }
+    CaseCircuit *carre(int k) const { return mCarres.at(k - 1); }
+    CaseCircuit *piecePalette(int p) const { return mPalette.at(p - 1); }
+    CaseCircuit *poubelle() const { return mPoubelle; }
+
+    // The file commands of the "Fichier" menu.
+    void nouveau();
+    void ouvrir();
+    bool enregistrer();
+    bool enregistrerSous();
+    void effacer();
+    void quitter();
+
+    // The drag handlers the squares' events call.
+    void commenceGlisser(CaseCircuit *source);
+    void deposeSurCase(int k);
+    void deposeSurPoubelle();
+
+Q_SIGNALS:
+    // A square turned red under the loop check, in visiting order.
+    void caseVisitee(int carre);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void construitFenetre();
+    void construitMenus(QMenuBar *barre);
+    void centre();
+
+    // Asked before New, Open and Quit: whether the command may go on.
+    bool question_enregistrer();
+    bool ecritCircuit(const QStringList &lignes);
+    // The picker's choice, reduced to a file name; empty when cancelled.
+    QString choisit(const QString &titre);
+    QString selecteurParDefaut(const QString &titre);
+    // The loop check with the visited squares painted red as it walks.
+    QStringList verifieCircuit(bool *accepte);
+    void toutEnVert();
+    void montreCase(int k);
+    void montreTout();
+    void recommence();
+
+    ContexteEditeur &mContexte;
+    PlanCircuit mPlan;
+    QString mDossierCircuits;
+    Selecteur mSelecteur;
+    bool mGlisserReel = true;
+
+    // Where the current drag began.
+    PlanCircuit::Origine mSourceGlisser;
+
+    std::array<CaseCircuit *, 7> mPalette{};
+    std::array<CaseCircuit *, PlanCircuit::kCarres> mCarres{};
+    CaseCircuit *mPoubelle = nullptr;
+    QLabel *mNomFichier = nullptr;
+};
+
+} // namespace kav

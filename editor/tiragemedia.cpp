@@ -1,0 +1,79 @@
+#include "tiragemedia.h"
+
+#include "ui/application.h"
+
+#include <QPrinter>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace kav {
+
+namespace {
+
+constexpr int kLargeurColonne = 20;
+constexpr int kLargeurLigne = 80;
+
+void ajoute_liste(QList<LigneTirage> &lignes, const QString &titre, const QStringList &entrees,
+                  bool ligneVideApres)
+{
+    if (entrees.isEmpty())
+        return;
+    lignes.append({titre, true});
+    QString ligne;
+    for (int k = 0; k < entrees.size(); ++k) {
+        // Stop 20 is print column 20, the first column being stop 0.
+        const int arret = (kLargeurColonne * k) % kLargeurLigne;
+        const int colonne = arret == 0 ? 0 : arret - 1;
+        // Past its column already (or back to the first one): a new line.
+        if (ligne.size() > colonne) {
+            lignes.append({ligne, false});
+            ligne.clear();
+        }
+        ligne = ligne.leftJustified(colonne, QLatin1Char(' ')) + entrees.at(k);
+    }
+    lignes.append({ligne, false});
+    if (ligneVideApres)
+        lignes.append({QString(), false});
+}
+
+} // namespace
+
+QList<LigneTirage> lignes_tirage(const QDateTime &quand, const ListesMedia &listes)
+{
+    QList<LigneTirage> lignes;
+    lignes.append({QStringLiteral("KAVRILO - EDITEUR - Tirage du ")
+                       + quand.toString(QStringLiteral("dd-MM-yyyy hh:mm")),
+                   true});
+    lignes.append({QString(), false});
+    ajoute_liste(lignes, QStringLiteral("Fichiers disponibles"), listes.presents, true);
+    ajoute_liste(lignes, QStringLiteral("Fichiers nécessaires"), listes.necessaires, true);
+    ajoute_liste(lignes, QStringLiteral("Fichiers inutiles"), listes.inutiles, true);
+    ajoute_liste(lignes, QStringLiteral("Fichiers manquants"), listes.manquants, false);
+    return lignes;
+}
+
+bool imprime_lignes(const QList<LigneTirage> &lignes, QPrinter &imprimante)
+{
+    QTextDocument document;
+    document.setDefaultFont(police(QStringLiteral("Courier New"), 10));
+    QTextCursor curseur(&document);
+    QTextCharFormat normal;
+    normal.setFontWeight(QFont::Normal);
+    QTextCharFormat gras;
+    gras.setFontWeight(QFont::Bold);
+    QTextBlockFormat bloc;
+    bloc.setNonBreakableLines(true);
+    for (int i = 0; i < lignes.size(); ++i) {
+        if (i == 0)
+            curseur.setBlockFormat(bloc);
+        else
+            curseur.insertBlock(bloc);
+        curseur.insertText(lignes.at(i).texte, lignes.at(i).gras ? gras : normal);
+    }
+    document.print(&imprimante);
+    return imprimante.printerState() != QPrinter::Error;
+}
+
+} // namespace kav

@@ -1,0 +1,486 @@
+// The media check offscreen: the four lists (whole names, case ignored,
+// first spelling kept), archiving with its questions and messages, the
+// failures a teacher can meet, and the printed lists read back from a PDF.
+
+#include "archivage.h"
+#include "archiveur.h"
+#include "tiragemedia.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kav;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTitre = u"KAVRILO - Editeur de questions"_s;
+
+struct Theme
+{
+    QTemporaryDir dossier;
+    FakeServices fakes;
+    EtatEditeur etat;
+    ContexteEditeur contexte;
+
+    explicit Theme(const QString &filtre = u"*.BMP"_s)
+    {
+        const QString racine = dossier.path() + u"/themes/"_s;
+        for (const QString &d : {u"ANIMAUX/QUESTION"_s, u"ANIMAUX/IMAGES"_s, u"ANIMAUX/SON"_s})
+            QDir().mkpath(racine + d);
+        dossiers().themes = racine;
+        etat.dossierQuestions = racine + u"ANIMAUX/QUESTION/"_s;
+        etat.dossierImages = racine + u"ANIMAUX/IMAGES/"_s;
+        etat.dossierSons = racine + u"ANIMAUX/SON/"_s;
+        etat.filtreMedia = filtre;
+        contexte.services = fakes.services();
+        contexte.etat = &etat;
+    }
+
+    QString themes() const { return dossiers().themes; }
+    QString media() const
+    {
+        return etat.filtreMedia == QLatin1String("*.WAV") ? etat.dossierSons : etat.dossierImages;
+    }
+
+    void questionnaire(const QString &nom, const QStringList &lignes) const
+    {
+        QVERIFY(ecrit_lignes(etat.dossierQuestions + nom, lignes));
+    }
+    void fichier(const QString &chemin, const QByteArray &octets = "BM") const
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    void presents(const QStringList &noms) const
+    {
+        for (const QString &nom : noms)
+            fichier(media() + nom);
+    }
+};
+
+QStringList lignesDe(const QListWidget *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l.append(liste->item(i)->text());
+    return l;
+}
+
+QString texteDe(const Archivage &f, const QString &nom)
+{
+    return f.findChild<QLabel *>(nom)->text();
+}
+
+QStringList listeDe(const Archivage &f, const QString &nom)
+{
+    return lignesDe(f.findChild<QListWidget *>(nom));
+}
+
+QStringList compte(const Archivage &f)
+{
+    return {texteDe(f, u"Etiq_présent"_s), texteDe(f, u"Etiq_nécessaire"_s),
+            texteDe(f, u"Etiq_inutile"_s), texteDe(f, u"Etiq_manquant"_s)};
+}
+
+void lectureSeule(const QString &chemin)
+{
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// The text of a PDF, laid out as on the page: the lists print in a 10-point
+// fixed-pitch font, 6 points a character.
+QStringList texteDuPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, u"-fixed"_s, u"6"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    // Neither the page number at the foot nor the form feed is ours.
+    while (!lignes.isEmpty() && (lignes.last().trimmed().isEmpty()
+                                 || lignes.last().trimmed() == QLatin1String("1")))
+        lignes.removeLast();
+    return lignes;
+}
+
+} // namespace
+
+class TestArchivage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void fenetre_comme_dessinee()
+    {
+        Theme t;
+        Archivage f(t.contexte);
+        QCOMPARE(f.objectName(), u"Archivage"_s);
+        QCOMPARE(f.windowTitle(), kTitre);
+        QCOMPARE(f.size(), QSize(458, 316));
+        QCOMPARE(texteDe(f, u"Etiq(3)"_s), u"Fichiers présents"_s);
+        QCOMPARE(texteDe(f, u"Etiq(2)"_s), u"Fichiers manquant"_s);
+        QCOMPARE(f.findChild<QListWidget *>(u"Liste_inutiles"_s)->geometry(), QRect(232, 52, 101, 171));
+        QCOMPARE(f.findChild<QPushButton *>(u"btn_archiver"_s)->text(), u"&Archiver les inutiles"_s);
+        QCOMPARE(f.findChild<QPushButton *>(u"btn_imprimer"_s)->text(), u"&Imprimer"_s);
+        QCOMPARE(f.findChild<QPushButton *>(u"btn_ok"_s)->text(), u"&Terminer"_s);
+        QVERIFY(texteDe(f, u"Etiq(4)"_s).startsWith(u"Les fichies inutiles"_s));
+        QCOMPARE(compte(f), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+        QCOMPARE(t.fakes.messages.appels.size(), 0);
+    }
+
+    void listes_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QStringList>("questions"); // lines of SERIE_01.TXT
+        QTest::addColumn<QStringList>("presents");  // files of the media folder
+        QTest::addColumn<QStringList>("necessaires");
+        QTest::addColumn<QStringList>("inutiles");
+        QTest::addColumn<QStringList>("manquants");
+        QTest::addColumn<QStringList>("listePresente");
+
+        const QStringList rien;
+        QTest::newRow("empty theme") << "*.BMP" << rien << rien << rien << rien << rien << rien;
+        QTest::newRow("same name in another case, first spelling kept")
+            << "*.BMP" << QStringList({u"@CHAT.BMP"_s, u"@chat.bmp"_s, u"@Chat.Bmp"_s}) << rien
+            << QStringList({u"CHAT.BMP"_s}) << rien << QStringList({u"CHAT.BMP"_s}) << rien;
+        QTest::newRow("present in another case is neither unused nor missing")
+            << "*.BMP" << QStringList({u"@CHAT.BMP"_s}) << QStringList({u"chat.bmp"_s})
+            << QStringList({u"CHAT.BMP"_s}) << rien << rien << QStringList({u"chat.bmp"_s});
+        QTest::newRow("help and explanation pictures")
+            << "*.BMP" << QStringList({u"*@AIDE.BMP"_s, u"&@EXPLI.BMP"_s, u"&#EXPLI.WAV"_s, u"#Q.WAV"_s, u"@Q.BMP"_s})
+            << rien << QStringList({u"AIDE.BMP"_s, u"EXPLI.BMP"_s, u"Q.BMP"_s}) << rien
+            << QStringList({u"AIDE.BMP"_s, u"EXPLI.BMP"_s, u"Q.BMP"_s}) << rien;
+        QTest::newRow("help and explanation sounds")
+            << "*.WAV" << QStringList({u"*#AIDE.WAV"_s, u"&#EXPLI.WAV"_s, u"&@EXPLI.BMP"_s, u"#Q.WAV"_s})
+            << QStringList({u"Q.WAV"_s, u"VIEUX.WAV"_s, u"IMAGE.BMP"_s})
+            << QStringList({u"AIDE.WAV"_s, u"EXPLI.WAV"_s, u"Q.WAV"_s}) << QStringList({u"VIEUX.WAV"_s})
+            << QStringList({u"AIDE.WAV"_s, u"EXPLI.WAV"_s}) << QStringList({u"Q.WAV"_s, u"VIEUX.WAV"_s});
+        QTest::newRow("a longer needed name does not use a present file")
+            << "*.BMP" << QStringList({u"@CHAT.BMP2"_s}) << QStringList({u"CHAT.BMP"_s})
+            << QStringList({u"CHAT.BMP2"_s}) << QStringList({u"CHAT.BMP"_s}) << QStringList({u"CHAT.BMP2"_s})
+            << QStringList({u"CHAT.BMP"_s});
+        QTest::newRow("a shorter needed name is still missing")
+            << "*.BMP" << QStringList({u"@CHAT"_s}) << QStringList({u"CHAT.BMP"_s})
+            << QStringList({u"CHAT"_s}) << QStringList({u"CHAT.BMP"_s}) << QStringList({u"CHAT"_s})
+            << QStringList({u"CHAT.BMP"_s});
+        QTest::newRow("marker first or second, spaces trimmed")
+            << "*.BMP"
+            << QStringList({u"  @ESPACE.BMP  "_s, u"x@SECOND.BMP"_s, u"ab@TROISIEME.BMP"_s, u"Un @ dans le texte"_s, u"@"_s})
+            << rien << QStringList({u"ESPACE.BMP"_s, u"SECOND.BMP"_s}) << rien
+            << QStringList({u"ESPACE.BMP"_s, u"SECOND.BMP"_s}) << rien;
+        QTest::newRow("sorted without regard to case")
+            << "*.BMP" << QStringList({u"@zebre.bmp"_s, u"@Ane.BMP"_s, u"@chat.bmp"_s})
+            << QStringList({u"Zut.bmp"_s, u"ane.bmp"_s, u"Bof.BMP"_s})
+            << QStringList({u"Ane.BMP"_s, u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"Bof.BMP"_s, u"Zut.bmp"_s})
+            << QStringList({u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"ane.bmp"_s, u"Bof.BMP"_s, u"Zut.bmp"_s});
+    }
+
+    void listes()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, presents);
+        QFETCH(QStringList, necessaires);
+        QFETCH(QStringList, inutiles);
+        QFETCH(QStringList, manquants);
+        QFETCH(QStringList, listePresente);
+
+        Theme t(filtre);
+        if (!questions.isEmpty())
+            t.questionnaire(u"SERIE_01.TXT"_s, questions);
+        t.presents(presents);
+        Archivage f(t.contexte);
+
+        QCOMPARE(listeDe(f, u"liste_fichiers"_s), listePresente);
+        QCOMPARE(listeDe(f, u"Liste_nécessaires"_s), necessaires);
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), inutiles);
+        QCOMPARE(listeDe(f, u"Liste_manquants"_s), manquants);
+        QCOMPARE(compte(f), QStringList({QString::number(listePresente.size()),
+                                         QString::number(necessaires.size()),
+                                         QString::number(inutiles.size()),
+                                         QString::number(manquants.size())}));
+        QCOMPARE(t.fakes.messages.appels.size(), 0);
+    }
+
+    void tous_les_fichiers_txt()
+    {
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s, {u"3"_s, u"Titre @TITRE.BMP"_s, u"@UN.BMP"_s});
+        t.questionnaire(u"serie_02.txt"_s, {u"@DEUX.BMP"_s, u"@un.bmp"_s});
+        t.questionnaire(u"NOTES.TXT"_s, {u"@TROIS.BMP"_s});
+        t.questionnaire(u"AUTRE.DOC"_s, {u"@QUATRE.BMP"_s});
+        Archivage f(t.contexte);
+        QCOMPARE(listeDe(f, u"Liste_nécessaires"_s),
+                 QStringList({u"DEUX.BMP"_s, u"TROIS.BMP"_s, u"UN.BMP"_s}));
+    }
+
+    void archiver_data()
+    {
+        QTest::addColumn<int>("proteges");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("none protected") << 0 << QStringList();
+        QTest::newRow("one protected")
+            << 1 << QStringList({u"Un fichier protégé en écriture n'a pas pu être déplacé !"_s});
+        QTest::newRow("three protected")
+            << 3 << QStringList({u" 3 fichiers protégés en écriture n'ont pas pu être déplacés !"_s});
+    }
+
+    void archiver()
+    {
+        QFETCH(int, proteges);
+        QFETCH(QStringList, messages);
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s, {u"@GARDE.BMP"_s, u"@ABSENT.BMP"_s});
+        const QStringList inutiles{u"A.BMP"_s, u"B.BMP"_s, u"C.BMP"_s, u"D.BMP"_s, u"E.BMP"_s};
+        t.presents(inutiles + QStringList{u"GARDE.BMP"_s});
+        for (int i = 0; i < proteges; ++i)
+            lectureSeule(t.media() + inutiles.at(i * 2 % 5));
+        Archivage f(t.contexte);
+        QCOMPARE(compte(f), QStringList({u"6"_s, u"2"_s, u"5"_s, u"1"_s}));
+
+        f.archiver();
+
+        QCOMPARE(t.fakes.messages.textes(), messages);
+        for (const auto &a : t.fakes.messages.appels) {
+            QCOMPARE(a.icone, Messages::Icone::Avertissement);
+            QCOMPARE(a.titre, kTitre);
+        }
+        QCOMPARE(compte(f), QStringList({QString::number(1 + proteges), u"2"_s,
+                                         QString::number(proteges), u"1"_s}));
+        QCOMPARE(listeDe(f, u"Liste_manquants"_s), QStringList{u"ABSENT.BMP"_s});
+        QCOMPARE(QDir(t.themes() + u"ARC_BMP"_s).entryList(QDir::Files).size(), 5 - proteges);
+        QCOMPARE(QDir(t.media()).entryList(QDir::Files).size(), 1 + proteges);
+        QVERIFY(QFile::exists(t.media() + u"GARDE.BMP"_s));
+        QVERIFY(!QDir(t.themes() + u"ARC_WAV"_s).exists());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void archiver_les_sons()
+    {
+        Theme t(u"*.WAV"_s);
+        t.presents({u"VIEUX.WAV"_s});
+        Archivage f(t.contexte);
+        f.archiver();
+        QVERIFY(QFile::exists(t.themes() + u"ARC_WAV/VIEUX.WAV"_s));
+        QCOMPARE(compte(f), QStringList({u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    }
+
+    void remplacer_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("remplace");
+        QTest::newRow("yes") << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("no") << int(Messages::Reponse::Non) << false;
+    }
+
+    void remplacer()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, remplace);
+        Theme t;
+        QDir().mkpath(t.themes() + u"arc_bmp"_s);
+        const QString archive = t.themes() + u"arc_bmp/chat.bmp"_s;
+        t.fichier(archive, QByteArray(1234, 'a'));
+        t.fichier(t.media() + u"CHAT.BMP"_s, QByteArray(5678, 'n'));
+        const auto date = [](const QString &chemin, const QDateTime &quand) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
+        };
+        date(archive, QDateTime(QDate(2013, 3, 5), QTime(14, 22)));
+        date(t.media() + u"CHAT.BMP"_s, QDateTime(QDate(2014, 2, 1), QTime(9, 7)));
+        t.fakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        Archivage f(t.contexte);
+
+        f.archiver();
+
+        QCOMPARE(t.fakes.messages.textes(),
+                 QStringList{u"Remplacer\r\nCHAT.BMP  1234 octets du 05-03-2013 14:22\r\n par \r\n"
+                             "CHAT.BMP  5678 octets du 01-02-2014 09:07"_s});
+        QCOMPARE(t.fakes.messages.appels.at(0).titre, kTitre + u" : Confirmer le remplacement"_s);
+        QCOMPARE(t.fakes.messages.appels.at(0).boutons, Messages::Boutons::OuiNon);
+        QCOMPARE(t.fakes.messages.appels.at(0).icone, Messages::Icone::Question);
+        QFile a(archive);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(a.size(), remplace ? 5678 : 1234);
+        QCOMPARE(QFile::exists(t.media() + u"CHAT.BMP"_s), !remplace);
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s),
+                 remplace ? QStringList() : QStringList{u"CHAT.BMP"_s});
+        QCOMPARE(QDir(t.themes() + u"arc_bmp"_s).entryList(QDir::Files), QStringList{u"chat.bmp"_s});
+    }
+
+    void questionnaire_illisible()
+    {
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s, {u"@UN.BMP"_s});
+        QVERIFY(QFile::link(t.etat.dossierQuestions + u"disparu.txt"_s,
+                            t.etat.dossierQuestions + u"SERIE_02.TXT"_s));
+        Archivage f(t.contexte);
+        QCOMPARE(t.fakes.messages.textes(),
+                 QStringList{u"Le fichier SERIE_02.TXT n'a pas pu être lu : les fichiers qu'il "
+                             "cite ne sont pas comptés."_s});
+        QCOMPARE(listeDe(f, u"Liste_nécessaires"_s), QStringList{u"UN.BMP"_s});
+    }
+
+    void dossier_media_absent()
+    {
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s, {u"@UN.BMP"_s});
+        QDir(t.etat.dossierImages).removeRecursively();
+        Archivage f(t.contexte);
+        QCOMPARE(t.fakes.messages.appels.size(), 1);
+        QVERIFY(t.fakes.messages.textes().at(0).endsWith(u"IMAGES/ n'existe pas."_s));
+        QCOMPARE(compte(f), QStringList({u"0"_s, u"1"_s, u"0"_s, u"1"_s}));
+        f.archiver();
+        QCOMPARE(compte(f), QStringList({u"0"_s, u"1"_s, u"0"_s, u"1"_s}));
+    }
+
+    void dossier_archive_impossible()
+    {
+        Theme t;
+        t.presents({u"VIEUX.BMP"_s});
+        t.fichier(t.themes() + u"ARC_BMP"_s); // a file stands where the folder should go
+        Archivage f(t.contexte);
+        f.archiver();
+        QCOMPARE(t.fakes.messages.appels.size(), 1);
+        QVERIFY(t.fakes.messages.textes().at(0).contains(u"ARC_BMP"_s));
+        QVERIFY(QFile::exists(t.media() + u"VIEUX.BMP"_s));
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), QStringList{u"VIEUX.BMP"_s});
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void copie_impossible()
+    {
+        Theme t;
+        t.presents({u"A.BMP"_s, u"B.BMP"_s});
+        // A folder of the same name in the archive: the copy cannot be made.
+        QDir().mkpath(t.themes() + u"ARC_BMP/A.BMP"_s);
+        Archivage f(t.contexte);
+        f.archiver();
+        QCOMPARE(t.fakes.messages.appels.size(), 1);
+        QCOMPARE(t.fakes.messages.appels.at(0).icone, Messages::Icone::Erreur);
+        QVERIFY(t.fakes.messages.textes().at(0).startsWith(u"Le fichier A.BMP n'a pas pu être copié"_s));
+        QVERIFY(QFile::exists(t.media() + u"A.BMP"_s));
+        QVERIFY(QFile::exists(t.themes() + u"ARC_BMP/B.BMP"_s));
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), QStringList{u"A.BMP"_s});
+    }
+
+    void lignes_du_tirage_data()
+    {
+        QTest::addColumn<QStringList>("presents");
+        QTest::addColumn<QStringList>("manquants");
+        QTest::addColumn<QStringList>("attendu"); // "*" marks a bold line
+
+        const QString tete = u"*KAVRILO - EDITEUR - Tirage du 04-05-2026 10:30"_s;
+        QTest::newRow("nothing at all") << QStringList() << QStringList() << QStringList({tete, u""_s});
+        QTest::newRow("four to a line")
+            << QStringList({u"A.BMP"_s, u"B.BMP"_s, u"C.BMP"_s, u"D.BMP"_s, u"E.BMP"_s}) << QStringList()
+            << QStringList({tete, u""_s, u"*Fichiers disponibles"_s,
+                            u"A.BMP              B.BMP               C.BMP               D.BMP"_s,
+                            u"E.BMP"_s, u""_s});
+        QTest::newRow("missing last, nothing after")
+            << QStringList() << QStringList({u"X.BMP"_s, u"Y.BMP"_s})
+            << QStringList({tete, u""_s, u"*Fichiers manquants"_s, u"X.BMP              Y.BMP"_s});
+        QTest::newRow("past its column, a new line at that column")
+            << QStringList({u"UN_NOM_VRAIMENT_LONG.BMP"_s, u"B.BMP"_s, u"C.BMP"_s}) << QStringList()
+            << QStringList({tete, u""_s, u"*Fichiers disponibles"_s, u"UN_NOM_VRAIMENT_LONG.BMP"_s,
+                            u"                   B.BMP               C.BMP"_s, u""_s});
+        QTest::newRow("exactly at its column")
+            << QStringList({u"NOM_DE_DIX_NEUF.BMP"_s, u"B.BMP"_s}) << QStringList()
+            << QStringList({tete, u""_s, u"*Fichiers disponibles"_s, u"NOM_DE_DIX_NEUF.BMPB.BMP"_s, u""_s});
+    }
+
+    void lignes_du_tirage()
+    {
+        QFETCH(QStringList, presents);
+        QFETCH(QStringList, manquants);
+        QFETCH(QStringList, attendu);
+        ListesMedia listes;
+        listes.presents = presents;
+        listes.manquants = manquants;
+        QStringList obtenu;
+        for (const LigneTirage &l : lignes_tirage(FakeHorloge().instant, listes))
+            obtenu.append((l.gras ? u"*"_s : QString()) + l.texte);
+        QCOMPARE(obtenu, attendu);
+    }
+
+    void impression_lue_dans_le_pdf()
+    {
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s,
+                        {u"@A1.BMP"_s, u"@A2.BMP"_s, u"@A3.BMP"_s, u"@A4.BMP"_s, u"@A5.BMP"_s, u"@MANQUE.BMP"_s});
+        t.presents({u"A1.BMP"_s, u"A2.BMP"_s, u"A3.BMP"_s, u"A4.BMP"_s, u"A5.BMP"_s});
+        Archivage f(t.contexte);
+        QTemporaryDir sortie;
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(sortie.filePath(u"tirage.pdf"_s));
+        f.setImprimante(&imprimante);
+
+        f.imprimer();
+
+        QCOMPARE(t.fakes.messages.appels.size(), 0);
+        QStringList lignes = texteDuPdf(sortie.filePath(u"tirage.pdf"_s));
+        QVERIFY2(!lignes.isEmpty(), "pdftotext gave nothing");
+        // The left margin is the same for every line: measure from the heading.
+        const int marge = lignes.at(0).indexOf(u"KAVRILO"_s);
+        QVERIFY(marge >= 0);
+        for (QString &l : lignes)
+            l = l.mid(marge).trimmed().isEmpty() ? QString() : l.mid(marge);
+        QCOMPARE(lignes.at(0), u"KAVRILO - EDITEUR - Tirage du 04-05-2026 10:30"_s);
+        lignes.removeAll(QString());
+        QCOMPARE(lignes.mid(1),
+                 QStringList({u"Fichiers disponibles"_s,
+                              u"A1.BMP             A2.BMP              A3.BMP              A4.BMP"_s,
+                              u"A5.BMP"_s, u"Fichiers nécessaires"_s,
+                              u"A1.BMP             A2.BMP              A3.BMP              A4.BMP"_s,
+                              u"A5.BMP             MANQUE.BMP"_s, u"Fichiers manquants"_s,
+                              u"MANQUE.BMP"_s}));
+    }
+
+    void sans_imprimante_un_pdf_dans_les_documents()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed on this machine");
+        Theme t;
+        t.presents({u"SEUL.BMP"_s});
+        Archivage f(t.contexte);
+        f.imprimer();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(f.dernierPdf().startsWith(documents));
+        QVERIFY(QFile::exists(f.dernierPdf()));
+        QCOMPARE(t.fakes.messages.appels.size(), 1);
+        QCOMPARE(t.fakes.messages.appels.at(0).icone, Messages::Icone::Information);
+        QCOMPARE(t.fakes.messages.textes().at(0),
+                 u"Aucune imprimante n'est installée : les listes sont enregistrées dans le fichier\n"_s
+                     + QDir::toNativeSeparators(f.dernierPdf()));
+        QStringList lignes = texteDuPdf(f.dernierPdf());
+        QVERIFY(lignes.join(QLatin1Char('\n')).contains(u"SEUL.BMP"_s));
+        const QString texte = lignes.join(QLatin1Char('\n'));
+        QVERIFY(texte.contains(u"Fichiers inutiles"_s));
+        QVERIFY(!texte.contains(u"Fichiers manquants"_s));
+        QVERIFY(!texte.contains(u"Fichiers nécessaires"_s));
+        QFile::remove(f.dernierPdf());
+    }
+};
+
+QTEST_MAIN(TestArchivage)
+#include "test_archivage.moc"
