@@ -49,6 +49,22 @@ public:
     PointeurOccupe &operator=(const PointeurOccupe &) = delete;
 };
 
+// The designed fonts are narrower than the ones installed here: a label's
+// text is written smaller until it fits whole in the label.
+void ajuste_police(QLabel *e)
+{
+    QFont f = e->font();
+    const int drapeaux = int(e->alignment()) | (e->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    for (double taille = f.pointSizeF(); taille > 5.0; taille -= 0.25) {
+        f.setPointSizeF(taille);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, e->width(), 10000), drapeaux,
+                                                     e->text());
+        if (r.width() <= e->width() && r.height() <= e->height())
+            break;
+    }
+    e->setFont(f);
+}
+
 QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, QRect place,
                   bool gras)
 {
@@ -57,6 +73,7 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, QRe
     e->setGeometry(place);
     e->setAlignment(Qt::AlignCenter);
     e->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, gras));
+    ajuste_police(e);
     return e;
 }
 
@@ -141,6 +158,7 @@ void Archivage::construitFenetre()
                                             "dossiers \\THEMES\\ARC_WAV\\ ou \\THEMES\\ARC_BMP\\"),
                              twips(2160, 4020, 4215, 495), false);
     aide->setWordWrap(true);
+    ajuste_police(aide);
     QPalette pa = aide->palette();
     pa.setColor(QPalette::WindowText, kRougeSombre);
     aide->setPalette(pa);

@@ -63,7 +63,7 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
 
     look::etiquette(this, QStringLiteral("Etiq(0)"),
                     QStringLiteral("Liste des thèmes (clic pour choisir, double-clic pour modifier)"),
-                    120, 60, 4335, 255)
+                    120, 60, 5235, 255)
         ->setFont(look::sansSerif(false));
     mThemes = liste(this, QStringLiteral("Liste_thèmes"), 120, 360, 5235, 2550, look::marine);
     auto *etiq1 = look::etiquette(this, QStringLiteral("Etiq(1)"),
@@ -83,8 +83,10 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
         QStringLiteral("Choisissez ou créez d'abord un thème puis créez un questionnaire lié à ce thème. "
                        "On peut lier plusieurs questionnaires à un même thème. Exemple de thème : "
                        "L'Egypte - Exemples de questionnaires : Le Nil ; Les Dieux ; Les Sites."),
-        240, 3420, 5715, 615);
-    etiq2->setFont(look::sansSerif(false));
+        120, 3420, 6180, 720);
+    // A little wider and taller than designed, and a point smaller, so that
+    // the substitute font shows the whole advice.
+    etiq2->setFont(look::sansSerif(false, 7.5));
     etiq2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     etiq2->setWordWrap(true);
     auto *abandonner = look::bouton(this, QStringLiteral("btn_abandonner"), QStringLiteral("&Abandonner"),

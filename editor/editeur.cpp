@@ -1,5 +1,6 @@
 #include "editeur.h"
 
+#include "archivage.h"
 #include "catalogue.h"
 #include "choixfichier.h"
 #include "complementediteur.h"
@@ -11,6 +12,7 @@
 #include "fenetres.h"
 #include "fichiersediteur.h"
 #include "ouvrir.h"
+#include "pplan.h"
 #include "ui/application.h"
 
 #include <QAction>
@@ -568,19 +570,22 @@ void Editeur::copierSon()
 
 void Editeur::ouvrirEditeurCircuits()
 {
-    // The circuit editor's window is shown here, modal.
+    PPlan plan(mContexte, this);
+    plan.exec();
 }
 
 void Editeur::controlerImages()
 {
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
-    // The media check's window is shown here, modal.
+    Archivage archivage(mContexte, this);
+    archivage.exec();
 }
 
 void Editeur::controlerSons()
 {
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
-    // The media check's window is shown here, modal.
+    Archivage archivage(mContexte, this);
+    archivage.exec();
 }
 
 // ---- Media ----

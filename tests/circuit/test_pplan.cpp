@@ -18,6 +18,9 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -620,6 +623,54 @@ private Q_SLOTS:
         b.fenetre->quitter();
         QCOMPARE(b.fakes.messages.textes(),
                  QStringList{QStringLiteral("Voulez-vous enregistrer les modifications sous C007.TXT ?")});
+    }
+
+    void le_vrai_selecteur()
+    {
+        Banc b;
+        b.fenetre->setSelecteur({});
+        b.ecrit(u"C001.TXT"_s, lignesRectangle());
+        b.ecrit(u"C002.TXT"_s, lignesRectangle());
+        b.etat.filtreMedia = u"*.WAV"_s;
+        QString titre;
+        bool pasDeFichierVisible = true;
+        QStringList proposes;
+        // Picks C002.TXT in the picker once it is up.
+        QTimer minuterie;
+        minuterie.setInterval(5);
+        connect(&minuterie, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QLatin1String("ouvrir") || !w->isVisible())
+                return;
+            minuterie.stop();
+            titre = w->windowTitle();
+            pasDeFichierVisible = w->findChild<QPushButton *>(u"btn_abandonner"_s)->isVisible();
+            auto *fichiers = w->findChild<QListWidget *>(u"liste_fichiers"_s);
+            for (int i = 0; i < fichiers->count(); ++i)
+                proposes.append(fichiers->item(i)->text());
+            const auto trouves = fichiers->findItems(u"C002.TXT"_s, Qt::MatchFixedString);
+            if (!trouves.isEmpty())
+                trouves.first()->setSelected(true);
+            w->findChild<QPushButton *>(u"btn_ok"_s)->click();
+        });
+        QTimer garde;
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, this, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        minuterie.start();
+        garde.start(8000);
+
+        b.fenetre->ouvrir();
+
+        QCOMPARE(titre, u"KAVRILO : ouvrir un circuit"_s);
+        QVERIFY(!pasDeFichierVisible);
+        QVERIFY(proposes.contains(u"C001.TXT"_s, Qt::CaseInsensitive));
+        QCOMPARE(b.nomFichier(), u"C002.TXT"_s);
+        QCOMPARE(b.dessin(), u"1:07 2:01 3:01 4:03 8:04 9:01 10:01 11:06"_s);
+        // The editor's media filter is given back.
+        QCOMPARE(b.etat.filtreMedia, u"*.WAV"_s);
     }
 
     void echap_ne_ferme_pas()
