@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 
 namespace kav {
@@ -200,8 +201,15 @@ void PPlan::commenceGlisser(CaseCircuit *source)
     glisser->setMimeData(CaseCircuit::donnees_glisser(source->genre(), source->numero()));
     const QPixmap image = source->pixmap();
     if (!image.isNull()) {
-        glisser->setPixmap(image);
-        glisser->setHotSpot(QPoint(image.width() / 2, image.height() / 2));
+        // Opaque (a display without compositing shows transparency as white)
+        // and beside the pointer, so the square under it shows its colour.
+        QPixmap icone(image.size());
+        icone.fill(source->fond());
+        QPainter peintre(&icone);
+        peintre.drawPixmap(0, 0, image);
+        peintre.end();
+        glisser->setPixmap(icone.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        glisser->setHotSpot(QPoint(-4, -4));
     }
     glisser->exec(Qt::CopyAction, Qt::CopyAction);
 }

@@ -65,6 +65,13 @@ int main(int argc, char *argv[])
     contexte.services.horloge = &horloge;
     contexte.etat = &etat;
 
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--souris")) {
+        // The window alone, for real drags driven from outside (xdotool).
+        PPlan plan(contexte);
+        plan.exec();
+        return 0;
+    }
+
     {
         PPlan plan(contexte);
         plan.setGlisserReel(false);
