@@ -3,6 +3,7 @@
 // raced by the game's logic.
 
 #include "casecircuit.h"
+#include "editeur.h"
 #include "imagespalette.h"
 #include "pplan.h"
 
@@ -671,6 +672,27 @@ private Q_SLOTS:
         QCOMPARE(b.dessin(), u"1:07 2:01 3:01 4:03 8:04 9:01 10:01 11:06"_s);
         // The editor's media filter is given back.
         QCOMPARE(b.etat.filtreMedia, u"*.WAV"_s);
+    }
+
+    void ouvert_par_le_menu_outils()
+    {
+        Banc b;
+        Editeur editeur(b.contexte);
+        editeur.show();
+        QString ouverte;
+        QTimer minuterie;
+        minuterie.setInterval(5);
+        connect(&minuterie, &QTimer::timeout, this, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w && w->isVisible()) {
+                minuterie.stop();
+                ouverte = w->objectName() + QLatin1Char('|') + w->windowTitle();
+                w->close();
+            }
+        });
+        minuterie.start();
+        editeur.findChild<QAction *>(u"M_Circuit"_s)->trigger();
+        QCOMPARE(ouverte, u"p_plan|KAVRILO : éditeur de circuits"_s);
     }
 
     void echap_ne_ferme_pas()
