@@ -74,6 +74,7 @@ public:
     // Reads the file; in a one-player game the blue car is not placed. A file
     // of fewer than 35 lines is padded with grass; lines after 35 are ignored.
     bool charge(const QString &fichier, int nbJoueurs);
+    bool charge_circuit(const QString &fichier, int nbJoueurs) { return charge(fichier, nbJoueurs); }
     void setTags(const QStringList &tags);
 
     const QStringList &tags() const { return mTags; }

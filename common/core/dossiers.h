@@ -21,6 +21,13 @@ struct Dossiers
 // The one set of folder paths of the running program.
 Dossiers &dossiers();
 
+// The global paths under their usual names.
+inline QString &dossier_programme() { return dossiers().programme; }
+inline QString &dossier_ressources() { return dossiers().ressources; }
+inline QString &dossier_themes() { return dossiers().themes; }
+inline QString &dossier_circuits() { return dossiers().circuits; }
+inline QString &dossier_utilisateur() { return dossiers().utilisateur; }
+
 // Appends '/' when the path does not already end with a separator.
 QString avec_separateur(const QString &chemin);
 

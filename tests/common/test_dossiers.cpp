@@ -197,6 +197,8 @@ private Q_SLOTS:
         QCOMPARE(d.utilisateur, documents + u"/MORVANEL/"_qs);
         QCOMPARE(d.ressources, racine() + u"ressources/"_qs);
         QCOMPARE(d.themes, racine() + u"themes/"_qs);
+        QCOMPARE(dossier_themes(), d.themes);
+        QCOMPARE(dossier_utilisateur(), d.utilisateur);
     }
 
     void demarrageDeLEditeur()
