@@ -493,6 +493,49 @@ private Q_SLOTS:
         QCOMPARE(choix->pixmap().toImage(), jeu.service.charge_image(u"choixrg1.bmp"_s).toImage());
     }
 
+    // While the question is open the board stays drawn behind it: road,
+    // cars and buttons; only the choice bar, its zones and the labels are
+    // hidden until the turn has passed.
+    void plateau_derriere_la_question()
+    {
+        Jeu jeu;
+        jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        const auto controle = [&](const QString &nom) {
+            return jeu.decors->findChild<QWidget *>(nom);
+        };
+        QStringList caches;
+        QStringList montres;
+        QColor route;
+        jeu.pendantQuestion = [&] {
+            for (const QString &nom : {u"image_choix"_s, u"image_choixe"_s, u"btn_avance1"_s,
+                                       u"btn_avance3"_s, u"Etiq_theme(1)"_s})
+                if (!controle(nom)->isVisible())
+                    caches << nom;
+            for (const QString &nom : {u"support_piste"_s, u"piste(1)"_s, u"piste(0)"_s,
+                                       u"btn_quitter"_s, u"btn_son"_s, u"image_anim(6)"_s})
+                if (controle(nom)->isVisible())
+                    montres << nom;
+            // What the board window draws where a road square lies.
+            QWidget *carre = controle(u"piste(1)"_s);
+            const QPoint centre = carre->mapTo(jeu.decors.get(), carre->rect().center());
+            route = jeu.decors->grab().toImage().pixelColor(centre);
+        };
+        QVERIFY(jeu.mise(1));
+        QTRY_COMPARE(jeu.posees.size(), 1);
+        QCOMPARE(caches.size(), 5);
+        QCOMPARE(montres, (QStringList{u"support_piste"_s, u"piste(1)"_s, u"piste(0)"_s,
+                                       u"btn_quitter"_s, u"btn_son"_s, u"image_anim(6)"_s}));
+        QCOMPARE(route, QColor(Qt::darkGray));
+        // The turn passed: the choice comes back on the same board.
+        QTRY_VERIFY(controle(u"btn_avance1"_s)->isVisible());
+        QVERIFY(jeu.etiquette(1)->isVisible());
+        QVERIFY(jeu.panneau()->isVisible());
+    }
+
     // A title too long for its square shows its first line, cut at a word.
     void titre_long()
     {
