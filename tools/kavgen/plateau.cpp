@@ -200,10 +200,11 @@ QImage indicateur(qreal angle)
     return image;
 }
 
-// The title screen's pictures of each player: the car under a flag.
+// The title screen's pictures of each player: the car under a flag, on the
+// same grass as the turn indicator shown beside it.
 QImage portrait(bool rouge)
 {
-    QImage image = image_unie(kCase, kCase, QColor(0, 128, 0));
+    QImage image = case_herbe();
     QPainter p(&image);
     prepare(p);
     const QColor fond = rouge ? QColor(255, 225, 225) : QColor(225, 235, 255);
