@@ -26,26 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList maj(const QStringList &noms)
-{
-    QStringList m;
-    for (const QString &n : noms)
-        m << n.toUpper();
-    return m;
-}
-
-class LanceurFaux : public Lanceur
-{
-public:
-    using Lanceur::Lanceur;
-    int ouvre(const QString &chemin) override
-    {
-        ouverts << chemin;
-        return kSucces;
-    }
-    QStringList ouverts;
-};
-
 // Acts on the modal windows as they open, in order: each step waits until
 // the active modal window bears its name.
 class Scenario : public QObject
@@ -181,7 +161,7 @@ struct Jeu
     Service service;
     EtatJeu etat;
     ContexteJeu contexte;
-    LanceurFaux lanceur;
+    LanceurEnregistreur lanceur;
     std::unique_ptr<Decors> decors;
     std::array<QQueue<bool>, 3> reponses;
     QStringList posees;
