@@ -1,7 +1,6 @@
 #include "cliqueimage.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace kav {
 
@@ -11,6 +10,13 @@ CliqueImage::CliqueImage(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void CliqueImage::setImages(const QPixmap &normale, const QPixmap &enfoncee)
+{
+    mNormale = normale;
+    mEnfoncee = enfoncee;
+    setPixmap(mNormale);
+}
+
 void CliqueImage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -18,7 +24,8 @@ void CliqueImage::mousePressEvent(QMouseEvent *event)
         return;
     }
     mEnfonce = true;
-    Q_EMIT presse();
+    if (!mEnfoncee.isNull())
+        setPixmap(mEnfoncee);
 }
 
 void CliqueImage::mouseReleaseEvent(QMouseEvent *event)
@@ -28,10 +35,9 @@ void CliqueImage::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     mEnfonce = false;
-    // The handlers of a click may close the window that holds this area.
-    QPointer<CliqueImage> garde(this);
-    Q_EMIT relache();
-    if (garde && rect().contains(event->position().toPoint()))
+    if (!mNormale.isNull())
+        setPixmap(mNormale);
+    if (rect().contains(event->position().toPoint()))
         Q_EMIT clic();
 }
 

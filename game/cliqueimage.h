@@ -4,8 +4,8 @@
 
 namespace kav {
 
-// A picture or a transparent area that answers the mouse: pressed and
-// released (for the pressed look) and clicked when the press and the
+// A picture or a transparent area that answers the mouse: it shows its
+// pressed picture while held down, and is clicked when the press and the
 // release both fall inside it.
 class CliqueImage : public QLabel
 {
@@ -14,9 +14,10 @@ class CliqueImage : public QLabel
 public:
     explicit CliqueImage(QWidget *parent = nullptr);
 
+    // Shows `normale`, and `enfoncee` while the left button holds it down.
+    void setImages(const QPixmap &normale, const QPixmap &enfoncee);
+
 Q_SIGNALS:
-    void presse();
-    void relache();
     void clic();
 
 protected:
@@ -25,6 +26,8 @@ protected:
 
 private:
     bool mEnfonce = false;
+    QPixmap mNormale;
+    QPixmap mEnfoncee;
 };
 
 } // namespace kav

@@ -87,7 +87,7 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
     }
     place(texte, imageChargee, son);
     if (son && mContexte.service)
-        btn_repeter->setPixmap(mContexte.service->Dessin_son());
+        btn_repeter->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
 
     QCoreApplication::processEvents();
     centre();
@@ -125,14 +125,6 @@ void Complement::cree_controles()
     btn_repeter->setObjectName(QStringLiteral("btn_répéter"));
     btn_repeter->setGeometry(px(kRepeterX), px(kOkY), px(kRepeterL), px(kRepeterH));
     btn_repeter->hide();
-    connect(btn_repeter, &CliqueImage::presse, this, [this] {
-        if (mContexte.service)
-            btn_repeter->setPixmap(mContexte.service->dessin_SonE());
-    });
-    connect(btn_repeter, &CliqueImage::relache, this, [this] {
-        if (mContexte.service)
-            btn_repeter->setPixmap(mContexte.service->Dessin_son());
-    });
     connect(btn_repeter, &CliqueImage::clic, this, [this] {
         if (mContexte.sons)
             mContexte.sons->joue_fichier(mContexte.etat->son_complement, false);

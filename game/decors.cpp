@@ -163,14 +163,6 @@ void Decors::construit_plateau()
     }
 
     mBtnQuitter = zone(mSupportPiste, QStringLiteral("btn_quitter"), 120, 6240, 630, 570);
-    connect(mBtnQuitter, &CliqueImage::presse, this, [this] {
-        if (mContexte.service)
-            mBtnQuitter->setPixmap(mContexte.service->Dessin_quitterE());
-    });
-    connect(mBtnQuitter, &CliqueImage::relache, this, [this] {
-        if (mContexte.service)
-            mBtnQuitter->setPixmap(mContexte.service->Dessin_quitter());
-    });
     connect(mBtnQuitter, &CliqueImage::clic, this, [this] { mMoteur->quitter(); });
     mBtnSon = zone(mSupportPiste, QStringLiteral("btn_son"), 840, 6240, 630, 570);
     connect(mBtnSon, &CliqueImage::clic, this, &Decors::bascule_son);
@@ -279,7 +271,8 @@ void Decors::demarre()
                         (e.height() - mSupportPiste->height()) / 2);
     mSupportPiste->show();
     if (mContexte.service) {
-        mBtnQuitter->setPixmap(mContexte.service->Dessin_quitter());
+        mBtnQuitter->setImages(mContexte.service->Dessin_quitter(),
+                               mContexte.service->Dessin_quitterE());
         mBtnSon->setPixmap(mContexte.service->Dessin_paron());
     }
 }

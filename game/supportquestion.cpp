@@ -164,20 +164,8 @@ void SupportQuestion::cree_controles()
         connect(btn_reponse[r], &CliqueImage::clic, this, [this, r] { clic_reponse(r); });
     }
 
-    // The pressed look of the two buttons, and what they do.
-    connect(btn_aide, &CliqueImage::presse, this, [this] {
-        btn_aide->setPixmap(mContexte.service->Dessin_AideE());
-    });
-    connect(btn_aide, &CliqueImage::relache, this, [this] {
-        btn_aide->setPixmap(mContexte.service->Dessin_aide());
-    });
+    // What the two buttons do; their pictures are set as they are shown.
     connect(btn_aide, &CliqueImage::clic, this, &SupportQuestion::clic_aide);
-    connect(btn_son, &CliqueImage::presse, this, [this] {
-        btn_son->setPixmap(mContexte.service->dessin_SonE());
-    });
-    connect(btn_son, &CliqueImage::relache, this, [this] {
-        btn_son->setPixmap(mContexte.service->Dessin_son());
-    });
     connect(btn_son, &CliqueImage::clic, this, [this] {
         if (mQuestion)
             mContexte.sons->joue_fichier(mQuestion->fiche().son, false);
@@ -228,11 +216,11 @@ void SupportQuestion::prepare_question()
     if (!blanc(fiche.son))
         mContexte.sons->joue_fichier(fiche.son, false);
     if (mQuestion->aide_presente()) {
-        btn_aide->setPixmap(mContexte.service->Dessin_aide());
+        btn_aide->setImages(mContexte.service->Dessin_aide(), mContexte.service->Dessin_AideE());
         btn_aide->show();
     }
     if (!fiche.son.isEmpty()) {
-        btn_son->setPixmap(mContexte.service->Dessin_son());
+        btn_son->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
         btn_son->show();
     }
     Etiqu_question->setText(fiche.question);
