@@ -1,6 +1,7 @@
 #include "archivage.h"
 
 #include "archiveur.h"
+#include "fenetres.h"
 #include "tiragemedia.h"
 
 #include "core/dossiers.h"
@@ -15,14 +16,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace kav {
 
 namespace {
 
-const QColor kGris(192, 192, 192);
 const QColor kRougeSombre(128, 0, 0);
 
 bool pour_les_sons(const QString &filtre)
@@ -95,13 +94,10 @@ Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kGris);
-    setPalette(p);
+    look::fondGris(this);
     setFixedSize(px(6870), px(4740));
     construitFenetre();
-    centre();
+    look::centre(this);
 
     {
         PointeurOccupe occupe;
@@ -162,15 +158,6 @@ void Archivage::construitFenetre()
     QPalette pa = aide->palette();
     pa.setColor(QPalette::WindowText, kRougeSombre);
     aide->setPalette(pa);
-}
-
-void Archivage::centre()
-{
-    const QScreen *ecran = screen();
-    if (!ecran)
-        return;
-    const QRect g = ecran->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
 }
 
 void Archivage::montreListes()

@@ -19,12 +19,17 @@ QFont sansSerif(bool gras, double taille)
     return f;
 }
 
-void fenetre(QWidget *w)
+void fondGris(QWidget *w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, gris);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void fenetre(QWidget *w)
+{
+    fondGris(w);
     w->setFont(sansSerif());
 }
 

@@ -21,6 +21,8 @@ QFont sansSerif(bool gras = true, double taille = 8.25);
 
 // Light grey background and MS Sans Serif 8.25 bold.
 void fenetre(QWidget *w);
+// The light grey background alone, for windows that set their own font.
+void fondGris(QWidget *w);
 void couleurTexte(QWidget *w, const QColor &c);
 // Centres a window on its screen, as the designed windows do when loaded.
 void centre(QWidget *w);
