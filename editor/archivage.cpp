@@ -34,20 +34,6 @@ QString dossier_media(const EtatEditeur &etat)
     return pour_les_sons(etat.filtreMedia) ? etat.dossierSons : etat.dossierImages;
 }
 
-// The hourglass while the files are read or moved.
-class PointeurOccupe
-{
-public:
-    PointeurOccupe()
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~PointeurOccupe() { QApplication::restoreOverrideCursor(); }
-    PointeurOccupe(const PointeurOccupe &) = delete;
-    PointeurOccupe &operator=(const PointeurOccupe &) = delete;
-};
-
 // The designed fonts are narrower than the ones installed here: a label's
 // text is written smaller until it fits whole in the label.
 void ajuste_police(QLabel *e)
@@ -100,7 +86,7 @@ Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
     look::centre(this);
 
     {
-        PointeurOccupe occupe;
+        Sablier occupe;
         mControle.construit();
         montreListes();
     }
@@ -193,7 +179,7 @@ void Archivage::archiver()
     BilanArchivage bilan;
     QStringList problemes;
     {
-        PointeurOccupe occupe;
+        Sablier occupe;
         Archiveur archiveur(messages, mContexte.etat->titreEditeur);
         archiveur.avantQuestion = [] { QApplication::restoreOverrideCursor(); };
         archiveur.apresQuestion = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };

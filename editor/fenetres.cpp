@@ -68,3 +68,26 @@ QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, i
 }
 
 } // namespace kav::look
+
+namespace kav {
+
+Sablier::Sablier()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Shows the hourglass at once; a click meanwhile waits for the work's end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+Sablier::~Sablier()
+{
+    fin();
+}
+
+void Sablier::fin()
+{
+    if (mActif)
+        QGuiApplication::restoreOverrideCursor();
+    mActif = false;
+}
+
+} // namespace kav

@@ -32,4 +32,20 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, int
 QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, int g, int h, int l, int ht);
 
 } // namespace look
+
+// The hourglass for as long as it lives, or until fin() when a question must
+// be asked with the ordinary pointer.
+class Sablier
+{
+public:
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier &) = delete;
+    Sablier &operator=(const Sablier &) = delete;
+    void fin();
+
+private:
+    bool mActif = true;
+};
+
 } // namespace kav
