@@ -24,6 +24,20 @@ void touche(const QString &chemin)
     f.write("RIFF");
 }
 
+// A Service over a resources folder, with fake messages and sound.
+struct Banc
+{
+    explicit Banc(const QString &ressources)
+        : sons(fakes.lecteur, fakes.hasard)
+        , service(fakes.messages, sons)
+    {
+        sons.setDossierRessources(ressources);
+    }
+    FakeServices fakes;
+    Sonorisation sons;
+    Service service;
+};
+
 } // namespace
 
 class TestServicesJeu : public QObject
@@ -108,12 +122,9 @@ private Q_SLOTS:
     // without regard to case; the circuit list takes "*.txt" of a folder.
     void pools()
     {
-        FakeMessages messages;
-        FakeLecteur lecteur;
-        FakeHasard hasard;
-        Sonorisation sons(lecteur, hasard);
-        sons.setDossierRessources(mRessources);
-        Service service(messages, sons);
+        Banc banc(mRessources);
+        Service &service = banc.service;
+        const FakeMessages &messages = banc.fakes.messages;
         QCOMPARE(service.liste_gagnes(), (QStringList{QStringLiteral("GAGN_1.WAV"),
                                                        QStringLiteral("gagn_2.wav"),
                                                        QStringLiteral("Gagn_3.wav")}));
@@ -166,12 +177,9 @@ private Q_SLOTS:
     // naming the file, and gives an empty picture.
     void charge_image()
     {
-        FakeMessages messages;
-        FakeLecteur lecteur;
-        FakeHasard hasard;
-        Sonorisation sons(lecteur, hasard);
-        sons.setDossierRessources(mRessources);
-        Service service(messages, sons);
+        Banc banc(mRessources);
+        Service &service = banc.service;
+        const FakeMessages &messages = banc.fakes.messages;
         const QPixmap image = service.charge_image(QStringLiteral("pal16.bmp"));
         QCOMPARE(image.size(), QSize(20, 10));
         QVERIFY(messages.appels.isEmpty());
@@ -187,11 +195,9 @@ private Q_SLOTS:
     // that differ (normal and pressed, on and off) are not the same picture.
     void dessins()
     {
-        FakeMessages messages;
-        FakeLecteur lecteur;
-        FakeHasard hasard;
-        Sonorisation sons(lecteur, hasard);
-        Service service(messages, sons);
+        Banc banc{QString()};
+        Service &service = banc.service;
+        const FakeMessages &messages = banc.fakes.messages;
         for (const QPixmap &p : {service.Dessin_aide(), service.Dessin_AideE(), service.Dessin_son(),
                                  service.dessin_SonE(), service.Dessin_quitter(),
                                  service.Dessin_quitterE(), service.Dessin_paron(),

@@ -12,6 +12,14 @@
 
 namespace kav {
 
+QStringList maj(const QStringList &noms)
+{
+    QStringList m;
+    for (const QString &n : noms)
+        m << n.toUpper();
+    return m;
+}
+
 QStringList tags_boucle()
 {
     QStringList pieces;

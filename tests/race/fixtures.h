@@ -4,12 +4,33 @@
 // writers, circuits built by the loop walk, and empty interface files so that
 // the sounds count as present.
 
+#include "lanceur.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
 
 namespace kav {
+
+// File names are matched without regard to case: "MEEPMEEP.WAV" is the file
+// "meepmeep.wav". The names upper-cased, to compare them.
+QStringList maj(const QStringList &noms);
+
+// Records what it is asked to start instead of starting it, and answers
+// `code` (success unless a test says otherwise).
+class LanceurEnregistreur : public Lanceur
+{
+public:
+    using Lanceur::Lanceur;
+    int ouvre(const QString &chemin) override
+    {
+        ouverts << chemin;
+        return code;
+    }
+    QStringList ouverts;
+    int code = kSucces;
+};
 
 // The 8-square loop used by most tests: start at cell 0, east along row 0 to
 // cell 3, down, west along row 1 to cell 7, and up to the start.

@@ -26,26 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList maj(const QStringList &noms)
-{
-    QStringList m;
-    for (const QString &n : noms)
-        m << n.toUpper();
-    return m;
-}
-
-class LanceurFaux : public Lanceur
-{
-public:
-    using Lanceur::Lanceur;
-    int ouvre(const QString &chemin) override
-    {
-        ouverts << chemin;
-        return kSucces;
-    }
-    QStringList ouverts;
-};
-
 // Acts on the modal windows as they open, in order: each step waits until
 // the active modal window bears its name.
 class Scenario : public QObject
@@ -158,6 +138,24 @@ struct Jeu
         decors->show();
     }
 
+    // Opens the game, presses btn_joueur(bouton) on the title screen and waits
+    // for the board: the way in when a single theme leaves nothing to choose.
+    bool ouvre_jusqu_au_plateau(Scenario &scenario, int bouton)
+    {
+        scenario.quand(u"choix_Elève"_s, [bouton](QWidget *w) {
+            clique(w, QStringLiteral("btn_joueur(%1)").arg(bouton));
+        });
+        ouvre();
+        return QTest::qWaitFor([this] { return panneau()->isVisible(); });
+    }
+
+    // An update reminder that fell due before today's date.
+    void rappel_echu()
+    {
+        ecrit_lignes(programme + u"ressources/Rappel.dat"_s, {u"[NOTIFICATION_MAJ]21-03-2026"_s});
+        fakes.horloge.instant = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+    }
+
     QWidget *panneau() const { return decors->findChild<QWidget *>(u"support_piste"_s); }
     QLabel *etiquette(int k) const
     {
@@ -181,7 +179,7 @@ struct Jeu
     Service service;
     EtatJeu etat;
     ContexteJeu contexte;
-    LanceurFaux lanceur;
+    LanceurEnregistreur lanceur;
     std::unique_ptr<Decors> decors;
     std::array<QQueue<bool>, 3> reponses;
     QStringList posees;
@@ -390,9 +388,7 @@ private Q_SLOTS:
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(1)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 1));
         QVERIFY(!scenario.vus.contains(u"choix_répertoire"_s)); // a single theme
         QCOMPARE(jeu.etat.dossier_theme[1], jeu.etat.dossier_theme[2]);
         jeu.fakes.messages.appels.clear();
@@ -462,9 +458,7 @@ private Q_SLOTS:
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(1)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 1));
         auto *choix = jeu.decors->findChild<QLabel *>(u"image_choix"_s);
         auto *choixe = jeu.decors->findChild<QLabel *>(u"image_choixe"_s);
         QTRY_VERIFY(!choix->isVisible() && choixe->isVisible());
@@ -501,9 +495,7 @@ private Q_SLOTS:
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
         const auto controle = [&](const QString &nom) {
             return jeu.decors->findChild<QWidget *>(nom);
         };
@@ -544,9 +536,7 @@ private Q_SLOTS:
         const QString fichier = nom_questionnaire(theme, 1);
         ecrit_questionnaire(fichier, u"Tables de multiplication"_s, lit_questionnaire(fichier).fiches);
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
         QLabel *e = jeu.etiquette(1);
         QCOMPARE(e->text(), u"Tables de"_s);
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
@@ -558,9 +548,7 @@ private Q_SLOTS:
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
         auto *son = jeu.decors->findChild<QLabel *>(u"btn_son"_s);
         QVERIFY(!son->pixmap().isNull());
         clique(jeu.decors.get(), u"btn_son"_s);
@@ -644,12 +632,9 @@ private Q_SLOTS:
     {
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
-        ecrit_lignes(jeu.programme + u"ressources/Rappel.dat"_s, {u"[NOTIFICATION_MAJ]21-03-2026"_s});
-        jeu.fakes.horloge.instant = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+        jeu.rappel_echu();
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
         jeu.fakes.messages.reponses << Messages::Reponse::Oui << Messages::Reponse::Oui;
         clique(jeu.decors.get(), u"btn_quitter"_s);
         QTRY_COMPARE(jeu.fins, 1);
@@ -664,12 +649,9 @@ private Q_SLOTS:
     {
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
-        ecrit_lignes(jeu.programme + u"ressources/Rappel.dat"_s, {u"[NOTIFICATION_MAJ]21-03-2026"_s});
-        jeu.fakes.horloge.instant = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+        jeu.rappel_echu();
         Scenario scenario;
-        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-        jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
         jeu.fakes.lecteur.appels.clear();
         jeu.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &a) {
             if (QFileInfo(a.chemin).fileName().toUpper() == u"C_FINI.WAV"_s)

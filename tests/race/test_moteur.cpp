@@ -14,16 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// File names are matched without regard to case: "MEEPMEEP.WAV" is the file
-// "meepmeep.wav".
-QStringList maj(const QStringList &noms)
-{
-    QStringList m;
-    for (const QString &n : noms)
-        m << n.toUpper();
-    return m;
-}
-
 // Records what the engine asks of the board.
 class VueEnregistreuse : public VueCourse
 {

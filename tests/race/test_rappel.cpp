@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "fixtures.h"
 
 #include "core/fichiers.h"
 #include "lanceur.h"
@@ -12,19 +13,6 @@ using namespace kav;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class LanceurEnregistreur : public Lanceur
-{
-public:
-    using Lanceur::Lanceur;
-    int ouvre(const QString &chemin) override
-    {
-        ouverts << chemin;
-        return code;
-    }
-    QStringList ouverts;
-    int code = kSucces;
-};
 
 void ecrit(const QString &chemin, const QByteArray &octets, bool executable = false)
 {
