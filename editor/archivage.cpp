@@ -1,6 +1,7 @@
 #include "archivage.h"
 
 #include "archiveur.h"
+#include "fenetres.h"
 #include "tiragemedia.h"
 
 #include "core/dossiers.h"
@@ -15,14 +16,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace kav {
 
 namespace {
 
-const QColor kGris(192, 192, 192);
 const QColor kRougeSombre(128, 0, 0);
 
 bool pour_les_sons(const QString &filtre)
@@ -34,20 +33,6 @@ QString dossier_media(const EtatEditeur &etat)
 {
     return pour_les_sons(etat.filtreMedia) ? etat.dossierSons : etat.dossierImages;
 }
-
-// The hourglass while the files are read or moved.
-class PointeurOccupe
-{
-public:
-    PointeurOccupe()
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~PointeurOccupe() { QApplication::restoreOverrideCursor(); }
-    PointeurOccupe(const PointeurOccupe &) = delete;
-    PointeurOccupe &operator=(const PointeurOccupe &) = delete;
-};
 
 // The designed fonts are narrower than the ones installed here: a label's
 // text is written smaller until it fits whole in the label.
@@ -95,16 +80,13 @@ Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kGris);
-    setPalette(p);
+    look::fondGris(this);
     setFixedSize(px(6870), px(4740));
     construitFenetre();
-    centre();
+    look::centre(this);
 
     {
-        PointeurOccupe occupe;
+        Sablier occupe;
         mControle.construit();
         montreListes();
     }
@@ -164,15 +146,6 @@ void Archivage::construitFenetre()
     aide->setPalette(pa);
 }
 
-void Archivage::centre()
-{
-    const QScreen *ecran = screen();
-    if (!ecran)
-        return;
-    const QRect g = ecran->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-}
-
 void Archivage::montreListes()
 {
     const ListesMedia &l = mControle.listes();
@@ -206,7 +179,7 @@ void Archivage::archiver()
     BilanArchivage bilan;
     QStringList problemes;
     {
-        PointeurOccupe occupe;
+        Sablier occupe;
         Archiveur archiveur(messages, mContexte.etat->titreEditeur);
         archiveur.avantQuestion = [] { QApplication::restoreOverrideCursor(); };
         archiveur.apresQuestion = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };

@@ -35,7 +35,6 @@ public:
 
 private:
     void construitFenetre();
-    void centre();
     void montreListes();
     void signaleProblemes(const QStringList &problemes);
     QString dossierArchive() const;

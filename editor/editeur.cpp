@@ -41,27 +41,6 @@ bool blanc(const QString &texte)
     return texte.trimmed().isEmpty();
 }
 
-// The hourglass while the editor works, with pending events let run once.
-class Sablier
-{
-public:
-    Sablier()
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-    }
-    ~Sablier() { fin(); }
-    void fin()
-    {
-        if (mActif)
-            QApplication::restoreOverrideCursor();
-        mActif = false;
-    }
-
-private:
-    bool mActif = true;
-};
-
 QLabel *etiquetteNom(QWidget *parent, const QString &nom, int g, int h, int l)
 {
     // File names: window colour, a single border, magenta text.

@@ -19,12 +19,17 @@ QFont sansSerif(bool gras, double taille)
     return f;
 }
 
-void fenetre(QWidget *w)
+void fondGris(QWidget *w)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, gris);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void fenetre(QWidget *w)
+{
+    fondGris(w);
     w->setFont(sansSerif());
 }
 
@@ -63,3 +68,26 @@ QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, i
 }
 
 } // namespace kav::look
+
+namespace kav {
+
+Sablier::Sablier()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Shows the hourglass at once; a click meanwhile waits for the work's end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+Sablier::~Sablier()
+{
+    fin();
+}
+
+void Sablier::fin()
+{
+    if (mActif)
+        QGuiApplication::restoreOverrideCursor();
+    mActif = false;
+}
+
+} // namespace kav

@@ -21,6 +21,8 @@ QFont sansSerif(bool gras = true, double taille = 8.25);
 
 // Light grey background and MS Sans Serif 8.25 bold.
 void fenetre(QWidget *w);
+// The light grey background alone, for windows that set their own font.
+void fondGris(QWidget *w);
 void couleurTexte(QWidget *w, const QColor &c);
 // Centres a window on its screen, as the designed windows do when loaded.
 void centre(QWidget *w);
@@ -30,4 +32,20 @@ QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, int
 QPushButton *bouton(QWidget *parent, const QString &nom, const QString &texte, int g, int h, int l, int ht);
 
 } // namespace look
+
+// The hourglass for as long as it lives, or until fin() when a question must
+// be asked with the ordinary pointer.
+class Sablier
+{
+public:
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier &) = delete;
+    Sablier &operator=(const Sablier &) = delete;
+    void fin();
+
+private:
+    bool mActif = true;
+};
+
 } // namespace kav

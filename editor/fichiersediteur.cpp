@@ -1,12 +1,12 @@
 #include "fichiersediteur.h"
 
 #include "core/dossiers.h"
+#include "core/fichiers.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace kav {
 
@@ -72,33 +72,10 @@ bool copie_remplace(const QString &source, const QString &cible, QString *erreur
             *erreur = entree.errorString();
         return false;
     }
-    // Copied beside the target under a temporary name, then renamed over it:
-    // a failure halfway never leaves a damaged target.
-    QTemporaryFile temporaire(QFileInfo(reelleCible).absolutePath()
-                              + QStringLiteral("/.kavcopie_XXXXXX"));
-    if (!temporaire.open()) {
-        if (erreur)
-            *erreur = temporaire.errorString();
+    // Written whole beside the target and renamed over it: a failure halfway
+    // never leaves a damaged or missing target.
+    if (!ecrit_octets(reelleCible, entree.readAll(), erreur))
         return false;
-    }
-    const QByteArray octets = entree.readAll();
-    if (temporaire.write(octets) != octets.size() || !temporaire.flush()) {
-        if (erreur)
-            *erreur = temporaire.errorString();
-        return false;
-    }
-    temporaire.close();
-    if (QFile::exists(reelleCible) && !QFile::remove(reelleCible)) {
-        if (erreur)
-            *erreur = QStringLiteral("le fichier existant ne peut pas être remplacé");
-        return false;
-    }
-    if (!temporaire.rename(reelleCible)) {
-        if (erreur)
-            *erreur = temporaire.errorString();
-        return false;
-    }
-    temporaire.setAutoRemove(false);
     QFile::setPermissions(reelleCible, QFile::permissions(reelleCible) | QFileDevice::ReadGroup
                                            | QFileDevice::ReadOther);
     return true;

@@ -16,14 +16,12 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStorageInfo>
 
 namespace kav {
 
 namespace {
 
-const QColor kGris(192, 192, 192);
 const QColor kMarine(0, 0, 128);
 
 // A folder path as the picker shows and keeps it: no final separator, except
@@ -79,11 +77,7 @@ Ouvrir::Ouvrir(ContexteEditeur &contexte, QWidget *parent)
 
 void Ouvrir::construit()
 {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, kGris);
-    setPalette(fond);
-    setAutoFillBackground(true);
-    setFont(look::sansSerif());
+    look::fenetre(this);
 
     mChemin = new QLabel(this);
     mChemin->setObjectName(QStringLiteral("Etiq_chemin"));
@@ -171,16 +165,7 @@ void Ouvrir::charge()
     }
     }
     setFixedSize(px(largeur), px(kHauteur));
-    centre();
-}
-
-void Ouvrir::centre()
-{
-    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return;
-    const QRect g = ecran->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+    look::centre(this);
 }
 
 void Ouvrir::remplitLecteurs()

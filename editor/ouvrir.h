@@ -49,7 +49,6 @@ protected:
 private:
     void construit();
     void charge();
-    void centre();
     void remplitLecteurs();
     void remplitRepertoires();
     void remplitFichiers();

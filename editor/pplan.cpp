@@ -2,6 +2,7 @@
 
 #include "casecircuit.h"
 #include "imagespalette.h"
+#include "fenetres.h"
 #include "fichiersediteur.h"
 #include "ouvrir.h"
 
@@ -20,7 +21,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 
 namespace kav {
 
@@ -28,7 +28,6 @@ const QString PPlan::kTitre = QStringLiteral("KAVRILO : éditeur de circuits");
 
 namespace {
 
-const QColor kGris(192, 192, 192);
 const QColor kVert(0, 128, 0);
 const QColor kMagenta(128, 0, 128);
 const QColor kRouge(128, 0, 0);
@@ -52,17 +51,14 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kGris);
-    setPalette(p);
+    look::fondGris(this);
 
     Dossiers &d = dossiers();
     d.circuits = avec_separateur(dans_dossier(d.programme, QStringLiteral("CIRCUITS/")));
     mDossierCircuits = d.circuits;
 
     construitFenetre();
-    centre();
+    look::centre(this);
     recommence();
 }
 
@@ -116,7 +112,7 @@ void PPlan::construitFenetre()
     mPoubelle = new CaseCircuit(CaseCircuit::Genre::Poubelle, 0, zone);
     mPoubelle->setObjectName(QStringLiteral("Image_poubelle"));
     mPoubelle->setGeometry(px(3540), px(780), px(495), px(495));
-    mPoubelle->setFond(kGris);
+    mPoubelle->setFond(look::gris);
     mPoubelle->setPixmap(image_poubelle(false));
     connect(mPoubelle, &CaseCircuit::entree, this,
             [this] { mPoubelle->setPixmap(image_poubelle(true)); });
@@ -167,15 +163,6 @@ void PPlan::construitMenus(QMenuBar *barre)
     article("M_effacer", QStringLiteral("E&ffacer un circuit..."), &PPlan::effacer);
     separateur("mt1");
     article("M_Quitter", QStringLiteral("&Quitter"), &PPlan::quitter);
-}
-
-void PPlan::centre()
-{
-    const QScreen *ecran = screen();
-    if (!ecran)
-        return;
-    const QRect g = ecran->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
 }
 
 void PPlan::keyPressEvent(QKeyEvent *event)

@@ -64,7 +64,6 @@ protected:
 private:
     void construitFenetre();
     void construitMenus(QMenuBar *barre);
-    void centre();
 
     // Asked before New, Open and Quit: whether the command may go on.
     bool question_enregistrer();

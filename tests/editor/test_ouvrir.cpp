@@ -2,10 +2,10 @@
 
 #include "core/dossiers.h"
 #include "fakes.h"
+#include "outils.h"
 #include "ui/application.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -14,22 +14,7 @@
 #include <QtTest>
 
 using namespace kav;
-
-namespace {
-
-QString operator""_s(const char *texte, size_t n)
-{
-    return QString::fromUtf8(texte, static_cast<int>(n));
-}
-
-void ecrit(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-
-} // namespace
+using namespace kav::essai;
 
 class TestOuvrir : public QObject
 {
@@ -53,10 +38,10 @@ private Q_SLOTS:
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(theme() + QStringLiteral("IMAGES/CHAT.BMP"), "BMP"));
-        ecrit(theme() + QStringLiteral("IMAGES/abimee.bmp"), "pas une image");
-        ecrit(theme() + QStringLiteral("SON/BIP.WAV"), "RIFF");
-        ecrit(mRacine.path() + QStringLiteral("/circuits/C001.TXT"), "07\r\n");
-        ecrit(mRacine.path() + QStringLiteral("/ailleurs/LOIN.BMP"), "x");
+        QVERIFY(ecrit(theme() + QStringLiteral("IMAGES/abimee.bmp"), "pas une image"));
+        QVERIFY(ecrit(theme() + QStringLiteral("SON/BIP.WAV"), "RIFF"));
+        QVERIFY(ecrit(mRacine.path() + QStringLiteral("/circuits/C001.TXT"), "07\r\n"));
+        QVERIFY(ecrit(mRacine.path() + QStringLiteral("/ailleurs/LOIN.BMP"), "x"));
         dossiers().programme = mRacine.path() + QStringLiteral("/");
         dossiers().circuits = mRacine.path() + QStringLiteral("/circuits/");
         mContexte.services = mFakes.services();
