@@ -9,11 +9,11 @@
 #include "service.h"
 
 #include "core/son.h"
+#include "core/fichiers.h"
 #include "core/theme.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -30,12 +30,6 @@ inline bool ecrit_image(const QString &chemin, int l, int h, const QColor &coule
     QImage image(l, h, QImage::Format_RGB32);
     image.fill(couleur);
     return image.save(chemin, "BMP");
-}
-
-inline bool ecrit_fichier(const QString &chemin, const QByteArray &octets = "RIFF")
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
 
 struct FixtureQuestion
@@ -63,13 +57,13 @@ struct FixtureQuestion
         ecrit_image(ressources + QStringLiteral("btnch1.BMP"), 63, 38, Qt::yellow);
         ecrit_image(ressources + QStringLiteral("btnch2.bmp"), 63, 38, Qt::darkYellow);
         for (const char *nom : {"gagn_1.wav", "perd_1.wav", "clic_04.wav"})
-            ecrit_fichier(ressources + QLatin1String(nom));
+            ecrit_octets(ressources + QLatin1String(nom), "RIFF");
         ecrit_image(theme + QStringLiteral("IMAGES/chat.bmp"), 200, 150, Qt::blue);
         ecrit_image(theme + QStringLiteral("IMAGES/aide.bmp"), 90, 60, Qt::magenta);
         ecrit_image(theme + QStringLiteral("IMAGES/expli.bmp"), 120, 80, Qt::green);
         ecrit_image(theme + QStringLiteral("IMAGES/geante.bmp"), 3000, 2000, Qt::darkCyan);
         for (const char *nom : {"miaou.wav", "aide.wav", "expli.wav"})
-            ecrit_fichier(theme + QStringLiteral("SON/") + QLatin1String(nom));
+            ecrit_octets(theme + QStringLiteral("SON/") + QLatin1String(nom), "RIFF");
         ecrit_questionnaire(nom_questionnaire(theme, 1), QStringLiteral("Calcul mental"), fiches);
 
         sons = std::make_unique<Sonorisation>(fakes.lecteur, fakes.hasard);

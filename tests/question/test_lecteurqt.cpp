@@ -2,12 +2,12 @@
 // build machine): a waited sound lasts about its clip's length and always
 // returns; a missing file does not hang; the pause lets timers run.
 
+#include "core/fichiers.h"
 #include "core/hasard.h"
 #include "core/son.h"
 #include "ui/lecteurqt.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -58,11 +58,7 @@ private:
     QString ecrit(const QString &nom, const QByteArray &octets)
     {
         const QString chemin = mDossier.filePath(nom);
-        QFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        f.write(octets);
-        return chemin;
+        return ecrit_octets(chemin, octets) ? chemin : QString();
     }
 
 private Q_SLOTS:

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QFile>
 
 namespace kav {
 
@@ -118,10 +117,8 @@ void ecrit_ressources(const QString &dossier, bool avecImagesFin)
     if (avecImagesFin)
         noms += {QStringLiteral("GAGNE_R.BMP"), QStringLiteral("GAGNE_B.BMP"),
                  QStringLiteral("C_FINI.BMP")};
-    for (const QString &nom : noms) {
-        QFile f(dossier + QLatin1Char('/') + nom);
-        f.open(QIODevice::WriteOnly);
-    }
+    for (const QString &nom : noms)
+        ecrit_octets(dossier + QLatin1Char('/') + nom, {});
 }
 
 void ecrit_images(const QString &dossier)

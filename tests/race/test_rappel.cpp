@@ -16,12 +16,11 @@ namespace {
 
 void ecrit(const QString &chemin, const QByteArray &octets, bool executable = false)
 {
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-    f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    QVERIFY(ecrit_octets(chemin, octets));
+    if (executable) {
+        QFile f(chemin);
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    }
 }
 
 } // namespace
