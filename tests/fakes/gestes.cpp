@@ -37,10 +37,8 @@ QWidget *controle_visible(const QString &nom)
 }
 
 // A modal window lets events reach itself alone.
-bool hors_d_atteinte(const QWidget *cible)
+bool couverte(const QWidget *cible)
 {
-    if (!cible->isVisible())
-        return true;
     const QWidget *modale = QApplication::activeModalWidget();
     return modale && cible->window() != modale;
 }
@@ -74,6 +72,7 @@ void Geste::fait(bool toutDeSuite)
         d->sort = kRien;
         return;
     }
+    d->visee = cible->window()->objectName();
     if (toutDeSuite) {
         livre(d, cible);
         return;
@@ -85,7 +84,8 @@ void Geste::fait(bool toutDeSuite)
 
 void Geste::livre(const std::shared_ptr<Etat> &etat, QPointer<QWidget> cible)
 {
-    if (!cible || hors_d_atteinte(cible)) {
+    if (!cible || !cible->isVisible() || couverte(cible)) {
+        etat->couvert = cible && cible->isVisible();
         etat->sort = kPerdu;
         return;
     }

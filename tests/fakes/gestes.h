@@ -35,6 +35,11 @@ public:
     // when its window was hidden or covered by the time events ran.
     const QString &sort() const { return d->sort; }
     bool recu() const { return !d->sort.isEmpty() && d->sort != kRien && d->sort != kPerdu; }
+    // The objectName of the window aimed at, when there was one.
+    const QString &visee() const { return d->visee; }
+    // Lost because another modal window covered its window, not because
+    // its window had closed.
+    bool couvert() const { return d->couvert; }
 
     // Called as the window receives the gesture, before it handles it.
     void setALaReception(std::function<void(QWidget *fenetre)> f) { d->reception = std::move(f); }
@@ -50,6 +55,8 @@ private:
         std::function<QWidget *()> trouve;
         std::function<void(QWidget *)> reception;
         QString sort;
+        QString visee;
+        bool couvert = false;
     };
     static void livre(const std::shared_ptr<Etat> &etat, QPointer<QWidget> cible);
 

@@ -83,11 +83,17 @@ bool attend(const std::function<bool()> &condition)
 // question windows and viewer, and fake services. Red stakes 1 and answers
 // right; blue stakes 2, answers wrong, then clicks the right row; red
 // stakes 3, asks for the help, then answers right. The run stops when blue
-// may choose again, or when the game has ended.
+// may choose again, or when the game has ended. A longer run goes on with
+// right answers (blue 1, red 3, blue 1, red 1) until red wins and the end
+// sequence closes the board.
 struct Partie
 {
-    explicit Partie(bool sonActif)
+    static constexpr int kToursCourts = 3;
+    static constexpr int kToursJusquALaFin = 7;
+
+    Partie(bool sonActif, int nombreTours)
         : son(sonActif)
+        , tours(nombreTours)
         , sons(fakes.lecteur, fakes.hasard)
         , service(fakes.messages, sons)
         , lanceur(fakes.messages)
@@ -198,8 +204,9 @@ struct Partie
         decors->show();
         if (!son)
             sons.setSonActif(false);
-        for (int m = 1; m <= 3; ++m) {
-            auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(m));
+        static const int mises_jouees[kToursJusquALaFin] = {1, 2, 3, 1, 3, 1, 1};
+        for (int t = 0; t < tours; ++t) {
+            auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(mises_jouees[t]));
             const bool prete = attend(
                 [&] { return fins > 0 || (zone->isVisible() && decors->moteur().phase() == Phase::Choosing); });
             if (!prete || fins > 0)
@@ -209,11 +216,14 @@ struct Partie
         }
         const bool fini = attend([&] { return fins > 0 || decors->moteur().phase() == Phase::Choosing; });
         Q_UNUSED(fini); // an unfinished run shows in the checks that follow
+        // A key or click still held reaches its window now, or is lost.
+        QCoreApplication::processEvents();
     }
 
     QStringList noms() const { return maj(fakes.lecteur.noms()); }
 
     bool son;
+    int tours;
     QTemporaryDir dossier;
     QString programme;
     FakeServices fakes;
@@ -242,9 +252,9 @@ struct Partie
 
 // The sounds of the whole run without any gesture, sound on: a gesture is
 // made in the middle of one of them (or of the pause that replaces it).
-QStringList parcours_sans_geste()
+QStringList parcours_sans_geste(int tours)
 {
-    Partie partie(true);
+    Partie partie(true, tours);
     partie.joue();
     return partie.noms();
 }
@@ -259,7 +269,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        mParcours = parcours_sans_geste();
+        mParcours = parcours_sans_geste(Partie::kToursCourts);
+        mParcoursLong = parcours_sans_geste(Partie::kToursJusquALaFin);
     }
 
     // The run without gestures: every place where the game waits for a
@@ -274,6 +285,12 @@ private Q_SLOTS:
                       u"CLIC_03.WAV"_s, u"aide.wav"_s, u"gagn_1.wav"_s, u"clic_04.wav"_s,
                       u"SILENCE.WAV"_s, u"ACCORD_A.WAV"_s, u"ACCORD_B.WAV"_s, u"ACCORD_C.WAV"_s,
                       u"transit.wav"_s}));
+        // The longer run: four more turns, red's arrival and the end.
+        QCOMPARE(mParcoursLong.mid(0, mParcours.size()), mParcours);
+        QCOMPARE(mParcoursLong.mid(mParcoursLong.size() - 9),
+                 maj({u"ACCORD_A.WAV"_s, u"SILENCE.WAV"_s, u"GAGNE.WAV"_s, u"SILENCE.WAV"_s,
+                      u"SILENCE.WAV"_s, u"SILENCE.WAV"_s, u"MEEPMEEP.WAV"_s, u"C_FINI.WAV"_s,
+                      u"COING.WAV"_s}));
     }
 
     void geste_pendant_une_pause_data()
@@ -282,20 +299,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("fois");
         QTest::addColumn<QString>("geste");
         QTest::addColumn<bool>("son");
-        const QList<QPair<QString, int>> lieux = {
-            {u"JROUGE.WAV"_s, 1},  {u"JBLEU.WAV"_s, 1},   {u"CLIC01.WAV"_s, 1},
-            {u"gagn_1.wav"_s, 1},  {u"clic_04.wav"_s, 1}, {u"SILENCE.WAV"_s, 1},
-            {u"ACCORD_A.WAV"_s, 1}, {u"transit.wav"_s, 1}, {u"CLIC_02.WAV"_s, 1},
-            {u"perd_1.wav"_s, 1},  {u"clic_04.wav"_s, 2}, {u"CLIC_03.WAV"_s, 1},
-            {u"aide.wav"_s, 1},
+        QTest::addColumn<int>("tours");
+        struct Lieu
+        {
+            QString son;
+            int fois;
+            int tours;
+        };
+        const int court = Partie::kToursCourts, long_ = Partie::kToursJusquALaFin;
+        const QList<Lieu> lieux = {
+            {u"JROUGE.WAV"_s, 1, court},   {u"JBLEU.WAV"_s, 1, court},
+            {u"CLIC01.WAV"_s, 1, court},   {u"gagn_1.wav"_s, 1, court},
+            {u"clic_04.wav"_s, 1, court},  {u"SILENCE.WAV"_s, 1, court},
+            {u"ACCORD_A.WAV"_s, 1, court}, {u"transit.wav"_s, 1, court},
+            {u"CLIC_02.WAV"_s, 1, court},  {u"perd_1.wav"_s, 1, court},
+            {u"clic_04.wav"_s, 2, court},  {u"CLIC_03.WAV"_s, 1, court},
+            {u"aide.wav"_s, 1, court},
+            // Red's arrival, the win picture and the end picture.
+            {u"SILENCE.WAV"_s, 7, long_},  {u"GAGNE.WAV"_s, 1, long_},
+            {u"SILENCE.WAV"_s, 8, long_},  {u"MEEPMEEP.WAV"_s, 1, long_},
+            {u"C_FINI.WAV"_s, 1, long_},   {u"COING.WAV"_s, 1, long_},
         };
         const QStringList gestes = {u"Échap"_s, u"aide"_s, u"réponse"_s, u"mise"_s, u"quitter"_s};
         for (const bool son : {true, false})
-            for (const auto &[lieu, fois] : lieux)
+            for (const Lieu &lieu : lieux)
                 for (const QString &geste : gestes)
-                    QTest::addRow("%s %d, %s, son %s", qPrintable(lieu), fois, qPrintable(geste),
-                                  son ? "actif" : "coupé")
-                        << lieu << fois << geste << son;
+                    QTest::addRow("%s %d, %s, son %s", qPrintable(lieu.son), lieu.fois,
+                                  qPrintable(geste), son ? "actif" : "coupé")
+                        << lieu.son << lieu.fois << geste << son << lieu.tours;
     }
     void geste_pendant_une_pause()
     {
@@ -303,16 +334,18 @@ private Q_SLOTS:
         QFETCH(int, fois);
         QFETCH(QString, geste);
         QFETCH(bool, son);
+        QFETCH(int, tours);
+        const QStringList &parcours = tours == Partie::kToursCourts ? mParcours : mParcoursLong;
 
         int appel = -1;
-        for (int i = 0, vus = 0; i < mParcours.size(); ++i)
-            if (mParcours.at(i) == lieu.toUpper() && ++vus == fois) {
+        for (int i = 0, vus = 0; i < parcours.size(); ++i)
+            if (parcours.at(i) == lieu.toUpper() && ++vus == fois) {
                 appel = i;
                 break;
             }
         QVERIFY(appel >= 0);
 
-        Partie partie(son);
+        Partie partie(son, tours);
         Geste g;
         if (geste == u"Échap"_s)
             g = Geste::touche(Qt::Key_Escape, geste);
@@ -341,7 +374,7 @@ private Q_SLOTS:
         // Made where it should be, in the same game as without it so far.
         QVERIFY(!g.sort().isEmpty());
         if (son)
-            QCOMPARE(partie.noms().mid(0, appel + 1), mParcours.mid(0, appel + 1));
+            QCOMPARE(partie.noms().mid(0, appel + 1), parcours.mid(0, appel + 1));
 
         // Nothing starts twice, nothing happens after its window closed.
         QCOMPARE(partie.fautes, QStringList());
@@ -355,9 +388,15 @@ private Q_SLOTS:
 
         if (geste != u"Échap"_s)
             return;
-        // Escape is never lost, and its outcome holds.
-        QVERIFY2(g.recu(), qPrintable(g.sort()));
-        if (g.sort() == u"choix_Elève"_s) {
+        // Escape is never lost under another window, and its outcome holds.
+        // Only the board may have closed before it ran: at the game's end.
+        QVERIFY2(!g.couvert(), qPrintable(g.visee()));
+        if (!g.recu()) {
+            QCOMPARE(g.sort(), Geste::kPerdu);
+            QCOMPARE(g.visee(), u"Decors"_s);
+            QCOMPARE(partie.fins, 1);
+            QCOMPARE(partie.noms().size(), parcours.size());
+        } else if (g.sort() == u"choix_Elève"_s) {
             QCOMPARE(partie.titreResultat, int(QDialog::Rejected));
             QCOMPARE(partie.choix, lieu == u"JBLEU.WAV"_s ? 1 : 0);
             QCOMPARE(partie.questions, 0);
@@ -366,20 +405,21 @@ private Q_SLOTS:
             QVERIFY(questionEchap > 0);
             QVERIFY(partie.rejetees.at(questionEchap - 1));
             QVERIFY(!partie.justes.at(questionEchap - 1));
-            QCOMPARE(partie.questions, 3);
+            QCOMPARE(partie.questions, tours);
         } else {
             // The board: nothing at all.
             QCOMPARE(g.sort(), u"Decors"_s);
-            QCOMPARE(partie.questions, 3);
+            QCOMPARE(partie.questions, tours);
             if (son)
-                QCOMPARE(partie.noms(), mParcours);
+                QCOMPARE(partie.noms(), parcours);
             else
-                QCOMPARE(partie.noms().size(), mParcours.size());
+                QCOMPARE(partie.noms().size(), parcours.size());
         }
     }
 
 private:
     QStringList mParcours;
+    QStringList mParcoursLong;
 };
 
 QTEST_MAIN(TestPauses)
