@@ -300,6 +300,50 @@ private Q_SLOTS:
     }
 
     // The reminder before opening: only Oui goes on.
+    // Deleting next to a gap, through the window, then saving: the game's
+    // reader finds every question left, in order, with its right answer.
+    void suppressionPresDUnTrou_data()
+    {
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<int>("supprimee");
+        QTest::addColumn<QStringList>("restantes"); // what the game reads, in order
+        QTest::newRow("avant le trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s, "Q5"_s} << 2
+                                       << QStringList{"Q1"_s, ""_s, "Q4"_s, "Q5"_s};
+        QTest::newRow("apres le trou") << QStringList{"Q1"_s, ""_s, "Q3"_s, "Q4"_s} << 3
+                                       << QStringList{"Q1"_s, ""_s, "Q4"_s};
+        QTest::newRow("entre deux trous") << QStringList{"Q1"_s, ""_s, "Q3"_s, ""_s, "Q5"_s} << 3
+                                          << QStringList{"Q1"_s, ""_s, "Q5"_s};
+    }
+
+    void suppressionPresDUnTrou()
+    {
+        QFETCH(QStringList, places);
+        QFETCH(int, supprimee);
+        QFETCH(QStringList, restantes);
+        ecritSerie(mSerie1, places);
+        ouvre(mAnim, mSerie1);
+        for (int n = 1; n < supprimee; ++n)
+            b(QStringLiteral("btn_suivant"))->click();
+        mFakes.messages.reponses.clear();
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
+        b(QStringLiteral("btn_supprimer"))->click();
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+
+        const QString theme = mAnim + QLatin1Char('/');
+        QCOMPARE(lit_entete(mSerie1).nombre, restantes.size());
+        for (int k = 1; k <= restantes.size(); ++k) {
+            const QuestionJeu q = lit_question_jeu(mSerie1, k, theme);
+            QVERIFY(q.lu);
+            QCOMPARE(q.fiche.question, restantes.at(k - 1));
+            if (!restantes.at(k - 1).isEmpty())
+                QCOMPARE(q.fiche.reponses[0], restantes.at(k - 1) + QLatin1Char('!'));
+        }
+        // ">>" from the first slot still reaches past the last question.
+        b(QStringLiteral("btn_début"))->click();
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), restantes.size() + 1);
+    }
+
     void rappelAvantOuverture_data()
     {
         QTest::addColumn<int>("reponse");
