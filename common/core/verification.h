@@ -51,11 +51,13 @@ struct OptionsVerification
 
 // The one check of a theme folder, shared by the game's listing and the
 // editor's "Vérifier le thème...". It reports, in this order: the descriptor;
-// questionnaire 01, the gaps among 01 to 10 and the files there that cannot
-// be read; then for each questionnaire 01 to 10 its count line, its blocks,
-// and each question asked (empty question, empty right answer, fewer than
-// four wrong answers, media named but unsafe, missing or unreadable); last,
-// the questionnaires past 10 that the game never reads. Any bytes may be read:
+// questionnaire 01 and, among 01 to 10, every number missing or unreadable
+// below the last one read (the game takes an unreadable file for a missing
+// one, so only those below the last one hide the theme); then for each
+// questionnaire read its count line, its complete blocks, and each question
+// the game asks (empty question, empty right answer, fewer than four wrong
+// answers, media named but unsafe, missing or unreadable); last, the
+// questionnaires past 10 that the game never reads. Any bytes may be read:
 // damaged files give reasons, never a failure.
 VerificationTheme verifie_theme(const QString &dossierTheme,
                                 const OptionsVerification &options = OptionsVerification());
