@@ -9,7 +9,10 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "exportgift.h"
 #include "fenetres.h"
+#include "importquestions.h"
+#include "fenetrerapport.h"
 #include "fichiersediteur.h"
 #include "ouvrir.h"
 #include "pplan.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -108,6 +112,11 @@ void Editeur::construitMenus()
             &Editeur::ouvrir);
     mEnregistrer = action(fichier, "M_Enregistrer", QStringLiteral("&Enregistrer"));
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
+    separateur(fichier, "Mt5");
+    mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
+    connect(mImporter, &QAction::triggered, this, &Editeur::importer);
+    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
+    connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
     separateur(fichier, "Mt2");
     connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
@@ -300,6 +309,8 @@ void Editeur::changeEtat(Etat etat)
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
     mEnregistrer->setEnabled(ouvert);
+    mImporter->setEnabled(ouvert);
+    mExporter->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
         a->setEnabled(ouvert);
 }
@@ -565,6 +576,74 @@ void Editeur::controlerSons()
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
     archivage.exec();
+}
+
+// ---- Question banks ----
+
+RapportImport Editeur::importerFichier(const QString &chemin)
+{
+    Sablier sablier;
+    rangerQuestion(mQuestionCourante);
+    const RapportImport rapport = importe_fichier(chemin, mQuestionnaire);
+    if (!rapport.prises.isEmpty()) {
+        mQuestionCourante = rapport.prises.first().place;
+        afficherQuestion(mQuestionCourante);
+    }
+    return rapport;
+}
+
+bool Editeur::exporterVers(const QString &chemin)
+{
+    Sablier sablier;
+    rangerQuestion(mQuestionCourante);
+    QString erreur;
+    if (!ecrit_octets(chemin, exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer()),
+                      &erreur)) {
+        sablier.fin();
+        avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
+                + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
+        return false;
+    }
+    return true;
+}
+
+QString Editeur::demandeChemin(bool pourEcrire)
+{
+    if (mChoixChemin)
+        return mChoixChemin(pourEcrire);
+    if (pourEcrire)
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT"), QString(),
+                                            QStringLiteral("GIFT (*.gift *.txt)"));
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importer des questions"), QString(),
+        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab);;Tous les fichiers (*)"));
+}
+
+void Editeur::importer()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    const QString chemin = demandeChemin(false);
+    if (chemin.isEmpty())
+        return;
+    const RapportImport rapport = importerFichier(chemin);
+    FenetreRapport fenetre(mEtatEditeur.titreEditeur, rapport.texte(), this);
+    fenetre.exec();
+}
+
+void Editeur::exporter()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    QString chemin = demandeChemin(true);
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".gift");
+    if (exporterVers(chemin))
+        mContexte.services.messages->affiche(
+            QStringLiteral("Questionnaire exporté en GIFT vers : ") + QDir::toNativeSeparators(chemin),
+            Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 
 // ---- Media ----
