@@ -296,6 +296,18 @@ private Q_SLOTS:
         lecteur.arrete();
     }
 
+    // The playing check does see a sound the player cannot decode.
+    void formatInconnuSignale()
+    {
+        QByteArray octets = wav(Forme{1, 16, 1, 8000}, 8000);
+        qToLittleEndian<quint16>(0x4242, octets.data() + 20);
+        const QString chemin = ecrit(QStringLiteral("inconnu.wav"), octets);
+        QVERIFY(!joue_jusqua_la_fin(chemin).isEmpty());
+        // Its header still gives the game a length to wait: the average byte
+        // rate over the data.
+        QCOMPARE(duree_wav(chemin), 1000);
+    }
+
     void lectureDepuisOctets()
     {
         // The reader takes a device, so a header in memory reads the same.
