@@ -815,6 +815,15 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                 : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")
                                       .arg(n));
     }
+    // Questionnaires are Windows-1252 files: a character it has no byte for
+    // would be saved as "?", so the teacher is told before saving.
+    bool horsCodage = false;
+    for (const QString *t : {&f.question, &f.reponses[0], &f.reponses[1], &f.reponses[2], &f.reponses[3],
+                             &f.reponses[4], &f.texteAide, &f.texteExplication})
+        horsCodage = horsCodage || decode1252(encode1252(*t)) != *t;
+    if (horsCodage)
+        a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder "
+                                           "deviendront « ? » à l'enregistrement"));
     if (b.retoursFaux > 0) {
         a.raccourcie.append(b.retoursFaux == 1
                                 ? QStringLiteral("le commentaire d'une réponse fausse n'est pas repris")

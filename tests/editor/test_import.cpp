@@ -196,6 +196,10 @@ private Q_SLOTS:
             << "Q {=a ~b ####Ligne 1\\nLigne 2}"_s << true
             << QStringList{"a"_s, "b"_s, ""_s, ""_s, ""_s} << "Ligne 1\r\nLigne 2\r\n"_s << aucune
             << ""_s;
+        QTest::newRow("hors de Windows-1252")
+            << "2 ≥ 1 ? {=Oui 😀 ~Non}"_s << true << QStringList{"Oui 😀"_s, "Non"_s, ""_s, ""_s, ""_s} << ""_s
+            << QStringList{"des caractères que le questionnaire ne peut pas garder deviendront « ? » à l'enregistrement"_s}
+            << ""_s;
         QTest::newRow("ouverte") << "Racontez vos vacances. {}"_s << false << QStringList() << ""_s
                                  << aucune << "question ouverte : pas de réponse à choisir"_s;
         QTest::newRow("numerique") << "Pi ? {#3.14:0.01}"_s << false << QStringList() << ""_s << aucune
