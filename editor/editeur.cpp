@@ -17,6 +17,7 @@
 #include "ouvrir.h"
 #include "pplan.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -351,7 +352,7 @@ void Editeur::montreMedias()
     const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
                                                  : QString();
     if (!image.isEmpty() && fichier_existe(image))
-        mPhoto->setPixmap(QPixmap(image));
+        mPhoto->setPixmap(QPixmap::fromImage(charge_image_fichier(image)));
     else
         mPhoto->clear();
     mEtiqSon->setText(f.son);

@@ -6,6 +6,7 @@
 #include "core/son.h"
 #include "fenetres.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -327,7 +328,7 @@ QString Ouvrir::cheminSelection() const
 
 void Ouvrir::apercu()
 {
-    const QPixmap image(cheminSelection());
+    const QPixmap image = QPixmap::fromImage(charge_image_fichier(cheminSelection()));
     if (image.isNull()) {
         mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,

@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/son.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -159,8 +160,8 @@ QPixmap Complement::image_ajustee(const QString &chemin, int hauteurTexte) const
 {
     if (!fichier_existe(chemin))
         return QPixmap();
-    QImage image;
-    if (!image.load(resoudre_chemin(chemin)))
+    QImage image = charge_image_fichier(chemin);
+    if (image.isNull())
         return QPixmap();
     const QRect e = ecran();
     // Room is kept for the picture's border and the window's frame.

@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "ui/imagebmp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +41,8 @@ QPixmap Service::charge_image(const QString &nom)
     const QString dossier = mSons.dossierRessources().isEmpty() ? dossiers().ressources
                                                                 : mSons.dossierRessources();
     const QString chemin = dans_dossier(dossier, nom);
-    QImage image;
-    if (!nom.isEmpty() && QFileInfo(chemin).isFile() && image.load(chemin)) {
+    const QImage image = nom.isEmpty() ? QImage() : charge_image_fichier(chemin);
+    if (!image.isNull()) {
         const QPixmap pixmap = QPixmap::fromImage(image);
         mCache.insert(cle, pixmap);
         return pixmap;

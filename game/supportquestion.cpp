@@ -12,6 +12,7 @@
 #include "core/son.h"
 #include "core/theme.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -232,8 +233,8 @@ void SupportQuestion::montre_image(const QString &chemin)
 {
     if (blanc(chemin) || !fichier_existe(chemin))
         return;
-    QImage image;
-    if (!image.load(resoudre_chemin(chemin)))
+    QImage image = charge_image_fichier(chemin);
+    if (image.isNull())
         return;
     // A picture larger than its box is shrunk to fit, keeping its shape.
     const QSize place = support_image->size();

@@ -6,7 +6,9 @@
 
 #include "ui/imagebmp.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -24,6 +26,9 @@ struct Bmp
     int entete = 40;     // 12 OS/2, 40, 108, 124
     bool basEnHaut = false;
     quint32 masques[3] = {0, 0, 0};
+    // A palette of only the colours used, which the header does not count
+    // (older writers): only the pixel data offset tells where it ends.
+    bool paletteCourte = false;
 };
 
 } // namespace
@@ -162,7 +167,7 @@ QByteArray bmp(const Bmp &f)
                 palette.append('\0');
         }
         // The OS/2 header has no colour count: its palette is always full.
-        if (f.entete == 12)
+        if (f.entete == 12 && !f.paletteCourte)
             palette.append(QByteArray(3 * ((1 << f.bits) - nb_couleurs(f.bits)), '\0'));
     }
     QByteArray masques;
@@ -186,8 +191,10 @@ QByteArray bmp(const Bmp &f)
         u32(info, quint32(pixels.size()));
         u32(info, 2835);
         u32(info, 2835);
-        u32(info, f.bits <= 8 ? quint32(nb_couleurs(f.bits)) : 0);
+        u32(info, f.bits <= 8 && !f.paletteCourte ? quint32(nb_couleurs(f.bits)) : 0);
         u32(info, 0);
+        if (f.entete == 64)
+            info.append(QByteArray(24, '\0')); // the OS/2 2.x fields, all defaults
         if (f.entete >= 108) {
             for (quint32 m : f.masques)
                 u32(info, m);
@@ -255,6 +262,13 @@ private Q_SLOTS:
         v5.masques[2] = 0x000000FF;
         QTest::newRow("en-tete V5 32 bits") << v5;
         QTest::newRow("en-tete V4 24 bits") << b(24, 0, 108);
+        QTest::newRow("OS/2 2.x 24 bits") << b(24, 0, 64);
+        QTest::newRow("OS/2 2.x 8 bits") << b(8, 0, 64);
+        Bmp courte = b(8, 0, 12);
+        courte.paletteCourte = true;
+        QTest::newRow("OS/2 8 bits palette courte") << courte;
+        courte.entete = 40;
+        QTest::newRow("8 bits palette courte non comptee") << courte;
     }
     void formats()
     {
@@ -276,6 +290,26 @@ private Q_SLOTS:
                 QCOMPARE(qAlpha(lu), 255);
             }
         }
+    }
+
+    // The programs load theme pictures from files through the same reader,
+    // names found whatever their case.
+    void depuisUnFichier()
+    {
+        QTemporaryDir dossier;
+        Bmp courte;
+        courte.bits = 8;
+        courte.entete = 12;
+        courte.paletteCourte = true;
+        QFile f(dossier.filePath(QStringLiteral("PHOTO.bmp")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bmp(courte));
+        f.close();
+        const QImage image = charge_image_fichier(dossier.filePath(QStringLiteral("photo.BMP")));
+        QCOMPARE(image.size(), QSize(kLargeur, kHauteur));
+        QCOMPARE(image.pixel(0, 0), couleur(indice(0, 0, 8)));
+        QVERIFY(charge_image_fichier(dossier.filePath(QStringLiteral("absente.bmp"))).isNull());
+        QVERIFY(charge_image_fichier(QString()).isNull());
     }
 
     // Cut files and lying headers read as no picture or as a picture of the
