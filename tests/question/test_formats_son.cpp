@@ -169,31 +169,38 @@ private Q_SLOTS:
         QTest::addColumn<Forme>("forme");
         QTest::addColumn<QStringList>("sox"); // conversion of the written file, if any
         QTest::addColumn<int>("echantillons");
+        QTest::addColumn<bool>("sansFact"); // the "fact" chunk hidden: timed by the byte rate
         auto f = [](quint16 format, int bits, int canaux, int frequence, bool ext = false) {
             return Forme{format, bits, canaux, frequence, ext};
         };
         const QStringList rien;
-        QTest::newRow("pcm 8 mono 11025") << f(1, 8, 1, 11025) << rien << 13000;
-        QTest::newRow("pcm 16 stereo 44100") << f(1, 16, 2, 44100) << rien << 60000;
-        QTest::newRow("pcm 24 mono 48000") << f(1, 24, 1, 48000) << rien << 50000;
-        QTest::newRow("pcm 32 stereo 22050") << f(1, 32, 2, 22050) << rien << 30000;
-        QTest::newRow("float 32 mono 16000") << f(3, 32, 1, 16000) << rien << 20000;
-        QTest::newRow("extensible 16 stereo") << f(1, 16, 2, 32000, true) << rien << 40000;
-        QTest::newRow("extensible 24 mono") << f(1, 24, 1, 44100, true) << rien << 50000;
-        QTest::newRow("extensible float stereo") << f(3, 32, 2, 48000, true) << rien << 50000;
-        QTest::newRow("mu-law mono 8000") << f(1, 16, 1, 8000) << QStringList{QStringLiteral("-e"), QStringLiteral("u-law")} << 9000;
+        QTest::newRow("pcm 8 mono 11025") << f(1, 8, 1, 11025) << rien << 13000 << false;
+        QTest::newRow("pcm 16 stereo 44100") << f(1, 16, 2, 44100) << rien << 60000 << false;
+        QTest::newRow("pcm 24 mono 48000") << f(1, 24, 1, 48000) << rien << 50000 << false;
+        QTest::newRow("pcm 32 stereo 22050") << f(1, 32, 2, 22050) << rien << 30000 << false;
+        QTest::newRow("float 32 mono 16000") << f(3, 32, 1, 16000) << rien << 20000 << false;
+        QTest::newRow("extensible 16 stereo") << f(1, 16, 2, 32000, true) << rien << 40000 << false;
+        QTest::newRow("extensible 24 mono") << f(1, 24, 1, 44100, true) << rien << 50000 << false;
+        QTest::newRow("extensible float stereo") << f(3, 32, 2, 48000, true) << rien << 50000 << false;
+        QTest::newRow("mu-law mono 8000") << f(1, 16, 1, 8000) << QStringList{QStringLiteral("-e"), QStringLiteral("u-law")} << 9000 << false;
         QTest::newRow("a-law stereo 22050") << f(1, 16, 2, 22050) << QStringList{QStringLiteral("-e"), QStringLiteral("a-law")}
-                                            << 25000;
+                                            << 25000 << false;
         QTest::newRow("ima adpcm mono 22050") << f(1, 16, 1, 22050)
-                                              << QStringList{QStringLiteral("-e"), QStringLiteral("ima-adpcm")} << 25000;
+                                              << QStringList{QStringLiteral("-e"), QStringLiteral("ima-adpcm")} << 25000 << false;
         QTest::newRow("ima adpcm stereo 8000") << f(1, 16, 2, 8000)
-                                               << QStringList{QStringLiteral("-e"), QStringLiteral("ima-adpcm")} << 11111;
+                                               << QStringList{QStringLiteral("-e"), QStringLiteral("ima-adpcm")} << 11111 << false;
         QTest::newRow("ms adpcm mono 11025") << f(1, 16, 1, 11025)
-                                             << QStringList{QStringLiteral("-e"), QStringLiteral("ms-adpcm")} << 15000;
+                                             << QStringList{QStringLiteral("-e"), QStringLiteral("ms-adpcm")} << 15000 << false;
         QTest::newRow("ms adpcm stereo 44100") << f(1, 16, 2, 44100)
-                                               << QStringList{QStringLiteral("-e"), QStringLiteral("ms-adpcm")} << 50000;
+                                               << QStringList{QStringLiteral("-e"), QStringLiteral("ms-adpcm")} << 50000 << false;
         QTest::newRow("gsm 6.10 mono 8000") << f(1, 16, 1, 8000)
-                                            << QStringList{QStringLiteral("-e"), QStringLiteral("gsm-full-rate")} << 12345;
+                                            << QStringList{QStringLiteral("-e"), QStringLiteral("gsm-full-rate")} << 12345 << false;
+        QTest::newRow("ima adpcm sans fact") << f(1, 16, 1, 22050)
+                                             << QStringList{QStringLiteral("-e"), QStringLiteral("ima-adpcm")} << 25000 << true;
+        QTest::newRow("ms adpcm sans fact") << f(1, 16, 2, 44100)
+                                            << QStringList{QStringLiteral("-e"), QStringLiteral("ms-adpcm")} << 50000 << true;
+        QTest::newRow("gsm 6.10 sans fact") << f(1, 16, 1, 8000)
+                                            << QStringList{QStringLiteral("-e"), QStringLiteral("gsm-full-rate")} << 12345 << true;
     }
 
     void formats()
@@ -201,6 +208,7 @@ private Q_SLOTS:
         QFETCH(Forme, forme);
         QFETCH(QStringList, sox);
         QFETCH(int, echantillons);
+        QFETCH(bool, sansFact);
         const QString nom = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         QString chemin = ecrit(nom + QStringLiteral("_src.wav"), wav(forme, echantillons));
         QVERIFY(!chemin.isEmpty());
@@ -211,6 +219,18 @@ private Q_SLOTS:
             QVERIFY(p.waitForFinished(30000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
             chemin = converti;
+        }
+        if (sansFact) {
+            QByteArray octets;
+            {
+                QFile f(chemin);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                octets = f.readAll();
+            }
+            const qsizetype fact = octets.indexOf("fact");
+            QVERIFY(fact > 0 && fact < octets.indexOf("data"));
+            octets.replace(fact, 4, "JUNK");
+            chemin = ecrit(nom + QStringLiteral("_sans_fact.wav"), octets);
         }
         // The format really is the one named.
         QFile fichier(chemin);
@@ -226,6 +246,7 @@ private Q_SLOTS:
 
         const int reelle = int(qint64(echantillons) * 1000 / forme.frequence);
         const int lue = duree_wav(chemin);
+        qInfo("%d ms read, %d ms real", lue, reelle);
         QVERIFY2(qAbs(lue - reelle) <= 50,
                  qPrintable(QStringLiteral("%1 ms read, %2 ms real").arg(lue).arg(reelle)));
 
