@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/formatwav.h"
 #include "ui/imagebmp.h"
+#include "core/tri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,7 @@ bool trouve(const QStringList &liste, const QString &nom)
 
 void trie(QStringList &liste)
 {
-    std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    trie_francais(liste);
 }
 
 } // namespace
@@ -116,6 +115,7 @@ void ControleMedia::litPresents()
     }
     mListes.presents =
         QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    trie(mListes.presents);
 }
 
 void ControleMedia::calculeInutiles()

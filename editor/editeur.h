@@ -77,6 +77,11 @@ public Q_SLOTS:
     // "&Importer des questions..." and "E&xporter en GIFT...".
     void importer();
     void exporter();
+    // "&Vérifier le thème...": the theme check of the open questionnaire's
+    // theme, modal.
+    void verifierTheme();
+    // The folder of the open questionnaire's theme (ending with '/').
+    QString dossierThemeOuvert() const;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -118,6 +123,7 @@ private:
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
     std::array<QAction *, 4> mOutilsTheme{};
+    QAction *mVerifier = nullptr;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;
