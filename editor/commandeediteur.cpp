@@ -76,7 +76,7 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     } else {
         intitule = QFileInfo(fichier).completeBaseName();
     }
-    const RapportImport rapport = importe_fichier(fichier, questionnaire);
+    const RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
     sortie << rapport.texte();
     if (rapport.prises.isEmpty())
         return 1;

@@ -589,7 +589,7 @@ RapportImport Editeur::importerFichier(const QString &chemin)
 {
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
-    const RapportImport rapport = importe_fichier(chemin, mQuestionnaire);
+    const RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
     if (!rapport.prises.isEmpty()) {
         mQuestionCourante = rapport.prises.first().place;
         afficherQuestion(mQuestionCourante);

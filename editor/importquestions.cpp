@@ -1,10 +1,12 @@
 #include "importquestions.h"
 
+#include "controlemedia.h"
 #include "exportgift.h"
 #include "questionnaireouvert.h"
 
 #include "core/codage1252.h"
 #include "core/dossiers.h"
+#include "core/fichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -873,6 +875,8 @@ QString RapportImport::texte() const
         l << QStringLiteral("  place %1 (ligne %2) : %3").arg(e.place).arg(e.ligne).arg(debutCite(e));
         for (const QString &r : e.raccourcie)
             l << QStringLiteral("      raccourcie : ") + r;
+        for (const QString &m : e.medias)
+            l << QStringLiteral("      média : ") + m;
     }
     if (!laissees.isEmpty()) {
         l << QString() << QStringLiteral("Questions laissées de côté :");
@@ -896,8 +900,41 @@ QString RapportImport::texte() const
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierTheme)
+{
+    struct Media
+    {
+        const QString *nom;
+        const char *quoi;
+        bool son;
+    };
+    const Media medias[] = {{&f.image, "l'image", false},
+                            {&f.son, "le son", true},
+                            {&f.imageAide, "l'image d'aide", false},
+                            {&f.sonAide, "le son d'aide", true},
+                            {&f.imageExplication, "l'image d'explication", false},
+                            {&f.sonExplication, "le son d'explication", true}};
+    QStringList l;
+    for (const Media &m : medias) {
+        if (m.nom->trimmed().isEmpty())
+            continue;
+        const QString cite = QString::fromUtf8(m.quoi) + QStringLiteral(" « ") + *m.nom + QStringLiteral(" »");
+        const QString sous = m.son ? dossierSon() : dossierImages();
+        if (!nom_media_sur(*m.nom)) {
+            l << cite + QStringLiteral(" n'est pas un simple nom de fichier du thème");
+            continue;
+        }
+        const QString chemin = chemin_media(dossierTheme, sous, *m.nom);
+        if (!fichier_existe(chemin))
+            l << cite + QStringLiteral(" manque dans le dossier ") + sous.chopped(1);
+        else if (!media_lisible(chemin, m.son))
+            l << cite + (m.son ? QStringLiteral(" ne peut pas être joué") : QStringLiteral(" ne peut pas être lue"));
+    }
+    return l;
+}
+
 RapportImport importe_questions(const QByteArray &octets, const QString &nomFichier,
-                                QuestionnaireOuvert &questionnaire)
+                                QuestionnaireOuvert &questionnaire, const QString &dossierTheme)
 {
     RapportImport rapport;
     rapport.nomFichier = nomFichier;
@@ -928,12 +965,15 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
         }
         questionnaire.modifiable(place) = a.fiche;
         e.place = place;
+        if (!dossierTheme.isEmpty())
+            e.medias = medias_inutilisables(a.fiche, dossierTheme);
         rapport.prises.append(e);
     }
     return rapport;
 }
 
-RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire)
+RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire,
+                              const QString &dossierTheme)
 {
     const QString nom = QFileInfo(chemin).fileName();
     QFile fichier(resoudre_chemin(chemin));
@@ -952,7 +992,7 @@ RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questi
         rapport.erreur = QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
         return rapport;
     }
-    return importe_questions(octets, nom, questionnaire);
+    return importe_questions(octets, nom, questionnaire, dossierTheme);
 }
 
 } // namespace kav

@@ -93,6 +93,7 @@ struct RapportImport
         QStringList raccourcie;
         QString raison;
         int nbReponses = 0;
+        QStringList medias; // pictures and sounds named but not usable
     };
 
     QString nomFichier;
@@ -107,13 +108,22 @@ struct RapportImport
 };
 
 // Reads the bytes and places every usable question into the first free slots
-// of the questionnaire, up to its 200 slots. Nothing is saved.
+// of the questionnaire, up to its 200 slots. Nothing is saved. With the
+// theme's folder, the pictures and sounds a question names (our export
+// carries them) are looked for there, and those missing, unreadable or
+// unplayable are listed.
 RapportImport importe_questions(const QByteArray &octets, const QString &nomFichier,
-                                QuestionnaireOuvert &questionnaire);
+                                QuestionnaireOuvert &questionnaire,
+                                const QString &dossierTheme = QString());
 
 // The same from a file on disk; a file that cannot be read, or is far too big
 // to be a question bank, gives a report with only its error.
-RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire);
+RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire,
+                              const QString &dossierTheme = QString());
+
+// What is wrong with the pictures and sounds a block names, for a theme
+// folder: one line each, in plain French; none when all can be used.
+QStringList medias_inutilisables(const FicheQuestion &fiche, const QString &dossierTheme);
 
 QString nom_format(FormatImport format);
 

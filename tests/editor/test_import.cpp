@@ -515,6 +515,44 @@ private Q_SLOTS:
         QCOMPARE(q.fiche(2), g);
     }
 
+    // With the theme's folder, the pictures and sounds named by imported
+    // questions are looked for, and those that cannot serve are listed.
+    void mediasDuTheme()
+    {
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "T"_s, "Thème"_s) + "/"_s;
+        QByteArray wav("RIFF\x2c\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0"
+                       "\x02\0\x10\0data\x08\x01\0\0", 44);
+        QVERIFY(ecrit(t + "SON/BON.WAV"_s, wav + QByteArray(264, '\0')));
+        QVERIFY(ecrit(t + "SON/abime.wav"_s, "RIFF"));
+        QVERIFY(ecrit(t + "IMAGES/abime.bmp"_s, "BM pas une image"));
+        FicheQuestion f;
+        f.question = "Q"_s;
+        f.reponses = {"a"_s, "b"_s, ""_s, ""_s, ""_s};
+        f.son = "bon.wav"_s;
+        f.image = "absente.bmp"_s;
+        f.imageAide = "ABIME.BMP"_s;
+        f.sonExplication = "abime.wav"_s;
+        FicheQuestion g = f;
+        g.image = "../IMAGES/x.bmp"_s;
+        g.son.clear();
+        g.imageAide.clear();
+        g.sonExplication.clear();
+        QuestionnaireOuvert q;
+        const RapportImport r = importe_questions(exporte_gift("t"_s, {f, g}), "e.gift"_s, q, t);
+        QCOMPARE(r.prises.size(), 2);
+        QCOMPARE(r.prises.at(0).medias,
+                 (QStringList{"l'image « absente.bmp » manque dans le dossier IMAGES"_s,
+                              "l'image d'aide « ABIME.BMP » ne peut pas être lue"_s,
+                              "le son d'explication « abime.wav » ne peut pas être joué"_s}));
+        QCOMPARE(r.prises.at(1).medias,
+                 QStringList{"l'image « ../IMAGES/x.bmp » n'est pas un simple nom de fichier du thème"_s});
+        QVERIFY(r.texte().contains("      média : l'image « absente.bmp » manque dans le dossier IMAGES\n"_s));
+        // Without a folder, nothing is looked for.
+        QuestionnaireOuvert q2;
+        QVERIFY(importe_questions(exporte_gift("t"_s, {f}), "e.gift"_s, q2).prises.at(0).medias.isEmpty());
+    }
+
     // Every questionnaire of the shipped themes comes back the same through
     // GIFT.
     void allerRetourThemesLivres()
