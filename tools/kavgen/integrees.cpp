@@ -188,4 +188,19 @@ QMap<QString, QImage> images_integrees()
     return images;
 }
 
+QMap<QString, QImage> images_integrees_fines()
+{
+    QMap<QString, QImage> images;
+    for (int facteur : {2, 3}) {
+        fixe_finesse(facteur);
+        const QMap<QString, QImage> dessins = images_integrees();
+        fixe_finesse(1);
+        for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("boutons/")))
+                images.insert(QStringLiteral("boutons/x%1/").arg(facteur) + it.key().mid(8), it.value());
+        }
+    }
+    return images;
+}
+
 } // namespace kavgen

@@ -12,4 +12,8 @@ namespace kavgen {
 // open and closed bin.
 QMap<QString, QImage> images_integrees();
 
+// The game's buttons drawn again with 2 and 3 pixels per designed one, for
+// a game shown larger: "boutons/x2/aide.bmp" ... "boutons/x3/paroff.bmp".
+QMap<QString, QImage> images_integrees_fines();
+
 } // namespace kavgen
