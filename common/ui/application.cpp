@@ -67,13 +67,10 @@ QPixmap a_l_echelle_dans(const QImage &image, const QSize &place)
 {
     if (image.isNull())
         return QPixmap();
-    QSizeF taille = QSizeF(image.size()) * gEchelle;
+    QSize taille(qMax(1, qRound(image.width() * gEchelle)), qMax(1, qRound(image.height() * gEchelle)));
     if (!place.isEmpty() && (taille.width() > place.width() || taille.height() > place.height()))
-        taille.scale(QSizeF(place), Qt::KeepAspectRatio);
-    QSize entiere(qMax(1, qRound(taille.width())), qMax(1, qRound(taille.height())));
-    if (!place.isEmpty())
-        entiere = entiere.boundedTo(place);
-    return a_la_taille(image, entiere);
+        taille.scale(place, Qt::KeepAspectRatio);
+    return a_la_taille(image, taille.expandedTo(QSize(1, 1)));
 }
 
 void prepare_application(QApplication &application)

@@ -54,17 +54,19 @@ void TestImagesIntegrees::ressources_sont_la_sortie_du_generateur()
     }
 }
 
-// The game's buttons drawn with 2 and 3 pixels per designed one: built in,
-// exactly that many times the designed size, and the generator's output.
+// The pictures drawn with 2 and 3 pixels per designed one: built in, exactly
+// that many times the designed size, and the generator's output.
 void TestImagesIntegrees::boutons_fins()
 {
     const QMap<QString, QImage> dessins = kavgen::images_integrees_fines();
-    QCOMPARE(dessins.size(), 16);
+    QCOMPARE(dessins.size(), 34);
     for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
-        const int facteur = it.key().startsWith(QLatin1String("boutons/x3/")) ? 3 : 2;
+        const int facteur = it.key().contains(QLatin1String("/x3/")) ? 3 : 2;
+        const QSize designee = it.key().startsWith(QLatin1String("boutons/")) ? QSize(42, 38)
+                                                                              : QSize(32, 32);
         const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!embarquee.isNull(), qPrintable(it.key()));
-        QCOMPARE(embarquee.size(), QSize(42, 38) * facteur);
+        QCOMPARE(embarquee.size(), designee * facteur);
         QImage dessinee = it.value().convertToFormat(QImage::Format_RGB32);
         dessinee.setDevicePixelRatio(1);
         QVERIFY2(embarquee == dessinee,

@@ -196,8 +196,9 @@ QMap<QString, QImage> images_integrees_fines()
         const QMap<QString, QImage> dessins = images_integrees();
         fixe_finesse(1);
         for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
-            if (it.key().startsWith(QLatin1String("boutons/")))
-                images.insert(QStringLiteral("boutons/x%1/").arg(facteur) + it.key().mid(8), it.value());
+            const qsizetype barre = it.key().indexOf(QLatin1Char('/'));
+            images.insert(it.key().left(barre) + QStringLiteral("/x%1").arg(facteur) + it.key().mid(barre),
+                          it.value());
         }
     }
     return images;
