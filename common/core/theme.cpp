@@ -335,6 +335,9 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     const QString titre = lignes.value(1);
     const QString theme = avec_separateur(dossierTheme);
 
+    // The media names are kept as read and resolved once, for the returned
+    // block only: resolving every block passed over would look up names the
+    // game never shows.
     FicheQuestion f;
     int nb = 0;
     int blocCourant = 0;
@@ -352,25 +355,29 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         }
         const QChar c = l.isEmpty() ? QChar() : l.at(0);
         if (c == QLatin1Char('@')) {
-            f.image = chemin_media(theme, dossierImages(), l.mid(1));
+            f.image = l.mid(1);
             ligneImage = true;
         } else if (c == QLatin1Char('#')) {
-            f.son = chemin_media(theme, dossierSon(), l.mid(1));
+            f.son = l.mid(1);
         } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
             const bool aide = c == QLatin1Char('*');
             QString &texte = aide ? f.texteAide : f.texteExplication;
             QString &image = aide ? f.imageAide : f.imageExplication;
             QString &son = aide ? f.sonAide : f.sonExplication;
             if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
-                image = chemin_media(theme, dossierImages(), l.mid(2));
+                image = l.mid(2);
             else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
-                son = chemin_media(theme, dossierSon(), l.mid(2));
+                son = l.mid(2);
             else
                 texte += l.mid(1) + kCrLf;
         } else if (nb < 5) {
             f.reponses[nb++] = l;
         }
     });
+    for (QString *image : {&f.image, &f.imageAide, &f.imageExplication})
+        *image = chemin_media(theme, dossierImages(), *image);
+    for (QString *son : {&f.son, &f.sonAide, &f.sonExplication})
+        *son = chemin_media(theme, dossierSon(), *son);
 
     if (!ligneImage) {
         // The subject picture: the title's first eight characters in capitals.
