@@ -1,7 +1,7 @@
 // Starts a program and reports, on one line, the milliseconds until its first
-// top-level window is mapped on the X display and the program's peak resident
-// memory in KiB (VmHWM, read once the window has been up for a moment), then
-// ends the program. The clock starts just before the fork, so the time
+// top-level window is mapped on the X display, then the program's peak
+// resident memory in KiB (VmHWM) at that moment and again after a wait (2 s
+// unless --attente says otherwise), then ends the program. The clock starts just before the fork, so the time
 // includes loading the program and its libraries.
 //
 //   chrono_fenetre [--attente MS] PROGRAM [ARGS...]
@@ -66,7 +66,7 @@ bool attend_evenement(Display *d, XEvent *e, double ms)
 int main(int argc, char *argv[])
 {
     int premier = 1;
-    double attente = 500; // after the map, before reading the peak memory
+    double attente = 2000; // after the map, before reading the peak memory again
     if (argc > 2 && std::strcmp(argv[1], "--attente") == 0) {
         attente = std::atof(argv[2]);
         premier = 3;
@@ -86,15 +86,21 @@ int main(int argc, char *argv[])
     const double debut = maintenant_ms();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The program's own chatter (sound devices, warnings) is not ours.
+        if (FILE *nul = std::fopen("/dev/null", "w")) {
+            dup2(fileno(nul), 1);
+            dup2(fileno(nul), 2);
+        }
         execv(argv[premier], argv + premier);
-        std::perror("execv");
         _exit(127);
     }
     double montre = -1;
+    long picMontre = -1;
     XEvent e;
     while (attend_evenement(d, &e, 30000)) {
         if (e.type == MapNotify && !e.xmap.override_redirect) {
             montre = maintenant_ms() - debut;
+            picMontre = pic_memoire_ko(pid);
             break;
         }
     }
@@ -111,6 +117,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no window was shown\n");
         return 1;
     }
-    std::printf("%.1f %ld\n", montre, pic);
+    std::printf("%.1f %ld %ld\n", montre, picMontre, pic);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Times the start of the game and of the editor against a bare Qt window:
 # the milliseconds until each program's first window is mapped under Xvfb,
-# and its peak resident memory. The three programs take turns in every round
+# and its peak resident memory when that window shows and 2 s later (the game
+# has then started its intro sound, and with it the audio system). The three programs take turns in every round
 # so that the machine's load falls on all of them alike; the ratios are
 # taken within each round and their medians printed.
 #
@@ -28,7 +29,7 @@ export QT_QPA_PLATFORM=xcb
 # A free display number of our own.
 N=90
 while [ -e "/tmp/.X11-unix/X$N" ] || [ -e "/tmp/.X$N-lock" ]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$N" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB=$!
 export DISPLAY=":$N"
 i=0
@@ -55,19 +56,22 @@ while [ $t -le "$TOURS" ]; do
   t=$((t + 1))
 done
 
-# Columns: bare ms, bare KiB, game ms, game KiB, editor ms, editor KiB.
+# Three columns a program: ms to the window, peak KiB then, peak KiB 2 s later.
 awk '
 function mediane(v, n,   i, j, x) {
   for (i = 2; i <= n; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
   return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
-{ n++; tn[n] = $1; mn[n] = $2; tj[n] = $3; mj[n] = $4; te[n] = $5; me[n] = $6
-  rtj[n] = $3 / $1; rmj[n] = $4 / $2; rte[n] = $5 / $1; rme[n] = $6 / $2 }
+{ n++
+  tn[n] = $1; mn[n] = $2; Mn[n] = $3; tj[n] = $4; mj[n] = $5; Mj[n] = $6
+  te[n] = $7; me[n] = $8; Me[n] = $9
+  rtj[n] = $4 / $1; rmj[n] = $5 / $2; rMj[n] = $6 / $3
+  rte[n] = $7 / $1; rme[n] = $8 / $2; rMe[n] = $9 / $3 }
 END {
-  printf "rounds: %d (medians)\n", n
-  printf "bare window: %7.1f ms  %6d KiB\n", mediane(tn, n), mediane(mn, n)
-  printf "game:        %7.1f ms  %6d KiB\n", mediane(tj, n), mediane(mj, n)
-  printf "editor:      %7.1f ms  %6d KiB\n", mediane(te, n), mediane(me, n)
-  printf "game / bare:   time %.2fx  peak memory %.2fx\n", mediane(rtj, n), mediane(rmj, n)
-  printf "editor / bare: time %.2fx  peak memory %.2fx\n", mediane(rte, n), mediane(rme, n)
+  printf "rounds: %d (medians)     window   peak then  peak 2 s later\n", n
+  printf "bare window:          %7.1f ms  %6d KiB  %6d KiB\n", mediane(tn, n), mediane(mn, n), mediane(Mn, n)
+  printf "game:                 %7.1f ms  %6d KiB  %6d KiB\n", mediane(tj, n), mediane(mj, n), mediane(Mj, n)
+  printf "editor:               %7.1f ms  %6d KiB  %6d KiB\n", mediane(te, n), mediane(me, n), mediane(Me, n)
+  printf "game / bare:          %7.2fx     %6.2fx      %6.2fx\n", mediane(rtj, n), mediane(rmj, n), mediane(rMj, n)
+  printf "editor / bare:        %7.2fx     %6.2fx      %6.2fx\n", mediane(rte, n), mediane(rme, n), mediane(rMe, n)
 }' "$MESURES"
