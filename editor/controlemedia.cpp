@@ -2,6 +2,9 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/formatwav.h"
+#include "ui/imagebmp.h"
+#include "core/tri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,9 +40,7 @@ QStringList absents_de(const QStringList &liste, const QSet<QString> &autres)
 
 void trie(QStringList &liste)
 {
-    std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    trie_francais(liste);
 }
 
 } // namespace
@@ -76,6 +77,7 @@ void ControleMedia::construit()
     litPresents();
     calculeInutiles();
     calculeManquants();
+    calculeIllisibles();
 }
 
 void ControleMedia::relit_presents()
@@ -85,6 +87,8 @@ void ControleMedia::relit_presents()
     mListes.inutiles.clear();
     litPresents();
     calculeInutiles();
+    mListes.illisibles.clear();
+    calculeIllisibles();
 }
 
 void ControleMedia::litNecessaires()
@@ -132,6 +136,7 @@ void ControleMedia::litPresents()
     }
     mListes.presents =
         QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    trie(mListes.presents);
 }
 
 void ControleMedia::calculeInutiles()
@@ -142,6 +147,40 @@ void ControleMedia::calculeInutiles()
 void ControleMedia::calculeManquants()
 {
     mListes.manquants = absents_de(mListes.necessaires, cles(mListes.presents));
+}
+
+void ControleMedia::calculeIllisibles()
+{
+    const bool son = mMarqueur == QLatin1Char('#');
+    const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
+    for (const QString &nom : std::as_const(mListes.presents)) {
+        if (trouve(mListes.necessaires, nom) && !media_lisible(dossier + nom, son))
+            mListes.illisibles.append(nom);
+    }
+}
+
+bool media_lisible(const QString &chemin, bool son)
+{
+    if (!son)
+        return !charge_image_fichier(chemin).isNull();
+    QFile fichier(resoudre_chemin(chemin));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const EnteteWav e = lit_entete_wav(fichier);
+    if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
+        return false;
+    switch (e.format) {
+    case EnteteWav::Pcm:
+    case EnteteWav::Flottant:
+    case EnteteWav::ALaw:
+    case EnteteWav::MuLaw:
+    case EnteteWav::ImaAdpcm:
+    case EnteteWav::MsAdpcm:
+    case EnteteWav::Gsm610:
+        return duree_entete_wav(e) >= 0;
+    default:
+        return false;
+    }
 }
 
 } // namespace kav

@@ -1,3 +1,4 @@
+#include "commandeediteur.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -7,10 +8,42 @@
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
+#include "fenetreverification.h"
+
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // "--verifier DOSSIER_DU_THEME": the theme check on standard output, with
+    // no window and no display needed.
+    if (argc >= 2 && std::strcmp(argv[1], "--verifier") == 0) {
+        QCoreApplication application(argc, argv);
+        QTextStream sortie(stdout);
+        sortie.setEncoding(QStringConverter::Utf8);
+        if (argc != 3) {
+            QTextStream(stderr) << QStringLiteral("Usage : Editeur --verifier DOSSIER_DU_THEME") << Qt::endl;
+            return 1;
+        }
+        return kav::verifie_en_ligne(QString::fromLocal8Bit(argv[2]), sortie);
+    }
+    // The commands for a whole bank run without any window, so without a
+    // display either.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (kav::est_commande_editeur(arguments)) {
+            QCoreApplication application(argc, argv);
+            QTextStream sortie(stdout);
+            QTextStream erreurs(stderr);
+            return kav::execute_commande_editeur(arguments, sortie, erreurs);
+        }
+    }
+
     QApplication application(argc, argv);
     kav::prepare_application(application);
     kav::initialise_dossiers_editeur(QCoreApplication::applicationDirPath());
