@@ -153,8 +153,9 @@ void ControleMedia::calculeIllisibles()
 {
     const bool son = mMarqueur == QLatin1Char('#');
     const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
+    const QSet<QString> necessaires = cles(mListes.necessaires);
     for (const QString &nom : std::as_const(mListes.presents)) {
-        if (trouve(mListes.necessaires, nom) && !media_lisible(dossier + nom, son))
+        if (necessaires.contains(cle_sans_casse(nom)) && !media_lisible(dossier + nom, son))
             mListes.illisibles.append(nom);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/tri.h"
 #include "fakes.h"
 
 #include <QBuffer>
@@ -332,11 +333,6 @@ private Q_SLOTS:
         const auto trouve = [](const QStringList &liste, const QString &nom) {
             return cherche_dans_liste(&liste, nom, false, -1) >= 0;
         };
-        const auto trie = [](QStringList &liste) {
-            std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-                return a.compare(b, Qt::CaseInsensitive) < 0;
-            });
-        };
         ListesMedia attendu;
         for (const QStringList &lignes : {lignesA, lignesB}) {
             for (const QString &ligne : lignes) {
@@ -345,9 +341,10 @@ private Q_SLOTS:
                     attendu.necessaires.append(nom);
             }
         }
-        trie(attendu.necessaires);
+        trie_francais(attendu.necessaires);
         attendu.presents = QDir(t.media()).entryList({u"*.BMP"_s}, QDir::Files,
                                                      QDir::Name | QDir::IgnoreCase);
+        trie_francais(attendu.presents);
         for (const QString &nom : std::as_const(attendu.presents))
             if (!trouve(attendu.necessaires, nom))
                 attendu.inutiles.append(nom);
