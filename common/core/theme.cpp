@@ -351,10 +351,10 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     resultat.lu = true;
     const QString titre = lignes.value(1);
     const QString theme = avec_separateur(dossierTheme);
-    auto media = [&theme](const QString &sous, const QString &nom) {
-        return chemin_media(theme, sous, nom);
-    };
-
+    // The media names are kept as read and resolved once, for the returned
+    // block only: resolving every block passed over would look up names the
+    // game never shows.
+    auto nomSeul = [](const QString &, const QString &nom) { return nom; };
     BlocEnLecture b;
     int blocCourant = 0;
     parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
@@ -362,8 +362,13 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
             blocCourant = bloc;
             b = BlocEnLecture();
         }
-        b.lit(l, premiere, media);
+        b.lit(l, premiere, nomSeul);
     });
+    FicheQuestion &f = b.fiche;
+    for (QString *image : {&f.image, &f.imageAide, &f.imageExplication})
+        *image = chemin_media(theme, dossierImages(), *image);
+    for (QString *son : {&f.son, &f.sonAide, &f.sonExplication})
+        *son = chemin_media(theme, dossierSon(), *son);
 
     if (!b.ligneImage) {
         // The subject picture: the title's first eight characters in capitals.
