@@ -43,6 +43,32 @@ void trie(QStringList &liste)
     trie_francais(liste);
 }
 
+// media_lisible for a path already resolved: the folder listing gives the
+// files' exact names, so nothing is looked up again.
+bool lisible_exact(const QString &chemin, bool son)
+{
+    if (!son)
+        return fichier_image_lisible(chemin);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const EnteteWav e = lit_entete_wav(fichier);
+    if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
+        return false;
+    switch (e.format) {
+    case EnteteWav::Pcm:
+    case EnteteWav::Flottant:
+    case EnteteWav::ALaw:
+    case EnteteWav::MuLaw:
+    case EnteteWav::ImaAdpcm:
+    case EnteteWav::MsAdpcm:
+    case EnteteWav::Gsm610:
+        return duree_entete_wav(e) >= 0;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ControleMedia::ControleMedia(const QString &dossierQuestions, const QString &dossierMedia,
@@ -155,33 +181,14 @@ void ControleMedia::calculeIllisibles()
     const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
     const QSet<QString> necessaires = cles(mListes.necessaires);
     for (const QString &nom : std::as_const(mListes.presents)) {
-        if (necessaires.contains(cle_sans_casse(nom)) && !media_lisible(dossier + nom, son))
+        if (necessaires.contains(cle_sans_casse(nom)) && !lisible_exact(dossier + nom, son))
             mListes.illisibles.append(nom);
     }
 }
 
 bool media_lisible(const QString &chemin, bool son)
 {
-    if (!son)
-        return !charge_image_fichier(chemin).isNull();
-    QFile fichier(resoudre_chemin(chemin));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return false;
-    const EnteteWav e = lit_entete_wav(fichier);
-    if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
-        return false;
-    switch (e.format) {
-    case EnteteWav::Pcm:
-    case EnteteWav::Flottant:
-    case EnteteWav::ALaw:
-    case EnteteWav::MuLaw:
-    case EnteteWav::ImaAdpcm:
-    case EnteteWav::MsAdpcm:
-    case EnteteWav::Gsm610:
-        return duree_entete_wav(e) >= 0;
-    default:
-        return false;
-    }
+    return !chemin.isEmpty() && lisible_exact(resoudre_chemin(chemin), son);
 }
 
 } // namespace kav

@@ -94,7 +94,107 @@ QByteArray palette_recomptee(const QByteArray &o)
     return r;
 }
 
+// A contiguous run of 1 to 8 set bits: a colour field the reader scales.
+bool champ_simple(quint32 masque)
+{
+    if (masque == 0)
+        return false;
+    while (!(masque & 1))
+        masque >>= 1;
+    return masque <= 0xFF && (masque & (masque + 1)) == 0;
+}
+
 } // namespace
+
+AvisImage avis_rapide_image(const QByteArray &o, qint64 taille)
+{
+    // Every header the BMP reader knows, even the OS/2 one, ends past byte
+    // 26, and so does the short-palette rescue: a shorter "BM" file (or an
+    // empty one) is no picture in any format.
+    if (taille == 0 || (taille < 26 && o.startsWith("BM")))
+        return AvisImage::Illisible;
+    if (taille > kTailleMax)
+        return AvisImage::Illisible;
+    if (o.size() < 26 || !o.startsWith("BM") || taille < o.size())
+        return AvisImage::Incertain;
+
+    const qint64 debutPixels = u32(o, 10);
+    const quint32 entete = u32(o, 14);
+    qint64 largeur = 0;
+    qint64 hauteur = 0;
+    quint16 plans = 0;
+    quint16 bits = 0;
+    quint32 compression = 0;
+    quint32 comptees = 0;
+    int tailleEntree = 4;
+    qint64 finEntete = 14 + qint64(entete);
+    if (entete == 12) {
+        largeur = qint16(u16(o, 18));
+        hauteur = qint16(u16(o, 20));
+        plans = u16(o, 22);
+        bits = u16(o, 24);
+        tailleEntree = 3;
+    } else if (entete == 40 || entete == 108 || entete == 124) {
+        if (o.size() < finEntete)
+            return AvisImage::Incertain;
+        largeur = qint32(u32(o, 18));
+        hauteur = qint32(u32(o, 22));
+        plans = u16(o, 26);
+        bits = u16(o, 28);
+        compression = u32(o, 30);
+        comptees = u32(o, 46);
+        // The reserved word of the latest header must be zero.
+        if (entete == 124 && u32(o, 14 + 120) != 0)
+            return AvisImage::Incertain;
+    } else {
+        return AvisImage::Incertain;
+    }
+
+    if (plans != 1 || largeur <= 0 || hauteur == 0)
+        return AvisImage::Incertain;
+    hauteur = qAbs(hauteur);
+    // Sane dimensions: far below any limit of the reader.
+    if (largeur > 16384 || hauteur > 16384 || largeur * hauteur > 16 * 1024 * 1024)
+        return AvisImage::Incertain;
+
+    qint64 finPalette = finEntete;
+    if (bits == 1 || bits == 4 || bits == 8) {
+        if (compression != 0)
+            return AvisImage::Incertain; // RLE: only decoding tells
+        if (comptees > (1u << bits))
+            return AvisImage::Incertain;
+        const qint64 couleurs = comptees ? comptees : (1 << bits);
+        finPalette += couleurs * tailleEntree;
+    } else if (bits == 16 || bits == 24 || bits == 32) {
+        if (compression == 3) {
+            if (bits == 24)
+                return AvisImage::Incertain;
+            // The masks follow a 40-byte header and are inside the later ones.
+            if (entete == 40) {
+                finPalette += 12;
+                if (o.size() < finPalette)
+                    return AvisImage::Incertain;
+            }
+            for (int i = 0; i < 3; ++i) {
+                if (!champ_simple(u32(o, 54 + 4 * i)))
+                    return AvisImage::Incertain;
+            }
+            if (entete >= 108 && u32(o, 66) != 0 && !champ_simple(u32(o, 66)))
+                return AvisImage::Incertain;
+        } else if (compression != 0) {
+            return AvisImage::Incertain;
+        }
+    } else {
+        return AvisImage::Incertain;
+    }
+
+    // The pixels start after the header and palette and are all there, rows
+    // padded to four bytes.
+    const qint64 ligne = ((largeur * bits + 31) / 32) * 4;
+    if (debutPixels < finPalette || debutPixels + ligne * hauteur > taille)
+        return AvisImage::Incertain;
+    return AvisImage::Lisible;
+}
 
 QImage lit_image_bmp(const QByteArray &octets)
 {
@@ -115,6 +215,27 @@ QImage charge_image_fichier(const QString &chemin)
     if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleMax)
         return QImage();
     return lit_image_bmp(fichier.read(kTailleMax));
+}
+
+bool fichier_image_lisible(const QString &cheminExact)
+{
+    if (cheminExact.isEmpty())
+        return false;
+    QFile fichier(cheminExact);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 taille = fichier.size();
+    QByteArray octets = fichier.read(kDebutAvisImage);
+    switch (avis_rapide_image(octets, taille)) {
+    case AvisImage::Lisible:
+        return true;
+    case AvisImage::Illisible:
+        return false;
+    case AvisImage::Incertain:
+        break;
+    }
+    octets += fichier.read(kTailleMax - octets.size());
+    return !lit_image_bmp(octets).isNull();
 }
 
 } // namespace kav

@@ -16,4 +16,20 @@ QImage lit_image_bmp(const QByteArray &octets);
 // that is missing, unreadable or far too big to be a picture.
 QImage charge_image_fichier(const QString &chemin);
 
+// What the first bytes of a file and its size alone tell of whether the
+// reader above gives a picture: a plain BMP (no RLE, a 12, 40, 108 or
+// 124-byte header) whose palette and pixels fit in the file and whose size
+// is sane surely reads; a file too short to hold any BMP header surely does
+// not; anything else needs the full decode.
+enum class AvisImage { Lisible, Illisible, Incertain };
+AvisImage avis_rapide_image(const QByteArray &debut, qint64 taille);
+
+// The bytes avis_rapide_image needs from the start of a file.
+constexpr int kDebutAvisImage = 14 + 124;
+
+// Whether charge_image_fichier would give a picture for this path, taken as
+// it is (already resolved): the header alone decides the usual plain BMP,
+// the full decode only the rest.
+bool fichier_image_lisible(const QString &cheminExact);
+
 } // namespace kav

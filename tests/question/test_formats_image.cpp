@@ -333,6 +333,83 @@ private Q_SLOTS:
         QVERIFY(lit_image_bmp(QByteArray("BM")).isNull());
         QVERIFY(lit_image_bmp(QByteArray("pas une image")).isNull());
     }
+
+    // The quick verdict from the header and the size never contradicts the
+    // full decode, on each format whole, cut at every length and with every
+    // header or palette byte spoilt; and it does decide the plain formats,
+    // which are what makes the media check cheap.
+    void avisRapide_data()
+    {
+        formats_data();
+    }
+    void avisRapide()
+    {
+        QFETCH(Bmp, forme);
+        const QByteArray bon = bmp(forme);
+        const bool simple = (forme.compression == 0 || forme.compression == 3)
+            && forme.entete != 64 && !forme.paletteCourte;
+        QCOMPARE(avis_rapide_image(bon.left(kDebutAvisImage), bon.size()) == AvisImage::Lisible, simple);
+
+        int decides = 0;
+        auto accord = [&](const QByteArray &octets, const char *quoi, int i, char v) {
+            const AvisImage avis = avis_rapide_image(octets.left(kDebutAvisImage), octets.size());
+            if (avis == AvisImage::Incertain)
+                return true;
+            ++decides;
+            if ((avis == AvisImage::Lisible) == !lit_image_bmp(octets).isNull())
+                return true;
+            qWarning("%s %d (0x%02x): the quick verdict says %s", quoi, i, quint8(v),
+                     avis == AvisImage::Lisible ? "readable" : "unreadable");
+            return false;
+        };
+        for (int n = 0; n <= bon.size(); ++n)
+            QVERIFY(accord(bon.left(n), "cut at", n, 0));
+        const int fin = std::min<int>(bon.size(), kDebutAvisImage + 64);
+        for (int i = 0; i < fin; ++i) {
+            for (char v : {char(0), char(1), char(0x7F), char(0x80), char(0xFF)}) {
+                QByteArray abime = bon;
+                abime[i] = v;
+                QVERIFY(accord(abime, "byte", i, v));
+            }
+        }
+        QVERIFY(decides > 0);
+    }
+
+    // The media check's reader of files: the same verdicts as loading the
+    // picture, for files whole, cut, empty, and too short to be a BMP.
+    void fichierLisible()
+    {
+        QTemporaryDir dossier;
+        Bmp f24;
+        Bmp rle;
+        rle.bits = 8;
+        rle.compression = 1;
+        const QByteArray bon = bmp(f24);
+        QByteArray geant = bon;
+        qToLittleEndian<quint32>(100000, geant.data() + 18); // far wider than its pixels
+        const QList<std::pair<QByteArray, bool>> cas{
+            {bon, true},
+            {bmp(rle), true},
+            {bon.left(bon.size() - 10), true}, // the reader keeps the rows it has
+            {bon.left(40), false},
+            {geant, true},
+            {QByteArray("BM"), false},
+            {QByteArray(), false},
+            {QByteArray("pas une image"), false},
+        };
+        for (qsizetype i = 0; i < cas.size(); ++i) {
+            const QString chemin = dossier.filePath(QStringLiteral("F%1.BMP").arg(i));
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(cas.at(i).first);
+            f.close();
+            const bool charge = !charge_image_fichier(chemin).isNull();
+            QCOMPARE(fichier_image_lisible(chemin), charge);
+            QCOMPARE(charge, cas.at(i).second);
+        }
+        QVERIFY(!fichier_image_lisible(dossier.filePath(QStringLiteral("absente.bmp"))));
+        QVERIFY(!fichier_image_lisible(QString()));
+    }
 };
 
 QTEST_MAIN(TestFormatsImage)
