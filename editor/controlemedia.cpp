@@ -178,11 +178,25 @@ void ControleMedia::calculeManquants()
 void ControleMedia::calculeIllisibles()
 {
     const bool son = mMarqueur == QLatin1Char('#');
-    const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
+    const QString dossier = resoudre_chemin(mDossierMedia);
     const QSet<QString> necessaires = cles(mListes.necessaires);
+    QStringList aOuvrir;
     for (const QString &nom : std::as_const(mListes.presents)) {
-        if (necessaires.contains(cle_sans_casse(nom)) && !lisible_exact(dossier + nom, son))
-            mListes.illisibles.append(nom);
+        if (necessaires.contains(cle_sans_casse(nom)))
+            aOuvrir.append(nom);
+    }
+    if (son) {
+        const QString prefixe = avec_separateur(dossier);
+        for (const QString &nom : std::as_const(aOuvrir)) {
+            if (!lisible_exact(prefixe + nom, true))
+                mListes.illisibles.append(nom);
+        }
+        return;
+    }
+    const QList<bool> lisibles = images_lisibles(dossier, aOuvrir);
+    for (qsizetype i = 0; i < aOuvrir.size(); ++i) {
+        if (!lisibles.at(i))
+            mListes.illisibles.append(aOuvrir.at(i));
     }
 }
 

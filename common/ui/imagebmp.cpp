@@ -2,8 +2,15 @@
 
 #include "core/dossiers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kav {
 
@@ -236,6 +243,57 @@ bool fichier_image_lisible(const QString &cheminExact)
     }
     octets += fichier.read(kTailleMax - octets.size());
     return !lit_image_bmp(octets).isNull();
+}
+
+} // namespace kav
+
+namespace kav {
+
+QList<bool> images_lisibles(const QString &dossier, const QStringList &noms)
+{
+    QList<bool> verdicts;
+    verdicts.reserve(noms.size());
+    const QString prefixe = dossier.isEmpty() ? QString() : avec_separateur(dossier);
+#ifdef Q_OS_UNIX
+    // One path walk for the folder, then one name per file: the walk of the
+    // whole path for each file was most of the check's time.
+    const int repertoire = ::open(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier)
+                                      .constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    char debut[kDebutAvisImage];
+    for (const QString &nom : noms) {
+        int verdict = -1; // -1: let the full reader decide
+        if (repertoire >= 0) {
+            const int fd = ::openat(repertoire, QFile::encodeName(nom).constData(),
+                                    O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            struct stat etat;
+            if (fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+                const ssize_t lus = ::pread(fd, debut, sizeof debut, 0);
+                if (lus >= 0) {
+                    switch (avis_rapide_image(QByteArray::fromRawData(debut, int(lus)), etat.st_size)) {
+                    case AvisImage::Lisible:
+                        verdict = 1;
+                        break;
+                    case AvisImage::Illisible:
+                        verdict = 0;
+                        break;
+                    case AvisImage::Incertain:
+                        break;
+                    }
+                }
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        verdicts.append(verdict >= 0 ? verdict == 1 : fichier_image_lisible(prefixe + nom));
+    }
+    if (repertoire >= 0)
+        ::close(repertoire);
+#else
+    for (const QString &nom : noms)
+        verdicts.append(fichier_image_lisible(prefixe + nom));
+#endif
+    return verdicts;
 }
 
 } // namespace kav

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace kav {
@@ -31,5 +33,10 @@ constexpr int kDebutAvisImage = 14 + 124;
 // it is (already resolved): the header alone decides the usual plain BMP,
 // the full decode only the rest.
 bool fichier_image_lisible(const QString &cheminExact);
+
+// The same verdict for each of `noms`, exact names of files in `dossier`
+// (already resolved), in order. On a large folder the cost is in opening the
+// files, so each is opened relative to the folder where the system allows.
+QList<bool> images_lisibles(const QString &dossier, const QStringList &noms);
 
 } // namespace kav

@@ -397,8 +397,11 @@ private Q_SLOTS:
             {QByteArray(), false},
             {QByteArray("pas une image"), false},
         };
+        QStringList noms;
+        QList<bool> attendus;
         for (qsizetype i = 0; i < cas.size(); ++i) {
-            const QString chemin = dossier.filePath(QStringLiteral("F%1.BMP").arg(i));
+            const QString nom = QStringLiteral("F%1.BMP").arg(i);
+            const QString chemin = dossier.filePath(nom);
             QFile f(chemin);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(cas.at(i).first);
@@ -406,9 +409,20 @@ private Q_SLOTS:
             const bool charge = !charge_image_fichier(chemin).isNull();
             QCOMPARE(fichier_image_lisible(chemin), charge);
             QCOMPARE(charge, cas.at(i).second);
+            noms << nom;
+            attendus << charge;
         }
         QVERIFY(!fichier_image_lisible(dossier.filePath(QStringLiteral("absente.bmp"))));
         QVERIFY(!fichier_image_lisible(QString()));
+
+        // The whole folder at once, with a name gone and a folder among them.
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("SOUS.BMP")));
+        noms << QStringLiteral("ABSENTE.BMP") << QStringLiteral("SOUS.BMP");
+        attendus << false << false;
+        QCOMPARE(images_lisibles(dossier.path(), noms), attendus);
+        QCOMPARE(images_lisibles(dossier.path() + QStringLiteral("/manque"), noms.mid(0, 2)),
+                 (QList<bool>{false, false}));
+        QVERIFY(images_lisibles(dossier.path(), {}).isEmpty());
     }
 };
 
