@@ -60,6 +60,13 @@ public Q_SLOTS:
     void controlerImages();
     void controlerSons();
 
+public:
+    // The program folder cannot be written: says so, and leaves only the
+    // menu items that read (open, quit), so that nothing is opened for
+    // writing there.
+    void passeEnLectureSeule(const QString &dossier);
+    bool lectureSeule() const { return mLectureSeule; }
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -95,6 +102,9 @@ private:
     bool mCentre = false;
 
     QAction *mEnregistrer = nullptr;
+    QAction *mNouveau = nullptr;
+    QAction *mCircuits = nullptr;
+    bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
 
     QFrame *mPanneau = nullptr;
