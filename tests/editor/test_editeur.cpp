@@ -216,26 +216,26 @@ private Q_SLOTS:
         ecritSerie(mSerie1, {"Q1"_s});
         const QByteArray avant = lit(mSerie1);
         const QStringList avantThemes = QDir(mThemes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        mEditeur->passeEnLectureSeule(mRacine.path() + u"/"_s);
+        mEditeur->passeEnLectureSeule(mRacine.path() + "/"_s);
         QCOMPARE(mFakes.messages.appels.size(), 1);
         const auto &appel = mFakes.messages.appels.first();
-        QVERIFY(appel.texte.startsWith(u"Le dossier des thèmes est en lecture seule :\r\n"_s));
+        QVERIFY(appel.texte.startsWith("Le dossier des thèmes est en lecture seule :\r\n"_s));
         QVERIFY(appel.texte.contains(QDir::toNativeSeparators(mRacine.path())));
-        QVERIFY(appel.texte.contains(u"ne pourra rien y enregistrer"_s));
+        QVERIFY(appel.texte.contains("ne pourra rien y enregistrer"_s));
         QCOMPARE(appel.titre, mEtat.titreEditeur);
         QCOMPARE(appel.boutons, Messages::Boutons::Ok);
         QVERIFY(mEditeur->lectureSeule());
 
         ouvre(mAnim, mSerie1);
         QCOMPARE(mEditeur->etat(), Editeur::Etat::QuestionnaireOuvert);
-        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), u"Q1"_s);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Q1"_s);
         for (const char *nom : {"M_Nouveau", "M_Enregistrer", "M_CopierImage", "M_CopierSon",
                                 "M_ArchiverImages", "M_ArchiverSons", "M_Circuit"})
             QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
         for (const char *nom : {"M_Ouvrir", "M_Quitter"})
             QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
 
-        tape(u"Changée"_s, u"juste"_s);
+        tape("Changée"_s, "juste"_s);
         QVERIFY(!mEditeur->enregistrerQuestionnaire());
         mEditeur->creer();
         mEditeur->ouvrirEditeurCircuits();
@@ -243,7 +243,7 @@ private Q_SLOTS:
         mEditeur->copierSon();
         QCOMPARE(lit(mSerie1), avant);
         QCOMPARE(QDir(mThemes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avantThemes);
-        QVERIFY(!QFileInfo::exists(mRacine.path() + u"/CIRCUITS"_s));
+        QVERIFY(!QFileInfo::exists(mRacine.path() + "/CIRCUITS"_s));
         // Nothing to save, so leaving asks nothing.
         mFakes.messages.appels.clear();
         QVERIFY(mEditeur->close());
