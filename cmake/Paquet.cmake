@@ -7,6 +7,9 @@
 include(GNUInstallDirs)
 
 set(KAV_PAQUET_DIR ${CMAKE_BINARY_DIR}/paquet)
+set(KAV_MAINTENEUR "Les auteurs de Kavrilo <kavrilo@example.org>"
+    CACHE STRING "Maintainer of the Debian package, name and address")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAV_MAINTENEUR}")
 set(KAV_SOURCE_PAQUET ${PROJECT_SOURCE_DIR}/paquet)
 
 install(TARGETS Kavrilo Editeur RUNTIME DESTINATION lib/kavrilo)
@@ -61,17 +64,17 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Les auteurs de Kavrilo <kavrilo@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# "games" is for programs in /usr/games; these live in /usr/lib/kavrilo.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom quiz race and its question editor")
+# The long description only: CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"classroom quiz race and its question editor
- Kavrilo is a quiz game for the classroom, for one or two pupils: each
- player picks a theme, a circuit is drawn at random, and every right answer
- moves the car by one, two or three squares. Its editor lets the teacher
- write themes and questionnaires, with pictures and sounds, and draw new
- circuits. The interface is in French.")
+"Kavrilo is a quiz game for the classroom, for one or two pupils: each
+player picks a theme, a circuit is drawn at random, and every right answer
+moves the car by one, two or three squares. Its editor lets the teacher
+write themes and questionnaires, with pictures and sounds, and draw new
+circuits. The interface is in French.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so shlibdeps cannot see them: the GStreamer plugins that
 # decode the WAV sounds (without -good the media player cannot even start),
