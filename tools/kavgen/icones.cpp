@@ -55,14 +55,14 @@ void point_interrogation(QPainter &p, const QRectF &boite)
 void crayon(QPainter &p)
 {
     p.save();
-    p.translate(188, 150);
+    p.translate(170, 150);
     p.rotate(45);
     // Body, wooden tip and lead, the eraser at the top.
     p.setPen(QPen(QColor(40, 40, 40), 5));
     p.setBrush(QColor(255, 196, 0));
-    p.drawRect(QRectF(-18, -96, 36, 120));
+    p.drawRect(QRectF(-18, -70, 36, 94));
     p.setBrush(QColor(236, 120, 150));
-    p.drawRect(QRectF(-18, -122, 36, 26));
+    p.drawRect(QRectF(-18, -92, 36, 22));
     QPainterPath pointe;
     pointe.moveTo(-18, 24);
     pointe.lineTo(18, 24);
