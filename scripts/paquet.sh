@@ -24,7 +24,9 @@ if [ -n "$MANQUANTS" ]; then
 fi
 
 BUILD="$SOURCE/build-paquet"
-cmake -S "$SOURCE" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAV_PAQUET=ON
+LANCEUR=""
+if command -v ccache >/dev/null 2>&1; then LANCEUR="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+cmake -S "$SOURCE" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAV_PAQUET=ON $LANCEUR
 cmake --build "$BUILD" -j"$(nproc)"
 (cd "$BUILD" && cpack -G DEB -B "$BUILD/cpack")
 cp "$BUILD"/cpack/kavrilo_*_amd64.deb "$SORTIE/"
