@@ -73,10 +73,6 @@ QString Lanceur::chemin_editeur(const QString &dossierProgramme)
     return dans_dossier(avec_separateur(dossierProgramme), nom);
 }
 
-} // namespace kav
-
-namespace kav {
-
 QStringList Lanceur::arguments_editeur(const QString &dossierProgramme)
 {
     return {QStringLiteral("--dossier"), QDir::toNativeSeparators(dossierProgramme)};
