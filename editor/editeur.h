@@ -59,6 +59,11 @@ public Q_SLOTS:
     // filter, then show the media check, modal.
     void controlerImages();
     void controlerSons();
+    // "&Vérifier le thème...": the theme check of the open questionnaire's
+    // theme, modal.
+    void verifierTheme();
+    // The folder of the open questionnaire's theme (ending with '/').
+    QString dossierThemeOuvert() const;
 
 public:
     // The program folder cannot be written: says so, and leaves only the
@@ -106,6 +111,7 @@ private:
     QAction *mCircuits = nullptr;
     bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
+    QAction *mVerifier = nullptr;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;

@@ -137,10 +137,31 @@ struct ListeJeu
 };
 ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard);
 
-// Whether a theme can be played: its descriptor exists, questionnaire 01
-// exists, those present among 01 to 10 have unbroken numbers, and each has a
-// count from 1 to 99 with at least that many blocks closed by "-----".
+// Whether the game offers a theme: nothing in verifie_theme (verification.h)
+// hides it. The descriptor exists, questionnaire 01 exists, those present
+// among 01 to 10 have unbroken numbers and can be read, and each has a count
+// from 1 to 99 with at least that many blocks closed by "-----".
 bool theme_jouable(const QString &dossierTheme);
+
+// The game's reading of every block of a questionnaire, media kept as the
+// names written: what the game would ask, block by block. A block is closed
+// when a "----" line ends it; only the last one can instead run into the end
+// of the file. A missing or unreadable file, lu false.
+struct BlocJeu
+{
+    FicheQuestion fiche;
+    int nbReponses = 0;
+    bool ferme = false;
+};
+struct LectureJeu
+{
+    bool lu = false;
+    QString ligneNombre; // line 1 as written
+    int nombre = 0;      // its leading number
+    QString intitule;
+    QList<BlocJeu> blocs;
+};
+LectureJeu lit_blocs_jeu(const QString &fichier);
 
 // The game's fetch of question k (from 1): media as full paths, the default
 // subject picture when the block has no picture line, and the number of
