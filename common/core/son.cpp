@@ -2,49 +2,18 @@
 
 #include "dossiers.h"
 #include "fichiers.h"
+#include "formatwav.h"
 #include "hasard.h"
 
 #include <QDir>
-#include <QFile>
-#include <QtEndian>
 
 namespace kav {
 
 int duree_wav(const QString &chemin)
 {
-    QFile fichier(resoudre_chemin(chemin));
-    if (chemin.isEmpty() || !fichier.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray entete = fichier.read(12);
-    if (entete.size() < 12 || !entete.startsWith("RIFF") || entete.mid(8, 4) != "WAVE")
-        return -1;
-    quint32 octetsParSeconde = 0;
-    qint64 donnees = -1;
-    while (!fichier.atEnd()) {
-        const QByteArray morceau = fichier.read(8);
-        if (morceau.size() < 8)
-            break;
-        const QByteArray id = morceau.left(4);
-        const quint32 taille = qFromLittleEndian<quint32>(morceau.constData() + 4);
-        if (id == "fmt ") {
-            const QByteArray format = fichier.read(taille);
-            if (format.size() >= 12)
-                octetsParSeconde = qFromLittleEndian<quint32>(format.constData() + 8);
-            if (taille & 1)
-                fichier.read(1);
-        } else if (id == "data") {
-            // A header that claims more than the file holds is cut to the file.
-            const qint64 reste = fichier.size() - fichier.pos();
-            donnees = std::min<qint64>(taille, reste);
-            break;
-        } else {
-            if (!fichier.seek(fichier.pos() + taille + (taille & 1)))
-                break;
-        }
-    }
-    if (octetsParSeconde == 0 || donnees < 0)
-        return -1;
-    return static_cast<int>(donnees * 1000 / octetsParSeconde);
+    // Every format a teacher's recorder makes is timed by one header reader:
+    // compressed sounds by their "fact" chunk or average byte rate.
+    return duree_fichier_wav(chemin);
 }
 
 Sonorisation::Sonorisation(LecteurSon &lecteur, Hasard &hasard)

@@ -7,8 +7,9 @@ namespace kav {
 
 class Hasard;
 
-// Length of a PCM WAV clip in milliseconds, from its header (data bytes
-// divided by the byte rate); -1 when the file is missing or not a WAV.
+// Length of a WAV clip in milliseconds, from its header (data bytes divided
+// by the byte rate; the "fact" chunk or the average byte rate for compressed
+// formats); -1 when the file is missing or not a WAV.
 int duree_wav(const QString &chemin);
 
 // The playback device. Only one sound plays at a time: starting one stops the
