@@ -107,8 +107,8 @@ void Editeur::construitMenus()
 
     QMenu *fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("M_Fichier"));
-    connect(action(fichier, "M_Nouveau", QStringLiteral("&Créer un thème ou un questionnaire...")),
-            &QAction::triggered, this, &Editeur::creer);
+    mNouveau = action(fichier, "M_Nouveau", QStringLiteral("&Créer un thème ou un questionnaire..."));
+    connect(mNouveau, &QAction::triggered, this, &Editeur::creer);
     separateur(fichier, "Mt1");
     connect(action(fichier, "M_Ouvrir", QStringLiteral("&Ouvrir...")), &QAction::triggered, this,
             &Editeur::ouvrir);
@@ -133,6 +133,7 @@ void Editeur::construitMenus()
     mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
     separateur(outils, "Mt4");
     QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
+    mCircuits = circuits;
     connect(mOutilsTheme[0], &QAction::triggered, this, &Editeur::copierImage);
     connect(mOutilsTheme[1], &QAction::triggered, this, &Editeur::copierSon);
     connect(mOutilsTheme[2], &QAction::triggered, this, &Editeur::controlerImages);
@@ -312,12 +313,29 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert);
-    mImporter->setEnabled(ouvert);
+    mEnregistrer->setEnabled(ouvert && !mLectureSeule);
+    // Importing writes into the theme; exporting only reads it.
+    mImporter->setEnabled(ouvert && !mLectureSeule);
     mExporter->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
-        a->setEnabled(ouvert);
+        a->setEnabled(ouvert && !mLectureSeule);
+    // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
+}
+
+void Editeur::passeEnLectureSeule(const QString &dossier)
+{
+    mLectureSeule = true;
+    mNouveau->setEnabled(false);
+    mCircuits->setEnabled(false);
+    changeEtat(mEtat);
+    mContexte.services.messages->affiche(
+        QStringLiteral("Le dossier des thèmes est en lecture seule :") + kCrLf
+            + QDir::toNativeSeparators(dossier) + kCrLf + kCrLf
+            + QStringLiteral("Vous pouvez ouvrir les questionnaires pour les lire, mais l'éditeur "
+                             "ne pourra rien y enregistrer. Pour modifier ces thèmes, demandez "
+                             "le droit d'écrire dans ce dossier."),
+        Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 
 void Editeur::avertit(const QString &texte)
@@ -328,6 +346,9 @@ void Editeur::avertit(const QString &texte)
 
 bool Editeur::rappelSauvegarde()
 {
+    // Nothing can be saved in a read-only folder: no reminder to save.
+    if (mLectureSeule)
+        return true;
     return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
                                                 Messages::Boutons::OuiNonAnnuler,
                                                 mEtatEditeur.titreEditeur)
@@ -432,6 +453,8 @@ QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
 
 bool Editeur::enregistrerQuestionnaire()
 {
+    if (mLectureSeule)
+        return false;
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
     const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
@@ -503,6 +526,8 @@ void Editeur::ouvrir()
 
 void Editeur::creer()
 {
+    if (mLectureSeule)
+        return;
     const EtatEditeur avant = mEtatEditeur;
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
     choix.exec();
@@ -553,24 +578,32 @@ void Editeur::showEvent(QShowEvent *evenement)
 
 void Editeur::copierImage()
 {
+    if (mLectureSeule)
+        return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierImages);
 }
 
 void Editeur::copierSon()
 {
+    if (mLectureSeule)
+        return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierSons);
 }
 
 void Editeur::ouvrirEditeurCircuits()
 {
+    if (mLectureSeule)
+        return;
     PPlan plan(mContexte, this);
     plan.exec();
 }
 
 void Editeur::controlerImages()
 {
+    if (mLectureSeule)
+        return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     Archivage archivage(mContexte, this);
     archivage.exec();
@@ -578,6 +611,8 @@ void Editeur::controlerImages()
 
 void Editeur::controlerSons()
 {
+    if (mLectureSeule)
+        return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
     archivage.exec();
@@ -626,7 +661,7 @@ QString Editeur::demandeChemin(bool pourEcrire)
 
 void Editeur::importer()
 {
-    if (mEtat != Etat::QuestionnaireOuvert)
+    if (mEtat != Etat::QuestionnaireOuvert || mLectureSeule)
         return;
     const QString chemin = demandeChemin(false);
     if (chemin.isEmpty())

@@ -83,6 +83,13 @@ public Q_SLOTS:
     // The folder of the open questionnaire's theme (ending with '/').
     QString dossierThemeOuvert() const;
 
+public:
+    // The program folder cannot be written: says so, and leaves only the
+    // menu items that read (open, quit), so that nothing is opened for
+    // writing there.
+    void passeEnLectureSeule(const QString &dossier);
+    bool lectureSeule() const { return mLectureSeule; }
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -122,6 +129,9 @@ private:
     QAction *mImporter = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
+    QAction *mNouveau = nullptr;
+    QAction *mCircuits = nullptr;
+    bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
 

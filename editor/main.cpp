@@ -1,6 +1,7 @@
 #include "commandeediteur.h"
 #include "editeur.h"
 
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/hasard.h"
 #include "core/services.h"
@@ -46,9 +47,14 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     kav::prepare_application(application);
-    kav::initialise_dossiers_editeur(QCoreApplication::applicationDirPath());
 
     kav::MessagesQt messages;
+    kav::dossier_executables() = QCoreApplication::applicationDirPath();
+    const kav::ChoixDossier dossier = kav::prepare_dossier(
+        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments()),
+        messages);
+    kav::initialise_dossiers_editeur(dossier.dossier);
+
     kav::HasardStandard hasard;
     kav::LecteurQt lecteur;
     kav::Horloge horloge;
@@ -58,5 +64,7 @@ int main(int argc, char *argv[])
     kav::Editeur editeur(contexte);
     messages.setParent(&editeur);
     editeur.show();
+    if (!dossier.modifiable)
+        editeur.passeEnLectureSeule(dossier.dossier);
     return application.exec();
 }

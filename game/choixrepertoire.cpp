@@ -1,6 +1,7 @@
 #include "choixrepertoire.h"
 
 #include "contextejeu.h"
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "etatjeu.h"
@@ -131,7 +132,12 @@ void ChoixRepertoire::lance_editeur()
     if (reponse != Messages::Reponse::Oui)
         return;
     // The game ends whether the editor started or not; a failure is told.
-    mLanceur.lance_fichier(Lanceur::chemin_editeur(dossiers().programme));
+    // The editor lies beside the game's executable, which an installed
+    // package keeps apart from the program folder.
+    const QString executables =
+        dossier_executables().isEmpty() ? dossiers().programme : dossier_executables();
+    mLanceur.lance_fichier(Lanceur::chemin_editeur(executables),
+                           Lanceur::arguments_editeur(dossiers().programme));
     reject();
 }
 

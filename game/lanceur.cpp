@@ -14,7 +14,7 @@ Lanceur::Lanceur(Messages &messages)
 {
 }
 
-int Lanceur::ouvre(const QString &chemin)
+int Lanceur::ouvre(const QString &chemin, const QStringList &arguments)
 {
     if (chemin.isEmpty())
         return 2;
@@ -25,6 +25,7 @@ int Lanceur::ouvre(const QString &chemin)
         return 5;
     QProcess processus;
     processus.setProgram(fichier.absoluteFilePath());
+    processus.setArguments(arguments);
     processus.setWorkingDirectory(fichier.absolutePath());
     if (processus.startDetached())
         return kSucces;
@@ -32,9 +33,9 @@ int Lanceur::ouvre(const QString &chemin)
     return 11;
 }
 
-bool Lanceur::lance_fichier(const QString &chemin)
+bool Lanceur::lance_fichier(const QString &chemin, const QStringList &arguments)
 {
-    const int code = ouvre(chemin);
+    const int code = ouvre(chemin, arguments);
     if (code > 32)
         return true;
     mMessages.affiche(message_echec(code), Messages::Icone::Avertissement,
@@ -70,6 +71,11 @@ QString Lanceur::chemin_editeur(const QString &dossierProgramme)
     const QString nom = QStringLiteral("Editeur");
 #endif
     return dans_dossier(avec_separateur(dossierProgramme), nom);
+}
+
+QStringList Lanceur::arguments_editeur(const QString &dossierProgramme)
+{
+    return {QStringLiteral("--dossier"), QDir::toNativeSeparators(dossierProgramme)};
 }
 
 } // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kav {
 
@@ -16,18 +17,22 @@ public:
     explicit Lanceur(Messages &messages);
     virtual ~Lanceur() = default;
 
-    // Asks the system to start chemin; the failure's code, or 33 on success.
-    virtual int ouvre(const QString &chemin);
+    // Asks the system to start chemin with the arguments; the failure's
+    // code, or 33 on success.
+    virtual int ouvre(const QString &chemin, const QStringList &arguments = {});
 
     // Starts chemin and shows the failure's message (warning, OK, title
     // "Problème"). Returns whether it started.
-    bool lance_fichier(const QString &chemin);
+    bool lance_fichier(const QString &chemin, const QStringList &arguments = {});
 
     // The message shown for a failure code; empty above 32 (success).
     static QString message_echec(int code);
 
     // The full path of the editor program that lies beside the game.
     static QString chemin_editeur(const QString &dossierProgramme);
+    // What the editor is started with, so that it works on the game's
+    // program folder even when the programs are installed apart from it.
+    static QStringList arguments_editeur(const QString &dossierProgramme);
 
     static constexpr int kSucces = 33;
 

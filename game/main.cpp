@@ -1,4 +1,5 @@
 #include "contextejeu.h"
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/hasard.h"
 #include "core/son.h"
@@ -30,7 +31,11 @@ int main(int argc, char *argv[])
     kav::HasardStandard hasard;
     kav::LecteurQt lecteur;
     kav::Horloge horloge;
-    kav::initialise_dossiers_jeu(QCoreApplication::applicationDirPath(), messages);
+    kav::dossier_executables() = QCoreApplication::applicationDirPath();
+    const kav::ChoixDossier dossier = kav::prepare_dossier(
+        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments()),
+        messages);
+    kav::initialise_dossiers_jeu(dossier.dossier, messages);
 
     kav::Sonorisation sons(lecteur, hasard);
     sons.setDossierRessources(kav::dossiers().ressources);

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void deux_passages_donnent_le_meme_arbre();
     void fichiers_existants_des_themes_et_circuits_sont_gardes();
     void une_police_absente_arrete_le_generateur();
+    void icones_du_bureau();
 };
 
 // Relative path -> digest of every file under dossier.
@@ -131,4 +133,28 @@ void TestGenerateur::une_police_absente_arrete_le_generateur()
 }
 
 QTEST_MAIN(TestGenerateur)
+// The desktop icons: every hicolor size the package installs, square, on a
+// transparent ground, and the editor's told apart from the game's.
+void TestGenerateur::icones_du_bureau()
+{
+    QTemporaryDir d;
+    QProcess kavgen;
+    kavgen.start(QStringLiteral(KAVGEN), {QStringLiteral("--icones"), d.path()});
+    QVERIFY(kavgen.waitForFinished(120000));
+    QCOMPARE(kavgen.exitCode(), 0);
+    for (int n : {48, 128, 256}) {
+        const QString apps = QStringLiteral("%1/hicolor/%2x%2/apps/").arg(d.path()).arg(n);
+        const QImage jeu(apps + QStringLiteral("kavrilo.png"));
+        const QImage editeur(apps + QStringLiteral("kavrilo-editeur.png"));
+        for (const QImage *image : {&jeu, &editeur}) {
+            QCOMPARE(image->size(), QSize(n, n));
+            QCOMPARE(qAlpha(image->pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image->pixel(n / 2, n / 2)), 255);
+        }
+        QVERIFY(jeu != editeur);
+    }
+    QCOMPARE(QDir(d.path() + QStringLiteral("/hicolor")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("128x128"), QStringLiteral("256x256"), QStringLiteral("48x48")}));
+}
+
 #include "test_generateur.moc"

@@ -213,6 +213,49 @@ private Q_SLOTS:
         QCOMPARE(lit(mSerie1), QByteArray("000\r\nChats\r\n"));
     }
 
+    // A shared folder this user cannot write: the editor says so at start,
+    // still opens a questionnaire to read it, and writes nothing, whatever
+    // the menus or keys ask.
+    void lectureSeule()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        const QByteArray avant = lit(mSerie1);
+        const QStringList avantThemes = QDir(mThemes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        mEditeur->passeEnLectureSeule(mRacine.path() + "/"_s);
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &appel = mFakes.messages.appels.first();
+        QVERIFY(appel.texte.startsWith("Le dossier des thèmes est en lecture seule :\r\n"_s));
+        QVERIFY(appel.texte.contains(QDir::toNativeSeparators(mRacine.path())));
+        QVERIFY(appel.texte.contains("ne pourra rien y enregistrer"_s));
+        QCOMPARE(appel.titre, mEtat.titreEditeur);
+        QCOMPARE(appel.boutons, Messages::Boutons::Ok);
+        QVERIFY(mEditeur->lectureSeule());
+
+        ouvre(mAnim, mSerie1);
+        QCOMPARE(mEditeur->etat(), Editeur::Etat::QuestionnaireOuvert);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Q1"_s);
+        for (const char *nom : {"M_Nouveau", "M_Enregistrer", "M_Importer", "M_CopierImage",
+                                "M_CopierSon", "M_ArchiverImages", "M_ArchiverSons", "M_Circuit"})
+            QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
+        for (const char *nom : {"M_Ouvrir", "M_Exporter", "M_VerifierTheme", "M_Quitter"})
+            QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
+
+        tape("Changée"_s, "juste"_s);
+        QVERIFY(!mEditeur->enregistrerQuestionnaire());
+        mEditeur->creer();
+        mEditeur->ouvrirEditeurCircuits();
+        mEditeur->controlerImages();
+        mEditeur->copierSon();
+        mEditeur->importer();
+        QCOMPARE(lit(mSerie1), avant);
+        QCOMPARE(QDir(mThemes).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avantThemes);
+        QVERIFY(!QFileInfo::exists(mRacine.path() + "/CIRCUITS"_s));
+        // Nothing to save, so leaving asks nothing.
+        mFakes.messages.appels.clear();
+        QVERIFY(mEditeur->close());
+        QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
     void navigation()
     {
         ecritSerie(mSerie1, {"Q1"_s, "Q2"_s, "Q3"_s, "Q4"_s, "Q5"_s});

@@ -23,12 +23,14 @@ class LanceurEnregistreur : public Lanceur
 {
 public:
     using Lanceur::Lanceur;
-    int ouvre(const QString &chemin) override
+    int ouvre(const QString &chemin, const QStringList &arguments = {}) override
     {
         ouverts << chemin;
+        argumentsOuverts << arguments;
         return code;
     }
     QStringList ouverts;
+    QList<QStringList> argumentsOuverts;
     int code = kSucces;
 };
 

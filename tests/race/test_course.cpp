@@ -5,6 +5,7 @@
 #include "choixeleve.h"
 #include "choixrepertoire.h"
 #include "contextejeu.h"
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/son.h"
@@ -463,6 +464,8 @@ private Q_SLOTS:
                 scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Histoire"_s); });
             }
             if (cas == u"editeur"_s) {
+                // Installed, the programs lie apart from the program folder.
+                dossier_executables() = jeu.dossier.path() + u"/lib/kavrilo"_s;
                 jeu.fakes.messages.reponses << Messages::Reponse::Non << Messages::Reponse::Oui;
                 scenario.quand(u"choix_répertoire"_s, [](QWidget *w) {
                     clique(w, u"Btn_Editeur"_s);
@@ -487,7 +490,11 @@ private Q_SLOTS:
                                      "questionnaires et de circuits ?"_s;
             QCOMPARE(textes, (QStringList{question, question}));
             QCOMPARE(jeu.fakes.messages.appels[0].titre, u"Feuille1"_s);
-            QCOMPARE(jeu.lanceur.ouverts, QStringList{Lanceur::chemin_editeur(jeu.programme)});
+            dossier_executables().clear();
+            QCOMPARE(jeu.lanceur.ouverts, QStringList{jeu.dossier.path() + u"/lib/kavrilo/Editeur"_s});
+            // The editor works on the game's program folder.
+            QCOMPARE(jeu.lanceur.argumentsOuverts,
+                     (QList<QStringList>{{u"--dossier"_s, QDir::toNativeSeparators(jeu.programme)}}));
         } else {
             QVERIFY(textes.isEmpty());
         }

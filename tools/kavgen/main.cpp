@@ -5,8 +5,10 @@
 //                                in DOSSIER; ressources/ is rewritten, but a
 //                                theme or circuit file that exists is kept
 //   kavgen --integrees DOSSIER   the built-in pictures (boutons/, palette/)
+//   kavgen --icones DOSSIER      the desktop icons (hicolor/<n>x<n>/apps/)
 
 #include "arbre.h"
+#include "icones.h"
 #include "integrees.h"
 #include "peinture.h"
 
@@ -29,10 +31,12 @@ int main(int argc, char **argv)
     else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
         ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur)
              && kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees_fines(), &erreur);
+    else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--icones"))
+        ok = kavgen::ecrit_icones(arguments.at(1), &erreur);
     else if (arguments.size() == 1 && !arguments.at(0).startsWith(QLatin1Char('-')))
         ok = kavgen::ecrit_arbre(arguments.at(0), &erreur);
     else
-        erreur = QStringLiteral("usage: kavgen [--integrees] DOSSIER");
+        erreur = QStringLiteral("usage: kavgen [--integrees | --icones] DOSSIER");
     if (!ok)
         std::fprintf(stderr, "kavgen: %s\n", qPrintable(erreur));
     return ok ? 0 : 1;

@@ -1,0 +1,87 @@
+# The Debian package (cpack -G DEB, through scripts/paquet.sh): the programs in
+# /usr/lib/kavrilo/ with a command for each in /usr/bin/, the shipped data
+# tree in /usr/share/kavrilo/ as the read-only model that each user's own
+# folder is seeded from, desktop entries, icons drawn by kavgen and AppStream
+# metainfo. The programs find the model as ../../share/kavrilo from their own
+# folder.
+include(GNUInstallDirs)
+
+set(KAV_PAQUET_DIR ${CMAKE_BINARY_DIR}/paquet)
+set(KAV_MAINTENEUR "Les auteurs de Kavrilo <kavrilo@example.org>"
+    CACHE STRING "Maintainer of the Debian package, name and address")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAV_MAINTENEUR}")
+set(KAV_SOURCE_PAQUET ${PROJECT_SOURCE_DIR}/paquet)
+
+install(TARGETS Kavrilo Editeur RUNTIME DESTINATION lib/kavrilo)
+foreach(dossier ressources themes circuits)
+  install(DIRECTORY ${KAV_DATA_DIR}/${dossier} DESTINATION share/kavrilo)
+endforeach()
+
+# Commands on the PATH: links to the programs, which then find their real
+# folder (/usr/lib/kavrilo) through the system.
+file(MAKE_DIRECTORY ${KAV_PAQUET_DIR}/bin)
+file(CREATE_LINK ../lib/kavrilo/Kavrilo ${KAV_PAQUET_DIR}/bin/kavrilo SYMBOLIC)
+file(CREATE_LINK ../lib/kavrilo/Editeur ${KAV_PAQUET_DIR}/bin/kavrilo-editeur SYMBOLIC)
+install(FILES ${KAV_PAQUET_DIR}/bin/kavrilo ${KAV_PAQUET_DIR}/bin/kavrilo-editeur
+        DESTINATION bin)
+
+# The icons, drawn again whenever the generator changes.
+set(KAV_ICONES_TEMOIN ${KAV_PAQUET_DIR}/icones.temoin)
+add_custom_command(OUTPUT ${KAV_ICONES_TEMOIN}
+  COMMAND kavgen --icones ${KAV_PAQUET_DIR}/icones
+  COMMAND ${CMAKE_COMMAND} -E touch ${KAV_ICONES_TEMOIN}
+  DEPENDS kavgen
+  COMMENT "Drawing the desktop icons"
+  VERBATIM)
+add_custom_target(icones ALL DEPENDS ${KAV_ICONES_TEMOIN})
+install(DIRECTORY ${KAV_PAQUET_DIR}/icones/hicolor DESTINATION share/icons)
+
+install(FILES ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.desktop
+              ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.Editeur.desktop
+        DESTINATION share/applications)
+
+# Dates from SOURCE_DATE_EPOCH when it is set, so that a rebuild gives the
+# same package.
+string(TIMESTAMP KAV_DATE_VERSION "%Y-%m-%d" UTC)
+string(TIMESTAMP KAV_DATE_CHANGELOG "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.metainfo.xml.in
+               ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml @ONLY)
+install(FILES ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml DESTINATION share/metainfo)
+
+configure_file(${KAV_SOURCE_PAQUET}/changelog.in ${KAV_PAQUET_DIR}/changelog @ONLY)
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${KAV_PAQUET_DIR}/changelog.gz
+  COMMAND ${GZIP} -9nf -k ${KAV_PAQUET_DIR}/changelog
+  DEPENDS ${KAV_PAQUET_DIR}/changelog
+  VERBATIM)
+add_custom_target(journal ALL DEPENDS ${KAV_PAQUET_DIR}/changelog.gz)
+install(FILES ${KAV_SOURCE_PAQUET}/copyright ${KAV_PAQUET_DIR}/changelog.gz
+        DESTINATION share/doc/kavrilo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kavrilo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# "games" is for programs in /usr/games; these live in /usr/lib/kavrilo.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom quiz race and its question editor")
+# The long description only: CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Kavrilo is a quiz game for the classroom, for one or two pupils: each
+player picks a theme, a circuit is drawn at random, and every right answer
+moves the car by one, two or three squares. Its editor lets the teacher
+write themes and questionnaires, with pictures and sounds, and draw new
+circuits. The interface is in French.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so shlibdeps cannot see them: the GStreamer plugins that
+# decode the WAV sounds (without -good the media player cannot even start),
+# the French texts of Qt's standard buttons, and the fonts every window is
+# drawn with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)
