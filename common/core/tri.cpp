@@ -29,8 +29,12 @@ int compare_francais(const QString &a, const QString &b)
 
 void trie_francais(QStringList &noms)
 {
-    std::stable_sort(noms.begin(), noms.end(),
-                     [](const QString &a, const QString &b) { return compare_francais(a, b) < 0; });
+    const auto avant = [](const QString &a, const QString &b) { return compare_francais(a, b) < 0; };
+    // Folder listings and lists built in order often come sorted already: one
+    // pass of comparisons then spares the sort's n log n.
+    if (std::is_sorted(noms.cbegin(), noms.cend(), avant))
+        return;
+    std::stable_sort(noms.begin(), noms.end(), avant);
 }
 
 } // namespace kav
