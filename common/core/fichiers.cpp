@@ -63,7 +63,7 @@ bool fichier_existe(const QString &chemin)
     return true;
 }
 
-QStringList lit_lignes(const QString &chemin, bool *ok)
+QByteArray lit_octets(const QString &chemin, bool *ok)
 {
     if (ok)
         *ok = false;
@@ -78,7 +78,12 @@ QStringList lit_lignes(const QString &chemin, bool *ok)
     const QByteArray octets = fichier.readAll();
     if (ok)
         *ok = true;
-    return decoupe_lignes(octets);
+    return octets;
+}
+
+QStringList lit_lignes(const QString &chemin, bool *ok)
+{
+    return decoupe_lignes(lit_octets(chemin, ok));
 }
 
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
@@ -119,9 +124,13 @@ QString lit_fichier(const QString &chemin)
 {
     if (!fichier_existe(chemin))
         return QString();
-    const QStringList lignes = lit_lignes(chemin);
+    return texte_depuis_octets(lit_octets(chemin));
+}
+
+QString texte_depuis_octets(const QByteArray &octets)
+{
     QString texte;
-    for (const QString &ligne : lignes)
+    for (const QString &ligne : decoupe_lignes(octets))
         texte += ligne + kCrLf;
     return texte;
 }

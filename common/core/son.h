@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 namespace kav {
 
@@ -9,7 +12,17 @@ class Hasard;
 
 // Length of a PCM WAV clip in milliseconds, from its header (data bytes
 // divided by the byte rate); -1 when the file is missing or not a WAV.
+// Damaged headers: a chunk that claims more bytes than the file holds is cut
+// to the file (a "data" chunk then counts the bytes present; any other chunk
+// ends the walk); no "fmt " chunk, a "fmt " chunk of fewer than 12 bytes, a
+// byte rate of 0 or no "data" chunk give -1; a length past about 24 days is
+// cut to INT_MAX. Only 12 + 8 bytes per chunk and at most 16 bytes of the
+// "fmt " chunk are read, whatever sizes the header claims.
 int duree_wav(const QString &chemin);
+// The same from an open device, read from its current position to its end.
+int duree_wav(QIODevice &entree);
+// The same from the bytes of a file.
+int duree_wav_octets(const QByteArray &octets);
 
 // The playback device. Only one sound plays at a time: starting one stops the
 // one still playing.

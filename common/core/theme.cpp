@@ -120,9 +120,15 @@ std::optional<Descripteur> lit_descripteur(const QString &dossierTheme)
 {
     const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
     bool ok = false;
-    const QStringList lignes = lit_lignes(chemin, &ok);
+    const QByteArray octets = lit_octets(chemin, &ok);
     if (!ok)
         return std::nullopt;
+    return descripteur_depuis_octets(octets);
+}
+
+Descripteur descripteur_depuis_octets(const QByteArray &octets)
+{
+    const QStringList lignes = decoupe_lignes(octets);
     Descripteur d;
     d.description = lignes.value(0);
     d.auteur = lignes.value(1);
@@ -156,11 +162,17 @@ QList<ThemeTrouve> liste_themes(const QString &dossierThemes)
 
 Entete lit_entete(const QString &fichier)
 {
-    Entete e;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
-        return e;
+        return Entete();
+    return entete_depuis_octets(octets);
+}
+
+Entete entete_depuis_octets(const QByteArray &octets)
+{
+    Entete e;
+    const QStringList lignes = decoupe_lignes(octets);
     e.lu = true;
     e.nombre = valeur_numerique(lignes.value(0));
     e.intitule = lignes.value(1);
@@ -174,11 +186,17 @@ bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre, Q
 
 LectureQuestionnaire lit_questionnaire(const QString &fichier)
 {
-    LectureQuestionnaire lecture;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
-        return lecture;
+        return LectureQuestionnaire();
+    return questionnaire_depuis_octets(octets);
+}
+
+LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets)
+{
+    LectureQuestionnaire lecture;
+    const QStringList lignes = decoupe_lignes(octets);
     lecture.lu = true;
     lecture.intitule = lignes.value(1);
 
@@ -305,46 +323,80 @@ bool theme_jouable(const QString &dossierTheme)
     for (int numero = 1; numero <= 10; ++numero) {
         const QString fichier = nom_questionnaire(dossierTheme, numero);
         bool ok = false;
-        const QStringList lignes = lit_lignes(fichier, &ok);
+        const QByteArray octets = lit_octets(fichier, &ok);
         if (!ok)
             continue;
         ++presents;
         if (dernierContinu == numero - 1)
             dernierContinu = numero;
-        const int nombre = valeur_numerique(lignes.value(0));
-        if (nombre < 1 || nombre > 99)
-            return false;
-        // Only blocks closed by their "-----" line count: a file cut inside its
-        // last block would give the game a question without its answers.
-        int fermes = 0;
-        parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {}, &fermes);
-        if (fermes < nombre)
+        if (!questionnaire_complet(octets))
             return false;
     }
     return presents > 0 && presents == dernierContinu;
+}
+
+bool questionnaire_complet(const QByteArray &octets)
+{
+    const QStringList lignes = decoupe_lignes(octets);
+    const int nombre = valeur_numerique(lignes.value(0));
+    if (nombre < 1 || nombre > 99)
+        return false;
+    // Only blocks closed by their "-----" line count: a file cut inside its
+    // last block would give the game a question without its answers.
+    int fermes = 0;
+    parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {}, &fermes);
+    return fermes >= nombre;
 }
 
 QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme)
 {
     QuestionJeu resultat;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
         return resultat;
     resultat.lu = true;
-    const QString titre = lignes.value(1);
+    const BlocJeu bloc = bloc_jeu_depuis_octets(octets, k);
     const QString theme = avec_separateur(dossierTheme);
 
-    FicheQuestion f;
-    int nb = 0;
+    // Only the block returned has its media looked for in the theme.
+    FicheQuestion f = bloc.fiche;
+    f.image = chemin_media(theme, dossierImages(), f.image);
+    f.son = chemin_media(theme, dossierSon(), f.son);
+    f.imageAide = chemin_media(theme, dossierImages(), f.imageAide);
+    f.sonAide = chemin_media(theme, dossierSon(), f.sonAide);
+    f.imageExplication = chemin_media(theme, dossierImages(), f.imageExplication);
+    f.sonExplication = chemin_media(theme, dossierSon(), f.sonExplication);
+
+    if (!bloc.ligneImage) {
+        // The subject picture: the title's first eight characters in capitals.
+        // A block that names its own picture never gets it, even when that
+        // picture is missing or its name unsafe: it then has no picture.
+        const QString nom = bloc.intitule.left(8).toUpper() + QStringLiteral(".BMP");
+        const QString chemin = chemin_media(theme, dossierImages(), nom);
+        if (!chemin.isEmpty() && fichier_existe(chemin))
+            f.image = chemin;
+    }
+    resultat.fiche = f;
+    resultat.nbReponses = bloc.nbReponses;
+    return resultat;
+}
+
+BlocJeu bloc_jeu_depuis_octets(const QByteArray &octets, int k)
+{
+    const QStringList lignes = decoupe_lignes(octets);
+    BlocJeu resultat;
+    resultat.intitule = lignes.value(1);
+
+    FicheQuestion &f = resultat.fiche;
+    int &nb = resultat.nbReponses;
     int blocCourant = 0;
-    bool ligneImage = false; // an "@" line, even one naming a missing or unsafe file
     parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
         if (bloc != blocCourant) {
             blocCourant = bloc;
             f = FicheQuestion();
             nb = 0;
-            ligneImage = false;
+            resultat.ligneImage = false;
         }
         if (premiere) {
             f.question = l;
@@ -352,37 +404,25 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         }
         const QChar c = l.isEmpty() ? QChar() : l.at(0);
         if (c == QLatin1Char('@')) {
-            f.image = chemin_media(theme, dossierImages(), l.mid(1));
-            ligneImage = true;
+            f.image = l.mid(1);
+            resultat.ligneImage = true;
         } else if (c == QLatin1Char('#')) {
-            f.son = chemin_media(theme, dossierSon(), l.mid(1));
+            f.son = l.mid(1);
         } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
             const bool aide = c == QLatin1Char('*');
             QString &texte = aide ? f.texteAide : f.texteExplication;
             QString &image = aide ? f.imageAide : f.imageExplication;
             QString &son = aide ? f.sonAide : f.sonExplication;
             if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
-                image = chemin_media(theme, dossierImages(), l.mid(2));
+                image = l.mid(2);
             else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
-                son = chemin_media(theme, dossierSon(), l.mid(2));
+                son = l.mid(2);
             else
                 texte += l.mid(1) + kCrLf;
         } else if (nb < 5) {
             f.reponses[nb++] = l;
         }
     });
-
-    if (!ligneImage) {
-        // The subject picture: the title's first eight characters in capitals.
-        // A block that names its own picture never gets it, even when that
-        // picture is missing or its name unsafe: it then has no picture.
-        const QString nom = titre.left(8).toUpper() + QStringLiteral(".BMP");
-        const QString chemin = chemin_media(theme, dossierImages(), nom);
-        if (!chemin.isEmpty() && fichier_existe(chemin))
-            f.image = chemin;
-    }
-    resultat.fiche = f;
-    resultat.nbReponses = nb;
     return resultat;
 }
 
