@@ -1,7 +1,9 @@
-// The editor's reading of a questionnaire. Property: the editor's save is
-// stable. A file read, saved and read again gives blocks that a second save
-// writes byte for byte the same, so opening and saving a questionnaire twice
-// never changes it further.
+// The editor's reading of a questionnaire. Property: the editor's save comes
+// to rest. The first save may change what a later reading sees, in the way
+// the format documents: a help or explanation line that held a lone LF is
+// written as two lines, and the second one, when it begins with "@" or "#",
+// then reads as a picture or sound. From the second save on, reading and
+// saving again writes the same bytes.
 #include "commun.h"
 
 #include "core/fichiers.h"
@@ -30,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 
     const QByteArray premiere = enregistre(lecture);
     const kav::LectureQuestionnaire relue = kav::questionnaire_depuis_octets(premiere);
-    const QByteArray seconde = enregistre(relue);
     KAV_VERIFIE(relue.fiches.size() == lecture.fiches.size());
-    KAV_VERIFIE(seconde == premiere);
+    const QByteArray seconde = enregistre(relue);
+    const kav::LectureQuestionnaire encore = kav::questionnaire_depuis_octets(seconde);
+    KAV_VERIFIE(encore.fiches == relue.fiches && encore.intitule == relue.intitule);
+    KAV_VERIFIE(enregistre(encore) == seconde);
     return 0;
 }

@@ -1,0 +1,126 @@
+// The readers' bytes forms on damaged input: what each gives, and that no
+// size claimed by a file makes a reader ask for more than the file holds.
+// Every input that a fuzz run found is kept here, smallest first.
+
+#include "core/circuit.h"
+#include "core/fichiers.h"
+#include "core/rappel.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "outils.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace kav;
+using namespace kav::essai;
+
+namespace {
+
+QByteArray u32(quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 4);
+}
+
+QByteArray chunk(const QByteArray &id, quint32 taille, const QByteArray &contenu)
+{
+    return id + u32(taille) + contenu;
+}
+
+// "fmt " of 16 bytes for mono 16-bit PCM at 8000 Hz: 16000 bytes a second.
+QByteArray format(quint32 octetsParSeconde = 16000)
+{
+    return QByteArray::fromHex("01000100401f0000") + u32(octetsParSeconde)
+           + QByteArray::fromHex("02001000");
+}
+
+QByteArray riff(const QByteArray &chunks)
+{
+    return "RIFF" + u32(4 + chunks.size()) + "WAVE" + chunks;
+}
+
+// A buffer that records the largest read asked of it. Opened unbuffered, every
+// read of the reader reaches readData with the size the reader asked for.
+class TamponCompteur : public QBuffer
+{
+public:
+    qint64 plusGrandeDemande = 0;
+
+protected:
+    qint64 readData(char *donnees, qint64 taille) override
+    {
+        plusGrandeDemande = std::max(plusGrandeDemande, taille);
+        return QBuffer::readData(donnees, taille);
+    }
+};
+
+} // namespace
+
+class TestLecteurs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void duree_wav_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<int>("duree");
+        const QByteArray seconde(16000, '\0');
+        QTest::newRow("une seconde") << riff(chunk("fmt ", 16, format()) + chunk("data", 16000, seconde))
+                                     << 1000;
+        // 20 bytes whose "fmt " chunk claims 2 GiB, or 4 GiB: no length, and
+        // nothing near that size is ever asked for.
+        QTest::newRow("fmt de 2 Gio") << QByteArray("RIFF" + u32(12) + "WAVEfmt " + u32(0x80000000u))
+                                      << -1;
+        QTest::newRow("fmt de 4 Gio") << QByteArray("RIFF" + u32(12) + "WAVEfmt " + u32(0xFFFFFFFFu))
+                                      << -1;
+        QTest::newRow("fmt qui dépasse, données") << riff(chunk("fmt ", 0xFFFFFFF0u, format())) << -1;
+        QTest::newRow("data qui dépasse, coupé au fichier")
+            << riff(chunk("fmt ", 16, format()) + chunk("data", 0xFFFFFFFFu, QByteArray(8000, '\0')))
+            << 500;
+        QTest::newRow("autre morceau qui dépasse")
+            << riff(chunk("fmt ", 16, format()) + chunk("LIST", 0x7FFFFFFFu, "abc")) << -1;
+        QTest::newRow("morceau impair et son octet de bourrage")
+            << riff(chunk("LIST", 3, QByteArray("abc\0", 4)) + chunk("fmt ", 16, format())
+                    + chunk("data", 1600, QByteArray(1600, '\0')))
+            << 100;
+        QTest::newRow("fmt long") << riff(chunk("fmt ", 40, format() + QByteArray(24, 'x'))
+                                          + chunk("data", 1600, QByteArray(1600, '\0')))
+                                  << 100;
+        QTest::newRow("fmt trop court") << riff(chunk("fmt ", 8, QByteArray(8, '\1'))
+                                                + chunk("data", 4, "abcd"))
+                                        << -1;
+        QTest::newRow("débit nul") << riff(chunk("fmt ", 16, format(0)) + chunk("data", 4, "abcd"))
+                                   << -1;
+        QTest::newRow("débit de 1, durée plafonnée")
+            << riff(chunk("fmt ", 16, format(1)) + chunk("data", 4000000, QByteArray(4000000, '\0')))
+            << INT_MAX;
+        QTest::newRow("sans data") << riff(chunk("fmt ", 16, format())) << -1;
+        QTest::newRow("en-tête coupé") << QByteArray("RIFF\0\0\0\0WAV", 11) << -1;
+    }
+    void duree_wav()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, duree);
+        QCOMPARE(duree_wav_octets(octets), duree);
+
+        TamponCompteur tampon;
+        tampon.setData(octets);
+        QVERIFY(tampon.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QCOMPARE(kav::duree_wav(tampon), duree);
+        QVERIFY2(tampon.plusGrandeDemande <= 16, qPrintable(QString::number(tampon.plusGrandeDemande)));
+
+        // The path form gives the same.
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("son.wav"));
+        ecrit_brut(chemin, octets);
+        QCOMPARE(kav::duree_wav(chemin), duree);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLecteurs)
+#include "test_lecteurs.moc"
