@@ -172,13 +172,15 @@ QString change_cle(const QString &cle, const QString &texte, const QString &vale
 bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &messages)
 {
     QStringList lignes;
-    QString reste = texte;
-    while (reste.size() > 2) {
-        int fin = reste.indexOf(kCrLf);
+    // One pass with a position: cutting the rest off each time would copy the
+    // text once per line.
+    qsizetype debut = 0;
+    while (texte.size() - debut > 2) {
+        qsizetype fin = texte.indexOf(kCrLf, debut);
         if (fin < 0)
-            fin = reste.size();
-        const QString ligne = reste.left(fin);
-        reste = reste.mid(fin + 2);
+            fin = texte.size();
+        const QString ligne = texte.mid(debut, fin - debut);
+        debut = fin + 2;
         const int crochet = ligne.indexOf(QLatin1Char(']'));
         const bool aValeur = crochet < 0 ? !ligne.isEmpty() : crochet + 1 < ligne.size();
         if (aValeur)

@@ -39,10 +39,11 @@ void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
     texte.replace(QStringLiteral("\n"), kCrLf);
     if (!texte.endsWith(kCrLf))
         texte += kCrLf;
-    while (!texte.isEmpty()) {
-        const int fin = texte.indexOf(kCrLf);
-        lignes.append(prefixe + texte.left(fin));
-        texte.remove(0, fin + 2);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        const qsizetype fin = texte.indexOf(kCrLf, debut);
+        lignes.append(prefixe + texte.mid(debut, fin - debut));
+        debut = fin + 2;
     }
 }
 
