@@ -232,9 +232,13 @@ void Archivage::imprimer()
     QDir().mkpath(documents);
     const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("sons")
                                                                      : QStringLiteral("images");
-    const QString chemin = QDir(documents).filePath(
-        QStringLiteral("KAVRILO - contrôle des %1 du %2.pdf")
-            .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm"))));
+    const QString base = QStringLiteral("KAVRILO - contrôle des %1 du %2")
+                             .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
+    // A second print within the same minute gets " (2)", " (3)"...: an
+    // earlier list is never overwritten.
+    QString chemin = QDir(documents).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++n)
+        chemin = QDir(documents).filePath(base + QStringLiteral(" (%1).pdf").arg(n));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(chemin);

@@ -67,6 +67,12 @@ ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
         liste.lignes.append(ligne_catalogue(lit_entete(fichier).intitule, fichier));
         ++liste.prochainNumero;
     }
+    // A file that exists but cannot be read ends the list too; the new
+    // number goes past it, so that creating a questionnaire never replaces
+    // a file the editor could not open.
+    while (QFileInfo::exists(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero)))
+           || QFileInfo(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero))).isSymLink())
+        ++liste.prochainNumero;
     return liste;
 }
 

@@ -25,8 +25,10 @@ LigneCatalogue ligne_catalogue(const QString &texte, const QString &chemin);
 // alphabetical order of folder names, each with its description.
 QList<LigneCatalogue> lister_themes(const QString &dossierThemes);
 
-// Questionnaires of a theme: "SERIE_01.TXT" onward, up to the first missing
-// number, which is prochainNumero.
+// Questionnaires of a theme: "SERIE_01.TXT" onward, up to the first number
+// without a readable file. prochainNumero, the number a new questionnaire
+// takes, is the first from there that names no file at all: a file that
+// exists but cannot be read is never replaced.
 struct ListeQuestionnaires
 {
     QList<LigneCatalogue> lignes;

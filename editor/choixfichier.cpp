@@ -4,6 +4,7 @@
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "core/theme.h"
+#include "core/tri.h"
 #include "creerepertoire.h"
 #include "fenetres.h"
 #include "ui/application.h"
@@ -18,14 +19,20 @@ namespace kav {
 
 namespace {
 
-// Sorted list boxes compare without regard to case; the row's path stays in
-// the item beyond what is shown.
+// Sorted list boxes, in French order: by what is shown, then by path; the
+// row's path stays in the item beyond what is shown.
+bool avant(const QListWidgetItem *item, const LigneCatalogue &ligne)
+{
+    const int c = compare_francais(item->text(), ligne.texte);
+    if (c != 0)
+        return c < 0;
+    return QString::compare(item->data(Qt::UserRole).toString(), ligne.chemin, Qt::CaseInsensitive) <= 0;
+}
+
 void insereTrie(QListWidget *liste, const LigneCatalogue &ligne)
 {
     int i = 0;
-    while (i < liste->count()
-           && QString::compare(liste->item(i)->data(Qt::UserRole + 1).toString(), ligne.ligne(),
-                               Qt::CaseInsensitive) <= 0)
+    while (i < liste->count() && avant(liste->item(i), ligne))
         ++i;
     auto *item = new QListWidgetItem(ligne.texte);
     item->setData(Qt::UserRole, ligne.chemin);
@@ -107,9 +114,33 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
     connect(nouveauTheme, &QPushButton::clicked, this, &ChoixFichier::nouveauTheme);
     connect(mNouveauQuestionnaire, &QPushButton::clicked, this, &ChoixFichier::nouveauQuestionnaire);
     connect(abandonner, &QPushButton::clicked, this, &ChoixFichier::reject);
+    mThemes->installEventFilter(this);
+    mQuestionnaires->installEventFilter(this);
 
     look::centre(this);
     listerThemes();
+}
+
+bool ChoixFichier::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::KeyPress && (objet == mThemes || objet == mQuestionnaires)) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            auto *liste = static_cast<QListWidget *>(objet);
+            // The row the keyboard stands on, even one that focus alone made
+            // current without selecting it.
+            QListWidgetItem *item = liste->currentItem();
+            if (item) {
+                item->setSelected(true);
+                if (liste == mThemes)
+                    themeClique(item);
+                else
+                    questionnaireClique(item);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void ChoixFichier::listerThemes()

@@ -27,6 +27,10 @@ public:
 
     void reject() override;
 
+protected:
+    // Enter on the current row of either list chooses it, as a click does.
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     void listerThemes();
     void listerQuestionnaires(const QString &dossierTheme);

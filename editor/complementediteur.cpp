@@ -105,9 +105,14 @@ void ComplementEditeur::keyPressEvent(QKeyEvent *evenement)
         reject();
         return;
     }
-    // Neither button is the default one: Enter does nothing outside the text.
-    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter)
+    // Neither button is the default one: Enter outside the text presses only
+    // the button that has the focus, as Space does.
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+        auto *bouton = qobject_cast<QPushButton *>(focusWidget());
+        if (bouton && bouton->isVisible() && bouton->isEnabled())
+            bouton->click();
         return;
+    }
     QDialog::keyPressEvent(evenement);
 }
 

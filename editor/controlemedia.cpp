@@ -2,6 +2,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/tri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +20,7 @@ bool trouve(const QStringList &liste, const QString &nom)
 
 void trie(QStringList &liste)
 {
-    std::stable_sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    trie_francais(liste);
 }
 
 } // namespace
@@ -111,6 +110,7 @@ void ControleMedia::litPresents()
     }
     mListes.presents =
         QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    trie(mListes.presents);
 }
 
 void ControleMedia::calculeInutiles()

@@ -6,8 +6,9 @@
 
 namespace kav {
 
-// The four lists of the media check of a theme. Names are compared whole and
-// without regard to case; the first spelling met is the one kept.
+// The four lists of the media check of a theme, each in French order (see
+// trie_francais). Names are compared whole and without regard to case; the
+// first spelling met is the one kept.
 struct ListesMedia
 {
     QStringList presents;    // files of the media folder matching the filter, by name

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/son.h"
 #include "fenetres.h"
+#include "fenetreverification.h"
 #include "fichiersediteur.h"
 #include "ouvrir.h"
 #include "pplan.h"
@@ -119,12 +120,14 @@ void Editeur::construitMenus()
     separateur(outils, "Mt3");
     mOutilsTheme[2] = action(outils, "M_ArchiverImages", QStringLiteral("&Contrôle des images..."));
     mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
+    mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
     separateur(outils, "Mt4");
     QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
     connect(mOutilsTheme[0], &QAction::triggered, this, &Editeur::copierImage);
     connect(mOutilsTheme[1], &QAction::triggered, this, &Editeur::copierSon);
     connect(mOutilsTheme[2], &QAction::triggered, this, &Editeur::controlerImages);
     connect(mOutilsTheme[3], &QAction::triggered, this, &Editeur::controlerSons);
+    connect(mVerifier, &QAction::triggered, this, &Editeur::verifierTheme);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
 }
 
@@ -302,6 +305,7 @@ void Editeur::changeEtat(Etat etat)
     mEnregistrer->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
         a->setEnabled(ouvert);
+    mVerifier->setEnabled(ouvert);
 }
 
 void Editeur::avertit(const QString &texte)
@@ -565,6 +569,21 @@ void Editeur::controlerSons()
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
     archivage.exec();
+}
+
+QString Editeur::dossierThemeOuvert() const
+{
+    // The questionnaire lies in the theme's "QUESTION" folder.
+    const QString questions = QFileInfo(resoudre_chemin(mCheminQuestionnaire)).absolutePath();
+    return avec_separateur(QFileInfo(questions).absolutePath());
+}
+
+void Editeur::verifierTheme()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    FenetreVerification fenetre(dossierThemeOuvert(), this);
+    fenetre.exec();
 }
 
 // ---- Media ----

@@ -59,6 +59,11 @@ public Q_SLOTS:
     // filter, then show the media check, modal.
     void controlerImages();
     void controlerSons();
+    // "&Vérifier le thème...": the theme check of the open questionnaire's
+    // theme, modal.
+    void verifierTheme();
+    // The folder of the open questionnaire's theme (ending with '/').
+    QString dossierThemeOuvert() const;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -96,6 +101,7 @@ private:
 
     QAction *mEnregistrer = nullptr;
     std::array<QAction *, 4> mOutilsTheme{};
+    QAction *mVerifier = nullptr;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;

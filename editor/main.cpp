@@ -7,10 +7,29 @@
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
+#include "fenetreverification.h"
+
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // "--verifier DOSSIER_DU_THEME": the theme check on standard output, with
+    // no window and no display needed.
+    if (argc >= 2 && std::strcmp(argv[1], "--verifier") == 0) {
+        QCoreApplication application(argc, argv);
+        QTextStream sortie(stdout);
+        sortie.setEncoding(QStringConverter::Utf8);
+        if (argc != 3) {
+            QTextStream(stderr) << QStringLiteral("Usage : Editeur --verifier DOSSIER_DU_THEME") << Qt::endl;
+            return 1;
+        }
+        return kav::verifie_en_ligne(QString::fromLocal8Bit(argv[2]), sortie);
+    }
+
     QApplication application(argc, argv);
     kav::prepare_application(application);
     kav::initialise_dossiers_editeur(QCoreApplication::applicationDirPath());

@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "core/tri.h"
 #include "fenetres.h"
 #include "ui/application.h"
 
@@ -129,6 +130,9 @@ void Ouvrir::construit()
     connect(mRepertoires, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         changeDossier(item->data(Qt::UserRole).toString());
     });
+    // Enter there only changes folder: the list would otherwise pass the key
+    // on to the window, whose default button "&Ok" would choose a file too.
+    mRepertoires->installEventFilter(this);
     connect(mFichiers, &QListWidget::itemSelectionChanged, this, &Ouvrir::fichierClique);
     connect(mFichiers, &QListWidget::itemDoubleClicked, this, &Ouvrir::valide);
     connect(mOk, &QPushButton::clicked, this, &Ouvrir::valide);
@@ -245,8 +249,9 @@ void Ouvrir::remplitRepertoires()
     }
     if (mRepertoires->count() > 0)
         mRepertoires->setCurrentRow(mRepertoires->count() - 1);
-    const QStringList sous = QDir(mDossier).entryList(
+    QStringList sous = QDir(mDossier).entryList(
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    trie_francais(sous);
     for (const QString &nom : sous) {
         auto *item = new QListWidgetItem(QString(profondeur * 2, QLatin1Char(' '))
                                              + QStringLiteral("▭ ") + nom,
@@ -258,9 +263,10 @@ void Ouvrir::remplitRepertoires()
 void Ouvrir::remplitFichiers()
 {
     mFichiers->clear();
-    const QStringList noms = QDir(mDossier).entryList(
+    QStringList noms = QDir(mDossier).entryList(
         QStringList{mEtat.filtreMedia.isEmpty() ? QStringLiteral("*") : mEtat.filtreMedia},
         QDir::Files, QDir::Name | QDir::IgnoreCase);
+    trie_francais(noms);
     mFichiers->addItems(noms);
     fichierClique();
 }
@@ -347,6 +353,19 @@ void Ouvrir::ecoute()
         return;
     }
     mContexte.services.lecteur->joue(chemin, false);
+}
+
+bool Ouvrir::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == mRepertoires && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (QListWidgetItem *item = mRepertoires->currentItem())
+                changeDossier(item->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void Ouvrir::keyPressEvent(QKeyEvent *evenement)

@@ -45,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void construit();

@@ -15,6 +15,7 @@
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -173,6 +174,15 @@ void PPlan::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void PPlan::closeEvent(QCloseEvent *event)
+{
+    if (!question_enregistrer()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // --- Drag and drop -------------------------------------------------------

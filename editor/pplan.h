@@ -60,6 +60,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The title bar's close box asks the same question as "&Quitter".
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void construitFenetre();

@@ -52,14 +52,22 @@ bool QuestionnaireOuvert::ranger(int n, const QString &question,
 
 void QuestionnaireOuvert::supprimer(int n)
 {
-    int a = n;
-    do {
-        if (a < kPlaces)
+    if (n < 1 || n > kPlaces)
+        return;
+    // The questions after slot n move up by one as far as the save's own walk
+    // reaches: across a single empty slot too, so no question after the
+    // deleted one falls behind two empty slots and out of the questionnaire.
+    auto decale = [this](int depuis) {
+        const int bout = fin(depuis);
+        for (int a = depuis; a < bout; ++a)
             modifiable(a) = fiche(a + 1);
-        else
-            modifiable(a) = FicheQuestion();
-        ++a;
-    } while (a <= kPlaces && remplie(a));
+        modifiable(bout) = FicheQuestion();
+    };
+    decale(n);
+    // Deleting a question that stood between two empty slots would join them
+    // into two empty slots in a row: one of them goes too.
+    if (n > 1 && !remplie(n - 1) && !remplie(n) && remplie(n + 1))
+        decale(n);
 }
 
 int QuestionnaireOuvert::fin(int depuis) const

@@ -32,8 +32,10 @@ public:
     // pasted into the boxes become spaces, so that a block keeps its lines.
     bool ranger(int n, const QString &question, const std::array<QString, 5> &reponses);
 
-    // Moves the questions after slot n up by one, down to the first empty
-    // slot.
+    // Deletes slot n: the questions after it move up by one as far as the
+    // save's walk reaches (across single empty slots), and two empty slots
+    // never end up in a row where the deletion joined them, so no question
+    // after the deleted one is lost or hidden.
     void supprimer(int n);
 
     // Where ">>" lands from slot n: forward while below 200 and the slot or

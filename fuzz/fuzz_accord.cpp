@@ -60,9 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QByteArray entree = kav::fuzz::octets(donnees, taille);
     const kav::LectureQuestionnaire editeur = kav::questionnaire_depuis_octets(entree);
     const int comparables = blocsComparables(kav::decoupe_lignes(entree));
+    // The game's reading of every block; fuzz_question_jeu checks that its
+    // fetch of question k gives the same block.
+    const kav::LectureJeu lecture = kav::blocs_jeu_depuis_octets(entree);
     KAV_VERIFIE(comparables <= editeur.fiches.size());
+    KAV_VERIFIE(comparables <= lecture.blocs.size());
+    KAV_VERIFIE(lecture.intitule == editeur.intitule);
     for (int k = 1; k <= comparables; ++k) {
-        const kav::BlocJeu jeu = kav::bloc_jeu_depuis_octets(entree, k);
+        const kav::BlocJeu &jeu = lecture.blocs.at(k - 1);
         const kav::FicheQuestion &attendue = editeur.fiches.at(k - 1);
         KAV_VERIFIE(jeu.fiche.question == attendue.question);
         KAV_VERIFIE(jeu.fiche.reponses[0] == attendue.reponses[0]);

@@ -1,6 +1,7 @@
 #include "listethemes.h"
 
 #include "core/theme.h"
+#include "core/tri.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ QList<ElementTheme> ListeThemes::cherche(const QString &dossierThemes)
             themes.append({texte_affiche(theme.descripteur.description), theme.dossier});
     }
     std::stable_sort(themes.begin(), themes.end(), [](const ElementTheme &a, const ElementTheme &b) {
-        const int c = QString::compare(a.texte, b.texte, Qt::CaseInsensitive);
+        const int c = compare_francais(a.texte, b.texte);
         if (c != 0)
             return c < 0;
         return QString::compare(a.dossier, b.dossier, Qt::CaseInsensitive) < 0;

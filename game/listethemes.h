@@ -14,8 +14,9 @@ struct ElementTheme
 };
 
 // The themes a player may choose: the sub-folders of the themes folder that
-// hold a descriptor and can be played, sorted by description without regard
-// to case. A theme that cannot be played (no questionnaire 01, a gap in the
+// hold a descriptor and can be played, sorted by description as a French
+// reader expects (accents beside their letter, case ignored, numbers in
+// number order). A theme that cannot be played (no questionnaire 01, a gap in the
 // numbers, a count of 0 or more questions announced than written) is not
 // offered: a race on it would ask nothing on some squares.
 class ListeThemes

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace kav {
 
 namespace {
@@ -315,39 +317,53 @@ ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard)
     return liste;
 }
 
-bool theme_jouable(const QString &dossierTheme)
+namespace {
+
+// One block as the game reads it. Media names go through `media` (the
+// sub-folder and the name written), which gives what the fiche holds: a full
+// path for the game, the name itself for the check.
+struct BlocEnLecture
 {
-    if (!lit_descripteur(dossierTheme))
-        return false;
-    int presents = 0;
-    int dernierContinu = 0;
-    for (int numero = 1; numero <= 10; ++numero) {
-        const QString fichier = nom_questionnaire(dossierTheme, numero);
-        bool ok = false;
-        const QByteArray octets = lit_octets(fichier, &ok);
-        if (!ok)
-            continue;
-        ++presents;
-        if (dernierContinu == numero - 1)
-            dernierContinu = numero;
-        if (!questionnaire_complet(octets))
-            return false;
+    FicheQuestion fiche;
+    int nb = 0;
+    bool ligneImage = false; // an "@" line, even one naming a missing or unsafe file
+
+    template<typename Media>
+    void lit(const QString &l, bool premiere, Media media)
+    {
+        if (premiere) {
+            fiche.question = l;
+            return;
+        }
+        const QChar c = l.isEmpty() ? QChar() : l.at(0);
+        if (c == QLatin1Char('@')) {
+            fiche.image = media(dossierImages(), l.mid(1));
+            ligneImage = true;
+        } else if (c == QLatin1Char('#')) {
+            fiche.son = media(dossierSon(), l.mid(1));
+        } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
+            const bool aide = c == QLatin1Char('*');
+            QString &texte = aide ? fiche.texteAide : fiche.texteExplication;
+            QString &image = aide ? fiche.imageAide : fiche.imageExplication;
+            QString &son = aide ? fiche.sonAide : fiche.sonExplication;
+            if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
+                image = media(dossierImages(), l.mid(2));
+            else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
+                son = media(dossierSon(), l.mid(2));
+            else
+                texte += l.mid(1) + kCrLf;
+        } else if (nb < 5) {
+            fiche.reponses[static_cast<size_t>(nb++)] = l;
+        }
     }
-    return presents > 0 && presents == dernierContinu;
+};
+
+QString nomSeul(const QString &, const QString &nom)
+{
+    return nom;
 }
 
-bool questionnaire_complet(const QByteArray &octets)
-{
-    const QStringList lignes = decoupe_lignes(octets);
-    const int nombre = valeur_numerique(lignes.value(0));
-    if (nombre < 1 || nombre > 99)
-        return false;
-    // Only blocks closed by their "-----" line count: a file cut inside its
-    // last block would give the game a question without its answers.
-    int fermes = 0;
-    parcourtBlocsJeu(lignes, nombre, [](int, const QString &, bool) {}, &fermes);
-    return fermes >= nombre;
-}
+} // namespace
 
 QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme)
 {
@@ -357,11 +373,11 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     if (!ok)
         return resultat;
     resultat.lu = true;
-    const BlocJeu bloc = bloc_jeu_depuis_octets(octets, k);
+    const QuestionJeuBrute brute = question_jeu_depuis_octets(octets, k);
     const QString theme = avec_separateur(dossierTheme);
 
     // Only the block returned has its media looked for in the theme.
-    FicheQuestion f = bloc.fiche;
+    FicheQuestion f = brute.fiche;
     f.image = chemin_media(theme, dossierImages(), f.image);
     f.son = chemin_media(theme, dossierSon(), f.son);
     f.imageAide = chemin_media(theme, dossierImages(), f.imageAide);
@@ -369,62 +385,80 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     f.imageExplication = chemin_media(theme, dossierImages(), f.imageExplication);
     f.sonExplication = chemin_media(theme, dossierSon(), f.sonExplication);
 
-    if (!bloc.ligneImage) {
+    if (!brute.ligneImage) {
         // The subject picture: the title's first eight characters in capitals.
         // A block that names its own picture never gets it, even when that
         // picture is missing or its name unsafe: it then has no picture.
-        const QString nom = bloc.intitule.left(8).toUpper() + QStringLiteral(".BMP");
+        const QString nom = brute.intitule.left(8).toUpper() + QStringLiteral(".BMP");
         const QString chemin = chemin_media(theme, dossierImages(), nom);
         if (!chemin.isEmpty() && fichier_existe(chemin))
             f.image = chemin;
     }
     resultat.fiche = f;
-    resultat.nbReponses = bloc.nbReponses;
+    resultat.nbReponses = brute.nbReponses;
     return resultat;
 }
 
-BlocJeu bloc_jeu_depuis_octets(const QByteArray &octets, int k)
+QuestionJeuBrute question_jeu_depuis_octets(const QByteArray &octets, int k)
 {
     const QStringList lignes = decoupe_lignes(octets);
-    BlocJeu resultat;
+    QuestionJeuBrute resultat;
     resultat.intitule = lignes.value(1);
-
-    FicheQuestion &f = resultat.fiche;
-    int &nb = resultat.nbReponses;
+    BlocEnLecture b;
     int blocCourant = 0;
     parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
         if (bloc != blocCourant) {
             blocCourant = bloc;
-            f = FicheQuestion();
-            nb = 0;
-            resultat.ligneImage = false;
+            b = BlocEnLecture();
         }
-        if (premiere) {
-            f.question = l;
-            return;
-        }
-        const QChar c = l.isEmpty() ? QChar() : l.at(0);
-        if (c == QLatin1Char('@')) {
-            f.image = l.mid(1);
-            resultat.ligneImage = true;
-        } else if (c == QLatin1Char('#')) {
-            f.son = l.mid(1);
-        } else if (c == QLatin1Char('*') || c == QLatin1Char('&')) {
-            const bool aide = c == QLatin1Char('*');
-            QString &texte = aide ? f.texteAide : f.texteExplication;
-            QString &image = aide ? f.imageAide : f.imageExplication;
-            QString &son = aide ? f.sonAide : f.sonExplication;
-            if (l.size() > 1 && l.at(1) == QLatin1Char('@'))
-                image = l.mid(2);
-            else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
-                son = l.mid(2);
-            else
-                texte += l.mid(1) + kCrLf;
-        } else if (nb < 5) {
-            f.reponses[nb++] = l;
-        }
+        b.lit(l, premiere, nomSeul);
     });
+    resultat.fiche = b.fiche;
+    resultat.nbReponses = b.nb;
+    resultat.ligneImage = b.ligneImage;
     return resultat;
+}
+
+LectureJeu lit_blocs_jeu(const QString &fichier)
+{
+    bool ok = false;
+    const QByteArray octets = lit_octets(fichier, &ok);
+    if (!ok)
+        return LectureJeu();
+    return blocs_jeu_depuis_octets(octets);
+}
+
+LectureJeu blocs_jeu_depuis_octets(const QByteArray &octets)
+{
+    LectureJeu lecture;
+    const QStringList lignes = decoupe_lignes(octets);
+    lecture.lu = true;
+    lecture.ligneNombre = lignes.value(0);
+    lecture.nombre = valeur_numerique(lecture.ligneNombre);
+    lecture.intitule = lignes.value(1);
+    BlocEnLecture b;
+    int blocCourant = 0;
+    auto range = [&] {
+        if (blocCourant > 0)
+            lecture.blocs.append({b.fiche, b.nb, false});
+    };
+    int fermes = 0;
+    parcourtBlocsJeu(
+        lignes, std::numeric_limits<int>::max(),
+        [&](int bloc, const QString &l, bool premiere) {
+            if (bloc != blocCourant) {
+                range();
+                blocCourant = bloc;
+                b = BlocEnLecture();
+            }
+            b.lit(l, premiere, nomSeul);
+        },
+        &fermes);
+    range();
+    // Only the last block can end with the file instead of a "----" line.
+    for (int i = 0; i < lecture.blocs.size(); ++i)
+        lecture.blocs[i].ferme = i < fermes;
+    return lecture;
 }
 
 } // namespace kav

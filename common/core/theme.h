@@ -148,14 +148,34 @@ struct ListeJeu
 };
 ListeJeu liste_questionnaires_jeu(const QString &dossierTheme, Hasard &hasard);
 
-// Whether a theme can be played: its descriptor exists, questionnaire 01
-// exists, those present among 01 to 10 have unbroken numbers, and each has a
-// count from 1 to 99 with at least that many blocks closed by "-----".
+// Whether the game offers a theme: nothing in verifie_theme (verification.h)
+// hides it. The descriptor exists, questionnaire 01 exists, those present
+// among 01 to 10 have unbroken numbers and can be read, and each has a count
+// from 1 to 99 with at least that many blocks closed by "-----".
 bool theme_jouable(const QString &dossierTheme);
-// The last condition for one questionnaire, from its bytes: a count from 1 to
-// 99 with at least that many blocks that the game's reading sees closed by a
-// "----" line. An empty or damaged file is not complete.
-bool questionnaire_complet(const QByteArray &octets);
+
+// The game's reading of every block of a questionnaire, media kept as the
+// names written: what the game would ask, block by block. A block is closed
+// when a "----" line ends it; only the last one can instead run into the end
+// of the file. A missing or unreadable file, lu false.
+struct BlocJeu
+{
+    FicheQuestion fiche;
+    int nbReponses = 0;
+    bool ferme = false;
+};
+struct LectureJeu
+{
+    bool lu = false;
+    QString ligneNombre; // line 1 as written
+    int nombre = 0;      // its leading number
+    QString intitule;
+    QList<BlocJeu> blocs;
+};
+LectureJeu lit_blocs_jeu(const QString &fichier);
+// The same from the file's bytes (lu is then true). Any bytes are read: work
+// and memory grow with the number of lines, never with the count line.
+LectureJeu blocs_jeu_depuis_octets(const QByteArray &octets);
 
 // The game's fetch of question k (from 1): media as full paths, the default
 // subject picture when the block has no picture line, and the number of
@@ -177,13 +197,13 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
 // (unchecked; the path form resolves them), and no default picture is set.
 // The same rules as above for k out of range, an empty file and a block cut by
 // the end of the file. Work and memory grow with the file's size, whatever k.
-struct BlocJeu
+struct QuestionJeuBrute
 {
     FicheQuestion fiche;
     int nbReponses = 0;
     bool ligneImage = false; // the block has an "@" line, even a blank one
     QString intitule;        // line 2 of the file, for the default picture
 };
-BlocJeu bloc_jeu_depuis_octets(const QByteArray &octets, int k);
+QuestionJeuBrute question_jeu_depuis_octets(const QByteArray &octets, int k);
 
 } // namespace kav

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSet>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -191,6 +192,13 @@ private Q_SLOTS:
             << QStringList({u"Zut.bmp"_s, u"ane.bmp"_s, u"Bof.BMP"_s})
             << QStringList({u"Ane.BMP"_s, u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"Bof.BMP"_s, u"Zut.bmp"_s})
             << QStringList({u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"ane.bmp"_s, u"Bof.BMP"_s, u"Zut.bmp"_s});
+        QTest::newRow("French order: accents beside their letter, numbers by value")
+            << "*.BMP" << QStringList({u"@Zoo.bmp"_s, u"@Éveil.bmp"_s, u"@img10.bmp"_s, u"@img9.bmp"_s})
+            << QStringList({u"Été.bmp"_s, u"zut.bmp"_s, u"Eau.bmp"_s, u"img9.bmp"_s})
+            << QStringList({u"Éveil.bmp"_s, u"img9.bmp"_s, u"img10.bmp"_s, u"Zoo.bmp"_s})
+            << QStringList({u"Eau.bmp"_s, u"Été.bmp"_s, u"zut.bmp"_s})
+            << QStringList({u"Éveil.bmp"_s, u"img10.bmp"_s, u"Zoo.bmp"_s})
+            << QStringList({u"Eau.bmp"_s, u"Été.bmp"_s, u"img9.bmp"_s, u"zut.bmp"_s});
     }
 
     void listes()
@@ -479,6 +487,30 @@ private Q_SLOTS:
         QVERIFY(!texte.contains(u"Fichiers manquants"_s));
         QVERIFY(!texte.contains(u"Fichiers nécessaires"_s));
         QFile::remove(f.dernierPdf());
+    }
+
+    // Printed again within the same minute (the fake clock stands still): a
+    // new file each time, and the earlier lists stay as they were.
+    void sans_imprimante_jamais_d_ecrasement()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed on this machine");
+        Theme t;
+        t.presents({u"SEUL.BMP"_s});
+        Archivage f(t.contexte);
+        QStringList pdfs;
+        for (int i = 0; i < 3; ++i) {
+            f.imprimer();
+            pdfs.append(f.dernierPdf());
+        }
+        QCOMPARE(QSet<QString>(pdfs.begin(), pdfs.end()).size(), 3);
+        QVERIFY(pdfs.at(1).endsWith(u" (2).pdf"_s));
+        QVERIFY(pdfs.at(2).endsWith(u" (3).pdf"_s));
+        QCOMPARE(pdfs.at(1).chopped(8), pdfs.at(0).chopped(4));
+        for (const QString &pdf : pdfs) {
+            QVERIFY2(texteDuPdf(pdf).join(QLatin1Char('\n')).contains(u"SEUL.BMP"_s), qPrintable(pdf));
+            QFile::remove(pdf);
+        }
     }
 };
 

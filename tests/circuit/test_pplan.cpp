@@ -555,7 +555,8 @@ private Q_SLOTS:
         const QString q = QStringLiteral("Voulez-vous enregistrer les modifications ?");
         const QString sauve = QStringLiteral("Le circuit est sauvé sous le nom C001.TXT");
         const QString oubli = QStringLiteral("Vous avez oublié la case Départ !");
-        for (const char *c : {"nouveau", "ouvrir", "quitter"}) {
+        // "fermer": the title bar's close box, which asks as "&Quitter" does.
+        for (const char *c : {"nouveau", "ouvrir", "quitter", "fermer"}) {
             const QString cmd = QLatin1String(c);
             QTest::addRow("%s yes", c) << cmd << oui << kBoucle << true << true << QStringList({q, sauve});
             QTest::addRow("%s no", c) << cmd << non << kBoucle << true << false << QStringList({q});
@@ -587,6 +588,8 @@ private Q_SLOTS:
             b.fenetre->nouveau();
         else if (commande == QLatin1String("ouvrir"))
             b.fenetre->ouvrir();
+        else if (commande == QLatin1String("fermer"))
+            b.fenetre->close();
         else
             b.fenetre->quitter();
 

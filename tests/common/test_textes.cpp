@@ -2,6 +2,7 @@
 #include "core/fichiers.h"
 #include "core/hasard.h"
 #include "core/melange.h"
+#include "core/tri.h"
 #include "fakes.h"
 #include "outils.h"
 
@@ -33,6 +34,34 @@ class TestTextes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Lists shown on screen, in the order a French reader expects.
+    void ordreFrancais_data()
+    {
+        QTest::addColumn<QStringList>("melanges");
+        QTest::addColumn<QStringList>("tries");
+        QTest::newRow("accent pres de sa lettre")
+            << QStringList{u"Zoologie"_qs, u"Éveil"_qs, u"Ecole"_qs, u"eau"_qs}
+            << QStringList{u"eau"_qs, u"Ecole"_qs, u"Éveil"_qs, u"Zoologie"_qs};
+        QTest::newRow("casse ignoree") << QStringList{u"b"_qs, u"A"_qs, u"a2"_qs, u"C"_qs}
+                                       << QStringList{u"A"_qs, u"a2"_qs, u"b"_qs, u"C"_qs};
+        QTest::newRow("nombres") << QStringList{u"Série 10"_qs, u"Série 2"_qs, u"Série 1"_qs}
+                                 << QStringList{u"Série 1"_qs, u"Série 2"_qs, u"Série 10"_qs};
+        QTest::newRow("noms de fichiers") << QStringList{u"ÉTÉ.BMP"_qs, u"IMG10.BMP"_qs, u"img9.bmp"_qs, u"ZEBRE.BMP"_qs, u"ECHO.BMP"_qs}
+                                          << QStringList{u"ECHO.BMP"_qs, u"ÉTÉ.BMP"_qs, u"img9.bmp"_qs, u"IMG10.BMP"_qs, u"ZEBRE.BMP"_qs};
+        QTest::newRow("ligature et cedille") << QStringList{u"Cylindre"_qs, u"Œuf"_qs, u"Ça"_qs, u"Oz"_qs, u"Od"_qs}
+                                             << QStringList{u"Ça"_qs, u"Cylindre"_qs, u"Od"_qs, u"Œuf"_qs, u"Oz"_qs};
+    }
+
+    void ordreFrancais()
+    {
+        QFETCH(QStringList, melanges);
+        QFETCH(QStringList, tries);
+        trie_francais(melanges);
+        QCOMPARE(melanges, tries);
+        QVERIFY(compare_francais(u"Éveil"_qs, u"Zoologie"_qs) < 0);
+        QCOMPARE(compare_francais(u"abc"_qs, u"ABC"_qs), 0);
+    }
+
     void allerRetour256Octets()
     {
         QByteArray tous;

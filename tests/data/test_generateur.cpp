@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,7 @@ class TestGenerateur : public QObject
 private Q_SLOTS:
     void deux_passages_donnent_le_meme_arbre();
     void fichiers_existants_des_themes_et_circuits_sont_gardes();
+    void une_police_absente_arrete_le_generateur();
 };
 
 // Relative path -> digest of every file under dossier.
@@ -92,6 +94,40 @@ void TestGenerateur::fichiers_existants_des_themes_et_circuits_sont_gardes()
     // The programs' own pictures are put back, and a missing file is written.
     QCOMPARE(contenu(ressource), ressourceAvant);
     QCOMPARE(contenu(supprime), supprimeAvant);
+}
+
+// On a machine with only the core DejaVu faces, fontconfig would hand out the
+// plain bold face for the start square's condensed "DEPART": the generator
+// must refuse to draw rather than ship other pictures than the committed ones.
+void TestGenerateur::une_police_absente_arrete_le_generateur()
+{
+    const QString systeme = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+    QTemporaryDir dossier;
+    const QString polices = dossier.filePath(QStringLiteral("polices"));
+    QVERIFY(QDir().mkpath(polices));
+    for (const QString &f : {QStringLiteral("DejaVuSans.ttf"), QStringLiteral("DejaVuSans-Bold.ttf")})
+        QVERIFY2(QFile::copy(systeme + f, polices + QLatin1Char('/') + f), qPrintable(f));
+    const QString configuration = dossier.filePath(QStringLiteral("fonts.conf"));
+    ecrit(configuration, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                                        "<cachedir>%2</cachedir></fontconfig>\n")
+                             .arg(polices, dossier.filePath(QStringLiteral("cache")))
+                             .toUtf8());
+    const QString sortie = dossier.filePath(QStringLiteral("sortie"));
+    for (const QStringList &arguments : {QStringList{QStringLiteral("--integrees"), sortie},
+                                         QStringList{sortie}}) {
+        QProcess kavgen;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+        kavgen.setProcessEnvironment(env);
+        kavgen.start(QStringLiteral(KAVGEN), arguments);
+        QVERIFY(kavgen.waitForFinished(120000));
+        QCOMPARE(kavgen.exitCode(), 1);
+        const QString erreur = QString::fromUtf8(kavgen.readAllStandardError());
+        QVERIFY2(erreur.contains(QStringLiteral("DejaVu Sans Condensed Bold (fonts-dejavu-extra)")),
+                 qPrintable(erreur));
+        QVERIFY2(!erreur.contains(QStringLiteral("DejaVu Sans Bold")), qPrintable(erreur));
+        QVERIFY(!QFileInfo::exists(sortie));
+    }
 }
 
 QTEST_MAIN(TestGenerateur)

@@ -1,6 +1,8 @@
 // The editor's windows driven offscreen, with scripted message boxes, input
 // box and picker answers.
 
+#include "choixfichier.h"
+#include "complementediteur.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -13,10 +15,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kav;
@@ -300,6 +304,50 @@ private Q_SLOTS:
     }
 
     // The reminder before opening: only Oui goes on.
+    // Deleting next to a gap, through the window, then saving: the game's
+    // reader finds every question left, in order, with its right answer.
+    void suppressionPresDUnTrou_data()
+    {
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<int>("supprimee");
+        QTest::addColumn<QStringList>("restantes"); // what the game reads, in order
+        QTest::newRow("avant le trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s, "Q5"_s} << 2
+                                       << QStringList{"Q1"_s, ""_s, "Q4"_s, "Q5"_s};
+        QTest::newRow("apres le trou") << QStringList{"Q1"_s, ""_s, "Q3"_s, "Q4"_s} << 3
+                                       << QStringList{"Q1"_s, ""_s, "Q4"_s};
+        QTest::newRow("entre deux trous") << QStringList{"Q1"_s, ""_s, "Q3"_s, ""_s, "Q5"_s} << 3
+                                          << QStringList{"Q1"_s, ""_s, "Q5"_s};
+    }
+
+    void suppressionPresDUnTrou()
+    {
+        QFETCH(QStringList, places);
+        QFETCH(int, supprimee);
+        QFETCH(QStringList, restantes);
+        ecritSerie(mSerie1, places);
+        ouvre(mAnim, mSerie1);
+        for (int n = 1; n < supprimee; ++n)
+            b(QStringLiteral("btn_suivant"))->click();
+        mFakes.messages.reponses.clear();
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
+        b(QStringLiteral("btn_supprimer"))->click();
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+
+        const QString theme = mAnim + QLatin1Char('/');
+        QCOMPARE(lit_entete(mSerie1).nombre, restantes.size());
+        for (int k = 1; k <= restantes.size(); ++k) {
+            const QuestionJeu q = lit_question_jeu(mSerie1, k, theme);
+            QVERIFY(q.lu);
+            QCOMPARE(q.fiche.question, restantes.at(k - 1));
+            if (!restantes.at(k - 1).isEmpty())
+                QCOMPARE(q.fiche.reponses[0], restantes.at(k - 1) + QLatin1Char('!'));
+        }
+        // ">>" from the first slot still reaches past the last question.
+        b(QStringLiteral("btn_début"))->click();
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), restantes.size() + 1);
+    }
+
     void rappelAvantOuverture_data()
     {
         QTest::addColumn<int>("reponse");
@@ -719,6 +767,123 @@ private Q_SLOTS:
         QCOMPARE(lit(mAnim + QStringLiteral("/DESCR.TXT")), QByteArray("Animaux\r\nMme Roux\r\n0\r\n"));
         QCOMPARE(mEditeur->etat(), Editeur::Etat::AucunQuestionnaire);
         QCOMPARE(mEtat.valeurEchange, QString());
+    }
+
+    // The chooser in French order, and Enter on the current row of either list
+    // choosing it as a click does.
+    void choixAuClavier()
+    {
+        const QString eveil = theme(mThemes, QStringLiteral("EVEIL"), QStringLiteral("Éveil"));
+        theme(mThemes, QStringLiteral("ZOO"), QStringLiteral("Zoologie"));
+        theme(mThemes, QStringLiteral("ECOLE"), QStringLiteral("école"));
+        ecritSerie(eveil + QStringLiteral("/QUESTION/SERIE_01.TXT"), {"Q"_s});
+        ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture);
+        choix.show();
+        auto *themes = choix.findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+        auto *qs = choix.findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
+        QStringList vues;
+        for (int i = 0; i < themes->count(); ++i)
+            vues.append(themes->item(i)->text().trimmed());
+        QCOMPARE(vues, (QStringList{"Animaux"_s, "école"_s, "Éveil"_s, "Zoologie"_s}));
+        // Enter with no current row does nothing.
+        themes->setCurrentItem(nullptr);
+        QTest::keyClick(themes, Qt::Key_Return);
+        QCOMPARE(qs->count(), 0);
+        themes->setFocus();
+        themes->setCurrentRow(2);
+        QTest::keyClick(themes, Qt::Key_Return);
+        QCOMPARE(qs->count(), 1);
+        QVERIFY(choix.isVisible());
+        QCOMPARE(mEtat.dossierQuestions, eveil + QStringLiteral("/QUESTION/"));
+        qs->setFocus();
+        QTest::keyClick(qs, Qt::Key_Down);
+        QTest::keyClick(qs, Qt::Key_Enter);
+        QVERIFY(!choix.isVisible());
+        QCOMPARE(choix.result(), int(QDialog::Accepted));
+        QCOMPARE(QFileInfo(mEtat.valeurEchange), QFileInfo(eveil + QStringLiteral("/QUESTION/SERIE_01.TXT")));
+    }
+
+    // In the text window, Enter on the focused "&Ok" presses it; Enter in the
+    // text still makes a new line.
+    void complementAuClavier()
+    {
+        mEtat.valeurEchange = QStringLiteral("Avant");
+        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte);
+        fenetre.show();
+        auto *texte = fenetre.findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"));
+        texte->setFocus();
+        texte->moveCursor(QTextCursor::End);
+        QTest::keyClick(texte, Qt::Key_Return);
+        QTest::keyClicks(texte, QStringLiteral("Apres"));
+        QVERIFY(fenetre.isVisible());
+        auto *ok = fenetre.findChild<QPushButton *>(QStringLiteral("btn_ok"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(mEtat.valeurEchange, QStringLiteral("Avant\r\nApres"));
+    }
+
+    // Open, edit and save a questionnaire with the keyboard alone: the menus
+    // by their letters, the chooser by arrows and Enter, the boxes by Tab.
+    void sansLaSouris()
+    {
+        ecritSerie(mSerie1, {"Q1"_s, "Q2"_s});
+        quandModal(QStringLiteral("choix_fichier"), [](QWidget *c) {
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            themes->setFocus();
+            QTest::keyClick(themes, Qt::Key_Down);
+            QTest::keyClick(themes, Qt::Key_Return);
+            auto *qs = c->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
+            QTest::keyClick(themes, Qt::Key_Tab);
+            QTest::keyClick(qs, Qt::Key_Down);
+            QTest::keyClick(qs, Qt::Key_Return);
+        });
+        auto menu = [this](Qt::Key lettreMenu, Qt::Key lettreArticle) {
+            // The menu letters are shortcuts of the active window.
+            mEditeur->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mEditeur.get()));
+            QTest::keyClick(mEditeur.get(), lettreMenu, Qt::AltModifier);
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(m);
+            QTest::keyClick(m, lettreArticle);
+        };
+        menu(Qt::Key_F, Qt::Key_O);
+        QCOMPARE(mEditeur->etat(), Editeur::Etat::QuestionnaireOuvert);
+        auto *question = w<QPlainTextEdit>(QStringLiteral("saisie_question"));
+        question->setFocus();
+        question->moveCursor(QTextCursor::End);
+        QTest::keyClicks(question, QStringLiteral(" bis"));
+        QTest::keyClick(question, Qt::Key_Tab);
+        QWidget *reponse = mEditeur->focusWidget();
+        QCOMPARE(reponse->objectName(), QStringLiteral("Saisie_réponse(0)"));
+        QTest::keyClick(reponse, Qt::Key_End);
+        QTest::keyClicks(reponse, QStringLiteral("?"));
+        menu(Qt::Key_F, Qt::Key_E);
+        const QList<FicheQuestion> relues = lit_questionnaire(mSerie1).fiches;
+        QCOMPARE(relues.size(), 2);
+        QCOMPARE(relues.at(0).question, QStringLiteral("Q1 bis"));
+        QCOMPARE(relues.at(0).reponses[0], QStringLiteral("Q1!?"));
+        QCOMPARE(relues.at(1).question, QStringLiteral("Q2"));
+    }
+
+    // The theme check from the "&Outils" menu looks at the open
+    // questionnaire's theme.
+    void verificationDuTheme()
+    {
+        QVERIFY(!a(QStringLiteral("M_VerifierTheme"))->isEnabled());
+        ecritSerie(mSerie1, {"Q1"_s, ""_s, "Q3"_s});
+        ouvre(mAnim, mSerie1);
+        QVERIFY(a(QStringLiteral("M_VerifierTheme"))->isEnabled());
+        QCOMPARE(a(QStringLiteral("M_VerifierTheme"))->text(), QStringLiteral("&Vérifier le thème..."));
+        QStringList lignes;
+        quandModal(QStringLiteral("verification"), [&lignes](QWidget *v) {
+            auto *liste = v->findChild<QListWidget *>(QStringLiteral("liste_constats"));
+            for (int i = 0; i < liste->count(); ++i)
+                lignes.append(liste->item(i)->text());
+            v->findChild<QPushButton *>(QStringLiteral("btn_fermer"))->click();
+        });
+        a(QStringLiteral("M_VerifierTheme"))->trigger();
+        QCOMPARE(lignes, QStringList{"Questionnaire 01 (Les chats), question 2 : la question est vide."_s});
     }
 
     // A theme and questionnaire made through the editor's windows are read

@@ -101,8 +101,19 @@ private Q_SLOTS:
                                 << QStringList{"Q1"_s, "Q3"_s, "Q4"_s, ""_s, ""_s, ""_s};
         QTest::newRow("derniere") << QList<int>{1, 2, 3} << 3
                                   << QStringList{"Q1"_s, "Q2"_s, ""_s, ""_s, ""_s, ""_s};
-        QTest::newRow("s'arrete au trou") << QList<int>{1, 2, 4, 5} << 1
-                                          << QStringList{"Q2"_s, ""_s, ""_s, "Q4"_s, "Q5"_s, ""_s};
+        // The shift goes on across a single empty slot, as the save does.
+        QTest::newRow("passe le trou") << QList<int>{1, 2, 4, 5} << 1
+                                       << QStringList{"Q2"_s, ""_s, "Q4"_s, "Q5"_s, ""_s, ""_s};
+        QTest::newRow("juste avant le trou") << QList<int>{1, 2, 4, 5} << 2
+                                             << QStringList{"Q1"_s, ""_s, "Q4"_s, "Q5"_s, ""_s, ""_s};
+        // A question between two single gaps: the gaps would join, so one goes.
+        QTest::newRow("entre deux trous") << QList<int>{1, 3, 5} << 3
+                                          << QStringList{"Q1"_s, ""_s, "Q5"_s, ""_s, ""_s, ""_s};
+        QTest::newRow("la place vide") << QList<int>{1, 3} << 2
+                                       << QStringList{"Q1"_s, "Q3"_s, ""_s, ""_s, ""_s, ""_s};
+        // Past two empty slots nothing is part of the questionnaire: untouched.
+        QTest::newRow("apres deux trous") << QList<int>{1, 2, 5, 6} << 1
+                                          << QStringList{"Q2"_s, ""_s, ""_s, ""_s, "Q5"_s, "Q6"_s};
     }
 
     void supprimer()
@@ -112,14 +123,29 @@ private Q_SLOTS:
         QFETCH(QStringList, apres);
         QuestionnaireOuvert q;
         remplit(q, remplies);
-        q.modifiable(supprimee + 1).image = QStringLiteral("SUIT.BMP");
+        const bool suivanteRemplie = q.remplie(supprimee + 1);
+        if (suivanteRemplie)
+            q.modifiable(supprimee + 1).image = QStringLiteral("SUIT.BMP");
+        auto enregistrees = [&q] {
+            QStringList questions;
+            for (const FicheQuestion &f : q.blocsAEnregistrer()) {
+                if (!f.question.isEmpty())
+                    questions.append(f.question);
+            }
+            return questions;
+        };
+        QStringList attendues = enregistrees();
+        attendues.removeAll(q.fiche(supprimee).question);
         q.supprimer(supprimee);
         QStringList vues;
         for (int n = 1; n <= 6; ++n)
             vues.append(q.fiche(n).question);
         QCOMPARE(vues, apres);
+        // The save still writes every question but the deleted one.
+        QCOMPARE(enregistrees(), attendues);
         // Every field moves up with the question.
-        QCOMPARE(q.fiche(supprimee).image, QStringLiteral("SUIT.BMP"));
+        if (suivanteRemplie)
+            QCOMPARE(q.fiche(supprimee).image, QStringLiteral("SUIT.BMP"));
     }
 
     void supprimerLaDeuxCentieme()
@@ -196,6 +222,44 @@ private Q_SLOTS:
         QCOMPARE(q.prochainNumero, 3);
         QCOMPARE(q.lignes.at(1).texte.trimmed(), QStringLiteral("T2"));
         QCOMPARE(QFileInfo(q.lignes.at(1).chemin).fileName(), QStringLiteral("serie_02.txt"));
+    }
+
+    // A new questionnaire never takes the number of a file that exists but
+    // cannot be read: the save would rename over it.
+    void numeroDuNouveauQuestionnaire_data()
+    {
+        QTest::addColumn<QStringList>("lisibles");   // readable questionnaires
+        QTest::addColumn<QStringList>("illisibles"); // dangling links
+        QTest::addColumn<QStringList>("dossiers");   // folders of that name
+        QTest::addColumn<int>("listes");
+        QTest::addColumn<int>("prochain");
+        QTest::newRow("aucun") << QStringList{} << QStringList{} << QStringList{} << 0 << 1;
+        QTest::newRow("trou") << QStringList{"01"_s, "02"_s, "04"_s} << QStringList{} << QStringList{} << 2 << 3;
+        QTest::newRow("illisible") << QStringList{"01"_s, "03"_s} << QStringList{"02"_s} << QStringList{} << 1 << 4;
+        QTest::newRow("premier illisible") << QStringList{} << QStringList{"01"_s} << QStringList{} << 0 << 2;
+        QTest::newRow("dossier") << QStringList{"01"_s} << QStringList{} << QStringList{"02"_s} << 1 << 3;
+    }
+
+    void numeroDuNouveauQuestionnaire()
+    {
+        QFETCH(QStringList, lisibles);
+        QFETCH(QStringList, illisibles);
+        QFETCH(QStringList, dossiers);
+        QFETCH(int, listes);
+        QFETCH(int, prochain);
+        QTemporaryDir racine;
+        const QString questions = racine.path() + QStringLiteral("/QUESTION/");
+        QDir().mkpath(questions);
+        for (const QString &n : lisibles)
+            QVERIFY(ecrit_nouveau_questionnaire(questions + QStringLiteral("SERIE_") + n + QStringLiteral(".TXT"), n));
+        for (const QString &n : illisibles)
+            QVERIFY(QFile::link(racine.path() + QStringLiteral("/nulle-part"),
+                                questions + QStringLiteral("SERIE_") + n + QStringLiteral(".TXT")));
+        for (const QString &n : dossiers)
+            QVERIFY(QDir().mkpath(questions + QStringLiteral("SERIE_") + n + QStringLiteral(".TXT")));
+        const ListeQuestionnaires q = lister_questionnaires(questions);
+        QCOMPARE(q.lignes.size(), listes);
+        QCOMPARE(q.prochainNumero, prochain);
     }
 
     void creationDeTheme_data()

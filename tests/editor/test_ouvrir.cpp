@@ -247,6 +247,38 @@ private Q_SLOTS:
         QCOMPARE(ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->count(), 0);
         QVERIFY(ouvrir.findChild<QComboBox *>(QStringLiteral("liste_lecteurs"))->findText(QStringLiteral("/")) >= 0);
     }
+
+    // Enter in the folder list only changes folder; Enter in the file list
+    // chooses the selected file, as "&Ok" does.
+    void entreeAuClavier()
+    {
+        mEtat.valeurEchange = QStringLiteral("@COPIE@");
+        mEtat.filtreMedia = QStringLiteral("*.BMP");
+        mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
+        Ouvrir ouvrir(mContexte);
+        ouvrir.activeNavigation();
+        ouvrir.show();
+        auto *reps = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"));
+        auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        fichiers->setCurrentRow(0);
+        QCOMPARE(fichiers->currentItem()->text(), QStringLiteral("LOIN.BMP"));
+        reps->setFocus();
+        reps->setCurrentRow(reps->count() - 1);
+        QTest::keyClick(reps, Qt::Key_Return);
+        QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
+        QVERIFY(ouvrir.isVisible());
+        QCOMPARE(mEtat.valeurEchange, QStringLiteral("@COPIE@"));
+        // Back up one folder with the keyboard, then choose the file.
+        reps->setCurrentRow(reps->count() - 2);
+        QTest::keyClick(reps, Qt::Key_Enter);
+        QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs"));
+        QVERIFY(ouvrir.isVisible());
+        fichiers->setFocus();
+        fichiers->setCurrentRow(0);
+        QTest::keyClick(fichiers, Qt::Key_Return);
+        QCOMPARE(mEtat.valeurEchange, QStringLiteral("LOIN.BMP"));
+        QVERIFY(!ouvrir.isVisible());
+    }
 };
 
 QTEST_MAIN(TestOuvrir)

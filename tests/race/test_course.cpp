@@ -224,6 +224,21 @@ private Q_SLOTS:
         QCOMPARE(ListeThemes::cherche(racine + u"/absent"_s).size(), 0);
     }
 
+    // French order: accents beside their letter, case ignored, numbers in
+    // number order.
+    void liste_des_themes_en_francais()
+    {
+        QTemporaryDir d;
+        const QString racine = d.path();
+        const QStringList descriptions{u"Zoologie"_s, u"Éveil"_s, u"Série 10"_s, u"ecole"_s, u"Série 2"_s};
+        for (int i = 0; i < descriptions.size(); ++i)
+            ecrit_theme(racine, QStringLiteral("T%1").arg(i), descriptions.at(i), QString(), {3});
+        QStringList vues;
+        for (const ElementTheme &t : ListeThemes::cherche(racine))
+            vues.append(t.texte.trimmed());
+        QCOMPARE(vues, (QStringList{u"ecole"_s, u"Éveil"_s, u"Série 2"_s, u"Série 10"_s, u"Zoologie"_s}));
+    }
+
     // One player: the chooser once, with its heading and no voice, then a
     // race to a win. Stake 3 twice, then stake 3 with two squares left.
     void un_joueur_jusqu_a_la_victoire()

@@ -8,6 +8,7 @@
 
 #include "arbre.h"
 #include "integrees.h"
+#include "peinture.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -21,7 +22,11 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments().mid(1);
     QString erreur;
     bool ok = false;
-    if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
+    const QStringList manquantes = kavgen::faces_manquantes();
+    if (!manquantes.isEmpty())
+        erreur = QStringLiteral("polices introuvables, installez-les avant de dessiner : %1")
+                     .arg(manquantes.join(QStringLiteral(", ")));
+    else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
         ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur);
     else if (arguments.size() == 1 && !arguments.at(0).startsWith(QLatin1Char('-')))
         ok = kavgen::ecrit_arbre(arguments.at(0), &erreur);

@@ -2,6 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QRawFont>
+#include <QVector>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace kavgen {
 
@@ -37,15 +42,90 @@ void biseau(QPainter &p, const QRect &rect, bool enfonce, int epaisseur)
     p.restore();
 }
 
-QFont police_px(qreal pixels, bool gras, int etirement)
+namespace {
+
+// Every face the pictures are drawn with, as fontconfig names it.
+struct Face
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    bool gras;
+    int etirement;
+    const char *style;
+    const char *paquet;
+};
+
+constexpr Face kFaces[] = {
+    {false, 100, "Book", "fonts-dejavu-core"},
+    {true, 100, "Bold", "fonts-dejavu-core"},
+    {true, 75, "Condensed Bold", "fonts-dejavu-extra"},
+};
+
+const char *const kFamille = "DejaVu Sans";
+
+QFont demande(qreal pixels, bool gras, int etirement)
+{
+    QFont f{QString::fromLatin1(kFamille)};
     f.setPixelSize(qRound(pixels));
     f.setBold(gras);
     if (etirement != 100)
         f.setStretch(etirement);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// The face that fontconfig really hands out for the request, which is a
+// look-alike when the asked one is not installed.
+bool face_presente(const Face &face)
+{
+    const QRawFont brut = QRawFont::fromFont(demande(20, face.gras, face.etirement));
+    return brut.isValid() && brut.familyName() == QLatin1String(kFamille)
+        && brut.styleName() == QLatin1String(face.style);
+}
+
+QString nom(const Face &face)
+{
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QLatin1String(kFamille), QLatin1String(face.style), QLatin1String(face.paquet));
+}
+
+// Asked once per run: the answer cannot change while the program draws.
+bool face_presente_memo(const Face &face)
+{
+    static const QVector<bool> presentes = [] {
+        QVector<bool> v;
+        for (const Face &f : kFaces)
+            v << face_presente(f);
+        return v;
+    }();
+    return presentes.at(int(&face - kFaces));
+}
+
+} // namespace
+
+QStringList faces_manquantes()
+{
+    QStringList manquantes;
+    for (const Face &face : kFaces)
+        if (!face_presente_memo(face))
+            manquantes << nom(face);
+    return manquantes;
+}
+
+QFont police_px(qreal pixels, bool gras, int etirement)
+{
+    const Face *connue = nullptr;
+    for (const Face &face : kFaces)
+        if (face.gras == gras && face.etirement == etirement)
+            connue = &face;
+    if (!connue || !face_presente_memo(*connue)) {
+        std::fprintf(stderr, "kavgen: police introuvable : %s\n",
+                     connue ? qPrintable(nom(*connue))
+                            : qPrintable(QStringLiteral("%1, gras %2, étirement %3")
+                                             .arg(QLatin1String(kFamille))
+                                             .arg(gras)
+                                             .arg(etirement)));
+        std::abort();
+    }
+    return demande(pixels, gras, etirement);
 }
 
 void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const QFont &police,

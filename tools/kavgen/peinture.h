@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -25,7 +26,15 @@ void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const 
                    const QColor &remplissage, const QColor &contour, qreal epaisseurContour);
 
 // The bold sans-serif family every picture uses, at a size in pixels.
+// Only the faces listed by faces_manquantes() may be asked for; a face the
+// machine lacks stops the program, since fontconfig would otherwise draw with
+// a look-alike and the shipped pictures would change from machine to machine.
 QFont police_px(qreal pixels, bool gras = true, int etirement = 100);
+
+// The faces the generator draws with that this machine does not have, each
+// named with the Debian package that brings it ("DejaVu Sans Condensed Bold
+// (fonts-dejavu-extra)"); empty when all are there.
+QStringList faces_manquantes();
 
 // A loudspeaker pointing right inside the box (x, y, taille), with waves
 // when ondes > 0.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kav {
+
+// The order a French reader expects of a list shown on screen: accents next
+// to their base letter ("Éveil" before "Zoologie"), letter case ignored, and
+// numbers in number order ("Série 2" before "Série 10"). Equal names keep no
+// particular order; callers that need a stable tie break add their own.
+int compare_francais(const QString &a, const QString &b);
+
+// Sorts names for display (stable, so equal names keep their order).
+void trie_francais(QStringList &noms);
+
+} // namespace kav

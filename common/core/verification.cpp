@@ -1,0 +1,269 @@
+#include "verification.h"
+
+#include "dossiers.h"
+#include "fichiers.h"
+#include "son.h"
+#include "theme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace kav {
+
+namespace {
+
+constexpr int kJeuMax = 10;      // the game reads questionnaires 01 to 10
+constexpr int kQuestionsMax = 99; // and draws at most 99 questions from each
+
+QString deuxChiffres(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+QString nomSerie(int n)
+{
+    return QStringLiteral("SERIE_") + deuxChiffres(n) + QStringLiteral(".TXT");
+}
+
+const QString kCache = QStringLiteral(" ; le jeu ne propose pas ce thème.");
+
+// The questionnaires of the folder whose number is past `depuis`, by number.
+QList<int> numerosAuDela(const QString &dossierTheme, int depuis)
+{
+    QList<int> numeros;
+    const QString dossier = resoudre_chemin(avec_separateur(dossierTheme) + dossierQuestion());
+    static const QRegularExpression motif(QStringLiteral("^SERIE_([0-9]+)\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QStringList noms = QDir(dossier).entryList(QDir::Files);
+    for (const QString &nom : noms) {
+        const QRegularExpressionMatch m = motif.match(nom);
+        if (!m.hasMatch() || m.captured(1).size() > 4)
+            continue;
+        const int n = m.captured(1).toInt();
+        // Only the name the programs would give that number ("SERIE_011.TXT"
+        // is no questionnaire of theirs).
+        if (n > depuis && nom.compare(nomSerie(n), Qt::CaseInsensitive) == 0)
+            numeros.append(n);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+class Verificateur
+{
+public:
+    Verificateur(const QString &dossierTheme, const OptionsVerification &options)
+        : mTheme(avec_separateur(dossierTheme))
+        , mOptions(options)
+    {
+    }
+
+    VerificationTheme verifie()
+    {
+        if (!lit_descripteur(mTheme))
+            cache(0, 0, QStringLiteral("Le thème n'a pas de fichier DESCR.TXT") + kCache);
+
+        // The game takes a questionnaire it cannot read for a missing one, and
+        // numbers the squares 1 to the count of those it can: any number
+        // missing below the last one read would send a square nowhere.
+        std::array<LectureJeu, kJeuMax + 1> lectures;
+        std::array<bool, kJeuMax + 1> existe{};
+        int dernier = 0;
+        for (int n = 1; n <= kJeuMax; ++n) {
+            const QString fichier = nom_questionnaire(mTheme, n);
+            const size_t i = static_cast<size_t>(n);
+            existe[i] = QFileInfo::exists(resoudre_chemin(fichier));
+            if (existe[i])
+                lectures[i] = lit_blocs_jeu(fichier);
+            if (lectures[i].lu)
+                dernier = n;
+        }
+        for (int n = 1; n <= kJeuMax; ++n) {
+            const size_t i = static_cast<size_t>(n);
+            if (lectures[i].lu)
+                continue;
+            const QString nom = deuxChiffres(n) + QStringLiteral(" (") + nomSerie(n) + QLatin1Char(')');
+            if (n == 1 && !existe[i])
+                cache(n, 0, QStringLiteral("Il n'y a pas de questionnaire ") + nom + kCache);
+            else if (n == 1)
+                cache(n, 0, QStringLiteral("Le questionnaire ") + nom + QStringLiteral(" ne peut pas être lu") + kCache);
+            else if (n < dernier && !existe[i])
+                cache(n, 0, QStringLiteral("Il manque le questionnaire ") + nom + QStringLiteral(" avant le ")
+                                + deuxChiffres(dernier) + kCache);
+            else if (n < dernier)
+                cache(n, 0, QStringLiteral("Le questionnaire ") + nom + QStringLiteral(" ne peut pas être lu alors que le ")
+                                + deuxChiffres(dernier) + QStringLiteral(" existe") + kCache);
+            else if (existe[i])
+                affaiblit(n, 0, QStringLiteral("Le questionnaire ") + nom
+                                    + QStringLiteral(" ne peut pas être lu : le jeu ne le pose jamais."));
+        }
+        for (int n = 1; n <= kJeuMax; ++n) {
+            if (lectures[static_cast<size_t>(n)].lu)
+                verifieQuestionnaire(n, lectures[static_cast<size_t>(n)]);
+        }
+        for (int n : numerosAuDela(mTheme, kJeuMax))
+            affaiblit(n, 0, QStringLiteral("Questionnaire ") + deuxChiffres(n)
+                                + QStringLiteral(" : le jeu ne lit que les questionnaires 01 à 10, celui-ci n'est jamais posé."));
+        return mResultat;
+    }
+
+private:
+    void ajoute(Constat::Portee portee, int questionnaire, int question, const QString &texte)
+    {
+        mResultat.constats.append({portee, questionnaire, question, texte});
+    }
+    void cache(int questionnaire, int question, const QString &texte)
+    {
+        ajoute(Constat::Portee::CacheLeTheme, questionnaire, question, texte);
+    }
+    void affaiblit(int questionnaire, int question, const QString &texte)
+    {
+        ajoute(Constat::Portee::AffaiblitLeTheme, questionnaire, question, texte);
+    }
+
+    static QString nomQuestionnaire(int n, const QString &intitule)
+    {
+        QString nom = QStringLiteral("Questionnaire ") + deuxChiffres(n);
+        if (!intitule.trimmed().isEmpty())
+            nom += QStringLiteral(" (") + intitule.trimmed() + QLatin1Char(')');
+        return nom;
+    }
+
+    void verifieQuestionnaire(int n, const LectureJeu &lecture)
+    {
+        const QString nom = nomQuestionnaire(n, lecture.intitule);
+        // The count as the game takes it: the line's leading number.
+        static const QRegularExpression nombreEnTete(QStringLiteral("^\\s*[+-]?[0-9]"));
+        if (lecture.nombre < 1 && !nombreEnTete.match(lecture.ligneNombre).hasMatch()) {
+            cache(n, 0, nom + QStringLiteral(" : la première ligne, « ") + lecture.ligneNombre
+                            + QStringLiteral(" », n'est pas un nombre de questions") + kCache);
+        } else if (lecture.nombre < 1) {
+            cache(n, 0, nom + QStringLiteral(" : le nombre de questions vaut ")
+                            + QString::number(lecture.nombre)
+                            + QStringLiteral(" (ouvrez-le et enregistrez-le dans l'éditeur)") + kCache);
+        } else if (lecture.nombre > kQuestionsMax) {
+            cache(n, 0, nom + QStringLiteral(" : il annonce ") + QString::number(lecture.nombre)
+                            + QStringLiteral(" questions, le jeu n'en tire que 99 au plus") + kCache);
+        }
+        int fermes = 0;
+        for (const BlocJeu &b : lecture.blocs)
+            fermes += b.ferme ? 1 : 0;
+        const bool nombreLu = lecture.nombre >= 1;
+        if (nombreLu && lecture.nombre <= kQuestionsMax && fermes < lecture.nombre) {
+            cache(n, 0, nom + QStringLiteral(" : il annonce ") + QString::number(lecture.nombre)
+                            + QStringLiteral(" questions mais n'en contient que ") + QString::number(fermes)
+                            + (fermes > 1 ? QStringLiteral(" complètes") : QStringLiteral(" complète")) + kCache);
+        }
+        // The questions the game asks: 1 to the count; with a count it cannot
+        // use, every block, so the teacher sees them all at once. A block cut
+        // by the end of the file was reported above with the count.
+        const int posees = nombreLu ? std::min<int>({lecture.nombre, kQuestionsMax, fermes}) : fermes;
+        for (int k = 1; k <= posees; ++k)
+            verifieQuestion(n, k, nom, lecture.blocs.at(k - 1));
+    }
+
+    void verifieQuestion(int n, int k, const QString &nomQ, const BlocJeu &b)
+    {
+        const QString debut = nomQ + QStringLiteral(", question ") + QString::number(k) + QStringLiteral(" : ");
+        const FicheQuestion &f = b.fiche;
+        if (f.question.trimmed().isEmpty())
+            affaiblit(n, k, debut + QStringLiteral("la question est vide."));
+        if (b.nbReponses < 1 || f.reponses[0].trimmed().isEmpty())
+            affaiblit(n, k, debut + QStringLiteral("la bonne réponse est vide."));
+        int fausses = 0;
+        for (int i = 1; i < std::min(b.nbReponses, 5); ++i)
+            fausses += f.reponses[static_cast<size_t>(i)].trimmed().isEmpty() ? 0 : 1;
+        if (fausses < 4) {
+            const QString combien = fausses == 0   ? QStringLiteral("aucune mauvaise réponse")
+                                    : fausses == 1 ? QStringLiteral("1 seule mauvaise réponse")
+                                                   : QString::number(fausses) + QStringLiteral(" mauvaises réponses");
+            affaiblit(n, k, debut + combien
+                                + QStringLiteral(" au lieu de 4 ; une mise de 3 ne peut pas la poser en entier."));
+        }
+        if (!mOptions.medias)
+            return;
+        struct Media
+        {
+            const QString *nom;
+            const char *quoi;
+            bool image;
+        };
+        const Media medias[] = {
+            {&f.image, "l'image", true},
+            {&f.son, "le son", false},
+            {&f.imageAide, "l'image d'aide", true},
+            {&f.sonAide, "le son d'aide", false},
+            {&f.imageExplication, "l'image d'explication", true},
+            {&f.sonExplication, "le son d'explication", false},
+        };
+        for (const Media &m : medias) {
+            const QString &nomMedia = *m.nom;
+            if (nomMedia.trimmed().isEmpty())
+                continue;
+            const QString quoi = QString::fromUtf8(m.quoi);
+            const QString cite = QStringLiteral(" « ") + nomMedia + QStringLiteral(" »");
+            if (!nom_media_sur(nomMedia)) {
+                affaiblit(n, k, debut + quoi + cite
+                                    + QStringLiteral(" n'est pas un simple nom de fichier du thème, le jeu l'ignore."));
+                continue;
+            }
+            const QString sous = m.image ? dossierImages() : dossierSon();
+            const QString chemin = chemin_media(mTheme, sous, nomMedia);
+            if (!fichier_existe(chemin)) {
+                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" manque dans le dossier ")
+                                    + sous.chopped(1) + QLatin1Char('.'));
+                continue;
+            }
+            if (m.image && mOptions.imageLisible && !mOptions.imageLisible(chemin))
+                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être lue."));
+            if (!m.image && duree_wav(chemin) < 0)
+                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être joué."));
+        }
+    }
+
+    QString mTheme;
+    const OptionsVerification &mOptions;
+    VerificationTheme mResultat;
+};
+
+} // namespace
+
+bool VerificationTheme::offert() const
+{
+    return std::none_of(constats.begin(), constats.end(), [](const Constat &c) {
+        return c.portee == Constat::Portee::CacheLeTheme;
+    });
+}
+
+QString theme_pret()
+{
+    return QStringLiteral("Ce thème est prêt pour le jeu.");
+}
+
+QStringList VerificationTheme::lignes() const
+{
+    if (constats.isEmpty())
+        return {theme_pret()};
+    QStringList l;
+    for (const Constat &c : constats)
+        l.append(c.texte);
+    return l;
+}
+
+VerificationTheme verifie_theme(const QString &dossierTheme, const OptionsVerification &options)
+{
+    return Verificateur(dossierTheme, options).verifie();
+}
+
+bool theme_jouable(const QString &dossierTheme)
+{
+    OptionsVerification options;
+    options.medias = false;
+    return verifie_theme(dossierTheme, options).offert();
+}
+
+} // namespace kav

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kav {
+
+// One thing the game would not do with a theme as it stands on disk, in plain
+// French for the teacher. A reason that hides the theme keeps the game from
+// offering it at all; the others leave it playable but skip or weaken part of
+// it (a question that a stake of 3 cannot ask in full, a picture that does
+// not show).
+struct Constat
+{
+    enum class Portee { CacheLeTheme, AffaiblitLeTheme };
+    Portee portee = Portee::AffaiblitLeTheme;
+    int questionnaire = 0; // 0 for the theme as a whole
+    int question = 0;      // 0 for the questionnaire as a whole
+    QString texte;
+};
+
+struct VerificationTheme
+{
+    QList<Constat> constats;
+
+    // The game offers the theme: no reason hides it.
+    bool offert() const;
+    // Nothing at all to report.
+    bool pret() const { return constats.isEmpty(); }
+    // Every reason, one line each, or the one line that says the theme is
+    // ready.
+    QStringList lignes() const;
+};
+
+// The line of a theme with nothing to report.
+QString theme_pret();
+
+struct OptionsVerification
+{
+    // Look at the pictures and sounds the questions name. The game's listing
+    // leaves them out: no media ever hides a theme.
+    bool medias = true;
+    // Whether a picture file can be shown; without it, a picture is only
+    // looked for. (Pictures need the GUI library, which this core does not
+    // link.)
+    std::function<bool(const QString &chemin)> imageLisible;
+};
+
+// The one check of a theme folder, shared by the game's listing and the
+// editor's "Vérifier le thème...". It reports, in this order: the descriptor;
+// questionnaire 01 and, among 01 to 10, every number missing or unreadable
+// below the last one read (the game takes an unreadable file for a missing
+// one, so only those below the last one hide the theme); then for each
+// questionnaire read its count line, its complete blocks, and each question
+// the game asks (empty question, empty right answer, fewer than four wrong
+// answers, media named but unsafe, missing or unreadable); last, the
+// questionnaires past 10 that the game never reads. Any bytes may be read:
+// damaged files give reasons, never a failure.
+VerificationTheme verifie_theme(const QString &dossierTheme,
+                                const OptionsVerification &options = OptionsVerification());
+
+} // namespace kav

@@ -1,0 +1,110 @@
+#include "fenetreverification.h"
+
+#include "core/dossiers.h"
+#include "core/theme.h"
+#include "fenetres.h"
+#include "ui/application.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextStream>
+
+namespace kav {
+
+namespace {
+
+bool imageLisible(const QString &chemin)
+{
+    QImageReader lecteur(chemin);
+    return lecteur.canRead() && !lecteur.read().isNull();
+}
+
+const QColor kRougeSombre(128, 0, 0);
+const QColor kVertSombre(0, 128, 0);
+
+} // namespace
+
+VerificationTheme verifie_theme_editeur(const QString &dossierTheme)
+{
+    OptionsVerification options;
+    options.imageLisible = imageLisible;
+    return verifie_theme(dossierTheme, options);
+}
+
+int verifie_en_ligne(const QString &dossierTheme, QTextStream &sortie)
+{
+    const QString dossier = resoudre_chemin(dossierTheme);
+    if (dossierTheme.isEmpty() || !QFileInfo(dossier).isDir()) {
+        sortie << QStringLiteral("Le dossier « ") << QDir::toNativeSeparators(dossierTheme)
+               << QStringLiteral(" » n'existe pas.") << Qt::endl;
+        return 1;
+    }
+    const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier));
+    for (const QString &ligne : v.lignes())
+        sortie << ligne << Qt::endl;
+    return v.pret() ? 0 : 1;
+}
+
+FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("verification"));
+    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : vérification du thème"));
+    setModal(true);
+    look::fenetre(this);
+    setFixedSize(px(9600), px(5400));
+
+    {
+        Sablier sablier;
+        mResultat = verifie_theme_editeur(dossierTheme);
+    }
+
+    const auto descripteur = lit_descripteur(dossierTheme);
+    const QString nom = QDir(dossierTheme).dirName();
+    const QString titre = descripteur && !descripteur->description.trimmed().isEmpty()
+                              ? descripteur->description.trimmed() + QStringLiteral(" (") + nom + QLatin1Char(')')
+                              : nom;
+    auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"),
+                                   QStringLiteral("Thème : ") + titre, 120, 120, 9360, 255);
+    entete->setTextFormat(Qt::PlainText);
+    auto *explication = look::etiquette(
+        this, QStringLiteral("Etiq_explication"),
+        mResultat.pret()
+            ? QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque.")
+            : mResultat.offert()
+                  ? QStringLiteral("Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :")
+                  : QStringLiteral("Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :"),
+        120, 420, 9360, 255);
+    explication->setFont(look::sansSerif(false));
+
+    mLignes = new QListWidget(this);
+    mLignes->setObjectName(QStringLiteral("liste_constats"));
+    mLignes->setGeometry(px(120), px(720), px(9360), px(3960));
+    mLignes->setWordWrap(true);
+    mLignes->setFont(look::sansSerif(false));
+    mLignes->setSelectionMode(QAbstractItemView::NoSelection);
+    mLignes->setFocusPolicy(Qt::NoFocus);
+    const QStringList lignes = mResultat.lignes();
+    for (int i = 0; i < lignes.size(); ++i) {
+        auto *item = new QListWidgetItem(lignes.at(i), mLignes);
+        QColor couleur = kVertSombre;
+        if (!mResultat.pret())
+            couleur = mResultat.constats.at(i).portee == Constat::Portee::CacheLeTheme ? kRougeSombre
+                                                                                       : look::marine;
+        item->setForeground(couleur);
+    }
+
+    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), QStringLiteral("&Fermer"),
+                                8040, 4860, 1440, 375);
+    fermer->setDefault(true);
+    fermer->setFocus();
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    look::centre(this);
+}
+
+} // namespace kav
