@@ -16,6 +16,7 @@
 
 using namespace kav;
 using namespace kav::essai;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -119,6 +120,48 @@ private Q_SLOTS:
         const QString chemin = dossier.filePath(QStringLiteral("son.wav"));
         ecrit_brut(chemin, octets);
         QCOMPARE(kav::duree_wav(chemin), duree);
+    }
+
+    // The editor's save comes to rest: what one save changes is only what
+    // the format says it changes, and saving again changes nothing more. The
+    // inputs are the smallest a fuzz run found.
+    void enregistrement_stable_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("image");      // explanation picture after one save
+        QTest::addColumn<QString>("explication"); // explanation text after one save
+        const QByteArray tete = "001\r\nT\r\nQ\r\nA\r\nB\r\nC\r\nD\r\nE\r\n";
+        // A lone LF inside an explanation line: saved as two lines, the
+        // second of which names a picture.
+        QTest::newRow("LF puis @") << QByteArray(tete + "&Voir\n@carte.bmp\r\n-----\r\n")
+                                   << u"carte.bmp"_s << u"Voir\r\n"_s;
+        // Eight empty lines, then a help line of a lone LF and "@": its empty
+        // first line is kept once, then dropped as a blank help.
+        QTest::newRow("aide vide puis @") << QByteArray("\r\r\r\r\r\r\r\r*\n@", 11)
+                                          << QString() << QString();
+    }
+    void enregistrement_stable()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, image);
+        QFETCH(QString, explication);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(u"SERIE_01.TXT"_s);
+        ecrit_brut(chemin, octets);
+        const auto sauve = [&chemin] {
+            const LectureQuestionnaire l = lit_questionnaire(chemin);
+            QVERIFY(l.lu);
+            QVERIFY(ecrit_questionnaire(chemin, l.intitule, l.fiches));
+        };
+        sauve();
+        const LectureQuestionnaire une = lit_questionnaire(chemin);
+        QCOMPARE(une.fiches.size(), 1);
+        QCOMPARE(une.fiches.at(0).imageExplication, image);
+        QCOMPARE(une.fiches.at(0).texteExplication, explication);
+        sauve();
+        const QByteArray deux = lit_brut(chemin);
+        sauve();
+        QCOMPARE(lit_brut(chemin), deux);
     }
 };
 
