@@ -10,7 +10,8 @@ class Messages;
 
 // Lines of a Windows-1252 text: a line ends at CR and the LF right after the
 // CR is swallowed; a lone LF is an ordinary character; a last line without CR
-// is still a line. An empty text has no line.
+// is still a line. An empty text has no line. Any bytes are read; the lines
+// hold at most one list entry and two bytes of text per byte of input.
 QStringList decoupe_lignes(const QByteArray &octets);
 // Each line followed by CR LF, encoded in Windows-1252.
 QByteArray assemble_lignes(const QStringList &lignes);
