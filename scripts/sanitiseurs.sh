@@ -19,17 +19,26 @@ echo "== Tests under ASan + UBSan + LSan"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Asan $LANCEUR \
   -DCMAKE_CXX_FLAGS_ASAN="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS_ASAN="-fsanitize=address,undefined" >/dev/null
-cmake --build build-asan -j"$JOBS" >/dev/null
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+# Set before the build too: the generator that lays out the data tree runs
+# in it, instrumented like everything else.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$SOURCES/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS")
+cmake --build build-asan -j"$JOBS" >build-asan/construction.log 2>&1 \
+  || { tail -n 80 build-asan/construction.log; exit 1; }
+# The sound player's test starts GStreamer: it runs with the full unwinder,
+# slower, so that each leak's stack reaches the library that made it and the
+# suppressions can name that library. The other tests keep the fast one.
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS" -E '^test_lecteurqt$')
+(cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" QT_QPA_PLATFORM=offscreen \
+  ctest --output-on-failure -R '^test_lecteurqt$')
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== Fuzz targets"
 cmake -S . -B build-fuzz -DKAVRILO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo $LANCEUR >/dev/null
-cmake --build build-fuzz -j"$JOBS" --target fuzz >/dev/null
+cmake --build build-fuzz -j"$JOBS" --target fuzz >build-fuzz/construction.log 2>&1 \
+  || { tail -n 80 build-fuzz/construction.log; exit 1; }
 TRAVAIL=$(mktemp -d)
 trap 'rm -rf "$TRAVAIL"' EXIT
 # Each target: its seeds once (-runs=0 runs every file of the corpus), then
