@@ -81,7 +81,9 @@ Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     look::fondGris(this);
-    setFixedSize(px(6870), px(4740));
+    // A fifth column beside the designed four: the needed files that are
+    // present but cannot be shown or played.
+    setFixedSize(px(8490), px(4740));
     construitFenetre();
     look::centre(this);
 
@@ -103,14 +105,18 @@ void Archivage::construitFenetre()
               twips(3540, 120, 1455, 255), false);
     etiquette(this, QStringLiteral("Etiq(2)"), QStringLiteral("Fichiers manquant"),
               twips(5160, 120, 1455, 255), false);
+    etiquette(this, QStringLiteral("Etiq(5)"), QStringLiteral("Fichiers illisibles"),
+              twips(6780, 120, 1455, 255), false);
 
     const QString noms[] = {QStringLiteral("Etiq_présent"), QStringLiteral("Etiq_nécessaire"),
-                            QStringLiteral("Etiq_inutile"), QStringLiteral("Etiq_manquant")};
-    const int gauchesCompte[] = {600, 2280, 3840, 5520};
+                            QStringLiteral("Etiq_inutile"), QStringLiteral("Etiq_manquant"),
+                            QStringLiteral("Etiq_illisible")};
+    const int gauchesCompte[] = {600, 2280, 3840, 5520, 7140};
     const QString listes[] = {QStringLiteral("liste_fichiers"), QStringLiteral("Liste_nécessaires"),
-                              QStringLiteral("Liste_inutiles"), QStringLiteral("Liste_manquants")};
-    const int gauchesListe[] = {240, 1860, 3480, 5100};
-    for (int i = 0; i < 4; ++i) {
+                              QStringLiteral("Liste_inutiles"), QStringLiteral("Liste_manquants"),
+                              QStringLiteral("Liste_illisibles")};
+    const int gauchesListe[] = {240, 1860, 3480, 5100, 6720};
+    for (int i = 0; i < 5; ++i) {
         mComptes[i] = etiquette(this, noms[i], QStringLiteral("0"),
                                 twips(gauchesCompte[i], 480, 795, 195), true);
         auto *l = new QListWidget(this);
@@ -149,8 +155,9 @@ void Archivage::construitFenetre()
 void Archivage::montreListes()
 {
     const ListesMedia &l = mControle.listes();
-    const QStringList *contenus[] = {&l.presents, &l.necessaires, &l.inutiles, &l.manquants};
-    for (int i = 0; i < 4; ++i) {
+    const QStringList *contenus[] = {&l.presents, &l.necessaires, &l.inutiles, &l.manquants,
+                                     &l.illisibles};
+    for (int i = 0; i < 5; ++i) {
         mListes[i]->clear();
         mListes[i]->addItems(*contenus[i]);
         mComptes[i]->setText(QString::number(contenus[i]->size()));

@@ -44,8 +44,8 @@ private:
     QPrinter *mImprimante = nullptr;
     QString mDernierPdf;
 
-    std::array<QListWidget *, 4> mListes{};
-    std::array<QLabel *, 4> mComptes{};
+    std::array<QListWidget *, 5> mListes{};
+    std::array<QLabel *, 5> mComptes{};
 };
 
 } // namespace kav

@@ -5,6 +5,7 @@
 #include "core/theme.h"
 #include "fenetres.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,7 +66,7 @@ void ComplementEditeur::montreImage()
 {
     const QString nom = mContexte.etat->valeurEchange;
     const QString chemin = nom_media_sur(nom) ? dans_dossier(mContexte.etat->dossierImages, nom) : QString();
-    const QPixmap image(chemin);
+    const QPixmap image = QPixmap::fromImage(charge_image_fichier(chemin));
     if (chemin.isEmpty() || !fichier_existe(chemin) || image.isNull()) {
         mTexte->setPlainText(QStringLiteral("L'image n'est pas accessible dans le dossier de ce questionnaire !"));
         return;

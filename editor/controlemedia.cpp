@@ -2,6 +2,8 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/formatwav.h"
+#include "ui/imagebmp.h"
 #include "core/tri.h"
 
 #include <QDir>
@@ -57,6 +59,7 @@ void ControleMedia::construit()
     litPresents();
     calculeInutiles();
     calculeManquants();
+    calculeIllisibles();
 }
 
 void ControleMedia::relit_presents()
@@ -66,6 +69,8 @@ void ControleMedia::relit_presents()
     mListes.inutiles.clear();
     litPresents();
     calculeInutiles();
+    mListes.illisibles.clear();
+    calculeIllisibles();
 }
 
 void ControleMedia::litNecessaires()
@@ -126,6 +131,40 @@ void ControleMedia::calculeManquants()
     for (const QString &nom : std::as_const(mListes.necessaires)) {
         if (!trouve(mListes.presents, nom))
             mListes.manquants.append(nom);
+    }
+}
+
+void ControleMedia::calculeIllisibles()
+{
+    const bool son = mMarqueur == QLatin1Char('#');
+    const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
+    for (const QString &nom : std::as_const(mListes.presents)) {
+        if (trouve(mListes.necessaires, nom) && !media_lisible(dossier + nom, son))
+            mListes.illisibles.append(nom);
+    }
+}
+
+bool media_lisible(const QString &chemin, bool son)
+{
+    if (!son)
+        return !charge_image_fichier(chemin).isNull();
+    QFile fichier(resoudre_chemin(chemin));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const EnteteWav e = lit_entete_wav(fichier);
+    if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
+        return false;
+    switch (e.format) {
+    case EnteteWav::Pcm:
+    case EnteteWav::Flottant:
+    case EnteteWav::ALaw:
+    case EnteteWav::MuLaw:
+    case EnteteWav::ImaAdpcm:
+    case EnteteWav::MsAdpcm:
+    case EnteteWav::Gsm610:
+        return duree_entete_wav(e) >= 0;
+    default:
+        return false;
     }
 }
 

@@ -15,7 +15,13 @@ struct ListesMedia
     QStringList necessaires; // names the questionnaires mention, sorted
     QStringList inutiles;    // present files no questionnaire mentions
     QStringList manquants;   // mentioned names with no file
+    QStringList illisibles;  // needed files present that cannot be shown or played
 };
+
+// Whether a present file can be shown (a picture) or played (a sound): a
+// picture must decode whole; a sound needs a sound header in a format the
+// player decodes.
+bool media_lisible(const QString &chemin, bool son);
 
 // Builds the lists for the pictures ("*.BMP", marker '@') or the sounds
 // ("*.WAV", marker '#') of one theme.
@@ -50,6 +56,7 @@ private:
     void litPresents();
     void calculeInutiles();
     void calculeManquants();
+    void calculeIllisibles();
 
     QString mDossierQuestions;
     QString mDossierMedia;

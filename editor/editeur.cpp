@@ -9,17 +9,22 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "exportgift.h"
+#include "fenetrerapport.h"
 #include "fenetres.h"
 #include "fenetreverification.h"
 #include "fichiersediteur.h"
+#include "importquestions.h"
 #include "ouvrir.h"
 #include "pplan.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -109,6 +114,11 @@ void Editeur::construitMenus()
             &Editeur::ouvrir);
     mEnregistrer = action(fichier, "M_Enregistrer", QStringLiteral("&Enregistrer"));
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
+    separateur(fichier, "Mt5");
+    mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
+    connect(mImporter, &QAction::triggered, this, &Editeur::importer);
+    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
+    connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
     separateur(fichier, "Mt2");
     connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
@@ -303,6 +313,8 @@ void Editeur::changeEtat(Etat etat)
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
     mEnregistrer->setEnabled(ouvert);
+    mImporter->setEnabled(ouvert);
+    mExporter->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
         a->setEnabled(ouvert);
     mVerifier->setEnabled(ouvert);
@@ -344,7 +356,7 @@ void Editeur::montreMedias()
     const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
                                                  : QString();
     if (!image.isEmpty() && fichier_existe(image))
-        mPhoto->setPixmap(QPixmap(image));
+        mPhoto->setPixmap(QPixmap::fromImage(charge_image_fichier(image)));
     else
         mPhoto->clear();
     mEtiqSon->setText(f.son);
@@ -569,6 +581,74 @@ void Editeur::controlerSons()
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
     archivage.exec();
+}
+
+// ---- Question banks ----
+
+RapportImport Editeur::importerFichier(const QString &chemin)
+{
+    Sablier sablier;
+    rangerQuestion(mQuestionCourante);
+    const RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
+    if (!rapport.prises.isEmpty()) {
+        mQuestionCourante = rapport.prises.first().place;
+        afficherQuestion(mQuestionCourante);
+    }
+    return rapport;
+}
+
+bool Editeur::exporterVers(const QString &chemin)
+{
+    Sablier sablier;
+    rangerQuestion(mQuestionCourante);
+    QString erreur;
+    if (!ecrit_octets(chemin, exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer()),
+                      &erreur)) {
+        sablier.fin();
+        avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
+                + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
+        return false;
+    }
+    return true;
+}
+
+QString Editeur::demandeChemin(bool pourEcrire)
+{
+    if (mChoixChemin)
+        return mChoixChemin(pourEcrire);
+    if (pourEcrire)
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT"), QString(),
+                                            QStringLiteral("GIFT (*.gift *.txt)"));
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importer des questions"), QString(),
+        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab);;Tous les fichiers (*)"));
+}
+
+void Editeur::importer()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    const QString chemin = demandeChemin(false);
+    if (chemin.isEmpty())
+        return;
+    const RapportImport rapport = importerFichier(chemin);
+    FenetreRapport fenetre(mEtatEditeur.titreEditeur, rapport.texte(), this);
+    fenetre.exec();
+}
+
+void Editeur::exporter()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    QString chemin = demandeChemin(true);
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".gift");
+    if (exporterVers(chemin))
+        mContexte.services.messages->affiche(
+            QStringLiteral("Questionnaire exporté en GIFT vers : ") + QDir::toNativeSeparators(chemin),
+            Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 
 QString Editeur::dossierThemeOuvert() const

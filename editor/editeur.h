@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -15,6 +16,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace kav {
+
+struct RapportImport;
 
 // The editor's main window: the open questionnaire's 200 slots, the question
 // panel that shows one of them, and the menus that lead to the editor's
@@ -46,6 +49,18 @@ public:
     QuestionnaireOuvert &questionnaire() { return mQuestionnaire; }
     ContexteEditeur &contexte() { return mContexte; }
 
+    // Imports a question bank into the free slots of the open questionnaire
+    // and shows the first question taken. Nothing is saved.
+    RapportImport importerFichier(const QString &chemin);
+    // Writes the open questionnaire, as it stands, as GIFT; a failure is
+    // reported.
+    bool exporterVers(const QString &chemin);
+
+    // How the file to import or the GIFT file to write is chosen: a standard
+    // file dialog unless a test puts its own answer. Empty: cancelled.
+    using ChoixChemin = std::function<QString(bool pourEcrire)>;
+    void setChoixChemin(ChoixChemin choix) { mChoixChemin = std::move(choix); }
+
 public Q_SLOTS:
     // The menu items, also callable by tests.
     void ouvrir();
@@ -59,6 +74,9 @@ public Q_SLOTS:
     // filter, then show the media check, modal.
     void controlerImages();
     void controlerSons();
+    // "&Importer des questions..." and "E&xporter en GIFT...".
+    void importer();
+    void exporter();
     // "&Vérifier le thème...": the theme check of the open questionnaire's
     // theme, modal.
     void verifierTheme();
@@ -90,6 +108,7 @@ private:
     void copieMedia(const QString &filtre, const QString &dossierCible);
     void copierVersAutreFichier();
     void avertit(const QString &texte);
+    QString demandeChemin(bool pourEcrire);
 
     ContexteEditeur &mContexte;
     EtatEditeur &mEtatEditeur;
@@ -100,6 +119,9 @@ private:
     bool mCentre = false;
 
     QAction *mEnregistrer = nullptr;
+    QAction *mImporter = nullptr;
+    QAction *mExporter = nullptr;
+    ChoixChemin mChoixChemin;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
 

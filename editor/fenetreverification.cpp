@@ -4,10 +4,10 @@
 #include "core/theme.h"
 #include "fenetres.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,8 +19,8 @@ namespace {
 
 bool imageLisible(const QString &chemin)
 {
-    QImageReader lecteur(chemin);
-    return lecteur.canRead() && !lecteur.read().isNull();
+    // The same reader as the game's, which also takes short BMP palettes.
+    return !charge_image_fichier(chemin).isNull();
 }
 
 const QColor kRougeSombre(128, 0, 0);

@@ -1,6 +1,9 @@
 #include "imagespalette.h"
 
+#include "ui/application.h"
+
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,10 +15,20 @@ namespace {
 constexpr int kCote = 32;
 
 // The program's own picture, with the colour of its top-left corner (always
-// outside the drawing) made transparent.
+// outside the drawing) made transparent. On a desktop that scales, it comes
+// from the set drawn finer (":/palette/x2/...", x3), for sharp edges.
 QPixmap depuis_ressource(const QString &chemin)
 {
-    QImage image(chemin);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const int facteur = ratio <= 1.01 ? 1 : ratio <= 2.0 ? 2 : 3;
+    QImage image;
+    if (facteur > 1) {
+        const qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));
+        image.load(chemin.left(barre) + QStringLiteral("/x%1").arg(facteur) + chemin.mid(barre));
+    }
+    const bool fine = !image.isNull();
+    if (!fine)
+        image.load(chemin);
     if (image.isNull())
         return QPixmap();
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -27,7 +40,7 @@ QPixmap depuis_ressource(const QString &chemin)
                 ligne[x] = qRgba(0, 0, 0, 0);
         }
     }
-    return QPixmap::fromImage(image);
+    return a_l_echelle(image, fine ? facteur : 1);
 }
 
 QImage toile()

@@ -1,3 +1,4 @@
+#include "commandeediteur.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -28,6 +29,19 @@ int main(int argc, char *argv[])
             return 1;
         }
         return kav::verifie_en_ligne(QString::fromLocal8Bit(argv[2]), sortie);
+    }
+    // The commands for a whole bank run without any window, so without a
+    // display either.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (kav::est_commande_editeur(arguments)) {
+            QCoreApplication application(argc, argv);
+            QTextStream sortie(stdout);
+            QTextStream erreurs(stderr);
+            return kav::execute_commande_editeur(arguments, sortie, erreurs);
+        }
     }
 
     QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 #include "core/tri.h"
 #include "fenetres.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -333,7 +334,7 @@ QString Ouvrir::cheminSelection() const
 
 void Ouvrir::apercu()
 {
-    const QPixmap image(cheminSelection());
+    const QPixmap image = QPixmap::fromImage(charge_image_fichier(cheminSelection()));
     if (image.isNull()) {
         mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,

@@ -50,7 +50,9 @@ QList<LigneTirage> lignes_tirage(const QDateTime &quand, const ListesMedia &list
     ajoute_liste(lignes, QStringLiteral("Fichiers disponibles"), listes.presents, true);
     ajoute_liste(lignes, QStringLiteral("Fichiers nécessaires"), listes.necessaires, true);
     ajoute_liste(lignes, QStringLiteral("Fichiers inutiles"), listes.inutiles, true);
-    ajoute_liste(lignes, QStringLiteral("Fichiers manquants"), listes.manquants, false);
+    ajoute_liste(lignes, QStringLiteral("Fichiers manquants"), listes.manquants,
+                 !listes.illisibles.isEmpty());
+    ajoute_liste(lignes, QStringLiteral("Fichiers illisibles"), listes.illisibles, false);
     return lignes;
 }
 

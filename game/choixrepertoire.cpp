@@ -150,14 +150,15 @@ void ChoixRepertoire::paintEvent(QPaintEvent *)
     peintre.fillRect(rect(), kVert);
     if (!mFond.isNull())
         peintre.drawPixmap(0, 0, mFond);
+    // The frame: 5 designed pixels drawn inside the designed rectangle.
+    const int trait = px(75);
     QPen blanc(Qt::white);
-    blanc.setWidth(5);
+    blanc.setWidth(trait);
     blanc.setJoinStyle(Qt::MiterJoin);
     peintre.setPen(blanc);
-    // The frame: 5 pixels drawn inside the designed rectangle.
     const QRect cadre(0, px(30), px(8115), px(3045));
-    peintre.drawRect(cadre.adjusted(2, 2, -3, -3));
-    peintre.setPen(QPen(Qt::white, 1));
+    peintre.drawRect(cadre.adjusted(trait / 2, trait / 2, trait / 2 - trait, trait / 2 - trait));
+    peintre.setPen(QPen(Qt::white, px(15)));
     peintre.drawLine(px(300), px(2760), px(7740), px(2760));
     peintre.drawLine(px(7770), px(330), px(7770), px(2745));
 }

@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/son.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -81,7 +82,8 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
         if (!p.isNull()) {
             photo->setPixmap(p);
             // A single-line border around the picture.
-            photo->setFixedSize(p.size() + QSize(2, 2));
+            const int bord = photo->lineWidth();
+            photo->setFixedSize(p.deviceIndependentSize().toSize() + QSize(2 * bord, 2 * bord));
             imageChargee = true;
         }
     }
@@ -108,7 +110,7 @@ void Complement::cree_controles()
     photo = new QLabel(this);
     photo->setObjectName(QStringLiteral("photo"));
     photo->setFrameStyle(QFrame::Box | QFrame::Plain);
-    photo->setLineWidth(1);
+    photo->setLineWidth(px(15));
     photo->setGeometry(px(kPhotoX), px(kPhotoY), px(kPhotoL), px(kPhotoH));
     photo->hide();
 
@@ -153,22 +155,20 @@ void Complement::prend_mode()
     setPalette(p);
 }
 
-// The picture, scaled down with its proportions kept when it would not fit
-// on the screen with the rest of the viewer.
+// The picture at the display scale, scaled down with its proportions kept
+// when it would not fit on the screen with the rest of the viewer.
 QPixmap Complement::image_ajustee(const QString &chemin, int hauteurTexte) const
 {
     if (!fichier_existe(chemin))
         return QPixmap();
-    QImage image;
-    if (!image.load(resoudre_chemin(chemin)))
+    QImage image = charge_image_fichier(chemin);
+    if (image.isNull())
         return QPixmap();
     const QRect e = ecran();
     // Room is kept for the picture's border and the window's frame.
-    const int maxL = e.width() - 2 * px(kPhotoX) - 40;
-    const int maxH = e.height() - hauteurTexte - px(kSupplement) - 40;
-    if (maxL > 0 && maxH > 0 && (image.width() > maxL || image.height() > maxH))
-        image = image.scaled(maxL, maxH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
+    const int maxL = e.width() - 2 * px(kPhotoX) - px(600);
+    const int maxH = e.height() - hauteurTexte - px(kSupplement) - px(600);
+    return a_l_echelle_dans(image, maxL > 0 && maxH > 0 ? QSize(maxL, maxH) : QSize());
 }
 
 void Complement::place(bool texte, bool image, bool son)

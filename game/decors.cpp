@@ -374,7 +374,7 @@ void Decors::montre_tchao(const QString &nom, bool fin)
     const QPixmap p = image(nom);
     mDessinTchao->setPixmap(p);
     if (!p.isNull())
-        mDessinTchao->resize(p.size());
+        mDessinTchao->resize(p.deviceIndependentSize().toSize());
     const QRect e = rect();
     mDessinTchao->move((e.width() - mDessinTchao->width()) / 2,
                        (e.height() - mDessinTchao->height()) / 2);

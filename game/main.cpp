@@ -3,6 +3,7 @@
 #include "core/hasard.h"
 #include "core/son.h"
 #include "decors.h"
+#include "echellejeu.h"
 #include "etatjeu.h"
 #include "lanceur.h"
 #include "service.h"
@@ -11,12 +12,19 @@
 #include "ui/messagesqt.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     kav::prepare_application(application);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The board opens on the primary screen: the scale is chosen for it.
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    kav::EchelleJeu::applique(
+        application, kav::EchelleJeu::choisit(ecran ? ecran->geometry().size() : QSize(),
+                                              QCoreApplication::arguments(),
+                                              qEnvironmentVariable("KAVRILO_ECHELLE")));
 
     kav::MessagesQt messages;
     kav::HasardStandard hasard;

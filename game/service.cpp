@@ -4,22 +4,72 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+
+#include <functional>
 
 namespace kav {
 
 namespace {
 
+// The pixel factor a picture is shown at: the game's scale on top of the
+// desktop's own.
+double facteur_affiche()
+{
+    return echelle() * (qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
+// The drawn set a picture shown at `affiche` times its designed size is
+// taken from: the smallest of the 2x and 3x sets that is at least that
+// detailed, else the 3x one; 1 below 1.01 (the designed picture itself).
+int jeu_pour(double affiche)
+{
+    if (affiche <= 1.01)
+        return 1;
+    return affiche <= 2.0 ? 2 : 3;
+}
+
+// The picture of the set `facteur` that goes with `base`, if there is one
+// drawn for it: exactly `facteur` times its size. A designed picture that a
+// teacher replaced no longer matches, and is then scaled itself.
+QImage image_du_jeu(const QImage &base, int facteur, const std::function<QString(int)> &chemin)
+{
+    for (int f = facteur; f >= 2; --f) {
+        QImage grande;
+        const QString c = chemin(f);
+        if (!c.isEmpty() && grande.load(c) && grande.size() == base.size() * f)
+            return grande;
+    }
+    return QImage();
+}
+
+QPixmap a_l_echelle_avec_jeux(const QImage &base, const std::function<QString(int)> &chemin)
+{
+    const int facteur = jeu_pour(facteur_affiche());
+    if (facteur > 1) {
+        const QImage grande = image_du_jeu(base, facteur, chemin);
+        if (!grande.isNull())
+            return a_l_echelle(grande, grande.width() / base.width());
+    }
+    return a_l_echelle(base);
+}
+
 // The button pictures are part of the program. One that is not built in yet
 // gives an empty picture: the button is then an invisible click area.
 QPixmap image_integree(const char *nom)
 {
-    QPixmap image;
-    image.load(QStringLiteral(":/boutons/") + QLatin1String(nom));
-    return image;
+    QImage image;
+    if (!image.load(QStringLiteral(":/boutons/") + QLatin1String(nom)))
+        return QPixmap();
+    return a_l_echelle_avec_jeux(image, [nom](int f) {
+        return QStringLiteral(":/boutons/x%1/").arg(f) + QLatin1String(nom);
+    });
 }
 
 } // namespace
@@ -32,7 +82,7 @@ Service::Service(Messages &messages, Sonorisation &sons)
 
 QPixmap Service::charge_image(const QString &nom)
 {
-    const QString cle = nom.toLower();
+    const QString cle = nom.toLower() + QLatin1Char('@') + QString::number(facteur_affiche());
     const auto trouve = mCache.constFind(cle);
     if (trouve != mCache.constEnd())
         return *trouve;
@@ -40,9 +90,12 @@ QPixmap Service::charge_image(const QString &nom)
     const QString dossier = mSons.dossierRessources().isEmpty() ? dossiers().ressources
                                                                 : mSons.dossierRessources();
     const QString chemin = dans_dossier(dossier, nom);
-    QImage image;
-    if (!nom.isEmpty() && QFileInfo(chemin).isFile() && image.load(chemin)) {
-        const QPixmap pixmap = QPixmap::fromImage(image);
+    const QImage image = nom.isEmpty() ? QImage() : charge_image_fichier(chemin);
+    if (!image.isNull()) {
+        // The 2x and 3x sets sit in x2/ and x3/ beside the designed pictures.
+        const QPixmap pixmap = a_l_echelle_avec_jeux(image, [&](int f) {
+            return dans_dossier(dossier, QStringLiteral("x%1/").arg(f) + nom);
+        });
         mCache.insert(cle, pixmap);
         return pixmap;
     }

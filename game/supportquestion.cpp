@@ -12,6 +12,7 @@
 #include "core/son.h"
 #include "core/theme.h"
 #include "ui/application.h"
+#include "ui/imagebmp.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ bool blanc(const QString &texte)
 // size, rather than cut off: a teacher's long title or answer stays whole.
 // A single line only needs to fit across; the font's descent may pass the
 // designed height, as it did on the original labels.
+// Sizes are designed points, drawn at the display scale.
 void ajuste_police(QLabel *etiquette, double taille)
 {
     constexpr double kMinimum = 8.0;
@@ -56,7 +58,7 @@ void ajuste_police(QLabel *etiquette, double taille)
     const QString texte = etiquette->text();
     const bool retour = etiquette->wordWrap();
     for (double t = taille; t >= kMinimum; t -= 0.5) {
-        police.setPointSizeF(t);
+        police.setPointSizeF(points(t));
         const QFontMetrics mesure(police);
         const int largeur = mesure.horizontalAdvance(texte);
         if (largeur <= etiquette->width())
@@ -232,15 +234,15 @@ void SupportQuestion::montre_image(const QString &chemin)
 {
     if (blanc(chemin) || !fichier_existe(chemin))
         return;
-    QImage image;
-    if (!image.load(resoudre_chemin(chemin)))
+    QImage image = charge_image_fichier(chemin);
+    if (image.isNull())
         return;
-    // A picture larger than its box is shrunk to fit, keeping its shape.
+    // At the display scale; a picture larger than its box is shrunk to fit,
+    // keeping its shape.
     const QSize place = support_image->size();
-    if (image.width() > place.width() || image.height() > place.height())
-        image = image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    photo->setPixmap(QPixmap::fromImage(image));
-    photo->resize(image.size());
+    const QPixmap p = a_l_echelle_dans(image, place);
+    photo->setPixmap(p);
+    photo->resize(p.deviceIndependentSize().toSize());
     photo->move((place.width() - photo->width()) / 2, (place.height() - photo->height()) / 2);
     support_image->show();
 }
@@ -403,11 +405,12 @@ void SupportQuestion::paintEvent(QPaintEvent *)
     peintre.fillRect(rect(), kFond);
     if (!mFond.isNull())
         peintre.drawPixmap(0, 0, mFond);
-    // The white frame, 5 pixels wide, drawn inside its rectangle.
+    // The white frame, 5 designed pixels wide, drawn inside its rectangle.
     const QRectF forme(px(60), px(60), px(9435), px(6795));
-    peintre.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal trait = px(75);
+    peintre.setPen(QPen(Qt::white, trait, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     peintre.setBrush(Qt::NoBrush);
-    peintre.drawRect(forme.adjusted(2.5, 2.5, -2.5, -2.5));
+    peintre.drawRect(forme.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
 }
 
 void SupportQuestion::keyPressEvent(QKeyEvent *event)

@@ -2,26 +2,24 @@
 
 #include "dossiers.h"
 #include "fichiers.h"
+#include "formatwav.h"
 #include "hasard.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QtEndian>
-
-#include <algorithm>
-#include <climits>
 
 namespace kav {
 
 int duree_wav(const QString &chemin)
 {
-    if (chemin.isEmpty())
-        return -1;
-    QFile fichier(resoudre_chemin(chemin));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return -1;
-    return duree_wav(fichier);
+    // Every format a teacher's recorder makes is timed by one header reader:
+    // compressed sounds by their "fact" chunk or average byte rate.
+    return duree_fichier_wav(chemin);
+}
+
+int duree_wav(QIODevice &entree)
+{
+    return duree_entete_wav(lit_entete_wav(entree));
 }
 
 int duree_wav_octets(const QByteArray &octets)
@@ -31,44 +29,6 @@ int duree_wav_octets(const QByteArray &octets)
     if (!tampon.open(QIODevice::ReadOnly))
         return -1;
     return duree_wav(tampon);
-}
-
-int duree_wav(QIODevice &entree)
-{
-    const QByteArray entete = entree.read(12);
-    if (entete.size() < 12 || !entete.startsWith("RIFF") || entete.mid(8, 4) != "WAVE")
-        return -1;
-    // Sizes come from the header, which may claim up to 4 GiB for a file of a
-    // few bytes: nothing is ever read or skipped on their word alone, only as
-    // far as the file really goes.
-    const auto reste = [&entree]() { return std::max<qint64>(0, entree.size() - entree.pos()); };
-    quint32 octetsParSeconde = 0;
-    qint64 donnees = -1;
-    for (;;) {
-        const QByteArray morceau = entree.read(8);
-        if (morceau.size() < 8)
-            break;
-        const QByteArray id = morceau.left(4);
-        const qint64 taille = qFromLittleEndian<quint32>(morceau.constData() + 4);
-        const qint64 suite = taille + (taille & 1); // chunks are padded to even sizes
-        if (id == "data") {
-            donnees = std::min(taille, reste());
-            break;
-        }
-        qint64 lus = 0;
-        if (id == "fmt ") {
-            // The byte rate is at offset 8; what follows it is not needed.
-            const QByteArray format = entree.read(std::min<qint64>(taille, 16));
-            lus = format.size();
-            if (format.size() >= 12)
-                octetsParSeconde = qFromLittleEndian<quint32>(format.constData() + 8);
-        }
-        if (suite - lus > reste() || !entree.seek(entree.pos() + suite - lus))
-            break;
-    }
-    if (octetsParSeconde == 0 || donnees < 0)
-        return -1;
-    return static_cast<int>(std::min<qint64>(donnees * 1000 / octetsParSeconde, INT_MAX));
 }
 
 Sonorisation::Sonorisation(LecteurSon &lecteur, Hasard &hasard)

@@ -10,14 +10,12 @@ namespace kav {
 
 class Hasard;
 
-// Length of a PCM WAV clip in milliseconds, from its header (data bytes
-// divided by the byte rate); -1 when the file is missing or not a WAV.
-// Damaged headers: a chunk that claims more bytes than the file holds is cut
-// to the file (a "data" chunk then counts the bytes present; any other chunk
-// ends the walk); no "fmt " chunk, a "fmt " chunk of fewer than 12 bytes, a
-// byte rate of 0 or no "data" chunk give -1; a length past about 24 days is
-// cut to INT_MAX. Only 12 + 8 bytes per chunk and at most 16 bytes of the
-// "fmt " chunk are read, whatever sizes the header claims.
+// Length of a WAV clip in milliseconds, from its header (data bytes divided
+// by the byte rate; the "fact" chunk or the average byte rate for compressed
+// formats); -1 when the file is missing or not a WAV. Damaged headers are
+// read as lit_entete_wav (formatwav.h) says: sizes past the end of the file
+// are cut to it, and no read asks for more than 64 bytes whatever the header
+// claims.
 int duree_wav(const QString &chemin);
 // The same from an open device, read from its current position to its end.
 int duree_wav(QIODevice &entree);

@@ -10,7 +10,9 @@
 #include "core/fichiers.h"
 #include "fakes.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -69,10 +71,26 @@ struct Theme
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
+    // Files that really show or play: a 2 x 2 BMP, or a short PCM WAV.
+    static QByteArray media_valide(const QString &nom)
+    {
+        if (nom.endsWith(u".WAV"_s, Qt::CaseInsensitive)) {
+            QByteArray w("RIFF\x2c\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0"
+                         "\x02\0\x10\0data\x08\x01\0\0", 44);
+            return w + QByteArray(264, '\0');
+        }
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray octets;
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "BMP");
+        return octets;
+    }
     void presents(const QStringList &noms) const
     {
         for (const QString &nom : noms)
-            fichier(media() + nom);
+            fichier(media() + nom, media_valide(nom));
     }
 };
 
@@ -135,7 +153,11 @@ private Q_SLOTS:
         Archivage f(t.contexte);
         QCOMPARE(f.objectName(), u"Archivage"_s);
         QCOMPARE(f.windowTitle(), kTitre);
-        QCOMPARE(f.size(), QSize(458, 316));
+        // The designed four columns, and a fifth for the files that cannot
+        // be shown or played.
+        QCOMPARE(f.size(), QSize(566, 316));
+        QCOMPARE(texteDe(f, u"Etiq(5)"_s), u"Fichiers illisibles"_s);
+        QCOMPARE(f.findChild<QListWidget *>(u"Liste_illisibles"_s)->geometry(), QRect(448, 52, 101, 171));
         QCOMPARE(texteDe(f, u"Etiq(3)"_s), u"Fichiers présents"_s);
         QCOMPARE(texteDe(f, u"Etiq(2)"_s), u"Fichiers manquant"_s);
         QCOMPARE(f.findChild<QListWidget *>(u"Liste_inutiles"_s)->geometry(), QRect(232, 52, 101, 171));
@@ -226,6 +248,41 @@ private Q_SLOTS:
                                          QString::number(inutiles.size()),
                                          QString::number(manquants.size())}));
         QCOMPARE(t.fakes.messages.appels.size(), 0);
+    }
+
+    // The fifth list: needed files that are present but cannot be shown or
+    // played. A broken file nobody needs is only unused.
+    void illisibles_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QStringList>("illisibles");
+        QTest::newRow("images") << u"*.BMP"_s << QStringList({u"COUPEE.BMP"_s, u"TEXTE.BMP"_s});
+        QTest::newRow("sons") << u"*.WAV"_s << QStringList({u"COUPEE.WAV"_s, u"TEXTE.WAV"_s});
+    }
+    void illisibles()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QStringList, illisibles);
+        Theme t(filtre);
+        const QString ext = filtre.mid(1);
+        const QString m = filtre == u"*.WAV"_s ? u"#"_s : u"@"_s;
+        t.questionnaire(u"SERIE_01.TXT"_s, {m + u"BON"_s + ext, m + u"COUPEE"_s + ext, m + u"TEXTE"_s + ext});
+        t.presents({u"BON"_s + ext});
+        t.fichier(t.media() + u"COUPEE"_s + ext, Theme::media_valide(u"x"_s + ext).left(30));
+        t.fichier(t.media() + u"TEXTE"_s + ext, "bonjour, je ne suis pas un fichier multimedia");
+        t.fichier(t.media() + u"INUTILE"_s + ext, "abime");
+        Archivage f(t.contexte);
+        QCOMPARE(listeDe(f, u"Liste_illisibles"_s), illisibles);
+        QCOMPARE(texteDe(f, u"Etiq_illisible"_s), u"2"_s);
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), QStringList({u"INUTILE"_s + ext}));
+
+        // Printed last, after the others, in the same layout.
+        QStringList obtenu;
+        for (const LigneTirage &l : lignes_tirage(FakeHorloge().instant, ListesMedia{{}, {}, {}, {u"MANQUE"_s}, illisibles}))
+            obtenu.append((l.gras ? u"*"_s : QString()) + l.texte);
+        QCOMPARE(obtenu.mid(2), QStringList({u"*Fichiers manquants"_s, u"MANQUE"_s, QString(),
+                                              u"*Fichiers illisibles"_s,
+                                              illisibles.at(0) + QString(19 - illisibles.at(0).size(), u' ') + illisibles.at(1)}));
     }
 
     void tous_les_fichiers_txt()

@@ -181,6 +181,33 @@ class TestPPlan : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // A finger on a palette piece starts the drag as the mouse does: the
+    // touch reaches the piece as its press, and the drop then lays the same
+    // piece as a mouse drag would.
+    void glisser_au_doigt()
+    {
+        Banc souris;
+        souris.glisse(souris.fenetre->piecePalette(5), souris.fenetre->carre(9));
+        QVERIFY(!souris.dessin().isEmpty());
+
+        Banc doigt;
+        PPlan &f = *doigt.fenetre;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        CaseCircuit *source = f.piecePalette(5);
+        QWindow *w = f.windowHandle();
+        const QPoint p = source->mapTo(&f, source->rect().center());
+        QPointingDevice *ecran = QTest::createTouchDevice();
+        QTest::touchEvent(w, ecran).press(0, p, w);
+        std::unique_ptr<QMimeData> donnees(CaseCircuit::donnees_glisser(source->genre(), 5));
+        QDragEnterEvent entre(QPoint(10, 10), Qt::CopyAction, donnees.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(f.carre(9), &entre);
+        QDropEvent depot(QPointF(10, 10), Qt::CopyAction, donnees.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(f.carre(9), &depot);
+        QTest::touchEvent(w, ecran).release(0, p, w);
+        QCOMPARE(doigt.dessin(), souris.dessin());
+    }
+
     void fenetre_comme_dessinee()
     {
         Banc b;

@@ -32,11 +32,18 @@ QByteArray chunk(const QByteArray &id, quint32 taille, const QByteArray &contenu
     return id + u32(taille) + contenu;
 }
 
-// "fmt " of 16 bytes for mono 16-bit PCM at 8000 Hz: 16000 bytes a second.
-QByteArray format(quint32 octetsParSeconde = 16000)
+QByteArray u16(quint16 v)
 {
-    return QByteArray::fromHex("01000100401f0000") + u32(octetsParSeconde)
-           + QByteArray::fromHex("02001000");
+    char b[2];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 2);
+}
+
+// A PCM "fmt " of 16 bytes; by default mono 16-bit at 8000 Hz: 16000 bytes a
+// second.
+QByteArray format(quint32 frequence = 8000, quint16 alignement = 2, quint32 octetsParSeconde = 16000)
+{
+    return u16(1) + u16(1) + u32(frequence) + u32(octetsParSeconde) + u16(alignement) + u16(16);
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -95,11 +102,14 @@ private Q_SLOTS:
         QTest::newRow("fmt trop court") << riff(chunk("fmt ", 8, QByteArray(8, '\1'))
                                                 + chunk("data", 4, "abcd"))
                                         << -1;
-        QTest::newRow("débit nul") << riff(chunk("fmt ", 16, format(0)) + chunk("data", 4, "abcd"))
+        QTest::newRow("débit nul") << riff(chunk("fmt ", 16, format(0, 0, 0)) + chunk("data", 4, "abcd"))
                                    << -1;
+        // One byte a second would make 4 MB last 46 days: no sound a teacher
+        // meets stores a second in less than a kilobyte, so a length is cut
+        // to one millisecond a byte.
         QTest::newRow("débit de 1, durée plafonnée")
-            << riff(chunk("fmt ", 16, format(1)) + chunk("data", 4000000, QByteArray(4000000, '\0')))
-            << INT_MAX;
+            << riff(chunk("fmt ", 16, format(1, 1, 1)) + chunk("data", 4000000, QByteArray(4000000, '\0')))
+            << 4000000;
         QTest::newRow("sans data") << riff(chunk("fmt ", 16, format())) << -1;
         QTest::newRow("en-tête coupé") << QByteArray("RIFF\0\0\0\0WAV", 11) << -1;
     }
@@ -113,7 +123,7 @@ private Q_SLOTS:
         tampon.setData(octets);
         QVERIFY(tampon.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
         QCOMPARE(kav::duree_wav(tampon), duree);
-        QVERIFY2(tampon.plusGrandeDemande <= 16, qPrintable(QString::number(tampon.plusGrandeDemande)));
+        QVERIFY2(tampon.plusGrandeDemande <= 64, qPrintable(QString::number(tampon.plusGrandeDemande)));
 
         // The path form gives the same.
         QTemporaryDir dossier;

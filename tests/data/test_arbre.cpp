@@ -95,6 +95,14 @@ void TestArbre::image_a_sa_taille()
         QVERIFY2(!image.isNull(), qPrintable(variante));
         QCOMPARE(image.size(), taille);
     }
+    // The finer sets a game shown larger draws from: the same picture with
+    // 2 and 3 pixels per designed one.
+    for (int facteur : {2, 3}) {
+        const QString fin = QStringLiteral("x%1/").arg(facteur) + nom;
+        const QImage image = image_ressource(mRessources, fin);
+        QVERIFY2(!image.isNull(), qPrintable(fin));
+        QCOMPARE(image.size(), taille * facteur);
+    }
 }
 
 void TestArbre::images_de_fin_ont_leur_format()

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void ressource_a_sa_taille_data();
     void ressource_a_sa_taille();
     void ressources_sont_la_sortie_du_generateur();
+    void boutons_fins();
 };
 
 void TestImagesIntegrees::ressource_a_sa_taille_data()
@@ -47,6 +48,27 @@ void TestImagesIntegrees::ressources_sont_la_sortie_du_generateur()
     for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
         const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
         const QImage dessinee = it.value().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(embarquee == dessinee,
+                 qPrintable(QStringLiteral("%1 differs from kavgen's drawing: run "
+                                           "kavgen --integrees common/ui").arg(it.key())));
+    }
+}
+
+// The pictures drawn with 2 and 3 pixels per designed one: built in, exactly
+// that many times the designed size, and the generator's output.
+void TestImagesIntegrees::boutons_fins()
+{
+    const QMap<QString, QImage> dessins = kavgen::images_integrees_fines();
+    QCOMPARE(dessins.size(), 34);
+    for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+        const int facteur = it.key().contains(QLatin1String("/x3/")) ? 3 : 2;
+        const QSize designee = it.key().startsWith(QLatin1String("boutons/")) ? QSize(42, 38)
+                                                                              : QSize(32, 32);
+        const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!embarquee.isNull(), qPrintable(it.key()));
+        QCOMPARE(embarquee.size(), designee * facteur);
+        QImage dessinee = it.value().convertToFormat(QImage::Format_RGB32);
+        dessinee.setDevicePixelRatio(1);
         QVERIFY2(embarquee == dessinee,
                  qPrintable(QStringLiteral("%1 differs from kavgen's drawing: run "
                                            "kavgen --integrees common/ui").arg(it.key())));

@@ -4,6 +4,7 @@
 #include "choixfichier.h"
 #include "complementediteur.h"
 #include "editeur.h"
+#include "importquestions.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
@@ -943,6 +944,56 @@ private Q_SLOTS:
         QCOMPARE(q.fiche.texteAide, QStringLiteral("Il est long.\r\n"));
         QCOMPARE(q.fiche.texteExplication, QStringLiteral("Le Nil\r\n\r\nva au nord.\r\n"));
         QVERIFY(lit_descripteur(egypte).has_value());
+    }
+
+    // "Importer des questions..." fills the free slots, shows the report and
+    // the first question taken, and saves nothing; "Exporter en GIFT..."
+    // writes what the slots hold, typing included.
+    void importEtExport()
+    {
+        for (const char *nom : {"M_Importer", "M_Exporter"})
+            QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
+        ecritSerie(mSerie1, {QStringLiteral("Premier"), QString(), QStringLiteral("Troisième")});
+        const QByteArray avant = lit(mSerie1);
+        ouvre(mAnim, mSerie1);
+        QCOMPARE(a(QStringLiteral("M_Importer"))->text(), QStringLiteral("&Importer des questions..."));
+        QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT..."));
+        QVERIFY(a(QStringLiteral("M_Importer"))->isEnabled());
+
+        const QString banque = mRacine.path() + QStringLiteral("/banque.gift");
+        QVERIFY(ecrit(banque, QStringLiteral("::a::Qui miaule ? {=Le chat ~Le chien ~La vache}\n\n"
+                                             "Décrivez un chat. {}\n").toUtf8()));
+        QString sortieGift = mRacine.path() + QStringLiteral("/sortie");
+        mEditeur->setChoixChemin([&](bool pourEcrire) { return pourEcrire ? sortieGift : banque; });
+        QString rapport;
+        quandModal(QStringLiteral("rapport_import"), [&rapport](QWidget *f) {
+            rapport = f->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_rapport"))->toPlainText();
+            f->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        a(QStringLiteral("M_Importer"))->trigger();
+        QVERIFY2(rapport.contains(QStringLiteral("place 2 (ligne 1) : « Qui miaule ? »")), qPrintable(rapport));
+        QVERIFY(rapport.contains(QStringLiteral("question ouverte : pas de réponse à choisir")));
+        QCOMPARE(mEditeur->questionCourante(), 2);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(),
+                 QStringLiteral("Qui miaule ?"));
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Saisie_réponse(2)"))->text(), QStringLiteral("La vache"));
+        QCOMPARE(lit(mSerie1), avant);
+
+        w<QLineEdit>(QStringLiteral("Saisie_réponse(2)"))->setText(QStringLiteral("Le mouton"));
+        a(QStringLiteral("M_Exporter"))->trigger();
+        const QString gift = QString::fromUtf8(lit(sortieGift + QStringLiteral(".gift")));
+        QVERIFY2(gift.contains(QStringLiteral("::Q2:: Qui miaule ? {\n\t=Le chat\n\t~Le chien\n\t~Le mouton\n}")),
+                 qPrintable(gift));
+        QVERIFY(gift.contains(QStringLiteral("::Q3:: Troisième {")));
+        QCOMPARE(mFakes.messages.appels.last().texte,
+                 QStringLiteral("Questionnaire exporté en GIFT vers : ")
+                     + QDir::toNativeSeparators(sortieGift + QStringLiteral(".gift")));
+        QCOMPARE(lit(mSerie1), avant);
+
+        // The saved questionnaire holds the imported question.
+        QCOMPARE(enregistreEtRelit(),
+                 (QStringList{QStringLiteral("Premier"), QStringLiteral("Qui miaule ?"),
+                              QStringLiteral("Troisième")}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "circuits.h"
 #include "core/dossiers.h"
 #include "ecrans.h"
+#include "peinture.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "plateau.h"
@@ -84,6 +85,17 @@ bool ecrit_arbre(const QString &dossier, QString *erreur)
     if (!ecrit_images(ressources, images_plateau(), erreur)
         || !ecrit_images(ressources, images_ecrans(), erreur))
         return false;
+    // The same pictures with 2 and 3 pixels per designed one, in x2/ and
+    // x3/: a game shown larger takes its pictures from the finer set.
+    for (int facteur : {2, 3}) {
+        fixe_finesse(facteur);
+        const QString fines = ressources + QStringLiteral("/x%1").arg(facteur);
+        const bool ok = ecrit_images(fines, images_plateau(), erreur)
+                        && ecrit_images(fines, images_ecrans(), erreur);
+        fixe_finesse(1);
+        if (!ok)
+            return false;
+    }
     const QMap<QString, Signal> sons = sons_interface(erreur);
     if (sons.isEmpty())
         return false;

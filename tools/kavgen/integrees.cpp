@@ -188,4 +188,20 @@ QMap<QString, QImage> images_integrees()
     return images;
 }
 
+QMap<QString, QImage> images_integrees_fines()
+{
+    QMap<QString, QImage> images;
+    for (int facteur : {2, 3}) {
+        fixe_finesse(facteur);
+        const QMap<QString, QImage> dessins = images_integrees();
+        fixe_finesse(1);
+        for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+            const qsizetype barre = it.key().indexOf(QLatin1Char('/'));
+            images.insert(it.key().left(barre) + QStringLiteral("/x%1").arg(facteur) + it.key().mid(barre),
+                          it.value());
+        }
+    }
+    return images;
+}
+
 } // namespace kavgen

@@ -27,7 +27,8 @@ int main(int argc, char **argv)
         erreur = QStringLiteral("polices introuvables, installez-les avant de dessiner : %1")
                      .arg(manquantes.join(QStringLiteral(", ")));
     else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
-        ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur);
+        ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur)
+             && kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees_fines(), &erreur);
     else if (arguments.size() == 1 && !arguments.at(0).startsWith(QLatin1Char('-')))
         ok = kavgen::ecrit_arbre(arguments.at(0), &erreur);
     else

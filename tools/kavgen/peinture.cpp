@@ -10,9 +10,26 @@
 
 namespace kavgen {
 
+namespace {
+
+int gFinesse = 1;
+
+} // namespace
+
+void fixe_finesse(int facteur)
+{
+    gFinesse = qMax(1, facteur);
+}
+
+int finesse()
+{
+    return gFinesse;
+}
+
 QImage image_unie(int largeur, int hauteur, const QColor &fond)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image(largeur * gFinesse, hauteur * gFinesse, QImage::Format_RGB32);
+    image.setDevicePixelRatio(gFinesse);
     image.fill(fond);
     return image;
 }

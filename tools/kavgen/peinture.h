@@ -12,7 +12,14 @@ class QPainter;
 namespace kavgen {
 
 // A picture of the given size filled with one colour (RGB, no alpha: BMP).
+// Sizes and drawing are in designed pixels: under a finesse above 1 the
+// picture holds that many pixels per designed one, and a painter on it
+// draws the same shapes with that much more detail.
 QImage image_unie(int largeur, int hauteur, const QColor &fond);
+
+// The pixels per designed pixel of the pictures drawn from now on (1, 2, 3).
+void fixe_finesse(int facteur);
+int finesse();
 
 // A painter with antialiasing on, for the drawing helpers below.
 void prepare(QPainter &p);
