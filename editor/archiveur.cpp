@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace kav {
 
@@ -52,18 +53,35 @@ BilanArchivage Archiveur::archive(const QStringList &inutiles, const QString &do
         bilan.dossierPret = false;
         return bilan;
     }
+    // The archive's names are listed once and kept up to date here: each file
+    // then costs a map access, not a case-blind look-up that would list again
+    // a folder the loop itself keeps changing. The unused names come from the
+    // theme's listing, so their own look-up finds them at once.
+    QHash<QString, QString> archives;
+    const QStringList dejaLa =
+        QDir(archive).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                | QDir::NoDotAndDotDot);
+    for (const QString &nom : dejaLa) {
+        QString &reel = archives[cle_sans_casse(nom)];
+        if (reel.isEmpty())
+            reel = nom;
+    }
     for (const QString &nom : inutiles) {
         const QString source = dans_dossier(dossierMedia, nom);
-        const QString cible = dans_dossier(archive, nom);
+        const QString existant = archives.value(cle_sans_casse(nom));
+        const QString cible = archive + (existant.isEmpty() ? nom : existant);
         if (protege_en_ecriture(source)) {
             ++bilan.proteges;
             continue;
         }
-        if (fichier_existe(cible) && demandeRemplacement(cible, source) == Remplacement::Non) {
+        if (!existant.isEmpty() && fichier_existe(cible)
+            && demandeRemplacement(cible, source) == Remplacement::Non) {
             bilan.gardes.append(nom);
             continue;
         }
         deplace(source, cible, bilan);
+        if (existant.isEmpty() && QFileInfo::exists(cible))
+            archives.insert(cle_sans_casse(nom), nom);
     }
     return bilan;
 }
@@ -74,7 +92,7 @@ void Archiveur::deplace(const QString &source, const QString &cible, BilanArchiv
     const QDateTime date = QFileInfo(source).lastModified();
     // A failed copy leaves an archived file of the same name as it was.
     QString erreur;
-    if (!copie_remplace(source, cible, &erreur)) {
+    if (!copie_remplace_tel_quel(source, cible, &erreur)) {
         bilan.echecs.append(QStringLiteral("Le fichier ") + nom
                             + QStringLiteral(" n'a pas pu être copié dans ")
                             + QDir::toNativeSeparators(QFileInfo(cible).absolutePath())

@@ -40,7 +40,8 @@ public:
 private:
     enum class Remplacement { Oui, Non };
     Remplacement demandeRemplacement(const QString &existant, const QString &nouveau);
-    // Copies source onto cible, replacing it, then deletes source.
+    // Copies source onto cible (real paths), replacing it, then deletes
+    // source.
     void deplace(const QString &source, const QString &cible, BilanArchivage &bilan);
 
     Messages &mMessages;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -15,9 +16,26 @@ namespace kav {
 
 namespace {
 
-bool trouve(const QStringList &liste, const QString &nom)
+// The names of a list as keys without case, so that each "is it there?" is
+// one set access and the check stays linear in the number of names.
+QSet<QString> cles(const QStringList &liste)
 {
-    return cherche_dans_liste(&liste, nom, false, -1) >= 0;
+    QSet<QString> ensemble;
+    ensemble.reserve(liste.size());
+    for (const QString &nom : liste)
+        ensemble.insert(cle_sans_casse(nom));
+    return ensemble;
+}
+
+// The names of `liste` whose key is not in `autres`, in the order of `liste`.
+QStringList absents_de(const QStringList &liste, const QSet<QString> &autres)
+{
+    QStringList resultat;
+    for (const QString &nom : liste) {
+        if (!autres.contains(cle_sans_casse(nom)))
+            resultat.append(nom);
+    }
+    return resultat;
 }
 
 void trie(QStringList &liste)
@@ -85,6 +103,7 @@ void ControleMedia::litNecessaires()
     // read is reported rather than silently left out.
     const QFileInfoList fichiers = QDir(dossier).entryInfoList(
         {QStringLiteral("*.TXT")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    QSet<QString> vus; // keys of the names met, the first spelling kept
     for (const QFileInfo &fichier : fichiers) {
         if (!fichier.isFile() && !fichier.isSymLink())
             continue;
@@ -98,8 +117,10 @@ void ControleMedia::litNecessaires()
         }
         for (const QString &ligne : lignes) {
             const QString nom = nom_cite(ligne, mMarqueur);
-            if (!nom.isEmpty() && !trouve(mListes.necessaires, nom))
+            if (!nom.isEmpty() && !vus.contains(cle_sans_casse(nom))) {
+                vus.insert(cle_sans_casse(nom));
                 mListes.necessaires.append(nom);
+            }
         }
     }
     trie(mListes.necessaires);
@@ -120,26 +141,21 @@ void ControleMedia::litPresents()
 
 void ControleMedia::calculeInutiles()
 {
-    for (const QString &nom : std::as_const(mListes.presents)) {
-        if (!trouve(mListes.necessaires, nom))
-            mListes.inutiles.append(nom);
-    }
+    mListes.inutiles = absents_de(mListes.presents, cles(mListes.necessaires));
 }
 
 void ControleMedia::calculeManquants()
 {
-    for (const QString &nom : std::as_const(mListes.necessaires)) {
-        if (!trouve(mListes.presents, nom))
-            mListes.manquants.append(nom);
-    }
+    mListes.manquants = absents_de(mListes.necessaires, cles(mListes.presents));
 }
 
 void ControleMedia::calculeIllisibles()
 {
     const bool son = mMarqueur == QLatin1Char('#');
     const QString dossier = avec_separateur(resoudre_chemin(mDossierMedia));
+    const QSet<QString> necessaires = cles(mListes.necessaires);
     for (const QString &nom : std::as_const(mListes.presents)) {
-        if (trouve(mListes.necessaires, nom) && !media_lisible(dossier + nom, son))
+        if (necessaires.contains(cle_sans_casse(nom)) && !media_lisible(dossier + nom, son))
             mListes.illisibles.append(nom);
     }
 }

@@ -57,16 +57,21 @@ bool meme_fichier(const QString &a, const QString &b)
 
 bool copie_remplace(const QString &source, const QString &cible, QString *erreur)
 {
-    const QString reelleSource = resoudre_chemin(source);
-    const QString reelleCible = resoudre_chemin(cible);
-    if (meme_fichier(reelleSource, reelleCible))
+    return copie_remplace_tel_quel(resoudre_chemin(source), resoudre_chemin(cible), erreur);
+}
+
+bool copie_remplace_tel_quel(const QString &source, const QString &cible, QString *erreur)
+{
+    const QString ca = QFileInfo(source).canonicalFilePath();
+    if (!ca.isEmpty() && ca == QFileInfo(cible).canonicalFilePath())
         return true;
-    if (protege_en_ecriture(reelleCible)) {
+    const QFileInfo infoCible(cible);
+    if (infoCible.exists() && !(infoCible.permissions() & QFileDevice::WriteOwner)) {
         if (erreur)
             *erreur = QStringLiteral("fichier protégé en écriture");
         return false;
     }
-    QFile entree(reelleSource);
+    QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly)) {
         if (erreur)
             *erreur = entree.errorString();
@@ -74,10 +79,10 @@ bool copie_remplace(const QString &source, const QString &cible, QString *erreur
     }
     // Written whole beside the target and renamed over it: a failure halfway
     // never leaves a damaged or missing target.
-    if (!ecrit_octets(reelleCible, entree.readAll(), erreur))
+    if (!ecrit_octets_tel_quel(cible, entree.readAll(), erreur))
         return false;
-    QFile::setPermissions(reelleCible, QFile::permissions(reelleCible) | QFileDevice::ReadGroup
-                                           | QFileDevice::ReadOther);
+    QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::ReadGroup
+                                     | QFileDevice::ReadOther);
     return true;
 }
 

@@ -25,6 +25,10 @@ QString titre_remplacement(const QString &titreEditeur);
 // Copies source onto cible, replacing cible; a failure leaves cible as it
 // was. Copying a file onto itself does nothing and succeeds.
 bool copie_remplace(const QString &source, const QString &cible, QString *erreur = nullptr);
+// The same copy between two real paths taken as they are, with no case-blind
+// look-up: for a caller that already knows the names of both folders.
+bool copie_remplace_tel_quel(const QString &source, const QString &cible,
+                             QString *erreur = nullptr);
 
 // Same file, whatever the spelling of the two paths.
 bool meme_fichier(const QString &a, const QString &b);

@@ -140,6 +140,8 @@ bool ChoixEleve::choisit_pour(int joueur, const QString &entete)
 
 void ChoixEleve::clic_joueur(int i)
 {
+    if (mFerme)
+        return;
     mMinuterie->stop();
     EtatJeu &etat = *mContexte.etat;
     etat.nb_joueurs = i + 1;
@@ -153,12 +155,16 @@ void ChoixEleve::clic_joueur(int i)
     mAnimJ2->setPixmap(image(QStringLiteral("J7.BMP")));
     mAnimJ1->show();
     mAnimJ2->show();
-    QCoreApplication::processEvents();
+    if (!laisse_passer())
+        return;
 
     QString entete;
     if (etat.nb_joueurs == 2) {
         entete = QStringLiteral("Joueur ROUGE, choisissez un questionnaire.");
         mContexte.sons->joue_son(QStringLiteral("JROUGE.WAV"), true);
+        // An Escape pressed during the voice ends the program: no chooser.
+        if (!laisse_passer())
+            return;
     } else {
         entete = QStringLiteral("Choisissez un questionnaire dans la liste ci-dessous.");
     }
@@ -169,14 +175,34 @@ void ChoixEleve::clic_joueur(int i)
     if (etat.nb_joueurs == 2) {
         mAnimJ1->setPixmap(image(QStringLiteral("J1.BMP")));
         mAnimJ2->setPixmap(image(QStringLiteral("J8.BMP")));
-        QCoreApplication::processEvents();
+        if (!laisse_passer())
+            return;
         mContexte.sons->joue_son(QStringLiteral("JBLEU.WAV"), true);
+        if (!laisse_passer())
+            return;
         if (!choisit_pour(2, QStringLiteral("Joueur BLEU, choisissez un questionnaire."))) {
             reject();
             return;
         }
     }
     accept();
+}
+
+bool ChoixEleve::laisse_passer()
+{
+    QCoreApplication::processEvents();
+    return !mFerme;
+}
+
+void ChoixEleve::done(int resultat)
+{
+    // The first decision stands: an Escape handled in the middle of a click
+    // is not undone when that click's handler ends.
+    if (mFerme)
+        return;
+    mFerme = true;
+    mMinuterie->stop();
+    QDialog::done(resultat);
 }
 
 void ChoixEleve::keyPressEvent(QKeyEvent *event)

@@ -37,12 +37,16 @@ public:
     // The click on the one-player (0) or two-player (1) button.
     void clic_joueur(int i);
 
+    void done(int resultat) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void clignote();
+    // Lets pending window events run; false when they closed the window.
+    bool laisse_passer();
     bool choisit_pour(int joueur, const QString &entete);
     QPixmap image(const QString &nom);
 
@@ -59,6 +63,7 @@ private:
     std::array<CliqueImage *, 2> mBtnJoueur{};
     QLabel *mAnimJ1 = nullptr;
     QLabel *mAnimJ2 = nullptr;
+    bool mFerme = false;
 };
 
 } // namespace kav

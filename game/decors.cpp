@@ -214,8 +214,10 @@ QPixmap Decors::image(const QString &nom)
 void Decors::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window is put on the screen first: the background picture and the
+    // intro sound, which starts the whole audio system, come just after.
     if (!mCharge)
-        charge();
+        QTimer::singleShot(0, this, &Decors::charge);
 }
 
 void Decors::charge()

@@ -219,6 +219,10 @@ void MoteurCourse::joueur_suivant()
         return;
     }
     mSons.joue_son(QStringLiteral("transit.wav"), false);
+    // The pause of a silent transit runs events: a quit confirmed meanwhile
+    // has ended the game, and the indicator must not start again.
+    if (mInterrompu || mPhase != Phase::Passing)
+        return;
     mVue.demarre_animation();
 }
 

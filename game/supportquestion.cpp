@@ -331,24 +331,29 @@ void SupportQuestion::clic_reponse(int c)
     if (!laisse_passer())
         return;
 
+    // After each sound that is waited for, the events held meanwhile run
+    // before anything else starts: an Escape pressed during the sound (or
+    // during the pause that stands in for it) closes the window for good.
     if (etat.reponse_juste) {
         mContexte.sons->son_au_hasard(mContexte.service->liste_gagnes());
+        if (!laisse_passer())
+            return;
         etat.mode_complement = ModeComplement::ApresJuste;
         const int joueur = std::clamp(etat.joueur_actif, 1, 2);
-        if (!mFermee && etat.explications_si_juste[joueur] == 1)
-            etape_explication();
+        if (etat.explications_si_juste[joueur] == 1 && !etape_explication())
+            return;
         mOccupe = false;
-        if (!mFermee)
-            accept();
+        accept();
         return;
     }
 
     if (!laisse_passer())
         return;
     mContexte.sons->son_au_hasard(mContexte.service->liste_perdus());
-    etat.mode_complement = ModeComplement::ApresFausse;
-    etape_explication();
     if (!laisse_passer())
+        return;
+    etat.mode_complement = ModeComplement::ApresFausse;
+    if (!etape_explication())
         return;
     // Only the right answer's row now blinks and can be clicked.
     btn_reponse[j]->setProperty("Tag", QStringLiteral("2"));
@@ -377,12 +382,18 @@ void SupportQuestion::ouvre_complement()
     vue.exec();
 }
 
-void SupportQuestion::etape_explication()
+bool SupportQuestion::etape_explication()
 {
-    if (prepare_complement(mQuestion->explication()))
+    const bool present = prepare_complement(mQuestion->explication());
+    if (!laisse_passer())
+        return false;
+    if (present) {
         ouvre_complement();
-    if (!mFermee)
-        mContexte.sons->joue_son(QStringLiteral("clic_04.wav"), true);
+        if (mFermee)
+            return false;
+    }
+    mContexte.sons->joue_son(QStringLiteral("clic_04.wav"), true);
+    return laisse_passer();
 }
 
 void SupportQuestion::clic_aide()

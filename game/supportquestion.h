@@ -51,7 +51,9 @@ private:
     void montre_image(const QString &chemin);
     void clignote();
     void clic_reponse(int c);
-    void etape_explication();
+    // The explanation and "clic_04.wav"; false when Escape closed the window
+    // meanwhile.
+    bool etape_explication();
     void clic_aide();
     // Copies a help or an explanation into the viewer inputs. The parts it
     // lacks are emptied, so an explanation never shows what the help left.

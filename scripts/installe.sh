@@ -5,7 +5,7 @@ set -e
 PAQUETS="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools sox \
-fonts-liberation fonts-dejavu-core fonts-dejavu-extra espeak-ng \
+fonts-liberation fonts-dejavu-core fonts-dejavu-extra espeak-ng libbenchmark-dev libx11-dev \
 xvfb xauth xdotool imagemagick x11-apps poppler-utils \
 clang libclang-rt-14-dev"
 MANQUANTS=""

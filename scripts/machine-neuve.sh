@@ -118,10 +118,13 @@ mount -t proc proc "$RACINE/proc"
 mount -t sysfs sysfs "$RACINE/sys"
 mount --bind /dev "$RACINE/dev"
 
+# Run in the background and waited for, so that an interruption reaches the
+# clean-up at once instead of after the whole build.
 dans_le_systeme() {
   chroot "$RACINE" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c "$1"
+    /bin/bash -c "$1" &
+  wait $!
 }
 
 etape "./test.sh dans le système neuf"

@@ -2,7 +2,10 @@
 
 #include "messages.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -27,6 +30,95 @@ QString avec_separateur(const QString &chemin)
     if (chemin.endsWith(QLatin1Char('/')) || chemin.endsWith(QLatin1Char('\\')))
         return chemin;
     return chemin + QLatin1Char('/');
+}
+
+namespace {
+
+// What one folder held when it was last listed: each name folded to one case,
+// with the real name it stands for (the first in listing order when two differ
+// only by case).
+struct ListeDossier
+{
+    QDateTime modification;
+    QHash<QString, QString> noms;
+};
+
+// Lists the folder again into its entry of the index.
+void relit_dossier(const QString &dossier, const QDateTime &modification, ListeDossier &liste)
+{
+    liste.modification = modification;
+    liste.noms.clear();
+    const QStringList noms = QDir(dossier).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    liste.noms.reserve(noms.size());
+    for (const QString &nom : noms) {
+        QString &reel = liste.noms[cle_sans_casse(nom)];
+        if (reel.isEmpty()) // the first in listing order wins, as it always did
+            reel = nom;
+    }
+}
+
+// The real name of `partie` inside `dossier`, whatever its case, through an
+// index of each folder's listing: a folder is listed again when its time of
+// change moved, and whenever the index cannot answer (a name it lacks, or one
+// whose file has gone), since another program may have added, renamed or
+// removed a file within the clock's resolution. A look-up after the first
+// listing is then one map access and one or two stats. Empty when no entry
+// matches.
+QString nom_sans_casse(const QString &dossier, const QString &partie)
+{
+    static QMutex verrou;
+    static QHash<QString, ListeDossier> index;
+
+    const QFileInfo info(dossier);
+    if (!info.isDir())
+        return QString();
+    const QString cle = cle_sans_casse(partie);
+    const QString prefixe = avec_separateur(dossier);
+    const QDateTime modification = info.lastModified();
+
+    // Keyed by the absolute path, so a change of working folder never mixes
+    // two folders' listings.
+    const QString entree = info.absoluteFilePath();
+    QMutexLocker garde(&verrou);
+    auto it = index.find(entree);
+    const bool neuf = it == index.end();
+    if (neuf)
+        it = index.insert(entree, ListeDossier());
+    if (neuf || it->modification != modification)
+        relit_dossier(dossier, modification, *it);
+    else {
+        const auto trouve = it->noms.constFind(cle);
+        if (trouve != it->noms.constEnd() && QFileInfo::exists(prefixe + *trouve))
+            return *trouve;
+        relit_dossier(dossier, modification, *it);
+    }
+    return it->noms.value(cle);
+}
+
+} // namespace
+
+QString cle_sans_casse(const QString &nom)
+{
+    // Folded one code point at a time, as QString::compare does without case,
+    // so that two names match here exactly when that comparison calls them
+    // equal ("ß" stays "ß").
+    QString cle;
+    cle.reserve(nom.size());
+    const qsizetype n = nom.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = nom.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && nom.at(i + 1).isLowSurrogate()) {
+            const char32_t plie =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(c, nom.at(i + 1)));
+            cle.append(QChar::highSurrogate(plie));
+            cle.append(QChar::lowSurrogate(plie));
+            ++i;
+        } else {
+            cle.append(c.toCaseFolded());
+        }
+    }
+    return cle;
 }
 
 QString resoudre_chemin(const QString &chemin)
@@ -56,15 +148,7 @@ QString resoudre_chemin(const QString &chemin)
             || QFileInfo::exists(exact)) {
             trouve = partie;
         } else {
-            const QDir dossier(courant.isEmpty() ? QStringLiteral(".") : courant);
-            const QStringList noms = dossier.entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            for (const QString &nom : noms) {
-                if (nom.compare(partie, Qt::CaseInsensitive) == 0) {
-                    trouve = nom;
-                    break;
-                }
-            }
+            trouve = nom_sans_casse(courant.isEmpty() ? QStringLiteral(".") : courant, partie);
         }
         if (trouve.isEmpty()) {
             // Nothing matches: keep the rest as given.

@@ -34,8 +34,15 @@ QString avec_separateur(const QString &chemin);
 // Finds an existing file or folder whatever the letter case of each part of
 // the path ("THEMES/Math/descr.txt" finds "themes/MATH/DESCR.TXT"). Parts
 // that exist in no case are kept as given, so the result also serves to
-// create a new file beside existing ones. Exact matches are preferred.
+// create a new file beside existing ones. Exact matches are preferred. Each
+// folder's listing is kept in an index, so a look-up costs a map access once
+// the folder has been listed; files changed by another program are still seen.
 QString resoudre_chemin(const QString &chemin);
+
+// The key under which names are compared without regard to case: two names
+// have the same key exactly when QString::compare(..., Qt::CaseInsensitive)
+// calls them equal. Sets and maps of names use it.
+QString cle_sans_casse(const QString &nom);
 
 // resoudre_chemin(dossier + nom).
 QString dans_dossier(const QString &dossier, const QString &nom);

@@ -88,7 +88,11 @@ QStringList lit_lignes(const QString &chemin, bool *ok)
 
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
 {
-    const QString reel = resoudre_chemin(chemin);
+    return ecrit_octets_tel_quel(resoudre_chemin(chemin), octets, erreur);
+}
+
+bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets, QString *erreur)
+{
     QSaveFile fichier(reel);
     // Never write in place: a failure halfway must leave the old file whole.
     fichier.setDirectWriteFallback(false);

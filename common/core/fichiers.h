@@ -31,6 +31,10 @@ QStringList lit_lignes(const QString &chemin, bool *ok = nullptr);
 // Rewrites a whole file through a temporary file and a rename, so a failed
 // write never leaves the previous file damaged. *erreur gets the reason.
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
+// The same write to the path exactly as given, with no case-blind look-up:
+// for a caller that already knows the real names of the folder.
+bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets,
+                           QString *erreur = nullptr);
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
 
 // The whole text, every line followed by CR LF; "" for a missing file.

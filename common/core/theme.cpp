@@ -376,7 +376,9 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
     const QuestionJeuBrute brute = question_jeu_depuis_octets(octets, k);
     const QString theme = avec_separateur(dossierTheme);
 
-    // Only the block returned has its media looked for in the theme.
+    // The media names are kept as read and resolved once, for the returned
+    // block only: resolving every block passed over would look up names the
+    // game never shows.
     FicheQuestion f = brute.fiche;
     f.image = chemin_media(theme, dossierImages(), f.image);
     f.son = chemin_media(theme, dossierSon(), f.son);

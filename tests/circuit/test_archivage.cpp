@@ -8,6 +8,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/tri.h"
 #include "fakes.h"
 
 #include <QBuffer>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kav;
@@ -295,6 +297,94 @@ private Q_SLOTS:
         Archivage f(t.contexte);
         QCOMPARE(listeDe(f, u"Liste_nécessaires"_s),
                  QStringList({u"DEUX.BMP"_s, u"TROIS.BMP"_s, u"UN.BMP"_s}));
+    }
+
+    // The lists worked out through sets are the lists of the first way of
+    // doing it, a search of one list for each name of the other, on a theme
+    // with many spellings of the same names: duplicates within and across
+    // questionnaires, present files that differ only by case, accents, a
+    // prefix of another name, names cited on a marker's second character.
+    void listes_comme_une_recherche_nom_par_nom()
+    {
+        Theme t;
+        QStringList presents;
+        QStringList lignesA{u"030"_s, u"Titre @PAS_UN_NOM.BMP"_s};
+        QStringList lignesB;
+        const QStringList bases{u"chat"_s, u"CHIEN"_s, u"Éléphant"_s, u"écureuil"_s,
+                                u"ours"_s, u"ours_brun"_s, u"Œuf"_s, u"ZÈBRE"_s};
+        for (int i = 0; i < 60; ++i) {
+            const QString base = bases.at(i % bases.size()) + QString::number(i % 23);
+            const QString nom = base + u".bmp"_s;
+            if (i % 3 != 0)
+                presents.append(i % 2 ? nom.toUpper() : nom);
+            if (i % 7 == 0)
+                presents.append(nom.toLower()); // a twin in another case
+            if (i % 4 != 1)
+                lignesA.append((i % 5 ? u"@"_s : u" *@"_s) + (i % 2 ? nom : nom.toUpper()));
+            if (i % 3 == 2)
+                lignesB.append(u"&@"_s + nom.toLower());
+        }
+        presents.removeDuplicates();
+        t.questionnaire(u"SERIE_01.TXT"_s, lignesA);
+        t.questionnaire(u"SERIE_02.TXT"_s, lignesB);
+        t.presents(presents);
+
+        // The reference: every list built by searching another, name by name.
+        const auto trouve = [](const QStringList &liste, const QString &nom) {
+            return cherche_dans_liste(&liste, nom, false, -1) >= 0;
+        };
+        ListesMedia attendu;
+        for (const QStringList &lignes : {lignesA, lignesB}) {
+            for (const QString &ligne : lignes) {
+                const QString nom = ControleMedia::nom_cite(ligne, QLatin1Char('@'));
+                if (!nom.isEmpty() && !trouve(attendu.necessaires, nom))
+                    attendu.necessaires.append(nom);
+            }
+        }
+        trie_francais(attendu.necessaires);
+        attendu.presents = QDir(t.media()).entryList({u"*.BMP"_s}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
+        trie_francais(attendu.presents);
+        for (const QString &nom : std::as_const(attendu.presents))
+            if (!trouve(attendu.necessaires, nom))
+                attendu.inutiles.append(nom);
+        for (const QString &nom : std::as_const(attendu.necessaires))
+            if (!trouve(attendu.presents, nom))
+                attendu.manquants.append(nom);
+
+        ControleMedia controle(t.etat.dossierQuestions, t.media(), u"*.BMP"_s);
+        controle.construit();
+        const ListesMedia &l = controle.listes();
+        QVERIFY(!attendu.inutiles.isEmpty() && !attendu.manquants.isEmpty());
+        QCOMPARE(l.presents, attendu.presents);
+        QCOMPARE(l.necessaires, attendu.necessaires);
+        QCOMPARE(l.inutiles, attendu.inutiles);
+        QCOMPARE(l.manquants, attendu.manquants);
+    }
+
+    // Two unused files that differ only by case: the second finds the first
+    // already archived under its spelling and asks before replacing it.
+    void archiver_deux_casses_du_meme_nom()
+    {
+        Theme t;
+        t.fichier(t.media() + u"DUO.BMP"_s, QByteArray(10, 'a'));
+        t.fichier(t.media() + u"duo.bmp"_s, QByteArray(20, 'b'));
+        if (QDir(t.media()).entryList(QDir::Files).size() != 2)
+            QSKIP("this file system ignores letter case");
+        t.fakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        Archivage f(t.contexte);
+        const QStringList inutiles = listeDe(f, u"Liste_inutiles"_s);
+        QCOMPARE(inutiles.size(), 2);
+        const QString premier = inutiles.at(0);
+        const qint64 taille = QFileInfo(t.media() + premier).size();
+
+        f.archiver();
+
+        QCOMPARE(t.fakes.messages.appels.size(), 1);
+        QCOMPARE(t.fakes.messages.appels.at(0).icone, Messages::Icone::Question);
+        QCOMPARE(QDir(t.themes() + u"ARC_BMP"_s).entryList(QDir::Files), QStringList{premier});
+        QCOMPARE(QFileInfo(t.themes() + u"ARC_BMP/"_s + premier).size(), taille);
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), QStringList{inutiles.at(1)});
     }
 
     void archiver_data()

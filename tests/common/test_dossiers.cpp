@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace kav;
 using namespace kav::essai;
 
@@ -61,6 +64,96 @@ private Q_SLOTS:
         QFETCH(QString, demande);
         QFETCH(QString, trouve);
         QCOMPARE(resoudre_chemin(racine() + demande), racine() + trouve);
+    }
+
+    // The index of folder listings must follow what another program does
+    // after a folder was first listed. Each row: the files at first, a look-up
+    // that lists the folder, one change, then a look-up and what it finds.
+    // With `memeHeure`, the folder's time of change is put back after the
+    // change, as when both fall in one tick of the file system's clock: only
+    // the look-up itself can then notice.
+    void indexSuitLesChangements_data()
+    {
+        QTest::addColumn<QStringList>("avant");
+        QTest::addColumn<QString>("changement"); // "+nom", "-nom" or "ancien>nouveau"
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QString>("trouve");
+        QTest::addColumn<bool>("memeHeure");
+        for (const bool meme : {false, true}) {
+            const char *suffixe = meme ? " (meme heure)" : "";
+            const QStringList deux{u"IMG1.BMP"_qs, u"IMG2.BMP"_qs};
+            QTest::addRow("ajoute%s", suffixe)
+                << deux << u"+IMG3.BMP"_qs << u"img3.bmp"_qs << u"IMG3.BMP"_qs << meme;
+            QTest::addRow("renomme vers un autre nom%s", suffixe)
+                << deux << u"IMG2.BMP>Autre.bmp"_qs << u"AUTRE.BMP"_qs << u"Autre.bmp"_qs << meme;
+            QTest::addRow("renomme: l'ancien nom n'est plus trouve%s", suffixe)
+                << deux << u"IMG2.BMP>Autre.bmp"_qs << u"img2.bmp"_qs << u"img2.bmp"_qs << meme;
+            QTest::addRow("renomme dans une autre casse%s", suffixe)
+                << deux << u"IMG2.BMP>img2.Bmp"_qs << u"IMG2.bmp"_qs << u"img2.Bmp"_qs << meme;
+            QTest::addRow("supprime%s", suffixe)
+                << deux << u"-IMG2.BMP"_qs << u"img2.bmp"_qs << u"img2.bmp"_qs << meme;
+            QTest::addRow("ajoute un dossier%s", suffixe)
+                << deux << u"+SOUS/X.WAV"_qs << u"sous/x.wav"_qs << u"SOUS/X.WAV"_qs << meme;
+        }
+    }
+
+    void indexSuitLesChangements()
+    {
+        QFETCH(QStringList, avant);
+        QFETCH(QString, changement);
+        QFETCH(QString, demande);
+        QFETCH(QString, trouve);
+        QFETCH(bool, memeHeure);
+
+        QTemporaryDir dir;
+        const QString d = dir.path() + u"/IMAGES/"_qs;
+        for (const QString &nom : avant)
+            ecrit_brut(d + nom, "BM");
+        // Every file in the folder is found in another case: the index is
+        // built and used.
+        for (const QString &nom : avant)
+            QCOMPARE(resoudre_chemin(d + nom.toLower()), d + nom);
+        struct stat heure{};
+        QCOMPARE(::stat(QFile::encodeName(d).constData(), &heure), 0);
+        const QDateTime heureVue = QFileInfo(d).lastModified();
+
+        const QChar genre = changement.at(0);
+        if (genre == QLatin1Char('+')) {
+            ecrit_brut(d + changement.mid(1), "BM");
+        } else if (genre == QLatin1Char('-')) {
+            QVERIFY(QFile::remove(d + changement.mid(1)));
+        } else {
+            const QStringList noms = changement.split(QLatin1Char('>'));
+            QVERIFY(QFile::rename(d + noms.at(0), d + noms.at(1)));
+        }
+        if (memeHeure) {
+            const timespec temps[2] = {heure.st_atim, heure.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(d).constData(), temps, 0), 0);
+            QCOMPARE(QFileInfo(d).lastModified(), heureVue);
+        }
+
+        QCOMPARE(resoudre_chemin(d + demande), d + trouve);
+        QCOMPARE(fichier_existe(d + demande), trouve != demande);
+    }
+
+    void cleSansCasse_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("ascii") << u"Img01.BMP"_qs << u"IMG01.bmp"_qs;
+        QTest::newRow("accents") << u"ÉTÉ.WAV"_qs << u"été.wav"_qs;
+        QTest::newRow("sharp s") << u"Straße"_qs << u"STRASSE"_qs;
+        QTest::newRow("hors du plan de base") << u"\U00010400.bmp"_qs << u"\U00010428.BMP"_qs;
+        QTest::newRow("differents") << u"img1.bmp"_qs << u"img10.bmp"_qs;
+    }
+
+    // The key and QString's own comparison without case agree, so a set of
+    // keys finds what a search of the list found.
+    void cleSansCasse()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QCOMPARE(cle_sans_casse(a) == cle_sans_casse(b), a.compare(b, Qt::CaseInsensitive) == 0);
     }
 
     void lecturesEtEcrituresSansEgardALaCasse()

@@ -50,20 +50,23 @@ int FakeHasard::entier(int n)
     return mSecours.entier(n);
 }
 
-void FakeLecteur::joue(const QString &chemin, bool attendre)
+void FakeLecteur::enregistre(const Appel &appel)
 {
-    const Appel appel{chemin, attendre, 0};
     appels.append(appel);
     if (pendant)
         pendant(appel);
+    if (action.faire && action.appel == appels.size() - 1)
+        action.faire(appel.chemin.isEmpty());
+}
+
+void FakeLecteur::joue(const QString &chemin, bool attendre)
+{
+    enregistre(Appel{chemin, attendre, 0});
 }
 
 void FakeLecteur::pause(int ms)
 {
-    const Appel appel{QString(), false, ms};
-    appels.append(appel);
-    if (pendant)
-        pendant(appel);
+    enregistre(Appel{QString(), false, ms});
 }
 
 QStringList FakeLecteur::noms() const

@@ -85,6 +85,20 @@ public:
     QList<Appel> appels;
     int arrets = 0;
     std::function<void(const Appel &)> pendant;
+
+    // A scripted action run in the middle of call number `appel` (from 0)
+    // of joue or pause: a key or a click that the user makes then. It is
+    // told whether the call is a pause, during which window events run, or
+    // a sound, during which they wait.
+    struct Action
+    {
+        int appel = -1;
+        std::function<void(bool pause)> faire;
+    };
+    Action action;
+
+private:
+    void enregistre(const Appel &appel);
 };
 
 class FakeHorloge : public Horloge

@@ -258,6 +258,22 @@ private Q_SLOTS:
         QCOMPARE(jeu.decors->moteur().phase(), Phase::Ending);
     }
 
+    // The board's window is shown before anything it does not show yet: the
+    // intro sound, which wakes the whole audio system, and the background
+    // picture come once the window is up.
+    void fenetre_avant_l_intro()
+    {
+        Jeu jeu;
+        jeu.decors = std::make_unique<Decors>(jeu.contexte, jeu.lanceur);
+        jeu.decors->setIntervalles(3600 * 1000, 5, 1); // no title screen here
+        auto *fond = jeu.decors->findChild<QLabel *>(u"fond_support_piste"_s);
+        jeu.decors->show();
+        QVERIFY(jeu.fakes.lecteur.appels.isEmpty());
+        QVERIFY(fond->pixmap().isNull());
+        QTRY_COMPARE(maj(jeu.fakes.lecteur.noms()), QStringList{u"INTRO.WAV"_s});
+        QVERIFY(!fond->pixmap().isNull());
+    }
+
     // The title screen alone: its buttons blink, a click hides them and
     // shows the red then the blue animation picture while each player
     // chooses, with the heading and the voice of each.

@@ -447,6 +447,30 @@ private Q_SLOTS:
         QCOMPARE(p.moteur.phase(), Phase::Ending);
     }
 
+    // With the sound off, the turn's transit is a pause that handles events:
+    // a quit confirmed then ends the game, and the indicator does not start
+    // again afterwards.
+    void quitter_pendant_la_pause_du_transit()
+    {
+        Partie p(2);
+        p.theme(1, {4});
+        p.theme(2, {4});
+        p.demarre(tags_boucle());
+        p.sons.setSonActif(false);
+        p.reponses << false;
+        // CLIC01, then the transit: the second call.
+        p.fakes.lecteur.action = {1, [&p](bool pause) {
+                                      QVERIFY(pause);
+                                      p.moteur.quitter();
+                                  }};
+        p.moteur.joue_tour(1);
+        QCOMPARE(p.fakes.messages.appels.size(), 1);
+        QCOMPARE(p.vue.fermetures, 1);
+        QCOMPARE(p.moteur.phase(), Phase::Ending);
+        QVERIFY(!p.vue.animation);
+        QVERIFY(!p.vue.journal.contains(QStringLiteral("animation")));
+    }
+
     // A click on the win picture stops everything: no more sound, the board
     // is not closed through the end sequence.
     void interruption()

@@ -39,8 +39,9 @@ void angle_droit(QPainter &p, QPointF sommet, QPointF versA, QPointF versB)
     p.restore();
 }
 
-void numerote_cotes(QPainter &p, const QPolygonF &poly, QPointF centre)
+QStringList numerote_cotes(QPainter &p, const QPolygonF &poly, QPointF centre)
 {
+    QStringList ecrits;
     p.save();
     p.setFont(police_px(16));
     for (int i = 0; i < poly.size(); ++i) {
@@ -53,8 +54,10 @@ void numerote_cotes(QPainter &p, const QPolygonF &poly, QPointF centre)
         p.drawEllipse(c, 10, 10);
         p.setPen(Qt::white);
         p.drawText(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::AlignCenter, QString::number(i + 1));
+        ecrits << QString::number(i + 1);
     }
     p.restore();
+    return ecrits;
 }
 
 } // namespace
@@ -99,8 +102,9 @@ QImage image_forme(Forme forme, bool numerote, bool anglesDroits)
     }
     }
     p.drawPolygon(poly);
+    QStringList ecrits;
     if (numerote)
-        numerote_cotes(p, poly, c);
+        ecrits = numerote_cotes(p, poly, c);
     if (anglesDroits && poly.size() == 4)
         for (int i = 0; i < 4; ++i) {
             const QPointF s = poly.at(i);
@@ -109,6 +113,8 @@ QImage image_forme(Forme forme, bool numerote, bool anglesDroits)
             b /= std::hypot(b.x(), b.y());
             angle_droit(p, s, a, b);
         }
+    p.end();
+    inscrit(image, ecrits);
     return image;
 }
 
@@ -146,10 +152,12 @@ QImage image_horloge(int heures, int minutes)
     p.drawEllipse(c, 82, 82);
     p.setFont(police_px(18));
     p.setPen(kEncre);
+    QStringList ecrits;
     for (int h = 1; h <= 12; ++h) {
         const qreal a = qDegreesToRadians(h * 30.0 - 90);
         const QPointF pos = c + QPointF(qCos(a), qSin(a)) * 64;
         p.drawText(QRectF(pos.x() - 14, pos.y() - 12, 28, 24), Qt::AlignCenter, QString::number(h));
+        ecrits << QString::number(h);
     }
     for (int m = 0; m < 60; ++m) {
         const qreal a = qDegreesToRadians(m * 6.0);
@@ -167,27 +175,56 @@ QImage image_horloge(int heures, int minutes)
     p.setPen(Qt::NoPen);
     p.setBrush(kEncre);
     p.drawEllipse(c, 6, 6);
+    p.end();
+    inscrit(image, ecrits);
     return image;
 }
 
-QImage image_produit(int rangees, int colonnes)
+QImage image_tables()
 {
+    // A times table without a single figure: a grid whose first row and
+    // first column are the numbers multiplied, one row and one column
+    // picked out, and the cell where they meet, which holds their product.
+    // Nothing on it reads as a sum, a word or a number.
     QImage image = carte();
     QPainter p(&image);
     prepare(p);
-    const QColor couleurs[] = {QColor(230, 60, 60), QColor(250, 160, 30), QColor(60, 170, 70),
-                               QColor(40, 120, 220), QColor(150, 80, 210)};
-    const qreal pas = 26;
-    const qreal x0 = 120 - (colonnes - 1) * pas / 2, y0 = 20;
-    p.setPen(QPen(kEncre, 1.5));
-    for (int r = 0; r < rangees; ++r)
-        for (int c = 0; c < colonnes; ++c) {
-            p.setBrush(couleurs[r % 5]);
-            p.drawEllipse(QPointF(x0 + c * pas, y0 + r * pas), 10, 10);
+    constexpr int kColonnes = 9, kRangees = 7;
+    constexpr qreal kCote = 20;
+    const QPointF origine(120 - kColonnes * kCote / 2, 90 - kRangees * kCote / 2);
+    // Even counted, the cell picked (5 × 7) is no answer of the sample tables.
+    constexpr int kLigne = 5, kColonne = 7;
+    const QColor entete(120, 170, 230), choisie(255, 214, 120), croisement(240, 90, 60);
+    const QColor couleurs[] = {QColor(255, 255, 255), QColor(236, 244, 252)};
+    p.setPen(QPen(kEncre, 1.2));
+    for (int r = 0; r < kRangees; ++r)
+        for (int c = 0; c < kColonnes; ++c) {
+            QColor fond = couleurs[(r + c) % 2];
+            if (r == 0 || c == 0)
+                fond = entete;
+            if ((r == kLigne && c <= kColonne) || (c == kColonne && r <= kLigne))
+                fond = choisie;
+            if (r == kLigne && c == kColonne)
+                fond = croisement;
+            p.setBrush(fond);
+            p.drawRect(QRectF(origine.x() + c * kCote, origine.y() + r * kCote, kCote, kCote));
         }
-    texte_contour(p, QRectF(0, 140, 240, 36),
-                  QStringLiteral("%1 × %2 = %3").arg(rangees).arg(colonnes).arg(rangees * colonnes),
-                  police_px(26), kEncre, Qt::white, 0);
+    // The corner of the table holds the sign of the operation, drawn as two
+    // strokes rather than written.
+    const QPointF coin = origine + QPointF(kCote / 2, kCote / 2);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(coin + QPointF(-5, -5), coin + QPointF(5, 5));
+    p.drawLine(coin + QPointF(5, -5), coin + QPointF(-5, 5));
+    // A star on the product.
+    const QPointF centre = origine + QPointF((kColonne + 0.5) * kCote, (kLigne + 0.5) * kCote);
+    QPolygonF etoile;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = qDegreesToRadians(-90 + 36.0 * i);
+        etoile << centre + QPointF(qCos(a), qSin(a)) * (i % 2 ? 3.5 : 8);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(etoile);
     return image;
 }
 
@@ -358,27 +395,15 @@ QImage image_carte_france()
     p.drawPolyline(trace({{6.15, 46.2}, {4.84, 45.76}, {4.9, 44.93}, {4.8, 43.95}, {4.63, 43.68},
                           {4.7, 43.38}})); // Rhône
     p.drawPolyline(trace({{0.6, 42.8}, {1.44, 43.6}, {0.62, 44.2}, {-0.58, 44.84}, {-1.05, 45.55}})); // Garonne
-    // Cities.
-    p.setFont(police_px(11));
-    const struct { const char *nom; double lon, lat; int dx, dy; } villes[] = {
-        {"Paris", 2.35, 48.86, -34, -5}, {"Lyon", 4.84, 45.76, 6, 0},       {"Marseille", 5.37, 43.3, -20, 14},
-        {"Bordeaux", -0.58, 44.84, 6, 4}, {"Toulouse", 1.44, 43.6, 6, 4}, {"Lille", 3.06, 50.63, 6, 2},
-        {"Strasbourg", 7.75, 48.58, -50, -7}, {"Nantes", -1.55, 47.22, -12, 14}};
-    for (const auto &v : villes) {
-        const QPointF pt = projette(v.lon, v.lat);
-        p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(QColor(200, 30, 30));
-        p.drawEllipse(pt, 3.5, 3.5);
-        const QString nom = QString::fromUtf8(v.nom);
-        QPainterPath chemin;
-        chemin.addText(pt + QPointF(v.dx, v.dy), police_px(11), nom);
-        p.strokePath(chemin, QPen(QColor(255, 255, 255, 220), 3));
-        p.fillPath(chemin, kEncre);
-    }
-    texte_contour(p, QRectF(2, 140, 64, 20), QStringLiteral("Atlantique"), police_px(11, false),
-                  QColor(20, 70, 150), Qt::transparent, 0);
-    texte_contour(p, QRectF(115, 205, 110, 20), QStringLiteral("Méditerranée"), police_px(11, false),
-                  QColor(20, 70, 150), Qt::transparent, 0);
+    // Cities as dots. No name is written, not even the seas': the questions
+    // shown over this map ask for those very names.
+    const std::pair<double, double> villes[] = {{2.35, 48.86}, {4.84, 45.76}, {5.37, 43.3},
+                                                {-0.58, 44.84}, {1.44, 43.6}, {3.06, 50.63},
+                                                {7.75, 48.58}, {-1.55, 47.22}};
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(200, 30, 30));
+    for (const auto &[lon, lat] : villes)
+        p.drawEllipse(projette(lon, lat), 3.5, 3.5);
     return image;
 }
 
@@ -402,6 +427,8 @@ QImage image_escalier()
         p.setPen(Qt::white);
         p.drawText(QRectF(marche.left(), marche.top(), 27, 20), Qt::AlignCenter, notes[i]);
     }
+    p.end();
+    inscrit(image, QStringList(std::begin(notes), std::end(notes)));
     return image;
 }
 

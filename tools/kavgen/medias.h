@@ -20,13 +20,14 @@ QImage image_fraction(int k, int n, bool barre);
 // A clock face showing heures:minutes.
 QImage image_horloge(int heures, int minutes);
 
-// A grid of rangees × colonnes dots with its product written under it.
-QImage image_produit(int rangees, int colonnes);
+// The subject picture of the times tables: a table drawn without figures.
+QImage image_tables();
 
 // Flags drawn from their stripes and crosses, by country code ("fr", "it"...).
 QImage image_drapeau(const QString &pays);
 
-// France with its main rivers, mountains and cities.
+// France with its main rivers, mountains and cities, and no name written:
+// the questions ask for those names.
 QImage image_carte_france();
 
 // A staircase of notes going up, for the music explanations.

@@ -145,6 +145,19 @@ QFont police_px(qreal pixels, bool gras, int etirement)
     return demande(pixels, gras, etirement);
 }
 
+void inscrit(QImage &image, const QStringList &textes)
+{
+    QStringList toutes = inscriptions(image);
+    toutes += textes;
+    image.setText(QStringLiteral("Inscriptions"), toutes.join(QLatin1Char('\n')));
+}
+
+QStringList inscriptions(const QImage &image)
+{
+    const QString texte = image.text(QStringLiteral("Inscriptions"));
+    return texte.isEmpty() ? QStringList() : texte.split(QLatin1Char('\n'));
+}
+
 void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const QFont &police,
                    const QColor &remplissage, const QColor &contour, qreal epaisseurContour)
 {

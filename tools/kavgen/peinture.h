@@ -32,6 +32,13 @@ void biseau(QPainter &p, const QRect &rect, bool enfonce, int epaisseur = 2);
 void texte_contour(QPainter &p, const QRectF &rect, const QString &texte, const QFont &police,
                    const QColor &remplissage, const QColor &contour, qreal epaisseurContour);
 
+// The words and numbers written on a picture go with it, one a line, under
+// the picture's text key "Inscriptions" (kept in memory, not in the BMP), so
+// that a check can tell what a picture shown with a question reads. Call it
+// once the painter has ended.
+void inscrit(QImage &image, const QStringList &textes);
+QStringList inscriptions(const QImage &image);
+
 // The bold sans-serif family every picture uses, at a size in pixels.
 // Only the faces listed by faces_manquantes() may be asked for; a face the
 // machine lacks stops the program, since fontconfig would otherwise draw with

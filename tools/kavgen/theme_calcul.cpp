@@ -117,11 +117,12 @@ QuestionnaireModele soustractions()
 }
 
 // No question of this one carries a picture: the game shows TABLES.BMP, named
-// after the questionnaire's title, for all of them.
+// after the questionnaire's title, for all of them. It shows no product, so
+// that it never reads as the answer to any of them.
 QuestionnaireModele tables(ThemeModele &theme)
 {
     QuestionnaireModele q{QStringLiteral("Tables"), {}};
-    theme.images.insert(QStringLiteral("TABLES.BMP"), image_produit(3, 5));
+    theme.images.insert(QStringLiteral("TABLES.BMP"), image_tables());
     const QList<QPair<int, int>> paires = {{3, 4}, {6, 7}, {8, 5}, {9, 9}, {7, 8}, {4, 6},
                                            {5, 5}, {2, 9}, {6, 8}, {9, 3}, {7, 7}, {8, 4}};
     for (const auto &[a, b] : paires) {

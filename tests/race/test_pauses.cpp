@@ -1,0 +1,426 @@
+// Keys and clicks that come while the game plays a sound it waits for, or
+// the pause that stands in for that sound when the sound is off. Whatever
+// comes, no window or turn starts twice, nothing happens in a window after
+// it has closed, and Escape keeps its meaning: on the question window no
+// colour, sound or explanation follows and the answer counts as wrong; on
+// the title screen the program ends; on the board it does nothing.
+
+#include "fakes.h"
+#include "fixtures.h"
+#include "gestes.h"
+
+#include "contextejeu.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/son.h"
+#include "core/theme.h"
+#include "decors.h"
+#include "etatjeu.h"
+#include "service.h"
+#include "supportquestion.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every question has a help made of a sound alone, and an explanation text
+// that the theme shows after a right answer too.
+void ecrit_theme_complet(const QString &themes, const QString &nom, const QString &description)
+{
+    const QString dossier = themes + nom + u"/"_s;
+    QDir().mkpath(dossier + u"QUESTION"_s);
+    QDir().mkpath(dossier + u"SON"_s);
+    ecrit_octets(dossier + u"SON/aide.wav"_s, "RIFF");
+    ecrit_descripteur(dossier, Descripteur{description, QString(), 1});
+    QList<FicheQuestion> fiches;
+    for (int q = 1; q <= 3; ++q) {
+        FicheQuestion f;
+        f.question = QStringLiteral("Question %1 ?").arg(q);
+        f.reponses = {u"Juste"_s, u"Faux A"_s, u"Faux B"_s, u"Faux C"_s, u"Faux D"_s};
+        f.sonAide = u"aide.wav"_s;
+        f.texteExplication = u"Parce que.\r\n"_s;
+        fiches << f;
+    }
+    ecrit_questionnaire(nom_questionnaire(dossier, 1), u"Titre 1"_s, fiches);
+}
+
+QWidget *ligne(QWidget *question, const QString &tag)
+{
+    for (int r = 0; r < 5; ++r) {
+        auto *etiquette = question->findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
+        if (etiquette && etiquette->property("Tag").toString() == tag)
+            return question->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r));
+    }
+    return nullptr;
+}
+
+void clique_si_visible(QWidget *w)
+{
+    if (w && w->isVisible())
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Runs events until the condition holds (false after 5 s). Each pass waits
+// for the next event rather than sleeping, so short timers run at their pace.
+bool attend(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer limite(5000);
+    while (!condition()) {
+        if (limite.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// A two-player game over two themes, with the real title screen, chooser,
+// question windows and viewer, and fake services. Red stakes 1 and answers
+// right; blue stakes 2, answers wrong, then clicks the right row; red
+// stakes 3, asks for the help, then answers right. The run stops when blue
+// may choose again, or when the game has ended. A longer run goes on with
+// right answers (blue 1, red 3, blue 1, red 1) until red wins and the end
+// sequence closes the board.
+struct Partie
+{
+    static constexpr int kToursCourts = 3;
+    static constexpr int kToursJusquALaFin = 7;
+
+    Partie(bool sonActif, int nombreTours)
+        : son(sonActif)
+        , tours(nombreTours)
+        , sons(fakes.lecteur, fakes.hasard)
+        , service(fakes.messages, sons)
+        , lanceur(fakes.messages)
+    {
+        programme = ecrit_programme(dossier.path());
+        for (const char *nom : {"gagn_1.wav", "perd_1.wav", "clic_04.wav"})
+            ecrit_octets(programme + u"ressources/"_s + QLatin1String(nom), {});
+        ecrit_theme_complet(programme + u"themes/"_s, u"hist"_s, u"Histoire"_s);
+        ecrit_theme_complet(programme + u"themes/"_s, u"zoo"_s, u"Zoologie"_s);
+        Dossiers &d = dossiers();
+        d = Dossiers();
+        d.programme = programme;
+        d.ressources = programme + u"ressources/"_s;
+        d.themes = programme + u"themes/"_s;
+        sons.setDossierRessources(d.ressources);
+        contexte = ContexteJeu{fakes.services(), &sons, &service, &etat};
+
+        fakes.lecteur.pendant = [this](const FakeLecteur::Appel &a) {
+            const QString nom = a.chemin.isEmpty() ? u"(pause)"_s : QFileInfo(a.chemin).fileName();
+            if (dansQuestion && questionFermee)
+                fautes << u"son après la fermeture de la question : "_s + nom;
+            if (titreFerme && titreResultat == QDialog::Rejected)
+                fautes << u"son après Échap sur l'écran titre : "_s + nom;
+        };
+        connect_guet();
+    }
+
+    void connect_guet()
+    {
+        QObject::connect(&guet, &QTimer::timeout, &guet, [this] { regarde(); });
+        guet.start(1);
+    }
+
+    // Reacts to each modal window as it opens.
+    void regarde()
+    {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale || !modale->isVisible() || modale == derniere)
+            return;
+        derniere = modale;
+        QPointer<QWidget> fenetre(modale);
+        const QString nom = modale->objectName();
+        if (nom == u"choix_Elève"_s) {
+            auto *titre = static_cast<QDialog *>(modale);
+            QObject::connect(titre, &QDialog::finished, titre, [this](int r) {
+                titreFerme = true;
+                titreResultat = r;
+            });
+            QTimer::singleShot(0, &guet, [fenetre] {
+                if (fenetre)
+                    clique_si_visible(fenetre->findChild<QWidget *>(u"btn_joueur(1)"_s));
+            });
+        } else if (nom == u"choix_répertoire"_s) {
+            ++choix;
+            if (titreFerme)
+                fautes << u"choix ouvert après la fermeture de l'écran titre"_s;
+            QTimer::singleShot(0, &guet, [fenetre] {
+                auto *liste = fenetre ? fenetre->findChild<QListWidget *>(u"liste_fichiers"_s) : nullptr;
+                if (liste && liste->count() > 0)
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                                      liste->visualItemRect(liste->item(0)).center());
+            });
+        } else if (nom == u"complément"_s) {
+            if (!dansQuestion || questionFermee)
+                fautes << u"explication après la fermeture de sa question"_s;
+            if (!vues.isEmpty())
+                ++vues.last();
+            QMetaObject::invokeMethod(modale, "reject", Qt::QueuedConnection);
+        }
+    }
+
+    // One question window, as the board opens it, with the turn's script.
+    void pose()
+    {
+        if (dansQuestion)
+            fautes << u"deux questions à la fois"_s;
+        dansQuestion = true;
+        questionFermee = false;
+        const int k = ++questions;
+        vues << 0;
+        SupportQuestion q(contexte, decors.get());
+        q.setIntervalleClignotement(5);
+        QObject::connect(&q, &QDialog::finished, &q, [this] { questionFermee = true; });
+        QPointer<QWidget> p(&q);
+        QTimer::singleShot(0, &q, [p, k] {
+            if (!p)
+                return;
+            if (k == 2)
+                clique_si_visible(ligne(p, u"F"_s));
+            else if (k == 3)
+                clique_si_visible(p->findChild<QWidget *>(u"btn_aide"_s));
+            if (p && p->isVisible())
+                clique_si_visible(ligne(p, u"J"_s));
+        });
+        q.exec();
+        justes << etat.reponse_juste;
+        rejetees << (q.result() == QDialog::Rejected);
+        dansQuestion = false;
+        questionFermee = false;
+    }
+
+    void joue()
+    {
+        decors = std::make_unique<Decors>(contexte, lanceur);
+        decors->setIntervalles(1, 5, 1);
+        decors->setPoseQuestion([this] { pose(); });
+        QObject::connect(decors.get(), &Decors::termine, decors.get(), [this] { ++fins; });
+        decors->show();
+        if (!son)
+            sons.setSonActif(false);
+        static const int mises_jouees[kToursJusquALaFin] = {1, 2, 3, 1, 3, 1, 1};
+        for (int t = 0; t < tours; ++t) {
+            auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(mises_jouees[t]));
+            const bool prete = attend(
+                [&] { return fins > 0 || (zone->isVisible() && decors->moteur().phase() == Phase::Choosing); });
+            if (!prete || fins > 0)
+                return;
+            ++mises;
+            QTest::mouseClick(zone, Qt::LeftButton, {}, zone->rect().center());
+        }
+        const bool fini = attend([&] { return fins > 0 || decors->moteur().phase() == Phase::Choosing; });
+        Q_UNUSED(fini); // an unfinished run shows in the checks that follow
+        // A key or click still held reaches its window now, or is lost.
+        QCoreApplication::processEvents();
+    }
+
+    QStringList noms() const { return maj(fakes.lecteur.noms()); }
+
+    bool son;
+    int tours;
+    QTemporaryDir dossier;
+    QString programme;
+    FakeServices fakes;
+    Sonorisation sons;
+    Service service;
+    EtatJeu etat;
+    ContexteJeu contexte;
+    LanceurEnregistreur lanceur;
+    std::unique_ptr<Decors> decors;
+    QTimer guet;
+    QPointer<QWidget> derniere;
+
+    int mises = 0;
+    int questions = 0;
+    int choix = 0;
+    int fins = 0;
+    QList<int> vues; // viewers opened, per question
+    QList<bool> justes;
+    QList<bool> rejetees;
+    bool dansQuestion = false;
+    bool questionFermee = false;
+    bool titreFerme = false;
+    int titreResultat = -1;
+    QStringList fautes;
+};
+
+// The sounds of the whole run without any gesture, sound on: a gesture is
+// made in the middle of one of them (or of the pause that replaces it).
+QStringList parcours_sans_geste(int tours)
+{
+    Partie partie(true, tours);
+    partie.joue();
+    return partie.noms();
+}
+
+} // namespace
+
+class TestPauses : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        mParcours = parcours_sans_geste(Partie::kToursCourts);
+        mParcoursLong = parcours_sans_geste(Partie::kToursJusquALaFin);
+    }
+
+    // The run without gestures: every place where the game waits for a
+    // sound, in order. The table below makes its gestures in these.
+    void parcours()
+    {
+        QCOMPARE(mParcours,
+                 maj({u"INTRO.WAV"_s, u"JROUGE.WAV"_s, u"JBLEU.WAV"_s,
+                      u"CLIC01.WAV"_s, u"gagn_1.wav"_s, u"clic_04.wav"_s, u"SILENCE.WAV"_s,
+                      u"ACCORD_A.WAV"_s, u"transit.wav"_s,
+                      u"CLIC_02.WAV"_s, u"perd_1.wav"_s, u"clic_04.wav"_s, u"transit.wav"_s,
+                      u"CLIC_03.WAV"_s, u"aide.wav"_s, u"gagn_1.wav"_s, u"clic_04.wav"_s,
+                      u"SILENCE.WAV"_s, u"ACCORD_A.WAV"_s, u"ACCORD_B.WAV"_s, u"ACCORD_C.WAV"_s,
+                      u"transit.wav"_s}));
+        // The longer run: four more turns, red's arrival and the end.
+        QCOMPARE(mParcoursLong.mid(0, mParcours.size()), mParcours);
+        QCOMPARE(mParcoursLong.mid(mParcoursLong.size() - 9),
+                 maj({u"ACCORD_A.WAV"_s, u"SILENCE.WAV"_s, u"GAGNE.WAV"_s, u"SILENCE.WAV"_s,
+                      u"SILENCE.WAV"_s, u"SILENCE.WAV"_s, u"MEEPMEEP.WAV"_s, u"C_FINI.WAV"_s,
+                      u"COING.WAV"_s}));
+    }
+
+    void geste_pendant_une_pause_data()
+    {
+        QTest::addColumn<QString>("lieu");
+        QTest::addColumn<int>("fois");
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<bool>("son");
+        QTest::addColumn<int>("tours");
+        struct Lieu
+        {
+            QString son;
+            int fois;
+            int tours;
+        };
+        const int court = Partie::kToursCourts, long_ = Partie::kToursJusquALaFin;
+        const QList<Lieu> lieux = {
+            {u"JROUGE.WAV"_s, 1, court},   {u"JBLEU.WAV"_s, 1, court},
+            {u"CLIC01.WAV"_s, 1, court},   {u"gagn_1.wav"_s, 1, court},
+            {u"clic_04.wav"_s, 1, court},  {u"SILENCE.WAV"_s, 1, court},
+            {u"ACCORD_A.WAV"_s, 1, court}, {u"transit.wav"_s, 1, court},
+            {u"CLIC_02.WAV"_s, 1, court},  {u"perd_1.wav"_s, 1, court},
+            {u"clic_04.wav"_s, 2, court},  {u"CLIC_03.WAV"_s, 1, court},
+            {u"aide.wav"_s, 1, court},
+            // Red's arrival, the win picture and the end picture.
+            {u"SILENCE.WAV"_s, 7, long_},  {u"GAGNE.WAV"_s, 1, long_},
+            {u"SILENCE.WAV"_s, 8, long_},  {u"MEEPMEEP.WAV"_s, 1, long_},
+            {u"C_FINI.WAV"_s, 1, long_},   {u"COING.WAV"_s, 1, long_},
+        };
+        const QStringList gestes = {u"Échap"_s, u"aide"_s, u"réponse"_s, u"mise"_s, u"quitter"_s};
+        for (const bool son : {true, false})
+            for (const Lieu &lieu : lieux)
+                for (const QString &geste : gestes)
+                    QTest::addRow("%s %d, %s, son %s", qPrintable(lieu.son), lieu.fois,
+                                  qPrintable(geste), son ? "actif" : "coupé")
+                        << lieu.son << lieu.fois << geste << son << lieu.tours;
+    }
+    void geste_pendant_une_pause()
+    {
+        QFETCH(QString, lieu);
+        QFETCH(int, fois);
+        QFETCH(QString, geste);
+        QFETCH(bool, son);
+        QFETCH(int, tours);
+        const QStringList &parcours = tours == Partie::kToursCourts ? mParcours : mParcoursLong;
+
+        int appel = -1;
+        for (int i = 0, vus = 0; i < parcours.size(); ++i)
+            if (parcours.at(i) == lieu.toUpper() && ++vus == fois) {
+                appel = i;
+                break;
+            }
+        QVERIFY(appel >= 0);
+
+        Partie partie(son, tours);
+        Geste g;
+        if (geste == u"Échap"_s)
+            g = Geste::touche(Qt::Key_Escape, geste);
+        else if (geste == u"aide"_s)
+            g = Geste::clic(u"btn_aide"_s);
+        else if (geste == u"mise"_s)
+            g = Geste::clic(u"btn_avance1"_s);
+        else if (geste == u"quitter"_s)
+            g = Geste::clic(u"btn_quitter"_s);
+        else
+            g = Geste::clic(u"btn_reponse"_s, [] () -> QWidget * {
+                // The right answer's row, where a question is open.
+                QWidget *modale = QApplication::activeModalWidget();
+                if (!modale || modale->objectName() != u"support_question"_s)
+                    return nullptr;
+                QWidget *w = ligne(modale, u"J"_s);
+                return w && w->isVisible() ? w : nullptr;
+            });
+        int questionEchap = 0;
+        g.setALaReception([&](QWidget *) {
+            questionEchap = partie.dansQuestion && !partie.questionFermee ? partie.questions : 0;
+        });
+        partie.fakes.lecteur.action = {appel, [g](bool pause) mutable { g.fait(pause); }};
+        partie.joue();
+
+        // Made where it should be, in the same game as without it so far.
+        QVERIFY(!g.sort().isEmpty());
+        if (son)
+            QCOMPARE(partie.noms().mid(0, appel + 1), parcours.mid(0, appel + 1));
+
+        // Nothing starts twice, nothing happens after its window closed.
+        QCOMPARE(partie.fautes, QStringList());
+        QCOMPARE(partie.questions, partie.mises);
+        for (int v : std::as_const(partie.vues))
+            QVERIFY2(v <= 1, "une explication ouverte deux fois");
+        QVERIFY(partie.choix <= 2);
+        QVERIFY(partie.noms().count(u"C_FINI.WAV"_s) <= 1);
+        for (int k = 0; k < partie.rejetees.size(); ++k)
+            QVERIFY(!partie.rejetees.at(k) || !partie.justes.at(k));
+
+        if (geste != u"Échap"_s)
+            return;
+        // Escape is never lost under another window, and its outcome holds.
+        // Only the board may have closed before it ran: at the game's end.
+        QVERIFY2(!g.couvert(), qPrintable(g.visee()));
+        if (!g.recu()) {
+            QCOMPARE(g.sort(), Geste::kPerdu);
+            QCOMPARE(g.visee(), u"Decors"_s);
+            QCOMPARE(partie.fins, 1);
+            QCOMPARE(partie.noms().size(), parcours.size());
+        } else if (g.sort() == u"choix_Elève"_s) {
+            QCOMPARE(partie.titreResultat, int(QDialog::Rejected));
+            QCOMPARE(partie.choix, lieu == u"JBLEU.WAV"_s ? 1 : 0);
+            QCOMPARE(partie.questions, 0);
+            QCOMPARE(partie.fins, 1);
+        } else if (g.sort() == u"support_question"_s) {
+            QVERIFY(questionEchap > 0);
+            QVERIFY(partie.rejetees.at(questionEchap - 1));
+            QVERIFY(!partie.justes.at(questionEchap - 1));
+            QCOMPARE(partie.questions, tours);
+        } else {
+            // The board: nothing at all.
+            QCOMPARE(g.sort(), u"Decors"_s);
+            QCOMPARE(partie.questions, tours);
+            if (son)
+                QCOMPARE(partie.noms(), parcours);
+            else
+                QCOMPARE(partie.noms().size(), parcours.size());
+        }
+    }
+
+private:
+    QStringList mParcours;
+    QStringList mParcoursLong;
+};
+
+QTEST_MAIN(TestPauses)
+#include "test_pauses.moc"
