@@ -3,33 +3,12 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
+#include "core/rappel.h"
 #include "lanceur.h"
 
 #include <QFile>
 
 namespace kav {
-
-namespace {
-
-const QString &cle()
-{
-    static const QString c = QStringLiteral("[NOTIFICATION_MAJ]");
-    return c;
-}
-
-// 21 March or 21 September, whichever comes next after this month.
-QString prochain_jour(const QDate &aujourdhui)
-{
-    const int mois = aujourdhui.month();
-    const int annee = aujourdhui.year();
-    if (mois <= 2)
-        return QStringLiteral("21-03-%1").arg(annee);
-    if (mois <= 8)
-        return QStringLiteral("21-09-%1").arg(annee);
-    return QStringLiteral("21-03-%1").arg(annee + 1);
-}
-
-} // namespace
 
 RappelMiseAJour::RappelMiseAJour(Messages &messages, Lanceur &lanceur)
     : mMessages(messages)
@@ -42,21 +21,10 @@ bool RappelMiseAJour::rappel_du(const QString &dossierRessources, const QDate &a
     const QString fichier = dans_dossier(dossierRessources, QStringLiteral("Rappel.dat"));
     if (!fichier_existe(fichier))
         return false;
-    const QString texte = lit_fichier(fichier);
-    const QString jour = valeur_cle(cle(), texte, &mMessages);
-    bool du = false;
-    if (!jour.isEmpty()) {
-        const QDate date = QDate::fromString(jour, QStringLiteral("dd-MM-yyyy"));
-        // A value the reminder did not write is replaced by the next day,
-        // without a reminder.
-        if (date.isValid()) {
-            du = date < aujourdhui;
-            if (!du)
-                return false;
-        }
-    }
-    ecrit_cles_triees(fichier, change_cle(cle(), texte, prochain_jour(aujourdhui)), mMessages);
-    return du;
+    const ExamenRappel examen = examine_rappel(lit_octets(fichier), aujourdhui, &mMessages);
+    if (examen.ecrire)
+        ecrit_cles_triees(fichier, examen.texte, mMessages);
+    return examen.du;
 }
 
 QString RappelMiseAJour::texte()

@@ -166,7 +166,12 @@ QStringList pieces_depuis_lignes(const QStringList &lignes)
 
 QStringList lit_pieces(const QString &fichier)
 {
-    return pieces_depuis_lignes(lit_lignes(fichier));
+    return pieces_depuis_octets(lit_octets(fichier));
+}
+
+QStringList pieces_depuis_octets(const QByteArray &octets)
+{
+    return pieces_depuis_lignes(decoupe_lignes(octets));
 }
 
 QStringList fichiers_circuits(const QString &dossier)
@@ -241,13 +246,17 @@ bool circuit_valide(const QStringList &tags)
     return false;
 }
 
+bool circuit_valide_octets(const QByteArray &octets)
+{
+    return circuit_valide(decoupe_lignes(octets).mid(0, kCases));
+}
+
 QString choisit_circuit(const QString &dossier, Hasard &hasard)
 {
     QStringList valides;
     for (const QString &nom : fichiers_circuits(dossier)) {
         const QString chemin = dans_dossier(dossier, nom);
-        QStringList tags = lit_lignes(chemin).mid(0, kCases);
-        if (circuit_valide(tags))
+        if (circuit_valide_octets(lit_octets(chemin)))
             valides.append(chemin);
     }
     if (valides.isEmpty())
@@ -268,7 +277,14 @@ QString choisit_circuit(const QString &dossier, Hasard &hasard, Messages &messag
 bool Circuit::charge(const QString &fichier, int nbJoueurs)
 {
     bool ok = false;
-    QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
+    charge_octets(octets, nbJoueurs);
+    return ok;
+}
+
+void Circuit::charge_octets(const QByteArray &octets, int nbJoueurs)
+{
+    const QStringList lignes = decoupe_lignes(octets);
     QStringList tags;
     for (int i = 0; i < kCases; ++i) {
         QString ligne = i < lignes.size() ? lignes.at(i) : QStringLiteral("gg");
@@ -277,7 +293,6 @@ bool Circuit::charge(const QString &fichier, int nbJoueurs)
         tags.append(ligne);
     }
     mTags = tags;
-    return ok;
 }
 
 void Circuit::setTags(const QStringList &tags)

@@ -33,8 +33,11 @@ ResultatCircuit construit_circuit(const QStringList &pieces, Messages &messages,
                                   const std::function<void(int)> &visite = {});
 
 // The piece codes of a circuit file: 35 codes, "00" for grass or missing lines.
+// Any line that does not begin with the two sides of a piece, or with "de",
+// reads as grass; lines after the 35th are not looked at.
 QStringList lit_pieces(const QString &fichier);
 QStringList pieces_depuis_lignes(const QStringList &lignes);
+QStringList pieces_depuis_octets(const QByteArray &octets);
 
 // The file name ("C" + three digits + ".TXT") of a new circuit in dossier:
 // the lowest free number. Empty when all 999 numbers are taken.
@@ -49,6 +52,8 @@ QStringList fichiers_circuits(const QString &dossier);
 // two digits, and following the exit sides from the start comes back to it
 // without leaving the board.
 bool circuit_valide(const QStringList &tags);
+// The same for the bytes of a circuit file: its first 35 lines.
+bool circuit_valide_octets(const QByteArray &octets);
 
 // The path of a circuit for a new game, drawn uniformly among the circuit
 // files of the folder ("C" + three digits + ".TXT", any case) that
@@ -73,7 +78,11 @@ public:
 
     // Reads the file; in a one-player game the blue car is not placed. A file
     // of fewer than 35 lines is padded with grass; lines after 35 are ignored.
+    // A missing file gives a board of grass and false.
     bool charge(const QString &fichier, int nbJoueurs);
+    // The same from the file's bytes. Any bytes give 35 tags; the moves below
+    // stay on the board whatever the tags hold (a broken tag is a dead end).
+    void charge_octets(const QByteArray &octets, int nbJoueurs);
     bool charge_circuit(const QString &fichier, int nbJoueurs) { return charge(fichier, nbJoueurs); }
     void setTags(const QStringList &tags);
 

@@ -63,7 +63,7 @@ bool fichier_existe(const QString &chemin)
     return true;
 }
 
-QStringList lit_lignes(const QString &chemin, bool *ok)
+QByteArray lit_octets(const QString &chemin, bool *ok)
 {
     if (ok)
         *ok = false;
@@ -78,7 +78,12 @@ QStringList lit_lignes(const QString &chemin, bool *ok)
     const QByteArray octets = fichier.readAll();
     if (ok)
         *ok = true;
-    return decoupe_lignes(octets);
+    return octets;
+}
+
+QStringList lit_lignes(const QString &chemin, bool *ok)
+{
+    return decoupe_lignes(lit_octets(chemin, ok));
 }
 
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
@@ -123,9 +128,13 @@ QString lit_fichier(const QString &chemin)
 {
     if (!fichier_existe(chemin))
         return QString();
-    const QStringList lignes = lit_lignes(chemin);
+    return texte_depuis_octets(lit_octets(chemin));
+}
+
+QString texte_depuis_octets(const QByteArray &octets)
+{
     QString texte;
-    for (const QString &ligne : lignes)
+    for (const QString &ligne : decoupe_lignes(octets))
         texte += ligne + kCrLf;
     return texte;
 }
@@ -167,13 +176,15 @@ QString change_cle(const QString &cle, const QString &texte, const QString &vale
 bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &messages)
 {
     QStringList lignes;
-    QString reste = texte;
-    while (reste.size() > 2) {
-        int fin = reste.indexOf(kCrLf);
+    // One pass with a position: cutting the rest off each time would copy the
+    // text once per line.
+    qsizetype debut = 0;
+    while (texte.size() - debut > 2) {
+        qsizetype fin = texte.indexOf(kCrLf, debut);
         if (fin < 0)
-            fin = reste.size();
-        const QString ligne = reste.left(fin);
-        reste = reste.mid(fin + 2);
+            fin = texte.size();
+        const QString ligne = texte.mid(debut, fin - debut);
+        debut = fin + 2;
         const int crochet = ligne.indexOf(QLatin1Char(']'));
         const bool aValeur = crochet < 0 ? !ligne.isEmpty() : crochet + 1 < ligne.size();
         if (aValeur)

@@ -10,7 +10,8 @@ class Messages;
 
 // Lines of a Windows-1252 text: a line ends at CR and the LF right after the
 // CR is swallowed; a lone LF is an ordinary character; a last line without CR
-// is still a line. An empty text has no line.
+// is still a line. An empty text has no line. Any bytes are read; the lines
+// hold at most one list entry and two bytes of text per byte of input.
 QStringList decoupe_lignes(const QByteArray &octets);
 // Each line followed by CR LF, encoded in Windows-1252.
 QByteArray assemble_lignes(const QStringList &lignes);
@@ -18,7 +19,12 @@ QByteArray assemble_lignes(const QStringList &lignes);
 // True when the file exists and can be opened for reading (case ignored).
 bool fichier_existe(const QString &chemin);
 
-// Reads the lines of a text file (case-insensitive lookup). A missing or
+// The whole content of a file (case-insensitive lookup). A missing file, a
+// folder or an unreadable file gives no byte and sets *ok to false when ok is
+// given.
+QByteArray lit_octets(const QString &chemin, bool *ok = nullptr);
+
+// Reads the lines of a text file: decoupe_lignes of lit_octets. A missing or
 // unreadable file gives no line and sets *ok to false when ok is given.
 QStringList lit_lignes(const QString &chemin, bool *ok = nullptr);
 
@@ -33,6 +39,9 @@ bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *err
 
 // The whole text, every line followed by CR LF; "" for a missing file.
 QString lit_fichier(const QString &chemin);
+// The same from the bytes of a text: any bytes are read as Windows-1252
+// characters; a lone LF stays a character of its line.
+QString texte_depuis_octets(const QByteArray &octets);
 
 // Value of a bracketed tag: the rest of the line after its first occurrence,
 // trimmed. A tag without brackets is reported through messages (when given)

@@ -5,6 +5,7 @@
 #include "formatwav.h"
 #include "hasard.h"
 
+#include <QBuffer>
 #include <QDir>
 
 namespace kav {
@@ -14,6 +15,20 @@ int duree_wav(const QString &chemin)
     // Every format a teacher's recorder makes is timed by one header reader:
     // compressed sounds by their "fact" chunk or average byte rate.
     return duree_fichier_wav(chemin);
+}
+
+int duree_wav(QIODevice &entree)
+{
+    return duree_entete_wav(lit_entete_wav(entree));
+}
+
+int duree_wav_octets(const QByteArray &octets)
+{
+    QBuffer tampon;
+    tampon.setData(octets);
+    if (!tampon.open(QIODevice::ReadOnly))
+        return -1;
+    return duree_wav(tampon);
 }
 
 Sonorisation::Sonorisation(LecteurSon &lecteur, Hasard &hasard)

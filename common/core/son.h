@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 namespace kav {
 
@@ -9,8 +12,15 @@ class Hasard;
 
 // Length of a WAV clip in milliseconds, from its header (data bytes divided
 // by the byte rate; the "fact" chunk or the average byte rate for compressed
-// formats); -1 when the file is missing or not a WAV.
+// formats); -1 when the file is missing or not a WAV. Damaged headers are
+// read as lit_entete_wav (formatwav.h) says: sizes past the end of the file
+// are cut to it, and no read asks for more than 64 bytes whatever the header
+// claims.
 int duree_wav(const QString &chemin);
+// The same from an open device, read from its current position to its end.
+int duree_wav(QIODevice &entree);
+// The same from the bytes of a file.
+int duree_wav_octets(const QByteArray &octets);
 
 // The playback device. Only one sound plays at a time: starting one stops the
 // one still playing.

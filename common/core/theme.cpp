@@ -41,10 +41,11 @@ void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
     texte.replace(QStringLiteral("\n"), kCrLf);
     if (!texte.endsWith(kCrLf))
         texte += kCrLf;
-    while (!texte.isEmpty()) {
-        const int fin = texte.indexOf(kCrLf);
-        lignes.append(prefixe + texte.left(fin));
-        texte.remove(0, fin + 2);
+    qsizetype debut = 0;
+    while (debut < texte.size()) {
+        const qsizetype fin = texte.indexOf(kCrLf, debut);
+        lignes.append(prefixe + texte.mid(debut, fin - debut));
+        debut = fin + 2;
     }
 }
 
@@ -122,9 +123,15 @@ std::optional<Descripteur> lit_descripteur(const QString &dossierTheme)
 {
     const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
     bool ok = false;
-    const QStringList lignes = lit_lignes(chemin, &ok);
+    const QByteArray octets = lit_octets(chemin, &ok);
     if (!ok)
         return std::nullopt;
+    return descripteur_depuis_octets(octets);
+}
+
+Descripteur descripteur_depuis_octets(const QByteArray &octets)
+{
+    const QStringList lignes = decoupe_lignes(octets);
     Descripteur d;
     d.description = lignes.value(0);
     d.auteur = lignes.value(1);
@@ -158,11 +165,17 @@ QList<ThemeTrouve> liste_themes(const QString &dossierThemes)
 
 Entete lit_entete(const QString &fichier)
 {
-    Entete e;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
-        return e;
+        return Entete();
+    return entete_depuis_octets(octets);
+}
+
+Entete entete_depuis_octets(const QByteArray &octets)
+{
+    Entete e;
+    const QStringList lignes = decoupe_lignes(octets);
     e.lu = true;
     e.nombre = valeur_numerique(lignes.value(0));
     e.intitule = lignes.value(1);
@@ -176,11 +189,17 @@ bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre, Q
 
 LectureQuestionnaire lit_questionnaire(const QString &fichier)
 {
-    LectureQuestionnaire lecture;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
-        return lecture;
+        return LectureQuestionnaire();
+    return questionnaire_depuis_octets(octets);
+}
+
+LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets)
+{
+    LectureQuestionnaire lecture;
+    const QStringList lignes = decoupe_lignes(octets);
     lecture.lu = true;
     lecture.intitule = lignes.value(1);
 
@@ -339,22 +358,54 @@ struct BlocEnLecture
     }
 };
 
+QString nomSeul(const QString &, const QString &nom)
+{
+    return nom;
+}
+
 } // namespace
 
 QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme)
 {
     QuestionJeu resultat;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
         return resultat;
     resultat.lu = true;
-    const QString titre = lignes.value(1);
+    const QuestionJeuBrute brute = question_jeu_depuis_octets(octets, k);
     const QString theme = avec_separateur(dossierTheme);
+
     // The media names are kept as read and resolved once, for the returned
     // block only: resolving every block passed over would look up names the
     // game never shows.
-    auto nomSeul = [](const QString &, const QString &nom) { return nom; };
+    FicheQuestion f = brute.fiche;
+    f.image = chemin_media(theme, dossierImages(), f.image);
+    f.son = chemin_media(theme, dossierSon(), f.son);
+    f.imageAide = chemin_media(theme, dossierImages(), f.imageAide);
+    f.sonAide = chemin_media(theme, dossierSon(), f.sonAide);
+    f.imageExplication = chemin_media(theme, dossierImages(), f.imageExplication);
+    f.sonExplication = chemin_media(theme, dossierSon(), f.sonExplication);
+
+    if (!brute.ligneImage) {
+        // The subject picture: the title's first eight characters in capitals.
+        // A block that names its own picture never gets it, even when that
+        // picture is missing or its name unsafe: it then has no picture.
+        const QString nom = brute.intitule.left(8).toUpper() + QStringLiteral(".BMP");
+        const QString chemin = chemin_media(theme, dossierImages(), nom);
+        if (!chemin.isEmpty() && fichier_existe(chemin))
+            f.image = chemin;
+    }
+    resultat.fiche = f;
+    resultat.nbReponses = brute.nbReponses;
+    return resultat;
+}
+
+QuestionJeuBrute question_jeu_depuis_octets(const QByteArray &octets, int k)
+{
+    const QStringList lignes = decoupe_lignes(octets);
+    QuestionJeuBrute resultat;
+    resultat.intitule = lignes.value(1);
     BlocEnLecture b;
     int blocCourant = 0;
     parcourtBlocsJeu(lignes, std::max(k, 1), [&](int bloc, const QString &l, bool premiere) {
@@ -364,38 +415,29 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         }
         b.lit(l, premiere, nomSeul);
     });
-    FicheQuestion &f = b.fiche;
-    for (QString *image : {&f.image, &f.imageAide, &f.imageExplication})
-        *image = chemin_media(theme, dossierImages(), *image);
-    for (QString *son : {&f.son, &f.sonAide, &f.sonExplication})
-        *son = chemin_media(theme, dossierSon(), *son);
-
-    if (!b.ligneImage) {
-        // The subject picture: the title's first eight characters in capitals.
-        // A block that names its own picture never gets it, even when that
-        // picture is missing or its name unsafe: it then has no picture.
-        const QString nom = titre.left(8).toUpper() + QStringLiteral(".BMP");
-        const QString chemin = chemin_media(theme, dossierImages(), nom);
-        if (!chemin.isEmpty() && fichier_existe(chemin))
-            b.fiche.image = chemin;
-    }
     resultat.fiche = b.fiche;
     resultat.nbReponses = b.nb;
+    resultat.ligneImage = b.ligneImage;
     return resultat;
 }
 
 LectureJeu lit_blocs_jeu(const QString &fichier)
 {
-    LectureJeu lecture;
     bool ok = false;
-    const QStringList lignes = lit_lignes(fichier, &ok);
+    const QByteArray octets = lit_octets(fichier, &ok);
     if (!ok)
-        return lecture;
+        return LectureJeu();
+    return blocs_jeu_depuis_octets(octets);
+}
+
+LectureJeu blocs_jeu_depuis_octets(const QByteArray &octets)
+{
+    LectureJeu lecture;
+    const QStringList lignes = decoupe_lignes(octets);
     lecture.lu = true;
     lecture.ligneNombre = lignes.value(0);
     lecture.nombre = valeur_numerique(lecture.ligneNombre);
     lecture.intitule = lignes.value(1);
-    auto nomSeul = [](const QString &, const QString &nom) { return nom; };
     BlocEnLecture b;
     int blocCourant = 0;
     auto range = [&] {

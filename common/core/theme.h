@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ QString nom_questionnaire(const QString &dossierTheme, int n);
 // The descriptor; nothing when "DESCR.TXT" is missing. Missing lines read as
 // empty, the third line by its leading number.
 std::optional<Descripteur> lit_descripteur(const QString &dossierTheme);
+// The same from the file's bytes: any bytes give a descriptor (an empty file,
+// three empty lines; a third line without a leading number, 0; lines past the
+// third are not looked at).
+Descripteur descripteur_depuis_octets(const QByteArray &octets);
 bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d,
                        QString *erreur = nullptr);
 
@@ -88,6 +93,9 @@ struct Entete
     QString intitule;
 };
 Entete lit_entete(const QString &fichier);
+// The same from the file's bytes (lu is then true): missing lines read as
+// empty, a count line without a leading number as 0.
+Entete entete_depuis_octets(const QByteArray &octets);
 
 bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre,
                                  QString *erreur = nullptr);
@@ -110,6 +118,9 @@ struct LectureQuestionnaire
     QList<FicheQuestion> fiches;
 };
 LectureQuestionnaire lit_questionnaire(const QString &fichier);
+// The same from the file's bytes (lu is then true). Work and memory grow with
+// the number of lines, never with a number written in the file.
+LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets);
 
 // The lines of one block as the editor writes it.
 QStringList lignes_fiche(const FicheQuestion &fiche);
@@ -162,6 +173,9 @@ struct LectureJeu
     QList<BlocJeu> blocs;
 };
 LectureJeu lit_blocs_jeu(const QString &fichier);
+// The same from the file's bytes (lu is then true). Any bytes are read: work
+// and memory grow with the number of lines, never with the count line.
+LectureJeu blocs_jeu_depuis_octets(const QByteArray &octets);
 
 // The game's fetch of question k (from 1): media as full paths, the default
 // subject picture when the block has no picture line, and the number of
@@ -177,5 +191,19 @@ struct QuestionJeu
     int nbReponses = 0;
 };
 QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossierTheme);
+
+// The game's reading of block k from the file's bytes, before any media is
+// looked for: the media fields hold the names as written after their prefix
+// (unchecked; the path form resolves them), and no default picture is set.
+// The same rules as above for k out of range, an empty file and a block cut by
+// the end of the file. Work and memory grow with the file's size, whatever k.
+struct QuestionJeuBrute
+{
+    FicheQuestion fiche;
+    int nbReponses = 0;
+    bool ligneImage = false; // the block has an "@" line, even a blank one
+    QString intitule;        // line 2 of the file, for the default picture
+};
+QuestionJeuBrute question_jeu_depuis_octets(const QByteArray &octets, int k);
 
 } // namespace kav
