@@ -197,7 +197,9 @@ private Q_SLOTS:
         CaseCircuit *source = f.piecePalette(5);
         QWindow *w = f.windowHandle();
         const QPoint p = source->mapTo(&f, source->rect().center());
-        QPointingDevice *ecran = QTest::createTouchDevice();
+        // The test owns the device it makes: deleting it also unregisters it.
+        const std::unique_ptr<QPointingDevice> tactile(QTest::createTouchDevice());
+        QPointingDevice *ecran = tactile.get();
         QTest::touchEvent(w, ecran).press(0, p, w);
         std::unique_ptr<QMimeData> donnees(CaseCircuit::donnees_glisser(source->genre(), 5));
         QDragEnterEvent entre(QPoint(10, 10), Qt::CopyAction, donnees.get(), Qt::LeftButton, {});
