@@ -35,6 +35,48 @@ void ajoute32(QByteArray &o, quint32 v)
     o.append(b, 4);
 }
 
+// The fields of a BMP's headers that both checks below look at, read from the
+// OS/2 header (12 bytes) or any Windows one (40 to 124 bytes). Each check
+// applies its own rules to them.
+struct EnteteBmp
+{
+    bool lu = false; // false for an unknown header size or too few bytes
+    quint32 debutPixels = 0;
+    quint32 entete = 0;
+    qint64 largeur = 0;
+    qint64 hauteur = 0;
+    quint16 plans = 0;
+    quint16 bits = 0;
+    quint32 compression = 0;
+    quint32 comptees = 0;
+    int tailleEntree = 4; // bytes per palette entry
+};
+
+// o starts with "BM" and holds at least 26 bytes.
+EnteteBmp lit_entete_bmp(const QByteArray &o)
+{
+    EnteteBmp e;
+    e.debutPixels = u32(o, 10);
+    e.entete = u32(o, 14);
+    if (e.entete == 12) {
+        e.largeur = u16(o, 18);
+        e.hauteur = qint16(u16(o, 20));
+        e.plans = u16(o, 22);
+        e.bits = u16(o, 24);
+        e.tailleEntree = 3;
+        e.lu = true;
+    } else if (e.entete >= 40 && e.entete <= 124 && o.size() >= 54) {
+        e.largeur = qint32(u32(o, 18));
+        e.hauteur = qint32(u32(o, 22));
+        e.plans = u16(o, 26);
+        e.bits = u16(o, 28);
+        e.compression = u32(o, 30);
+        e.comptees = u32(o, 46);
+        e.lu = true;
+    }
+    return e;
+}
+
 // Older writers store only the colours a picture uses, without counting them
 // in the header (the OS/2 header has no count at all): only the offset of the
 // pixels tells where the palette ends, and Qt then refuses the file. Such a
@@ -44,30 +86,15 @@ QByteArray palette_recomptee(const QByteArray &o)
 {
     if (o.size() < 26 || !o.startsWith("BM"))
         return {};
-    const quint32 debutPixels = u32(o, 10);
-    const quint32 entete = u32(o, 14);
-    qint32 largeur = 0;
-    qint32 hauteur = 0;
-    quint16 bits = 0;
-    quint32 compression = 0;
-    quint32 comptees = 0;
-    int tailleEntree = 4;
-    if (entete == 12) {
-        largeur = u16(o, 18);
-        hauteur = qint16(u16(o, 20));
-        bits = u16(o, 24);
-        tailleEntree = 3;
-    } else if (entete >= 40 && entete <= 124 && o.size() >= 54) {
-        largeur = qint32(u32(o, 18));
-        hauteur = qint32(u32(o, 22));
-        bits = u16(o, 28);
-        compression = u32(o, 30);
-        comptees = u32(o, 46);
-        if (compression > 2)
-            return {};
-    } else {
+    const EnteteBmp e = lit_entete_bmp(o);
+    if (!e.lu || e.compression > 2)
         return {};
-    }
+    const quint32 debutPixels = e.debutPixels;
+    const quint32 entete = e.entete;
+    const quint16 bits = e.bits;
+    const quint32 compression = e.compression;
+    const quint32 comptees = e.comptees;
+    const int tailleEntree = e.tailleEntree;
     if (bits != 1 && bits != 4 && bits != 8)
         return {};
     const qint64 debutPalette = 14 + qint64(entete);
@@ -84,8 +111,8 @@ QByteArray palette_recomptee(const QByteArray &o)
     ajoute32(r, 0);
     ajoute32(r, nouveauDebut);
     ajoute32(r, 40);
-    ajoute32(r, quint32(largeur));
-    ajoute32(r, quint32(hauteur));
+    ajoute32(r, quint32(e.largeur));
+    ajoute32(r, quint32(e.hauteur));
     ajoute32(r, 1u | (quint32(bits) << 16));
     ajoute32(r, compression);
     ajoute32(r, 0);
@@ -125,37 +152,25 @@ AvisImage avis_rapide_image(const QByteArray &o, qint64 taille)
     if (o.size() < 26 || !o.startsWith("BM") || taille < o.size())
         return AvisImage::Incertain;
 
-    const qint64 debutPixels = u32(o, 10);
-    const quint32 entete = u32(o, 14);
-    qint64 largeur = 0;
-    qint64 hauteur = 0;
-    quint16 plans = 0;
-    quint16 bits = 0;
-    quint32 compression = 0;
-    quint32 comptees = 0;
-    int tailleEntree = 4;
+    const EnteteBmp e = lit_entete_bmp(o);
+    const qint64 debutPixels = e.debutPixels;
+    const quint32 entete = e.entete;
+    const quint16 plans = e.plans;
+    const quint16 bits = e.bits;
+    const quint32 compression = e.compression;
+    const quint32 comptees = e.comptees;
+    const int tailleEntree = e.tailleEntree;
+    const qint64 largeur = e.largeur;
+    qint64 hauteur = e.hauteur;
     qint64 finEntete = 14 + qint64(entete);
-    if (entete == 12) {
-        largeur = qint16(u16(o, 18));
-        hauteur = qint16(u16(o, 20));
-        plans = u16(o, 22);
-        bits = u16(o, 24);
-        tailleEntree = 3;
-    } else if (entete == 40 || entete == 108 || entete == 124) {
-        if (o.size() < finEntete)
-            return AvisImage::Incertain;
-        largeur = qint32(u32(o, 18));
-        hauteur = qint32(u32(o, 22));
-        plans = u16(o, 26);
-        bits = u16(o, 28);
-        compression = u32(o, 30);
-        comptees = u32(o, 46);
-        // The reserved word of the latest header must be zero.
-        if (entete == 124 && u32(o, 14 + 120) != 0)
-            return AvisImage::Incertain;
-    } else {
+    // Only the header sizes the reader is sure to take; the whole header in
+    // the bytes read.
+    if (!e.lu || (entete != 12 && entete != 40 && entete != 108 && entete != 124)
+        || o.size() < finEntete)
         return AvisImage::Incertain;
-    }
+    // The reserved word of the latest header must be zero.
+    if (entete == 124 && u32(o, 14 + 120) != 0)
+        return AvisImage::Incertain;
 
     if (plans != 1 || largeur <= 0 || hauteur == 0)
         return AvisImage::Incertain;
