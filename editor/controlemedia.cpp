@@ -1,5 +1,6 @@
 #include "controlemedia.h"
 
+#include "core/codage1252.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/formatwav.h"
@@ -8,40 +9,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kav {
 
 namespace {
-
-// The names of a list as keys without case, so that each "is it there?" is
-// one set access and the check stays linear in the number of names.
-QSet<QString> cles(const QStringList &liste)
-{
-    QSet<QString> ensemble;
-    ensemble.reserve(liste.size());
-    for (const QString &nom : liste)
-        ensemble.insert(cle_sans_casse(nom));
-    return ensemble;
-}
-
-// The names of `liste` whose key is not in `autres`, in the order of `liste`.
-QStringList absents_de(const QStringList &liste, const QSet<QString> &autres)
-{
-    QStringList resultat;
-    for (const QString &nom : liste) {
-        if (!autres.contains(cle_sans_casse(nom)))
-            resultat.append(nom);
-    }
-    return resultat;
-}
-
-void trie(QStringList &liste)
-{
-    trie_francais(liste);
-}
 
 // media_lisible for a path already resolved: the folder listing gives the
 // files' exact names, so nothing is looked up again.
@@ -95,10 +69,47 @@ QString ControleMedia::nom_cite(const QString &ligne, QChar marqueur)
     return t.mid(position + 1);
 }
 
+QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
+{
+    QStringList noms;
+    if (marqueur.unicode() >= 0x80) {
+        for (const QString &ligne : decoupe_lignes(octets)) {
+            const QString nom = nom_cite(ligne, marqueur);
+            if (!nom.isEmpty())
+                noms.append(nom);
+        }
+        return noms;
+    }
+    // Most lines name no file: only those holding the marker's byte (a
+    // character below 128 is one byte in Windows-1252, which no other byte
+    // stands for) are decoded. Lines end as decoupe_lignes ends them.
+    const char octetMarqueur = char(marqueur.unicode());
+    const char *p = octets.constData();
+    const char *const fin = p + octets.size();
+    while (p < fin) {
+        const auto *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(fin - p)));
+        const char *finLigne = cr ? cr : fin;
+        if (std::memchr(p, octetMarqueur, size_t(finLigne - p))) {
+            const QString nom = nom_cite(decode1252(QByteArray::fromRawData(p, finLigne - p)),
+                                         marqueur);
+            if (!nom.isEmpty())
+                noms.append(nom);
+        }
+        if (!cr)
+            break;
+        p = cr + 1;
+        if (p < fin && *p == '\n')
+            ++p;
+    }
+    return noms;
+}
+
 void ControleMedia::construit()
 {
     mProblemes.clear();
     mListes = ListesMedia();
+    mClesNecessaires.clear();
+    mClesPresents.clear();
     litNecessaires();
     litPresents();
     calculeInutiles();
@@ -111,6 +122,7 @@ void ControleMedia::relit_presents()
     mProblemes.clear();
     mListes.presents.clear();
     mListes.inutiles.clear();
+    mClesPresents.clear();
     litPresents();
     calculeInutiles();
     mListes.illisibles.clear();
@@ -129,27 +141,32 @@ void ControleMedia::litNecessaires()
     // read is reported rather than silently left out.
     const QFileInfoList fichiers = QDir(dossier).entryInfoList(
         {QStringLiteral("*.TXT")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
-    QSet<QString> vus; // keys of the names met, the first spelling kept
+    // Each name is met several times, mostly in the same spelling: the exact
+    // spellings already met are skipped before any folding.
+    QSet<QString> vus;
     for (const QFileInfo &fichier : fichiers) {
         if (!fichier.isFile() && !fichier.isSymLink())
             continue;
         bool lu = false;
-        const QStringList lignes = lit_lignes(fichier.absoluteFilePath(), &lu);
+        const QByteArray octets = lit_octets(fichier.absoluteFilePath(), &lu);
         if (!lu) {
             mProblemes.append(QStringLiteral("Le fichier ") + fichier.fileName()
                               + QStringLiteral(" n'a pas pu être lu : les fichiers qu'il cite "
                                                "ne sont pas comptés."));
             continue;
         }
-        for (const QString &ligne : lignes) {
-            const QString nom = nom_cite(ligne, mMarqueur);
-            if (!nom.isEmpty() && !vus.contains(cle_sans_casse(nom))) {
-                vus.insert(cle_sans_casse(nom));
-                mListes.necessaires.append(nom);
-            }
+        for (QString &nom : noms_cites(octets, mMarqueur)) {
+            if (vus.contains(nom))
+                continue;
+            vus.insert(nom);
+            QString cle = cle_sans_casse(nom);
+            if (mClesNecessaires.contains(cle))
+                continue; // the first spelling met is kept
+            mClesNecessaires.insert(std::move(cle));
+            mListes.necessaires.append(std::move(nom));
         }
     }
-    trie(mListes.necessaires);
+    trie_francais(mListes.necessaires);
 }
 
 void ControleMedia::litPresents()
@@ -160,30 +177,45 @@ void ControleMedia::litPresents()
                           + QStringLiteral(" n'existe pas."));
         return;
     }
-    mListes.presents =
-        QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    trie(mListes.presents);
+    mListes.presents = fichiers_du_dossier(dossier, mFiltre);
+    if (!trie_francais_sans_egaux(mListes.presents)) {
+        // Names equal in French order ("chat.bmp" beside "CHAT.BMP") keep the
+        // order of the folder listing sorted by name without case, whatever
+        // order the folder gives its entries in.
+        mListes.presents =
+            QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        trie_francais(mListes.presents);
+    }
+    mClesPresents.reserve(mListes.presents.size());
+    for (const QString &nom : std::as_const(mListes.presents))
+        mClesPresents.append(cle_sans_casse(nom));
 }
 
 void ControleMedia::calculeInutiles()
 {
-    mListes.inutiles = absents_de(mListes.presents, cles(mListes.necessaires));
+    for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
+        if (!mClesNecessaires.contains(mClesPresents.at(i)))
+            mListes.inutiles.append(mListes.presents.at(i));
+    }
 }
 
 void ControleMedia::calculeManquants()
 {
-    mListes.manquants = absents_de(mListes.necessaires, cles(mListes.presents));
+    const QSet<QString> presents(mClesPresents.cbegin(), mClesPresents.cend());
+    for (const QString &nom : std::as_const(mListes.necessaires)) {
+        if (!presents.contains(cle_sans_casse(nom)))
+            mListes.manquants.append(nom);
+    }
 }
 
 void ControleMedia::calculeIllisibles()
 {
     const bool son = mMarqueur == QLatin1Char('#');
     const QString dossier = resoudre_chemin(mDossierMedia);
-    const QSet<QString> necessaires = cles(mListes.necessaires);
     QStringList aOuvrir;
-    for (const QString &nom : std::as_const(mListes.presents)) {
-        if (necessaires.contains(cle_sans_casse(nom)))
-            aOuvrir.append(nom);
+    for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
+        if (mClesNecessaires.contains(mClesPresents.at(i)))
+            aOuvrir.append(mListes.presents.at(i));
     }
     if (son) {
         const QString prefixe = avec_separateur(dossier);

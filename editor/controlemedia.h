@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,9 @@ public:
     // character (once trimmed) is the marker: the rest after the first
     // marker. Empty otherwise.
     static QString nom_cite(const QString &ligne, QChar marqueur);
+    // nom_cite of each line of a questionnaire's bytes (see decoupe_lignes),
+    // in order, the empty ones left out.
+    static QStringList noms_cites(const QByteArray &octets, QChar marqueur);
 
     // Every list afresh, from every ".TXT" file of the questionnaire folder.
     void construit();
@@ -64,6 +69,10 @@ private:
     QChar mMarqueur;
     ListesMedia mListes;
     QStringList mProblemes;
+    // The names without case (cle_sans_casse) of the needed names, and of the
+    // present ones in the order of the list, made once per reading.
+    QSet<QString> mClesNecessaires;
+    QStringList mClesPresents;
 };
 
 } // namespace kav

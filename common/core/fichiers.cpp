@@ -4,11 +4,19 @@
 #include "dossiers.h"
 #include "messages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace kav {
 
@@ -84,6 +92,42 @@ QByteArray lit_octets(const QString &chemin, bool *ok)
 QStringList lit_lignes(const QString &chemin, bool *ok)
 {
     return decoupe_lignes(lit_octets(chemin, ok));
+}
+
+QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
+{
+#ifdef Q_OS_UNIX
+    // The folder read directly: QDir makes a file information object for
+    // each entry, which on a folder of thousands of pictures costs several
+    // times the reading itself. The kind of entry comes with its name; only
+    // a link (or a file system that does not tell) needs a stat.
+    const QRegularExpression motif = QRegularExpression::fromWildcard(filtre, Qt::CaseInsensitive);
+    DIR *repertoire = ::opendir(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier)
+                                    .constData());
+    if (!repertoire)
+        return {};
+    QStringList noms;
+    while (const dirent *entree = ::readdir(repertoire)) {
+        if (entree->d_name[0] == '.') // hidden, and the folder and its parent
+            continue;
+        if (entree->d_type != DT_REG && entree->d_type != DT_LNK && entree->d_type != DT_UNKNOWN)
+            continue;
+        const QString nom = QFile::decodeName(entree->d_name);
+        if (!motif.match(nom).hasMatch())
+            continue;
+        if (entree->d_type != DT_REG) {
+            struct stat etat;
+            if (::fstatat(::dirfd(repertoire), entree->d_name, &etat, 0) != 0
+                || !S_ISREG(etat.st_mode))
+                continue;
+        }
+        noms.append(nom);
+    }
+    ::closedir(repertoire);
+    return noms;
+#else
+    return QDir(dossier).entryList({filtre}, QDir::Files, QDir::Unsorted);
+#endif
 }
 
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)

@@ -28,6 +28,13 @@ QByteArray lit_octets(const QString &chemin, bool *ok = nullptr);
 // unreadable file gives no line and sets *ok to false when ok is given.
 QStringList lit_lignes(const QString &chemin, bool *ok = nullptr);
 
+// The names of the files of a folder that match a wildcard filter ("*.BMP")
+// whatever their case, in no particular order: the files QDir::entryList
+// gives with QDir::Files (links to files included, hidden files, folders,
+// broken links and other special files left out). Nothing for a folder that
+// cannot be read.
+QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre);
+
 // Rewrites a whole file through a temporary file and a rename, so a failed
 // write never leaves the previous file damaged. *erreur gets the reason.
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
