@@ -103,14 +103,27 @@ QString cle_sans_casse(const QString &nom)
     // Folded one code point at a time, as QString::compare does without case,
     // so that two names match here exactly when that comparison calls them
     // equal ("ß" stays "ß").
-    QString cle;
-    cle.reserve(nom.size());
     const qsizetype n = nom.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = nom.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && nom.at(i + 1).isLowSurrogate()) {
+    // Most names are plain ASCII, where folding only lowers A to Z: written
+    // straight into the key, which the media check makes for every name.
+    QString cle(n, Qt::Uninitialized);
+    QChar *sortie = cle.data();
+    const QChar *entree = nom.constData();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t u = entree[i].unicode();
+        if (u >= 0x80)
+            break;
+        sortie[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    if (i == n)
+        return cle;
+    cle.truncate(i);
+    for (; i < n; ++i) {
+        const QChar c = entree[i];
+        if (c.isHighSurrogate() && i + 1 < n && entree[i + 1].isLowSurrogate()) {
             const char32_t plie =
-                QChar::toCaseFolded(QChar::surrogateToUcs4(c, nom.at(i + 1)));
+                QChar::toCaseFolded(QChar::surrogateToUcs4(c, entree[i + 1]));
             cle.append(QChar::highSurrogate(plie));
             cle.append(QChar::lowSurrogate(plie));
             ++i;

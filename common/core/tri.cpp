@@ -22,36 +22,37 @@ const QCollator &collateur()
     return c;
 }
 
-bool avant(const QString &a, const QString &b)
-{
-    return compare_francais(a, b) < 0;
-}
-
 // Sorts with one collation key per name, made once, instead of a full
 // collation for each of the n log n comparisons: on thousands of names the
-// keys cost about what one pass of comparisons does. Comparing two keys
-// gives the same answer as comparing their names (see compare_francais), and
-// the sort is stable. Returns whether two names of the list are equal in that
+// keys cost about one pass of comparisons. Comparing two keys gives the same
+// answer as comparing their names (see compare_francais), and the sort is
+// stable. A list already in order (as lists built in order often are) is
+// left as it is. Returns whether two names of the list are equal in that
 // order.
 bool trie_par_cles(QStringList &noms)
 {
     const qsizetype n = noms.size();
     std::vector<QCollatorSortKey> cles;
-    cles.reserve(size_t(n));
+    cles.reserve(static_cast<size_t>(n));
     for (const QString &nom : std::as_const(noms))
         cles.push_back(collateur().sortKey(nom));
+
     std::vector<qsizetype> ordre(static_cast<size_t>(n));
     std::iota(ordre.begin(), ordre.end(), qsizetype(0));
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&cles](qsizetype a, qsizetype b) { return cles[a].compare(cles[b]) < 0; });
+    const auto avant = [&cles](qsizetype a, qsizetype b) { return cles[a].compare(cles[b]) < 0; };
+    const bool enOrdre = std::is_sorted(ordre.cbegin(), ordre.cend(), avant);
+    if (!enOrdre)
+        std::stable_sort(ordre.begin(), ordre.end(), avant);
     bool egaux = false;
+    for (qsizetype i = 1; i < n && !egaux; ++i)
+        egaux = cles[ordre[i - 1]].compare(cles[ordre[i]]) == 0;
+    if (enOrdre)
+        return egaux;
+
     QStringList tries;
     tries.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && cles[ordre[i - 1]].compare(cles[ordre[i]]) == 0)
-            egaux = true;
-        tries.append(std::move(noms[ordre[i]]));
-    }
+    for (const qsizetype i : ordre)
+        tries.append(std::move(noms[i]));
     noms = std::move(tries);
     return egaux;
 }
@@ -65,10 +66,6 @@ int compare_francais(const QString &a, const QString &b)
 
 void trie_francais(QStringList &noms)
 {
-    // Folder listings and lists built in order often come sorted already: one
-    // pass of comparisons then spares the sort.
-    if (std::is_sorted(noms.cbegin(), noms.cend(), avant))
-        return;
     trie_par_cles(noms);
 }
 

@@ -264,6 +264,31 @@ bool fichier_image_lisible(const QString &cheminExact)
 
 namespace kav {
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// The file name as the system takes it, in a buffer kept from one name to the
+// next: a plain ASCII name is copied as it is, any other encoded as QFile does.
+const char *nom_local(const QString &nom, QByteArray &tampon)
+{
+    const qsizetype n = nom.size();
+    tampon.resize(n);
+    char *sortie = tampon.data();
+    const QChar *entree = nom.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = entree[i].unicode();
+        if (u == 0 || u >= 0x80) {
+            tampon = QFile::encodeName(nom);
+            return tampon.constData();
+        }
+        sortie[i] = char(u);
+    }
+    return tampon.constData();
+}
+
+} // namespace
+#endif
+
 QList<bool> images_lisibles(const QString &dossier, const QStringList &noms)
 {
     QList<bool> verdicts;
@@ -276,11 +301,11 @@ QList<bool> images_lisibles(const QString &dossier, const QStringList &noms)
                                       .constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     char debut[kDebutAvisImage];
+    QByteArray tampon;
     for (const QString &nom : noms) {
         int verdict = -1; // -1: let the full reader decide
         if (repertoire >= 0) {
-            const int fd = ::openat(repertoire, QFile::encodeName(nom).constData(),
-                                    O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            const int fd = ::openat(repertoire, nom_local(nom, tampon), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             struct stat etat;
             if (fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
                 const ssize_t lus = ::pread(fd, debut, sizeof debut, 0);

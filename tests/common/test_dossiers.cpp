@@ -142,6 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("b");
         QTest::newRow("ascii") << u"Img01.BMP"_qs << u"IMG01.bmp"_qs;
         QTest::newRow("accents") << u"ÉTÉ.WAV"_qs << u"été.wav"_qs;
+        QTest::newRow("accents apres des lettres simples") << u"photo_été.bmp"_qs << u"PHOTO_ÉTÉ.BMP"_qs;
         QTest::newRow("sharp s") << u"Straße"_qs << u"STRASSE"_qs;
         QTest::newRow("hors du plan de base") << u"\U00010400.bmp"_qs << u"\U00010428.BMP"_qs;
         QTest::newRow("differents") << u"img1.bmp"_qs << u"img10.bmp"_qs;
@@ -154,6 +155,48 @@ private Q_SLOTS:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QCOMPARE(cle_sans_casse(a) == cle_sans_casse(b), a.compare(b, Qt::CaseInsensitive) == 0);
+    }
+
+    // The direct reading of a folder gives the files QDir gives for the same
+    // filter: letter case ignored in the filter, links to files kept, hidden
+    // files, folders, broken links and pipes left out.
+    void fichiersDuDossierCommeQDir_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("exemple"); // a name it must find
+        QTest::newRow("images") << u"*.BMP"_qs << u"LIEN.BMP"_qs;
+        QTest::newRow("sons") << u"*.WAV"_qs << u"son.Wav"_qs;
+        QTest::newRow("questionnaires") << u"SERIE_??.TXT"_qs << u"serie_02.txt"_qs;
+        QTest::newRow("crochets") << u"x[1].bmp"_qs << u"x1.BMP"_qs;
+    }
+
+    void fichiersDuDossierCommeQDir()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QString, exemple);
+        const QString d = racine() + u"liste/"_qs;
+        if (!QFileInfo::exists(d)) {
+            for (const QString &nom : {u"A.BMP"_qs, u"b.bmp"_qs, u"Été.BMP"_qs, u"c.bmp.txt"_qs,
+                                       u"D.BMPX"_qs, u".cache.bmp"_qs, u"x1.BMP"_qs, u"x[1].bmp"_qs,
+                                       u"SON.WAV"_qs, u"son.Wav"_qs, u"SERIE_01.TXT"_qs,
+                                       u"serie_02.txt"_qs, u"SERIE_3.TXT"_qs})
+                ecrit_brut(d + nom, "x");
+            QVERIFY(QDir().mkpath(d + u"DOSSIER.BMP"_qs));
+            QVERIFY(QDir().mkpath(d + u"SERIE_04.TXT"_qs));
+            QVERIFY(QFile::link(d + u"A.BMP"_qs, d + u"LIEN.BMP"_qs));
+            QVERIFY(QFile::link(d + u"DOSSIER.BMP"_qs, d + u"LIEN_DOSSIER.BMP"_qs));
+            QVERIFY(QFile::link(d + u"absent"_qs, d + u"CASSE.BMP"_qs));
+            QVERIFY(QFile::link(d + u"absent"_qs, d + u"CASSE.WAV"_qs));
+            QCOMPARE(::mkfifo(QFile::encodeName(d + u"TUBE.BMP"_qs).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(QFile::encodeName(d + u"TUBE.WAV"_qs).constData(), 0600), 0);
+        }
+        QStringList attendu = QDir(d).entryList({filtre}, QDir::Files, QDir::Unsorted);
+        QStringList obtenu = fichiers_du_dossier(d, filtre);
+        std::sort(attendu.begin(), attendu.end());
+        std::sort(obtenu.begin(), obtenu.end());
+        QVERIFY(attendu.contains(exemple));
+        QCOMPARE(obtenu, attendu);
+        QVERIFY(fichiers_du_dossier(racine() + u"absent/"_qs, filtre).isEmpty());
     }
 
     void lecturesEtEcrituresSansEgardALaCasse()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -60,6 +61,51 @@ private Q_SLOTS:
         QCOMPARE(melanges, tries);
         QVERIFY(compare_francais(u"Éveil"_qs, u"Zoologie"_qs) < 0);
         QCOMPARE(compare_francais(u"abc"_qs, u"ABC"_qs), 0);
+    }
+
+    // The sort works with collation keys made once per name: whatever order
+    // the names come in, it must give what a stable sort comparing the names
+    // themselves gives, equal names (case, leading zeros) in the order given,
+    // and tell whether there were equal names.
+    void ordreFrancaisParCles_data()
+    {
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<bool>("egaux");
+        QTest::newRow("tous differents")
+            << QStringList{u"Zoologie"_qs, u"Éveil"_qs, u"eau"_qs, u"Ecole"_qs, u"Œuf"_qs, u"oeuf"_qs,
+                           u"Ça"_qs, u"Série 10"_qs, u"Série 2"_qs, u"a b"_qs, u"ab"_qs, u"a-b"_qs,
+                           u"a_b"_qs, u"Straße"_qs, u"strasse"_qs, QString(), u"Ω"_qs,
+                           u"img99999999999999999999.bmp"_qs, u"img100.bmp"_qs, u"\U00010400"_qs}
+            << false;
+        QTest::newRow("casse seule")
+            << QStringList{u"chat.bmp"_qs, u"CHIEN.BMP"_qs, u"CHAT.BMP"_qs, u"Chat.Bmp"_qs, u"âne.bmp"_qs}
+            << true;
+        QTest::newRow("zeros en tete")
+            << QStringList{u"img1.bmp"_qs, u"IMG001.BMP"_qs, u"img2.bmp"_qs, u"img01.bmp"_qs, u"img10.bmp"_qs}
+            << true;
+        QTest::newRow("un seul") << QStringList{u"seul"_qs} << false;
+        QTest::newRow("aucun") << QStringList{} << false;
+    }
+
+    void ordreFrancaisParCles()
+    {
+        QFETCH(QStringList, noms);
+        QFETCH(bool, egaux);
+        const auto avant = [](const QString &a, const QString &b) { return compare_francais(a, b) < 0; };
+        // Several starting orders: as written, reversed, and each rotation.
+        QList<QStringList> departs{noms, QStringList(noms.crbegin(), noms.crend())};
+        for (qsizetype r = 1; r < noms.size(); ++r)
+            departs.append(noms.mid(r) + noms.first(r));
+        for (const QStringList &depart : std::as_const(departs)) {
+            QStringList attendu = depart;
+            std::stable_sort(attendu.begin(), attendu.end(), avant);
+            QStringList tries = depart;
+            trie_francais(tries);
+            QCOMPARE(tries, attendu);
+            QStringList tries2 = depart;
+            QCOMPARE(trie_francais_sans_egaux(tries2), !egaux);
+            QCOMPARE(tries2, attendu);
+        }
     }
 
     void allerRetour256Octets()
