@@ -155,6 +155,9 @@ private Q_SLOTS:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QCOMPARE(cle_sans_casse(a) == cle_sans_casse(b), a.compare(b, Qt::CaseInsensitive) == 0);
+        // Folding one code point at a time keeps the length.
+        QCOMPARE(cle_sans_casse(a).size(), a.size());
+        QCOMPARE(cle_sans_casse(b).size(), b.size());
     }
 
     // The direct reading of a folder gives the files QDir gives for the same

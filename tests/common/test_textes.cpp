@@ -83,6 +83,11 @@ private Q_SLOTS:
         QTest::newRow("zeros en tete")
             << QStringList{u"img1.bmp"_qs, u"IMG001.BMP"_qs, u"img2.bmp"_qs, u"img01.bmp"_qs, u"img10.bmp"_qs}
             << true;
+        QStringList jumeaux; // enough names for the sort to leave insertion sorting
+        for (int i = 0; i < 48; ++i)
+            jumeaux << QStringList{u"CHAT"_qs, u"chat"_qs, u"Chat"_qs, u"chât"_qs}.at(i % 4)
+                           + QString::number(i % 7) + u".bmp"_qs;
+        QTest::newRow("beaucoup d'egaux") << jumeaux << true;
         QTest::newRow("un seul") << QStringList{u"seul"_qs} << false;
         QTest::newRow("aucun") << QStringList{} << false;
     }
