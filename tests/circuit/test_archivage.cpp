@@ -299,6 +299,42 @@ private Q_SLOTS:
                  QStringList({u"DEUX.BMP"_s, u"TROIS.BMP"_s, u"UN.BMP"_s}));
     }
 
+    // The names a questionnaire cites, found in its bytes without decoding
+    // the lines that hold no marker, are those of its lines one by one.
+    void noms_cites_comme_ligne_par_ligne_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<int>("cites"); // how many names with '@'
+        QTest::newRow("CR LF") << QByteArray("@A.BMP\r\nrien\r\n*@B.BMP\r\n&#C.WAV\r\n") << 2;
+        QTest::newRow("CR seul, LF garde, derniere ligne sans CR")
+            << QByteArray("@A.BMP\r@B\n.BMP\r\n\n@C.BMP\r\n@D.BMP") << 4;
+        QTest::newRow("CR CR LF") << QByteArray("@A\r\r\n@B\r\n") << 2;
+        QTest::newRow("espaces et insecable")
+            << QByteArray("\xa0 @NBSP.BMP\r\n\t#SON.WAV  \r\n \xa0\xa0xy@LOIN.BMP\r\n") << 1;
+        QTest::newRow("marqueur trop loin") << QByteArray("ab@X.BMP\r\nx@Y.BMP\r\nUn @ ici\r\n") << 1;
+        QTest::newRow("accents") << QByteArray("@\xc9T\xc9.BMP\r\n\xe9@\x80.BMP\r\n#\xe9t\xe9\r\n") << 2;
+        QTest::newRow("marqueur seul") << QByteArray("@\r\n @ \r\n@") << 0;
+        QTest::newRow("octet nul") << QByteArray("@A\0B.BMP\r\n#\0\r\n", 14) << 1;
+        QTest::newRow("vide") << QByteArray() << 0;
+    }
+
+    void noms_cites_comme_ligne_par_ligne()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(int, cites);
+        for (const QChar marqueur : {QChar(u'@'), QChar(u'#'), QChar(u'é')}) {
+            QStringList attendu;
+            for (const QString &ligne : decoupe_lignes(octets)) {
+                const QString nom = ControleMedia::nom_cite(ligne, marqueur);
+                if (!nom.isEmpty())
+                    attendu.append(nom);
+            }
+            QCOMPARE(ControleMedia::noms_cites(octets, marqueur), attendu);
+            if (marqueur == u'@')
+                QCOMPARE(attendu.size(), cites);
+        }
+    }
+
     // The lists worked out through sets are the lists of the first way of
     // doing it, a search of one list for each name of the other, on a theme
     // with many spellings of the same names: duplicates within and across
