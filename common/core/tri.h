@@ -15,7 +15,7 @@ int compare_francais(const QString &a, const QString &b);
 void trie_francais(QStringList &noms);
 
 // The same sort; returns false when two of the names are equal in that order
-// ("chat.bmp" and "CHAT.BMP", "img01" and "img1"), whose order then is the
+// ("chat" and "CHAT", "img01" and "img1"), whose order then is the
 // order they were given in. A caller holding the names in no particular order
 // learns so whether the result depends on it.
 bool trie_francais_sans_egaux(QStringList &noms);
