@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kav {
@@ -80,21 +81,36 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
         }
         return noms;
     }
-    // Most lines name no file: only those holding the marker's byte (a
-    // character below 128 is one byte in Windows-1252, which no other byte
-    // stands for) are decoded. Lines end as decoupe_lignes ends them.
+    // Most lines name no file, and a name is met several times: the lines are
+    // cut, trimmed and searched as bytes, and only the name is decoded. This
+    // gives what nom_cite gives on each decoded line: a character below 128
+    // is one byte in Windows-1252 that no other byte stands for, and the
+    // bytes that decode to a space are known. Lines end as decoupe_lignes
+    // ends them.
+    static const std::array<bool, 256> espaces = [] {
+        std::array<bool, 256> e{};
+        for (int b = 0; b < 256; ++b)
+            e[size_t(b)] = decode1252(QByteArray(1, char(b))).at(0).isSpace();
+        return e;
+    }();
     const char octetMarqueur = char(marqueur.unicode());
     const char *p = octets.constData();
     const char *const fin = p + octets.size();
     while (p < fin) {
         const auto *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(fin - p)));
+        const char *debut = p;
         const char *finLigne = cr ? cr : fin;
-        if (std::memchr(p, octetMarqueur, size_t(finLigne - p))) {
-            const QString nom = nom_cite(decode1252(QByteArray::fromRawData(p, finLigne - p)),
-                                         marqueur);
-            if (!nom.isEmpty())
-                noms.append(nom);
-        }
+        while (debut < finLigne && espaces[static_cast<unsigned char>(*debut)])
+            ++debut;
+        while (finLigne > debut && espaces[static_cast<unsigned char>(finLigne[-1])])
+            --finLigne;
+        const char *m = nullptr; // the first marker, if first or second
+        if (debut < finLigne && debut[0] == octetMarqueur)
+            m = debut;
+        else if (finLigne - debut >= 2 && debut[1] == octetMarqueur)
+            m = debut + 1;
+        if (m && m + 1 < finLigne)
+            noms.append(decode1252(QByteArray::fromRawData(m + 1, finLigne - m - 1)));
         if (!cr)
             break;
         p = cr + 1;

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -94,6 +95,24 @@ QStringList lit_lignes(const QString &chemin, bool *ok)
     return decoupe_lignes(lit_octets(chemin, ok));
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// A name as the system gives it, decoded as QFile::decodeName does; a plain
+// ASCII name, the usual one, is the same in every encoding and is copied.
+QString nom_systeme(const char *nom)
+{
+    const size_t n = std::strlen(nom);
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(nom[i]) >= 0x80)
+            return QFile::decodeName(nom);
+    }
+    return QString::fromLatin1(nom, qsizetype(n));
+}
+
+} // namespace
+#endif
+
 QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
 {
 #ifdef Q_OS_UNIX
@@ -112,7 +131,7 @@ QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
             continue;
         if (entree->d_type != DT_REG && entree->d_type != DT_LNK && entree->d_type != DT_UNKNOWN)
             continue;
-        const QString nom = QFile::decodeName(entree->d_name);
+        const QString nom = nom_systeme(entree->d_name);
         if (!motif.match(nom).hasMatch())
             continue;
         if (entree->d_type != DT_REG) {

@@ -299,6 +299,8 @@ private Q_SLOTS:
         QTest::newRow("CR CR LF") << QByteArray("@A\r\r\n@B\r\n") << 2;
         QTest::newRow("espaces et insecable")
             << QByteArray("\xa0 @NBSP.BMP\r\n\t#SON.WAV  \r\n \xa0\xa0xy@LOIN.BMP\r\n") << 1;
+        QTest::newRow("espaces rares")
+            << QByteArray("\x0b\x0c@VT.BMP\xa0\t\r\n\x85@POINTS.BMP\r\n\x1c@SEP.BMP\n\r\n\xa0@\xa0\r\n") << 3;
         QTest::newRow("marqueur trop loin") << QByteArray("ab@X.BMP\r\nx@Y.BMP\r\nUn @ ici\r\n") << 1;
         QTest::newRow("accents") << QByteArray("@\xc9T\xc9.BMP\r\n\xe9@\x80.BMP\r\n#\xe9t\xe9\r\n") << 2;
         QTest::newRow("marqueur seul") << QByteArray("@\r\n @ \r\n@") << 0;
