@@ -109,6 +109,12 @@ void verifie_bloc(const kav::QuestionAdaptee &a)
     KAV_VERIFIE(r.image == attendu(f.image));
     KAV_VERIFIE(r.son == attendu(f.son));
 
+    // An answer beginning with "----" ends the block for the game, which then
+    // reads the rest as a block of its own.
+    for (const QString &reponse : r.reponses) {
+        if (reponse.startsWith(QLatin1String("----")))
+            return;
+    }
     const kav::LectureJeu jeu = kav::blocs_jeu_depuis_octets(octets);
     KAV_VERIFIE(jeu.blocs.size() == 1);
     KAV_VERIFIE(jeu.blocs.first().ferme);
