@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QAudioSink>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -50,6 +51,12 @@ QAudioFormat format_direct(const EnteteWav &e)
     format.setChannelCount(e.canaux);
     format.setSampleRate(int(e.frequence));
     return format;
+}
+
+bool carte_son_presente()
+{
+    const QDir sons(QStringLiteral("/dev/snd"));
+    return !sons.entryList({QStringLiteral("pcmC*p")}, QDir::System | QDir::Files).isEmpty();
 }
 
 DonneesWav::DonneesWav(const QString &chemin, const EnteteWav &entete, QObject *parent)
@@ -134,10 +141,12 @@ bool LecteurQt::joue_direct(const QString &chemin)
     if (!format.isValid())
         return false;
     const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
-    // With no audio device nothing is heard whichever way the sound goes;
-    // the wait, timed from the header, is the same.
-    if (peripherique.isNull())
-        return true;
+    if (peripherique.isNull()) {
+        // No sound server answers. The media player may still reach a sound
+        // card directly; with none, nothing is heard whichever way the sound
+        // goes, and the wait, timed from the header, is the same.
+        return !carte_son_presente();
+    }
     if (!peripherique.isFormatSupported(format))
         return false;
     auto *sortie = new QAudioSink(peripherique, format, this);

@@ -56,6 +56,10 @@ private:
 // the header contradicts).
 QAudioFormat format_direct(const EnteteWav &entete);
 
+// Whether the machine has a sound card to play to (an ALSA playback
+// device), whether or not a sound server runs.
+bool carte_son_presente();
+
 // The sound data of a WAV file and nothing else: the bytes of its "data"
 // chunk (as lit_entete_wav found and cut it) down to a whole number of
 // frames, so that the chunks after it are never played as noise.

@@ -10,9 +10,11 @@
 #include "core/son.h"
 #include "ui/lecteurqt.h"
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -331,6 +333,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, octets);
         QFETCH(bool, lecteurMedia);
         const QString chemin = ecrit(QStringLiteral("voie.wav"), octets);
+        if (!lecteurMedia && QMediaDevices::defaultAudioOutput().isNull() && carte_son_presente())
+            QSKIP("A sound card and no sound server: the media player, which may reach the card, plays all");
         LecteurQt lecteur;
         lecteur.joue(chemin, false);
         auto *media = lecteur.findChild<QMediaPlayer *>();
