@@ -34,9 +34,6 @@ public:
     void pause(int ms) override;
     void arrete() override;
 
-    // Whether the media player, and with it GStreamer, has been started.
-    bool lecteurMediaDemarre() const { return mLecteur != nullptr; }
-
 private:
     void prepare();
     // Plays the file through the audio sink when its data can go there as it
