@@ -780,7 +780,14 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                          "aucune n'est entièrement juste"));
         return refuse(QStringLiteral("pas de réponse juste"));
     }
-    if (b.fausses.isEmpty())
+    // A blank wrong answer (an Aiken choice with no text after its letter) is
+    // no answer: kept, it would stand as an empty answer in the block.
+    QStringList fausses;
+    for (const QString &r : b.fausses) {
+        if (!r.trimmed().isEmpty())
+            fausses.append(r);
+    }
+    if (fausses.isEmpty())
         return refuse(QStringLiteral("pas de réponse fausse : il en faut au moins une"));
 
     a.prise = true;
@@ -788,10 +795,10 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     f = b.complements;
     f.question = b.question;
     f.reponses[0] = b.justes.first();
-    const qsizetype fausses = std::min<qsizetype>(b.fausses.size(), 4);
-    for (qsizetype i = 0; i < fausses; ++i)
-        f.reponses[static_cast<size_t>(i + 1)] = b.fausses.at(i);
-    a.nbReponses = static_cast<int>(1 + fausses);
+    const qsizetype gardees = std::min<qsizetype>(fausses.size(), 4);
+    for (qsizetype i = 0; i < gardees; ++i)
+        f.reponses[static_cast<size_t>(i + 1)] = fausses.at(i);
+    a.nbReponses = static_cast<int>(1 + gardees);
 
     QString explication = b.retourJuste + b.retourGeneral;
     if (!b.complements.texteExplication.trimmed().isEmpty())
@@ -810,8 +817,8 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                 : QStringLiteral("%1 réponses justes en partie : laissées de côté")
                                       .arg(b.partielles));
     }
-    if (b.fausses.size() > 4) {
-        const qsizetype n = b.fausses.size() - 4;
+    if (fausses.size() > 4) {
+        const qsizetype n = fausses.size() - 4;
         a.raccourcie.append(n == 1
                                 ? QStringLiteral("1 réponse fausse de trop : gardées les 4 premières")
                                 : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")

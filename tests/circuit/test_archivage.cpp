@@ -10,10 +10,9 @@
 #include "core/fichiers.h"
 #include "core/tri.h"
 #include "fakes.h"
+#include "medias.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -76,18 +75,7 @@ struct Theme
     // Files that really show or play: a 2 x 2 BMP, or a short PCM WAV.
     static QByteArray media_valide(const QString &nom)
     {
-        if (nom.endsWith(u".WAV"_s, Qt::CaseInsensitive)) {
-            QByteArray w("RIFF\x2c\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0"
-                         "\x02\0\x10\0data\x08\x01\0\0", 44);
-            return w + QByteArray(264, '\0');
-        }
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray octets;
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
-        image.save(&tampon, "BMP");
-        return octets;
+        return nom.endsWith(u".WAV"_s, Qt::CaseInsensitive) ? wav_valide() : bmp_valide();
     }
     void presents(const QStringList &noms) const
     {

@@ -4,9 +4,9 @@
 #include "core/codage1252.h"
 #include "core/theme.h"
 #include "core/verification.h"
+#include "medias.h"
 #include "outils.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,32 +45,6 @@ QByteArray bon(int questions = 1)
     for (int k = 1; k <= questions; ++k)
         l += bloc(QStringLiteral("Question %1 ?").arg(k));
     return fichier(QString::number(questions).rightJustified(3, QLatin1Char('0')), "T"_s, l);
-}
-
-// A 2 × 2 picture and a short PCM sound, both readable.
-QByteArray bmp()
-{
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "BMP");
-    return octets;
-}
-
-QByteArray wav()
-{
-    QByteArray o("RIFF");
-    auto u32 = [&o](quint32 v) { for (int i = 0; i < 4; ++i) o += char((v >> (8 * i)) & 0xff); };
-    auto u16 = [&o](quint16 v) { o += char(v & 0xff); o += char(v >> 8); };
-    u32(36 + 8);
-    o += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-    o += "data";
-    u32(8);
-    o += QByteArray(8, '\x80');
-    return o;
 }
 
 using Preparation = std::function<void(const QString &theme)>;
@@ -119,8 +93,8 @@ private Q_SLOTS:
                                 bloc("Q ?"_s, {"J"_s, "a"_s, "b"_s, "c"_s, "d"_s},
                                      {"@CHAT.BMP"_s, "#miaou.wav"_s, "*Aide"_s, "*@chat.bmp"_s,
                                       "&#MIAOU.WAV"_s})));
-            ecrit_brut(t + "IMAGES/CHAT.BMP"_s, bmp());
-            ecrit_brut(t + "SON/MIAOU.WAV"_s, wav());
+            ecrit_brut(t + "IMAGES/CHAT.BMP"_s, bmp_valide());
+            ecrit_brut(t + "SON/MIAOU.WAV"_s, wav_valide());
         }) << QStringList{"Ce thème est prêt pour le jeu."_s} << true;
 
         QTest::newRow("sans descripteur") << Preparation([](const QString &t) { serie(t, 1, bon()); })

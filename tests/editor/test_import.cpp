@@ -336,6 +336,52 @@ private Q_SLOTS:
                  "la lettre de la réponse juste (« D ») ne désigne aucun choix"_s);
     }
 
+    // A choice letter with no text after it is no wrong answer: the block
+    // holds no empty answer, counts only the answers it holds, and a question
+    // whose wrong answers are all blank is left out.
+    void aikenChoixVides_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("raison");
+        QTest::addColumn<QStringList>("reponses");
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<QStringList>("raccourcie");
+        QTest::newRow("vide au milieu") << "Q ?\nA) Hugo\nB) \nC) Zola\nANSWER: A\n"_s << ""_s
+                                        << QStringList{"Hugo"_s, "Zola"_s, ""_s, ""_s, ""_s} << 2
+                                        << QStringList();
+        QTest::newRow("vide a la fin") << "Q ?\na) Hugo\nb) Zola\nc. \t\nanswer: a\n"_s << ""_s
+                                       << QStringList{"Hugo"_s, "Zola"_s, ""_s, ""_s, ""_s} << 2
+                                       << QStringList();
+        QTest::newRow("seules fausses vides")
+            << "Q ?\nA. Oui\nB. \nC.  \nANSWER: A\n"_s
+            << "pas de réponse fausse : il en faut au moins une"_s << QStringList() << 0 << QStringList();
+        QTest::newRow("cinq fausses dont une vide")
+            << "Q ?\nA. 1\nB. 2\nC. \nD. 4\nE. 5\nF. 6\nANSWER: A\n"_s << ""_s
+            << QStringList{"1"_s, "2"_s, "4"_s, "5"_s, "6"_s} << 5 << QStringList();
+        QTest::newRow("six fausses dont une vide")
+            << "Q ?\nA. 1\nB. 2\nC. \nD. 4\nE. 5\nF. 6\nG. 7\nANSWER: A\n"_s << ""_s
+            << QStringList{"1"_s, "2"_s, "4"_s, "5"_s, "6"_s} << 5
+            << QStringList{"1 réponse fausse de trop : gardées les 4 premières"_s};
+    }
+    void aikenChoixVides()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, raison);
+        QFETCH(QStringList, reponses);
+        QFETCH(int, nombre);
+        QFETCH(QStringList, raccourcie);
+        const QList<BrouillonQuestion> b = lit_aiken(texte);
+        QCOMPARE(b.size(), 1);
+        const QuestionAdaptee a = adapte(b.first());
+        QCOMPARE(a.raison, raison);
+        QCOMPARE(a.prise, raison.isEmpty());
+        QCOMPARE(a.nbReponses, nombre);
+        if (!a.prise)
+            return;
+        QCOMPARE(::reponses(a.fiche), reponses);
+        QCOMPARE(a.raccourcie, raccourcie);
+    }
+
     // ---- CSV and tab lists ----
 
     // A list saved by a French spreadsheet: semicolons, Windows-1252, CR LF, a

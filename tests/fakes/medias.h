@@ -1,0 +1,16 @@
+#pragma once
+
+// The smallest media files that really show or play, for themes made by a
+// test: a picture every reader decodes and a sound whose header gives a length.
+
+#include <QByteArray>
+
+namespace kav {
+
+// A 2 × 2 picture, 24 bits, uncompressed BMP.
+QByteArray bmp_valide();
+
+// One millisecond of 8 kHz, 8-bit mono PCM in a plain WAV file.
+QByteArray wav_valide();
+
+} // namespace kav
