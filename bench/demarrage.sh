@@ -2,9 +2,10 @@
 # Times the start of the game and of the editor against a bare Qt window:
 # the milliseconds until each program's first window is mapped under Xvfb,
 # and its peak resident memory when that window shows and 2 s later (the game
-# has then started its intro sound, and with it the audio system). The three programs take turns in every round
-# so that the machine's load falls on all of them alike; the ratios are
-# taken within each round and their medians printed.
+# has then started its intro sound and shown its title screen). The three
+# programs take turns in every round so that the machine's load falls on all
+# of them alike; the ratios are taken within each round and their medians
+# printed.
 #
 #   bench/demarrage.sh [BUILD_DIR] [ROUNDS]
 #

@@ -69,6 +69,7 @@ EnteteWav lit_entete_wav(QIODevice &fichier)
             // A size beyond the file, the streaming value 0xFFFFFFFF
             // included, is cut to what the file holds.
             e.octetsDonnees = std::min<qint64>(longueur, std::max<qint64>(reste, 0));
+            e.debutDonnees = debut;
             break;
         }
         const qint64 suivant = debut + qint64(longueur) + (longueur & 1);

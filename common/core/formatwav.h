@@ -32,6 +32,7 @@ struct EnteteWav
     quint16 bits = 0;
     qint64 echantillonsFact = -1; // samples per channel, -1 without "fact"
     qint64 octetsDonnees = -1;
+    qint64 debutDonnees = -1; // where the sound data starts in the device read
 
     // Whether the data is samples stored one by one (PCM, float, A-law,
     // mu-law), whose length is simply bytes over byte rate.

@@ -1,10 +1,15 @@
 #include "lecteurqt.h"
 
 #include "core/dossiers.h"
+#include "core/formatwav.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +23,93 @@ void attend_en_traitant(int ms, bool sansSaisie)
     QEventLoop boucle;
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec(sansSaisie ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+QAudioFormat format_direct(const EnteteWav &e)
+{
+    QAudioFormat format;
+    if (!e.lu || e.octetsDonnees < 0 || e.debutDonnees < 0)
+        return format;
+    if (e.canaux < 1 || e.canaux > 2 || e.frequence < 1 || e.frequence > 384000)
+        return format;
+    QAudioFormat::SampleFormat echantillon = QAudioFormat::Unknown;
+    if (e.format == EnteteWav::Pcm) {
+        switch (e.bits) {
+        case 8: echantillon = QAudioFormat::UInt8; break;
+        case 16: echantillon = QAudioFormat::Int16; break;
+        case 32: echantillon = QAudioFormat::Int32; break;
+        default: break;
+        }
+    } else if (e.format == EnteteWav::Flottant && e.bits == 32) {
+        echantillon = QAudioFormat::Float;
+    }
+    // A frame size other than the samples side by side is a layout the sink
+    // would misread: the decoder sorts it out, or refuses it.
+    if (echantillon == QAudioFormat::Unknown || e.alignement != e.canaux * e.bits / 8)
+        return format;
+    format.setSampleFormat(echantillon);
+    format.setChannelCount(e.canaux);
+    format.setSampleRate(int(e.frequence));
+    return format;
+}
+
+bool carte_son_presente()
+{
+    const QDir sons(QStringLiteral("/dev/snd"));
+    return !sons.entryList({QStringLiteral("pcmC*p")}, QDir::System | QDir::Files).isEmpty();
+}
+
+DonneesWav::DonneesWav(const QString &chemin, const EnteteWav &entete, QObject *parent)
+    : QIODevice(parent)
+    , mFichier(chemin)
+    , mDebut(std::max<qint64>(entete.debutDonnees, 0))
+{
+    if (entete.lu && entete.debutDonnees >= 0 && entete.octetsDonnees > 0) {
+        mTaille = entete.octetsDonnees;
+        if (entete.alignement > 0)
+            mTaille -= mTaille % entete.alignement;
+    }
+}
+
+bool DonneesWav::open(OpenMode mode)
+{
+    if ((mode & ~OpenMode(ReadOnly | Unbuffered)) != NotOpen)
+        return false;
+    if (!mFichier.open(QIODevice::ReadOnly) || !mFichier.seek(mDebut)) {
+        mFichier.close();
+        return false;
+    }
+    // The file may have been cut since its header was read.
+    mTaille = std::min(mTaille, std::max<qint64>(mFichier.size() - mDebut, 0));
+    mPosition = 0;
+    // Unbuffered: reads and seeks go straight to the file, so the position
+    // kept here is the one the reader sees.
+    return QIODevice::open(mode | Unbuffered);
+}
+
+void DonneesWav::close()
+{
+    QIODevice::close();
+    mFichier.close();
+}
+
+bool DonneesWav::seek(qint64 position)
+{
+    if (position < 0 || position > mTaille || !mFichier.seek(mDebut + position))
+        return false;
+    mPosition = position;
+    return QIODevice::seek(position);
+}
+
+qint64 DonneesWav::readData(char *donnees, qint64 max)
+{
+    const qint64 n = std::min(max, mTaille - mPosition);
+    if (n <= 0)
+        return 0;
+    const qint64 lu = mFichier.read(donnees, n);
+    if (lu > 0)
+        mPosition += lu;
+    return lu;
 }
 
 LecteurQt::LecteurQt(QObject *parent)
@@ -36,6 +128,55 @@ void LecteurQt::prepare()
     mLecteur->setAudioOutput(mSortie);
 }
 
+bool LecteurQt::joue_direct(const QString &chemin)
+{
+    EnteteWav entete;
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return false;
+        entete = lit_entete_wav(fichier);
+    }
+    const QAudioFormat format = format_direct(entete);
+    if (!format.isValid())
+        return false;
+    const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
+    if (peripherique.isNull()) {
+        // No sound server answers. The media player may still reach a sound
+        // card directly; with none, nothing is heard whichever way the sound
+        // goes, and the wait, timed from the header, is the same.
+        return !carte_son_presente();
+    }
+    if (!peripherique.isFormatSupported(format))
+        return false;
+    auto *sortie = new QAudioSink(peripherique, format, this);
+    auto *source = new DonneesWav(chemin, entete, sortie);
+    if (!source->open(QIODevice::ReadOnly)) {
+        delete sortie;
+        return false;
+    }
+    // The sink is left alone when its data runs out: stopping it then would
+    // drop the end of the sound still queued in the sound server. It is
+    // stopped when the next sound starts, or when asked to be.
+    mSortieDirecte = sortie;
+    sortie->start(source);
+    if (sortie->state() == QAudio::StoppedState && sortie->error() != QAudio::NoError) {
+        // The device refused the stream: the media player gets its chance.
+        arrete_direct();
+        return false;
+    }
+    return true;
+}
+
+void LecteurQt::arrete_direct()
+{
+    if (!mSortieDirecte)
+        return;
+    mSortieDirecte->stop();
+    delete mSortieDirecte; // and its source with it
+    mSortieDirecte = nullptr;
+}
+
 void LecteurQt::joue(const QString &chemin, bool attendre)
 {
     const QString reel = resoudre_chemin(chemin);
@@ -43,10 +184,13 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
         arrete();
         return;
     }
-    prepare();
-    mLecteur->stop();
-    mLecteur->setSource(QUrl::fromLocalFile(QFileInfo(reel).absoluteFilePath()));
-    mLecteur->play();
+    arrete();
+    const QString absolu = QFileInfo(reel).absoluteFilePath();
+    if (!joue_direct(absolu)) {
+        prepare();
+        mLecteur->setSource(QUrl::fromLocalFile(absolu));
+        mLecteur->play();
+    }
     if (attendre)
         attend_en_traitant(duree_wav(reel), true);
 }
@@ -58,6 +202,7 @@ void LecteurQt::pause(int ms)
 
 void LecteurQt::arrete()
 {
+    arrete_direct();
     if (mLecteur)
         mLecteur->stop();
 }

@@ -2,17 +2,26 @@
 
 #include "core/son.h"
 
+#include <QAudioFormat>
+#include <QFile>
+#include <QIODevice>
 #include <QObject>
 
 class QAudioOutput;
+class QAudioSink;
 class QMediaPlayer;
 
 namespace kav {
 
-// Sound through Qt Multimedia. The player is made on the first play, so that
-// opening a window never starts the audio system. Waiting uses the clip's
-// length from its WAV header: with no audio device the player may never
-// report an end, and the game must not hang.
+struct EnteteWav;
+
+// Sound through Qt Multimedia. Plain PCM WAV files, which is what the
+// programs ship, go straight to an audio sink; every other format is decoded
+// by the media player (GStreamer), which is made only when such a sound is
+// first played: starting it loads dozens of plugins and costs more memory
+// than the rest of the game's start. Opening a window never starts either.
+// Waiting uses the clip's length from its WAV header: with no audio device
+// the player may never report an end, and the game must not hang.
 class LecteurQt : public QObject, public LecteurSon
 {
     Q_OBJECT
@@ -27,9 +36,50 @@ public:
 
 private:
     void prepare();
+    // Plays the file through the audio sink when its data can go there as it
+    // is stored; false when the media player must decode it.
+    bool joue_direct(const QString &chemin);
+    void arrete_direct();
 
     QMediaPlayer *mLecteur = nullptr;
     QAudioOutput *mSortie = nullptr;
+    QAudioSink *mSortieDirecte = nullptr;
+};
+
+// The format in which an audio sink takes a WAV's data as it is stored:
+// integer PCM of 8, 16 or 32 bits or 32-bit float, mono or stereo, frames
+// packed without padding. An invalid format for anything that needs decoding
+// or converting first (24-bit, companded, compressed, many channels, a layout
+// the header contradicts).
+QAudioFormat format_direct(const EnteteWav &entete);
+
+// Whether the machine has a sound card to play to (an ALSA playback
+// device), whether or not a sound server runs.
+bool carte_son_presente();
+
+// The sound data of a WAV file and nothing else: the bytes of its "data"
+// chunk (as lit_entete_wav found and cut it) down to a whole number of
+// frames, so that the chunks after it are never played as noise.
+class DonneesWav : public QIODevice
+{
+public:
+    DonneesWav(const QString &chemin, const EnteteWav &entete, QObject *parent = nullptr);
+
+    bool open(OpenMode mode) override;
+    void close() override;
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return mTaille; }
+    bool seek(qint64 position) override;
+
+protected:
+    qint64 readData(char *donnees, qint64 max) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile mFichier;
+    qint64 mDebut = 0;
+    qint64 mTaille = 0;
+    qint64 mPosition = 0;
 };
 
 // Runs window events for ms milliseconds. With sansSaisie, repaints and
