@@ -11,6 +11,7 @@
 #include "core/son.h"
 #include "ui/lecteurqt.h"
 
+#include <QApplication>
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace kav;
 
@@ -108,7 +110,7 @@ QByteArray wav(const Forme &f, int echantillons)
 
 // Plays a file through QMediaPlayer, as the programs do, until it ends or
 // fails: the error text, empty when it played to its end.
-QString joue_jusqua_la_fin(const QString &chemin)
+QString joue_ici(const QString &chemin)
 {
     QMediaPlayer lecteur;
     QAudioOutput sortie;
@@ -140,6 +142,36 @@ QString joue_jusqua_la_fin(const QString &chemin)
     boucle.exec();
     lecteur.stop();
     return fini ? QString() : erreur;
+}
+
+// The same, in a child process of this test. Qt's GStreamer player can lock
+// up for good inside setSource(): the flushing seek it makes at once races
+// the decoder's thread adding its pads, and each waits for a lock the other
+// holds. That fault is the player's, not the format's, and strikes at random,
+// more often when everything runs slowly (under the sanitizers). A child that
+// neither ends nor fails in time is killed and the file played again; a
+// format that really does not play still fails at every try.
+QString joue_jusqua_la_fin(const QString &chemin)
+{
+    constexpr int kEssais = 3;
+    for (int essai = 1; essai <= kEssais; ++essai) {
+        QProcess enfant;
+        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--joue"), chemin});
+        if (!enfant.waitForStarted())
+            return QStringLiteral("le processus de lecture n'a pas démarré");
+        if (enfant.waitForFinished(60000)) {
+            const QString erreur = QString::fromUtf8(enfant.readAllStandardOutput());
+            if (enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0)
+                return QString();
+            return erreur.isEmpty() ? QStringLiteral("lecture arrêtée, code %1").arg(enfant.exitCode())
+                                    : erreur;
+        }
+        enfant.kill();
+        enfant.waitForFinished();
+        qWarning("%s : lecteur bloqué, essai %d sur %d", qPrintable(chemin), essai, kEssais);
+    }
+    return QStringLiteral("lecteur bloqué à chaque essai");
 }
 
 } // namespace
@@ -343,5 +375,19 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFormatsSon)
+// "--joue FILE" plays one file for joue_jusqua_la_fin() and exits; anything
+// else runs the tests.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--joue") == 0) {
+        const QString erreur = joue_ici(QString::fromLocal8Bit(argv[2]));
+        std::fputs(erreur.toUtf8().constData(), stdout);
+        return erreur.isEmpty() ? 0 : 1;
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestFormatsSon test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_formats_son.moc"
