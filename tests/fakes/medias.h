@@ -7,6 +7,10 @@
 
 namespace kav {
 
+// Little-endian fields, as both file formats store them.
+void ajoute16(QByteArray &o, quint16 v);
+void ajoute32(QByteArray &o, quint32 v);
+
 // A 2 × 2 picture, 24 bits, uncompressed BMP.
 QByteArray bmp_valide();
 

@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/formatwav.h"
 #include "core/son.h"
+#include "medias.h"
 #include "ui/lecteurqt.h"
 
 #include <QApplication>
@@ -46,20 +47,6 @@ struct Forme
 Q_DECLARE_METATYPE(Forme)
 
 namespace {
-
-void ajoute16(QByteArray &o, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    o.append(b, 2);
-}
-
-void ajoute32(QByteArray &o, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    o.append(b, 4);
-}
 
 // A 440 Hz tone of `echantillons` frames in the given layout.
 QByteArray wav(const Forme &f, int echantillons)

@@ -8,6 +8,7 @@
 #include "core/formatwav.h"
 #include "core/hasard.h"
 #include "core/son.h"
+#include "medias.h"
 #include "ui/lecteurqt.h"
 
 #include <QAudioDevice>
@@ -36,20 +37,18 @@ QByteArray wav(int ms, int frequence = 8000)
         qToLittleEndian<qint16>(v, donnees.data() + 2 * i);
     }
     QByteArray w;
-    auto u32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-    auto u16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
     w.append("RIFF");
-    u32(36 + donnees.size());
+    ajoute32(w, 36 + donnees.size());
     w.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(frequence);
-    u32(frequence * 2);
-    u16(2);
-    u16(16);
+    ajoute32(w, 16);
+    ajoute16(w, 1);
+    ajoute16(w, 1);
+    ajoute32(w, frequence);
+    ajoute32(w, frequence * 2);
+    ajoute16(w, 2);
+    ajoute16(w, 16);
     w.append("data");
-    u32(donnees.size());
+    ajoute32(w, donnees.size());
     w.append(donnees);
     return w;
 }
@@ -64,20 +63,6 @@ struct Disposition
     int alignement = -1; // -1: canaux * bits / 8
     bool extensible = false;
 };
-
-void ajoute16(QByteArray &o, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    o.append(b, 2);
-}
-
-void ajoute32(QByteArray &o, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    o.append(b, 4);
-}
 
 QByteArray morceau(const char *id, const QByteArray &contenu, qint64 tailleDite = -1)
 {
