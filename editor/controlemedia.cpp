@@ -4,6 +4,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/formatwav.h"
+#include "core/theme.h"
 #include "ui/imagebmp.h"
 #include "core/tri.h"
 
@@ -126,6 +127,7 @@ void ControleMedia::construit()
     mListes = ListesMedia();
     mClesNecessaires.clear();
     mClesPresents.clear();
+    mClesSujets.clear();
     litNecessaires();
     litPresents();
     calculeInutiles();
@@ -171,6 +173,8 @@ void ControleMedia::litNecessaires()
                                                "ne sont pas comptés."));
             continue;
         }
+        if (mMarqueur == QLatin1Char('@'))
+            mClesSujets.insert(cle_sans_casse(nom_image_sujet(entete_depuis_octets(octets).intitule)));
         for (QString &nom : noms_cites(octets, mMarqueur)) {
             if (vus.contains(nom))
                 continue;
@@ -210,7 +214,8 @@ void ControleMedia::litPresents()
 void ControleMedia::calculeInutiles()
 {
     for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
-        if (!mClesNecessaires.contains(mClesPresents.at(i)))
+        const QString &cle = mClesPresents.at(i);
+        if (!mClesNecessaires.contains(cle) && !mClesSujets.contains(cle))
             mListes.inutiles.append(mListes.presents.at(i));
     }
 }

@@ -15,7 +15,7 @@ struct ListesMedia
 {
     QStringList presents;    // files of the media folder matching the filter, by name
     QStringList necessaires; // names the questionnaires mention, sorted
-    QStringList inutiles;    // present files no questionnaire mentions
+    QStringList inutiles;    // present files no questionnaire mentions or takes as its subject picture
     QStringList manquants;   // mentioned names with no file
     QStringList illisibles;  // needed files present that cannot be shown or played
 };
@@ -73,6 +73,10 @@ private:
     // present ones in the order of the list, made once per reading.
     QSet<QString> mClesNecessaires;
     QStringList mClesPresents;
+    // The same for the questionnaires' subject pictures, which no line names
+    // but the game shows: never unused, never missing (a questionnaire may go
+    // without one).
+    QSet<QString> mClesSujets;
 };
 
 } // namespace kav

@@ -391,14 +391,18 @@ QuestionJeu lit_question_jeu(const QString &fichier, int k, const QString &dossi
         // The subject picture: the title's first eight characters in capitals.
         // A block that names its own picture never gets it, even when that
         // picture is missing or its name unsafe: it then has no picture.
-        const QString nom = brute.intitule.left(8).toUpper() + QStringLiteral(".BMP");
-        const QString chemin = chemin_media(theme, dossierImages(), nom);
+        const QString chemin = chemin_media(theme, dossierImages(), nom_image_sujet(brute.intitule));
         if (!chemin.isEmpty() && fichier_existe(chemin))
             f.image = chemin;
     }
     resultat.fiche = f;
     resultat.nbReponses = brute.nbReponses;
     return resultat;
+}
+
+QString nom_image_sujet(const QString &intitule)
+{
+    return intitule.left(8).toUpper() + QStringLiteral(".BMP");
 }
 
 QuestionJeuBrute question_jeu_depuis_octets(const QByteArray &octets, int k)

@@ -97,6 +97,11 @@ Entete lit_entete(const QString &fichier);
 // empty, a count line without a leading number as 0.
 Entete entete_depuis_octets(const QByteArray &octets);
 
+// The subject picture of a questionnaire: what the game shows with a question
+// that names no picture of its own, the title's first eight characters in
+// capitals with ".BMP" ("Le Nil" gives "LE NIL.BMP").
+QString nom_image_sujet(const QString &intitule);
+
 bool ecrit_nouveau_questionnaire(const QString &fichier, const QString &titre,
                                  QString *erreur = nullptr);
 

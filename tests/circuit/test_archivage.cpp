@@ -204,6 +204,16 @@ private Q_SLOTS:
             << QStringList({u"Zut.bmp"_s, u"ane.bmp"_s, u"Bof.BMP"_s})
             << QStringList({u"Ane.BMP"_s, u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"Bof.BMP"_s, u"Zut.bmp"_s})
             << QStringList({u"chat.bmp"_s, u"zebre.bmp"_s}) << QStringList({u"ane.bmp"_s, u"Bof.BMP"_s, u"Zut.bmp"_s});
+        // The game shows LA FRANC.BMP with every question of "La France" that
+        // names no picture: archiving it would take it away from the game.
+        QTest::newRow("the subject picture named after the title is used")
+            << "*.BMP" << QStringList({u"1"_s, u"La France"_s, u"@CARTE.BMP"_s})
+            << QStringList({u"la franc.bmp"_s, u"Vieux.bmp"_s})
+            << QStringList({u"CARTE.BMP"_s}) << QStringList({u"Vieux.bmp"_s})
+            << QStringList({u"CARTE.BMP"_s}) << QStringList({u"la franc.bmp"_s, u"Vieux.bmp"_s});
+        QTest::newRow("no subject picture among the sounds")
+            << "*.WAV" << QStringList({u"1"_s, u"La France"_s}) << QStringList({u"LA FRANC.WAV"_s})
+            << rien << QStringList({u"LA FRANC.WAV"_s}) << rien << QStringList({u"LA FRANC.WAV"_s});
         QTest::newRow("French order: accents beside their letter, numbers by value")
             << "*.BMP" << QStringList({u"@Zoo.bmp"_s, u"@Éveil.bmp"_s, u"@img10.bmp"_s, u"@img9.bmp"_s})
             << QStringList({u"Été.bmp"_s, u"zut.bmp"_s, u"Eau.bmp"_s, u"img9.bmp"_s})
