@@ -78,6 +78,11 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     }
     const RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
     sortie << rapport.texte();
+    // Blocks without a question in the target file were left out on reading,
+    // so that the questions after them are kept: the report says so.
+    const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
+    if (!vides.isEmpty())
+        sortie << vides << '\n';
     if (rapport.prises.isEmpty())
         return 1;
     QDir().mkpath(resoudre_chemin(dossier) + dossierQuestion());

@@ -28,6 +28,11 @@ ResultatCopieQuestion copie_question(const FicheQuestion &fiche, const QString &
         r.etat = ResultatCopieQuestion::Etat::FichierOrigine;
         return r;
     }
+    if (fiche.question.trimmed().isEmpty()) {
+        r.etat = ResultatCopieQuestion::Etat::EcritureImpossible;
+        r.erreur = QStringLiteral("La question affichée est vide : il n'y a rien à copier.");
+        return r;
+    }
     if (protege_en_ecriture(cible)) {
         r.etat = ResultatCopieQuestion::Etat::EcritureImpossible;
         r.erreur = QStringLiteral("fichier protégé en écriture");

@@ -34,6 +34,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace kav {
 
@@ -89,7 +90,10 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     construitMenus();
     construitPanneau();
     changeEtat(Etat::AucunQuestionnaire);
-    setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height());
+    // The status line tells what a reading or a save changed on its own.
+    statusBar()->setObjectName(QStringLiteral("barre_etat"));
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void Editeur::construitMenus()
@@ -404,18 +408,36 @@ void Editeur::majBoutons()
                      || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
     for (QPushButton *b : {mSuivant, mFin, mSupprimer, mDeplacer})
         b->setEnabled(!fin);
+    majCopie();
+}
+
+void Editeur::majCopie()
+{
+    // Only a question with a text is copied: a block without one, appended to
+    // another file, would hide every question added after it there.
+    mDeplacer->setEnabled(mSupprimer->isEnabled() && !blanc(mQuestion->toPlainText()));
+}
+
+void Editeur::annonce(const QString &texte)
+{
+    statusBar()->showMessage(texte);
+}
+
+QString Editeur::messageEtat() const
+{
+    return statusBar()->currentMessage();
 }
 
 void Editeur::questionTapee()
 {
-    if (mSuivant->isEnabled())
-        return;
-    mSupprimer->setEnabled(true);
-    mDeplacer->setEnabled(true);
-    if (mQuestionCourante < QuestionnaireOuvert::kPlaces) {
-        mSuivant->setEnabled(true);
-        mFin->setEnabled(true);
+    if (!mSuivant->isEnabled()) {
+        mSupprimer->setEnabled(true);
+        if (mQuestionCourante < QuestionnaireOuvert::kPlaces) {
+            mSuivant->setEnabled(true);
+            mFin->setEnabled(true);
+        }
     }
+    majCopie();
 }
 
 void Editeur::rangerQuestion(int n)
@@ -436,6 +458,7 @@ QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
     const QuestionnaireOuvert::Lecture lecture = mQuestionnaire.charger(mCheminQuestionnaire);
     mIntitule->setText(mQuestionnaire.intitule());
     const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
+    annonce(QuestionnaireOuvert::texteVides(mQuestionnaire.videsALaLecture(), true));
     if (lecture == QuestionnaireOuvert::Lecture::Illisible) {
         avertit(QStringLiteral("Le fichier questionnaire : ") + nom
                 + QStringLiteral(" ne peut pas être lu.") + kCrLf
@@ -465,6 +488,17 @@ bool Editeur::enregistrerQuestionnaire()
                 + QStringLiteral("Le questionnaire n'a pas été enregistré."));
         return false;
     }
+    // An empty slot left between questions is closed up, so that no block
+    // without a question is written; the panel then shows the same question
+    // (or the same empty slot after the questions before it) at its new place.
+    int avant = 0;
+    for (int k = 1; k < mQuestionCourante; ++k)
+        avant += mQuestionnaire.remplie(k) ? 1 : 0;
+    const QuestionnaireOuvert::BlocsVides vides = mQuestionnaire.refermer();
+    if (vides.retires > 0) {
+        mQuestionCourante = qBound(1, avant + 1, QuestionnaireOuvert::kPlaces);
+        afficherQuestion(mQuestionCourante);
+    }
     QString erreur;
     if (!ecrit_questionnaire(mCheminQuestionnaire, mIntitule->text(),
                              mQuestionnaire.blocsAEnregistrer(), &erreur)) {
@@ -474,6 +508,7 @@ bool Editeur::enregistrerQuestionnaire()
                 + QStringLiteral("Le fichier précédent n'a pas été modifié."));
         return false;
     }
+    annonce(QuestionnaireOuvert::texteVides(vides, false));
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     bool enregistrerQuestionnaire();
 
     Etat etat() const { return mEtat; }
+    // The status line's message: what a reading or a save changed on its own.
+    QString messageEtat() const;
     int questionCourante() const { return mQuestionCourante; }
     const QString &cheminQuestionnaire() const { return mCheminQuestionnaire; }
     QuestionnaireOuvert &questionnaire() { return mQuestionnaire; }
@@ -105,6 +107,8 @@ private:
 
     void montreMedias();
     void questionTapee();
+    void majCopie();
+    void annonce(const QString &texte);
     void deplaceVers(int n);
     void supprimer();
     void enregistrer();

@@ -16,6 +16,32 @@ QString surUneLigne(QString texte)
     return texte;
 }
 
+bool blanc(const QString &texte)
+{
+    return texte.trimmed().isEmpty();
+}
+
+bool questionVide(const FicheQuestion &f)
+{
+    return blanc(f.question);
+}
+
+// A block without a question that still holds something the author typed or
+// attached.
+bool aDuContenu(const FicheQuestion &f)
+{
+    for (const QString &r : f.reponses) {
+        if (!blanc(r))
+            return true;
+    }
+    for (const QString *champ : {&f.image, &f.son, &f.texteAide, &f.imageAide, &f.sonAide,
+                                 &f.texteExplication, &f.imageExplication, &f.sonExplication}) {
+        if (!blanc(*champ))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const FicheQuestion &QuestionnaireOuvert::fiche(int n) const
@@ -89,6 +115,7 @@ void QuestionnaireOuvert::vider()
     mFiches.fill(FicheQuestion());
     mSurplus.clear();
     mIntitule.clear();
+    mVidesLecture = BlocsVides();
 }
 
 QuestionnaireOuvert::Lecture QuestionnaireOuvert::charger(const QString &chemin)
@@ -100,21 +127,73 @@ QuestionnaireOuvert::Lecture QuestionnaireOuvert::charger(const QString &chemin)
     if (!lu.lu)
         return Lecture::Illisible;
     mIntitule = lu.intitule;
-    for (int k = 0; k < lu.fiches.size(); ++k) {
+    int k = 0;
+    for (const FicheQuestion &f : lu.fiches) {
+        if (questionVide(f)) {
+            ++mVidesLecture.retires;
+            if (aDuContenu(f))
+                ++mVidesLecture.avecContenu;
+            continue;
+        }
         if (k < kPlaces)
-            mFiches[static_cast<size_t>(k)] = lu.fiches.at(k);
+            mFiches[static_cast<size_t>(k)] = f;
         else
-            mSurplus.append(lu.fiches.at(k));
+            mSurplus.append(f);
+        ++k;
     }
     return Lecture::Lu;
+}
+
+QuestionnaireOuvert::BlocsVides QuestionnaireOuvert::refermer()
+{
+    BlocsVides vides;
+    const int n = longueur();
+    int ecrit = 1;
+    for (int k = 1; k <= n; ++k) {
+        if (!remplie(k)) {
+            ++vides.retires;
+            if (aDuContenu(fiche(k)))
+                ++vides.avecContenu;
+            continue;
+        }
+        if (ecrit != k)
+            modifiable(ecrit) = fiche(k);
+        ++ecrit;
+    }
+    for (int k = ecrit; k <= n; ++k)
+        modifiable(k) = FicheQuestion();
+    return vides;
+}
+
+QString QuestionnaireOuvert::texteVides(const BlocsVides &vides, bool aLaLecture)
+{
+    if (vides.retires == 0)
+        return QString();
+    QString texte = aLaLecture
+                        ? (vides.retires == 1
+                               ? QStringLiteral("Le fichier contenait 1 bloc sans question : il a été retiré")
+                               : QStringLiteral("Le fichier contenait %1 blocs sans question : ils ont été retirés")
+                                     .arg(vides.retires))
+                        : (vides.retires == 1
+                               ? QStringLiteral("1 place sans question a été refermée")
+                               : QStringLiteral("%1 places sans question ont été refermées")
+                                     .arg(vides.retires));
+    texte += QStringLiteral(" et les questions suivantes remontées, pour que toutes restent dans le questionnaire.");
+    if (vides.avecContenu > 0)
+        texte += (aLaLecture ? QStringLiteral(" Attention : %1 d'entre eux portaient des réponses ou des médias sans question, qui ne sont pas gardés.")
+                             : QStringLiteral(" Attention : %1 d'entre elles portaient des réponses ou des médias sans question, qui ne sont pas gardés."))
+                     .arg(vides.avecContenu);
+    return texte;
 }
 
 QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const
 {
     QList<FicheQuestion> blocs;
     const int n = longueur();
-    for (int k = 1; k <= n; ++k)
-        blocs.append(fiche(k));
+    for (int k = 1; k <= n; ++k) {
+        if (remplie(k))
+            blocs.append(fiche(k));
+    }
     blocs.append(mSurplus);
     return blocs;
 }

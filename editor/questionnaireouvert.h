@@ -13,6 +13,12 @@ namespace kav {
 // A slot is filled when its question, trimmed, is not empty. Blocks of the
 // file past the 200th have no slot; they are kept aside and written back
 // after the saved slots, so saving never drops them.
+//
+// A block whose question is blank is never written: in the game it is a
+// question with no text, and two of them in a row would end the slots' walk
+// and hide, then drop, every question after them. Reading leaves such blocks
+// out, and saving closes up an empty slot left between questions; both say
+// how many were taken out (see BlocsVides).
 class QuestionnaireOuvert
 {
 public:
@@ -48,20 +54,42 @@ public:
 
     void vider();
 
+    // Blocks with a blank question taken out, by charger or refermer.
+    struct BlocsVides
+    {
+        int retires = 0;     // blocks or slots taken out
+        int avecContenu = 0; // of which held an answer, a text or a media name
+    };
+
     // The editor's reading of a file. A missing file leaves the slots empty.
+    // Blocks whose question is blank are left out, the questions after them
+    // moving up: every question of the file is reachable and saved.
     Lecture charger(const QString &chemin);
+    // What charger left out of the file it read.
+    const BlocsVides &videsALaLecture() const { return mVidesLecture; }
+
+    // Closes up the empty slots that stand between questions (up to the
+    // save's length), so that a save writes no block without a question.
+    // Gives what was taken out.
+    BlocsVides refermer();
+
+    // The French sentence that tells the author what was taken out; empty
+    // when nothing was.
+    static QString texteVides(const BlocsVides &vides, bool aLaLecture);
     const QString &intitule() const { return mIntitule; }
     // Blocks of the file past the 200th, kept aside.
     const QList<FicheQuestion> &surplus() const { return mSurplus; }
 
-    // The blocks a save writes: slots 1 to the length, then the blocks kept
-    // aside.
+    // The blocks a save writes: the filled slots 1 to the length, then the
+    // blocks kept aside. An empty slot is skipped: call refermer first to
+    // make the slots agree with what is written.
     QList<FicheQuestion> blocsAEnregistrer() const;
 
 private:
     std::array<FicheQuestion, kPlaces> mFiches;
     QList<FicheQuestion> mSurplus;
     QString mIntitule;
+    BlocsVides mVidesLecture;
 };
 
 } // namespace kav

@@ -278,6 +278,14 @@ bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
 
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *erreur)
 {
+    // A block without a question is a question with no text in the game, and
+    // a run of them ends the editor's walk through the slots: the questions
+    // appended after it would be hidden, then dropped by the next save.
+    if (blanc(fiche.question)) {
+        if (erreur)
+            *erreur = QStringLiteral("la question est vide : un bloc sans question n'est jamais ajouté");
+        return false;
+    }
     // Rewritten whole with the block added, so a failure leaves the old file.
     const QString reel = resoudre_chemin(fichier);
     QByteArray octets;

@@ -134,7 +134,8 @@ QStringList lignes_fiche(const FicheQuestion &fiche);
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
                          const QList<FicheQuestion> &fiches, QString *erreur = nullptr);
 
-// Adds one block at the end; the count line is left as it was.
+// Adds one block at the end; the count line is left as it was. A block whose
+// question is blank is refused (false, with the reason) and nothing written.
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche,
                   QString *erreur = nullptr);
 

@@ -281,12 +281,65 @@ private Q_SLOTS:
         QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("Q2"));
         QCOMPARE(enregistreEtRelit(), (QStringList{"Q1 bis"_s, "Q2"_s, "Q3"_s, "Q4"_s, "Q5"_s}));
         // ">>" passes over one gap between questions.
+        mEditeur->questionnaire().modifiable(7) = mEditeur->questionnaire().fiche(5);
+        b(QStringLiteral("btn_début"))->click();
+        b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 8);
+        // A gap read from a file is closed up: the status line says so.
         ecritSerie(serie(2), {"A"_s, ""_s, "C"_s});
         mFakes.messages.reponses.clear();
         for (Messages::Reponse r : {Messages::Reponse::Oui}) mFakes.messages.reponses.enqueue(r);
         ouvre(mAnim, serie(2));
         b(QStringLiteral("btn_fin"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 3);
+        QVERIFY2(mEditeur->messageEtat().contains("1 bloc sans question"_s), qPrintable(mEditeur->messageEtat()));
+    }
+
+    // A run of blocks without a question, as an older version's copy of an
+    // empty slot left it: every question is reachable, and the save keeps
+    // them all, closing the run up and saying so.
+    void blocsVidesEnSerie()
+    {
+        ecritSerie(mSerie1, {"Q1"_s, ""_s, ""_s, ""_s, "Q5"_s, "Q6"_s});
+        ouvre(mAnim, mSerie1);
+        QVERIFY2(mEditeur->messageEtat().contains("3 blocs sans question"_s), qPrintable(mEditeur->messageEtat()));
+        QVERIFY(w(QStringLiteral("barre_etat"))->isVisible());
+        b(QStringLiteral("btn_fin"))->click();
         QCOMPARE(mEditeur->questionCourante(), 4);
+        b(QStringLiteral("btn_précédent"))->click();
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Q6"_s);
+        QCOMPARE(enregistreEtRelit(), (QStringList{"Q1"_s, "Q5"_s, "Q6"_s}));
+        QVERIFY(lit(mSerie1).startsWith("003\r\n"));
+        QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
+    // "Copier vers un autre fichier" is off on an empty slot, and on a slot
+    // whose question box holds only spaces: such a copy appended a block
+    // without a question, and two of them hid the questions copied after.
+    void pasDeCopieDUnePlaceVide()
+    {
+        ecritSerie(mSerie1, {"Q1"_s, "Q2"_s});
+        ouvre(mAnim, mSerie1);
+        QVERIFY(b(QStringLiteral("btn_déplacer"))->isEnabled());
+        // A gap between questions: the slot after it is filled.
+        mEditeur->questionnaire().modifiable(3) = mEditeur->questionnaire().fiche(2);
+        mEditeur->questionnaire().modifiable(2) = FicheQuestion();
+        b(QStringLiteral("btn_suivant"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 2);
+        QVERIFY(b(QStringLiteral("btn_suivant"))->isEnabled());
+        QVERIFY(!b(QStringLiteral("btn_déplacer"))->isEnabled());
+        tape(QStringLiteral("   "));
+        QVERIFY(!b(QStringLiteral("btn_déplacer"))->isEnabled());
+        tape(QStringLiteral("Nouvelle"));
+        QVERIFY(b(QStringLiteral("btn_déplacer"))->isEnabled());
+        tape(QString());
+        QVERIFY(!b(QStringLiteral("btn_déplacer"))->isEnabled());
+        // The save closes the gap up and says so.
+        b(QStringLiteral("btn_suivant"))->click();
+        QCOMPARE(enregistreEtRelit(), (QStringList{"Q1"_s, "Q2"_s}));
+        QVERIFY2(mEditeur->messageEtat().contains("1 place sans question"_s), qPrintable(mEditeur->messageEtat()));
+        QCOMPARE(mEditeur->questionCourante(), 2);
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Q2"_s);
     }
 
     void enregistrementAvecTrous_data()
@@ -294,8 +347,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("places"); // slots 1..n typed, "" left empty
         QTest::addColumn<QByteArray>("compte");
         QTest::addColumn<QStringList>("relues");
-        QTest::newRow("un trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s} << QByteArray("004")
-                                 << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s};
+        // A single gap is closed up: no block is written without a question.
+        QTest::newRow("un trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s} << QByteArray("003")
+                                 << QStringList{"Q1"_s, "Q2"_s, "Q4"_s};
         QTest::newRow("deux trous") << QStringList{"Q1"_s, "Q2"_s, ""_s, ""_s, "Q5"_s} << QByteArray("002")
                                     << QStringList{"Q1"_s, "Q2"_s};
         QTest::newRow("tout vide") << QStringList{""_s, ""_s} << QByteArray("000") << QStringList{};
@@ -355,12 +409,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("places");
         QTest::addColumn<int>("supprimee");
         QTest::addColumn<QStringList>("restantes"); // what the game reads, in order
+        // The save closes the gaps up: no block is written without a question.
         QTest::newRow("avant le trou") << QStringList{"Q1"_s, "Q2"_s, ""_s, "Q4"_s, "Q5"_s} << 2
-                                       << QStringList{"Q1"_s, ""_s, "Q4"_s, "Q5"_s};
+                                       << QStringList{"Q1"_s, "Q4"_s, "Q5"_s};
         QTest::newRow("apres le trou") << QStringList{"Q1"_s, ""_s, "Q3"_s, "Q4"_s} << 3
-                                       << QStringList{"Q1"_s, ""_s, "Q4"_s};
+                                       << QStringList{"Q1"_s, "Q4"_s};
         QTest::newRow("entre deux trous") << QStringList{"Q1"_s, ""_s, "Q3"_s, ""_s, "Q5"_s} << 3
-                                          << QStringList{"Q1"_s, ""_s, "Q5"_s};
+                                          << QStringList{"Q1"_s, "Q5"_s};
     }
 
     void suppressionPresDUnTrou()
@@ -368,8 +423,18 @@ private Q_SLOTS:
         QFETCH(QStringList, places);
         QFETCH(int, supprimee);
         QFETCH(QStringList, restantes);
-        ecritSerie(mSerie1, places);
+        // The gaps are made in the window (a file's are closed up on reading).
+        ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
+        for (int n = 1; n <= places.size(); ++n) {
+            FicheQuestion f;
+            f.question = places.at(n - 1);
+            if (!f.question.isEmpty())
+                f.reponses = {f.question + QStringLiteral("!"), QStringLiteral("b"), QStringLiteral("c"),
+                              QStringLiteral("d"), QStringLiteral("e")};
+            mEditeur->questionnaire().modifiable(n) = f;
+        }
+        mEditeur->afficherQuestion(1);
         for (int n = 1; n < supprimee; ++n)
             b(QStringLiteral("btn_suivant"))->click();
         mFakes.messages.reponses.clear();
@@ -996,9 +1061,12 @@ private Q_SLOTS:
     {
         for (const char *nom : {"M_Importer", "M_Exporter"})
             QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
-        ecritSerie(mSerie1, {QStringLiteral("Premier"), QString(), QStringLiteral("Troisième")});
+        ecritSerie(mSerie1, {QStringLiteral("Premier"), QStringLiteral("Troisième")});
         const QByteArray avant = lit(mSerie1);
         ouvre(mAnim, mSerie1);
+        // A gap left in the window, which the import fills.
+        mEditeur->questionnaire().modifiable(3) = mEditeur->questionnaire().fiche(2);
+        mEditeur->questionnaire().modifiable(2) = FicheQuestion();
         QCOMPARE(a(QStringLiteral("M_Importer"))->text(), QStringLiteral("&Importer des questions..."));
         QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT..."));
         QVERIFY(a(QStringLiteral("M_Importer"))->isEnabled());

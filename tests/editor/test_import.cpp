@@ -677,6 +677,23 @@ private Q_SLOTS:
 
         sortie.clear();
         QCOMPARE(lance({"--exporter"_s, t, "9"_s, sortieGift}, sortie), 1);
+
+        // Into a file holding a run of blocks without a question: every
+        // question is kept, and the report says the run was closed up.
+        FicheQuestion vide;
+        QList<FicheQuestion> blocs(6, vide);
+        for (int k : {0, 4, 5}) {
+            blocs[k].question = "Q%1"_s.arg(k + 1);
+            blocs[k].reponses = {"oui"_s, "non"_s, {}, {}, {}};
+        }
+        QVERIFY(ecrit_questionnaire(nom_questionnaire(t + "/"_s, 5), "Trous"_s, blocs));
+        sortie.clear();
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "5"_s}, sortie), 0);
+        QVERIFY2(sortie.contains("3 blocs sans question"_s), qPrintable(sortie));
+        QStringList relues;
+        for (const FicheQuestion &f : lit_questionnaire(nom_questionnaire(t + "/"_s, 5)).fiches)
+            relues.append(f.question);
+        QCOMPARE(relues, (QStringList{"Q1"_s, "Q5"_s, "Q6"_s, "Premier roi ?"_s}));
         QCOMPARE(lance({"--importer"_s, banque}, sortie), 2);
         QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, themes + "/absent"_s, "--questionnaire"_s,
                         "1"_s},

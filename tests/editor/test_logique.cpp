@@ -48,17 +48,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("remplies");
         QTest::addColumn<int>("longueur");
         QTest::addColumn<int>("finDepuisUn");
-        QTest::newRow("vide") << QList<int>{} << 0 << 1;
-        QTest::newRow("1 a 5") << QList<int>{1, 2, 3, 4, 5} << 5 << 6;
-        QTest::newRow("un trou") << QList<int>{1, 2, 4} << 4 << 5;
-        QTest::newRow("deux trous") << QList<int>{1, 2, 5} << 2 << 3;
-        QTest::newRow("premiere vide") << QList<int>{2, 3} << 3 << 4;
-        QTest::newRow("premieres vides") << QList<int>{3, 4} << 0 << 1;
+        QTest::addColumn<int>("blocs"); // written: an empty slot never is
+        QTest::newRow("vide") << QList<int>{} << 0 << 1 << 0;
+        QTest::newRow("1 a 5") << QList<int>{1, 2, 3, 4, 5} << 5 << 6 << 5;
+        QTest::newRow("un trou") << QList<int>{1, 2, 4} << 4 << 5 << 3;
+        QTest::newRow("deux trous") << QList<int>{1, 2, 5} << 2 << 3 << 2;
+        QTest::newRow("premiere vide") << QList<int>{2, 3} << 3 << 4 << 2;
+        QTest::newRow("premieres vides") << QList<int>{3, 4} << 0 << 1 << 0;
         QList<int> toutes;
         for (int i = 1; i <= 200; ++i)
             toutes.append(i);
-        QTest::newRow("pleine") << toutes << 200 << 200;
-        QTest::newRow("199 et 200") << QList<int>{1, 199, 200} << 1 << 2;
+        QTest::newRow("pleine") << toutes << 200 << 200 << 200;
+        QTest::newRow("199 et 200") << QList<int>{1, 199, 200} << 1 << 2 << 1;
     }
 
     void longueurEtFin()
@@ -66,11 +67,137 @@ private Q_SLOTS:
         QFETCH(QList<int>, remplies);
         QFETCH(int, longueur);
         QFETCH(int, finDepuisUn);
+        QFETCH(int, blocs);
         QuestionnaireOuvert q;
         remplit(q, remplies);
         QCOMPARE(q.longueur(), longueur);
         QCOMPARE(q.fin(1), finDepuisUn);
-        QCOMPARE(q.blocsAEnregistrer().size(), longueur);
+        QCOMPARE(q.blocsAEnregistrer().size(), blocs);
+        for (const FicheQuestion &f : q.blocsAEnregistrer())
+            QVERIFY(!f.question.trimmed().isEmpty());
+    }
+
+    // A file holding blocks without a question, left by hand or by an older
+    // version: two of them in a row used to end the slots' walk, hiding every
+    // later question, and the next save dropped them. "" is an empty block,
+    // " " a question of spaces, "~" an empty question with answers.
+    void blocsVidesALaLecture_data()
+    {
+        QTest::addColumn<QStringList>("blocs");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<int>("retires");
+        QTest::addColumn<int>("avecContenu");
+        QTest::newRow("trois vides") << QStringList{"Q1"_s, ""_s, ""_s, ""_s, "Q5"_s, "Q6"_s}
+                                     << QStringList{"Q1"_s, "Q5"_s, "Q6"_s} << 3 << 0;
+        QTest::newRow("un trou") << QStringList{"Q1"_s, " "_s, "Q3"_s} << QStringList{"Q1"_s, "Q3"_s} << 1 << 0;
+        QTest::newRow("au debut") << QStringList{""_s, ""_s, "Q3"_s} << QStringList{"Q3"_s} << 2 << 0;
+        QTest::newRow("a la fin") << QStringList{"Q1"_s, ""_s, ""_s} << QStringList{"Q1"_s} << 2 << 0;
+        QTest::newRow("avec des reponses") << QStringList{"Q1"_s, "~"_s, ""_s, "Q4"_s}
+                                           << QStringList{"Q1"_s, "Q4"_s} << 2 << 1;
+        QTest::newRow("aucun") << QStringList{"Q1"_s, "Q2"_s} << QStringList{"Q1"_s, "Q2"_s} << 0 << 0;
+    }
+
+    void blocsVidesALaLecture()
+    {
+        QFETCH(QStringList, blocs);
+        QFETCH(QStringList, places);
+        QFETCH(int, retires);
+        QFETCH(int, avecContenu);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("SERIE_01.TXT"));
+        QList<FicheQuestion> fiches;
+        for (const QString &b : blocs) {
+            FicheQuestion f = fiche(b);
+            if (b.trimmed().isEmpty())
+                f.reponses = {};
+            if (b == QLatin1String("~")) {
+                f.question.clear();
+                f.reponses[0] = QStringLiteral("perdue");
+            }
+            fiches.append(f);
+        }
+        QVERIFY(ecrit_questionnaire(chemin, QStringLiteral("T"), fiches));
+        QuestionnaireOuvert q;
+        QCOMPARE(q.charger(chemin), QuestionnaireOuvert::Lecture::Lu);
+        QStringList vues;
+        for (int n = 1; n <= places.size(); ++n)
+            vues.append(q.fiche(n).question);
+        QCOMPARE(vues, places);
+        // ">>" from slot 1 reaches the slot after the last question.
+        QCOMPARE(q.fin(1), places.size() + 1);
+        QStringList ecrites;
+        for (const FicheQuestion &f : q.blocsAEnregistrer())
+            ecrites.append(f.question);
+        QCOMPARE(ecrites, places);
+        QCOMPARE(q.videsALaLecture().retires, retires);
+        QCOMPARE(q.videsALaLecture().avecContenu, avecContenu);
+        const QString texte = QuestionnaireOuvert::texteVides(q.videsALaLecture(), true);
+        QCOMPARE(texte.isEmpty(), retires == 0);
+        if (retires > 1)
+            QVERIFY2(texte.contains(QStringLiteral("%1 blocs sans question").arg(retires)), qPrintable(texte));
+        QCOMPARE(texte.contains(QStringLiteral("ne sont pas gardés")), avecContenu > 0);
+    }
+
+    // An empty slot left between questions in the window is closed up before
+    // a save, the questions after it moving up with every field.
+    void refermer_data()
+    {
+        QTest::addColumn<QList<int>>("remplies");
+        QTest::addColumn<QStringList>("apres"); // questions of slots 1..5
+        QTest::addColumn<int>("retires");
+        QTest::newRow("un trou") << QList<int>{1, 2, 4, 5} << QStringList{"Q1"_s, "Q2"_s, "Q4"_s, "Q5"_s, ""_s} << 1;
+        QTest::newRow("deux trous") << QList<int>{1, 3, 5} << QStringList{"Q1"_s, "Q3"_s, "Q5"_s, ""_s, ""_s} << 2;
+        QTest::newRow("premiere") << QList<int>{2, 3} << QStringList{"Q2"_s, "Q3"_s, ""_s, ""_s, ""_s} << 1;
+        QTest::newRow("aucun") << QList<int>{1, 2} << QStringList{"Q1"_s, "Q2"_s, ""_s, ""_s, ""_s} << 0;
+    }
+
+    void refermer()
+    {
+        QFETCH(QList<int>, remplies);
+        QFETCH(QStringList, apres);
+        QFETCH(int, retires);
+        QuestionnaireOuvert q;
+        remplit(q, remplies);
+        q.modifiable(remplies.last()).image = QStringLiteral("DERNIERE.BMP");
+        const QList<FicheQuestion> avant = q.blocsAEnregistrer();
+        QCOMPARE(q.refermer().retires, retires);
+        QStringList vues;
+        for (int n = 1; n <= 5; ++n)
+            vues.append(q.fiche(n).question);
+        QCOMPARE(vues, apres);
+        QCOMPARE(q.blocsAEnregistrer(), avant);
+        QCOMPARE(q.fiche(remplies.size()).image, QStringLiteral("DERNIERE.BMP"));
+    }
+
+    // Copying an empty slot used to append a block without a question, and
+    // two of them hid what was copied after them.
+    void copieDUneQuestionVideRefusee()
+    {
+        QTemporaryDir racine;
+        const QString themes = racine.path() + QStringLiteral("/themes");
+        const QString anim = theme(themes, QStringLiteral("ANIM"), QStringLiteral("Animaux"));
+        const QString origine = anim + QStringLiteral("/QUESTION/SERIE_01.TXT");
+        const QString cible = anim + QStringLiteral("/QUESTION/SERIE_02.TXT");
+        QVERIFY(ecrit(cible, lignes({"001"_s, "Cible"_s, "Z1"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s, "-----"_s})));
+        const QByteArray avant = lit(cible);
+        for (const QString &question : {QString(), QStringLiteral("   ")}) {
+            FicheQuestion f = fiche(question);
+            QString erreur;
+            QVERIFY(!ajoute_fiche(cible, f, &erreur));
+            QVERIFY(erreur.contains(QStringLiteral("vide")));
+            const ResultatCopieQuestion r = copie_question(f, cible, origine, dossiers_du_theme(anim),
+                                                           dossiers_du_theme(anim));
+            QCOMPARE(r.etat, ResultatCopieQuestion::Etat::EcritureImpossible);
+            QCOMPARE(lit(cible), avant);
+        }
+        QCOMPARE(copie_question(fiche(QStringLiteral("Q1")), cible, origine, dossiers_du_theme(anim),
+                                dossiers_du_theme(anim))
+                     .etat,
+                 ResultatCopieQuestion::Etat::Copiee);
+        QuestionnaireOuvert q;
+        q.charger(cible);
+        QCOMPARE(q.fin(1), 3);
+        QCOMPARE(q.fiche(2).question, QStringLiteral("Q1"));
     }
 
     void rangerGardeLaPlaceQuandLaQuestionEstVide()
