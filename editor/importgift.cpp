@@ -126,7 +126,9 @@ QList<ReponseGift> decoupe_reponses(const QString &partie)
     return reponses;
 }
 
-BrouillonQuestion lit_question_gift(const QString &bloc, int ligne)
+// coupee: the line of the blank line that ended the question while its
+// answer part was still open, 0 when none did.
+BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
 {
     BrouillonQuestion b;
     b.ligne = ligne;
@@ -156,19 +158,45 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne)
 
     const qsizetype ouvre = p.indexOf(QLatin1Char('{'));
     if (ouvre < 0) {
+        // The end of an answer part cut off from its question by a blank
+        // line (Moodle reads it so too): its own damaged piece.
+        const qsizetype seule = p.indexOf(QLatin1Char('}'));
+        if (seule >= 0) {
+            b.genre = Genre::Illisible;
+            b.question = ligne_claire(p.left(seule));
+            b.motif = QStringLiteral("l'accolade « } » ferme des réponses qui n'ont pas été ouvertes "
+                                     "(la question qui précède est sans doute coupée par une ligne vide)");
+            return b;
+        }
         b.genre = Genre::Description;
         b.question = ligne_claire(p);
         return b;
     }
     const qsizetype ferme = p.indexOf(QLatin1Char('}'), ouvre + 1);
-    if (ferme < 0) {
+    const qsizetype rouvre = p.indexOf(QLatin1Char('{'), ouvre + 1);
+    if (ferme < 0 || (rouvre >= 0 && rouvre < ferme)) {
         b.genre = Genre::Illisible;
         b.question = ligne_claire(p.left(ouvre));
-        b.motif = QStringLiteral("l'accolade « { » des réponses n'est pas refermée");
+        if (rouvre >= 0 && (ferme < 0 || rouvre < ferme))
+            b.motif = QStringLiteral("une autre accolade « { » s'ouvre avant la fin des réponses : "
+                                     "il manque sans doute « } » et une ligne vide avant la question suivante");
+        else if (coupee > 0)
+            b.motif = QStringLiteral("l'accolade « { » des réponses n'est pas refermée avant la ligne vide "
+                                     "de la ligne %1")
+                          .arg(coupee);
+        else
+            b.motif = QStringLiteral("l'accolade « { » des réponses n'est pas refermée");
         return b;
     }
     const QString avant = p.left(ouvre);
     const QString apres = p.mid(ferme + 1);
+    if (apres.contains(QLatin1Char('{'))) {
+        b.genre = Genre::Illisible;
+        b.question = ligne_claire(avant);
+        b.motif = QStringLiteral("d'autres réponses « { » suivent les premières : "
+                                 "il manque sans doute une ligne vide avant la question suivante");
+        return b;
+    }
     // Answers in the middle of the sentence leave a gap to fill.
     b.question = apres.trimmed().isEmpty()
         ? ligne_claire(avant)
@@ -253,9 +281,9 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
     int debut = 0;
     bool ouverte = false;
     FicheQuestion complements;
-    auto termine = [&] {
+    auto termine = [&](int coupee) {
         if (!bloc.trimmed().isEmpty()) {
-            BrouillonQuestion b = lit_question_gift(bloc, debut);
+            BrouillonQuestion b = lit_question_gift(bloc, debut, ouverte ? coupee : 0);
             b.complements = complements;
             brouillons.append(b);
             complements = FicheQuestion();
@@ -273,11 +301,11 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
         if (t.startsWith(QLatin1String("$CATEGORY"), Qt::CaseInsensitive))
             continue;
         if (t.isEmpty()) {
-            // A blank line ends a question, unless its answers are still open.
-            if (ouverte)
-                bloc += QLatin1Char('\n');
-            else
-                termine();
+            // A blank line ends a question whatever it holds, as Moodle reads
+            // the format: a question whose "}" is missing is damaged, and the
+            // next one is still read on its own.
+            // (What follows the file's last line end is no line.)
+            termine(i + 1 < lignes.size() ? static_cast<int>(i + 1) : 0);
             continue;
         }
         if (bloc.isEmpty())
@@ -285,7 +313,7 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
         bloc += ligne + QLatin1Char('\n');
         ouverte = reste_ouverte(protege(ligne), ouverte);
     }
-    termine();
+    termine(0);
     return brouillons;
 }
 

@@ -278,7 +278,7 @@ private Q_SLOTS:
                              "  =La Seine\n"
                              "}\n"_s;
         const QList<BrouillonQuestion> b = lit_gift(gift);
-        QCOMPARE(b.size(), 2);
+        QCOMPARE(b.size(), 3);
         QCOMPARE(b.at(0).ligne, 4);
         QCOMPARE(b.at(1).ligne, 14);
         const QuestionAdaptee a = adapte(b.at(0));
@@ -288,9 +288,55 @@ private Q_SLOTS:
         QCOMPARE(a.fiche.texteExplication,
                  "Bravo, c'est Paris.\r\nLa capitale est Paris\r\ndepuis longtemps.\r\n"_s);
         QCOMPARE(a.nbReponses, 3);
+        // A blank line inside the answers ends the question, as in Moodle:
+        // the question is damaged, and the rest is a piece of its own.
         const QuestionAdaptee f = adapte(b.at(1));
-        QCOMPARE(f.fiche.question, "Quel fleuve traverse Paris ?"_s);
-        QCOMPARE(reponses(f.fiche), (QStringList{"La Seine"_s, "La Loire"_s, ""_s, ""_s, ""_s}));
+        QVERIFY(!f.prise);
+        QCOMPARE(f.raison, "l'accolade « { » des réponses n'est pas refermée avant la ligne vide de la ligne 17"_s);
+        QCOMPARE(b.at(2).ligne, 18);
+        QCOMPARE(int(b.at(2).genre), int(BrouillonQuestion::Genre::Illisible));
+    }
+
+    // A question whose "}" is missing never takes the next one with it: each
+    // draft as "line|question|reason", the reason empty when it is taken.
+    void giftAccoladeManquante_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<QStringList>("attendu");
+        const QString ouverte = "l'accolade « { » des réponses n'est pas refermée avant la ligne vide de la ligne %1"_s;
+        const QString orpheline = "l'accolade « } » ferme des réponses qui n'ont pas été ouvertes "
+                                  "(la question qui précède est sans doute coupée par une ligne vide)"_s;
+        QTest::newRow("ligne vide apres l'accolade ouverte")
+            << "Q1 ? {=a ~b\n\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|"_s + ouverte.arg(2), "3|Q2 ?|"_s};
+        QTest::newRow("ligne vide au milieu des reponses")
+            << "Q1 ? {\n~a\n\n=b\n}\n\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|"_s + ouverte.arg(3), "4|=b|"_s + orpheline, "7|Q2 ?|"_s};
+        QTest::newRow("question suivante sans ligne vide")
+            << "Q1 ? {=a ~b\nQ2 ? {=c ~d}\n\nQ3 ? {=e ~f}\n"_s
+            << QStringList{"1|Q1 ?|une autre accolade « { » s'ouvre avant la fin des réponses : "
+                           "il manque sans doute « } » et une ligne vide avant la question suivante"_s,
+                           "4|Q3 ?|"_s};
+        QTest::newRow("deux questions entieres sans ligne vide")
+            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|d'autres réponses « { » suivent les premières : "
+                           "il manque sans doute une ligne vide avant la question suivante"_s};
+        QTest::newRow("fin de fichier") << "Q1 ? {=a ~b}\n\nQ2 ? {=c ~d\n"_s
+                                        << QStringList{"1|Q1 ?|"_s,
+                                                       "3|Q2 ?|l'accolade « { » des réponses n'est pas refermée"_s};
+    }
+    void giftAccoladeManquante()
+    {
+        QFETCH(QString, gift);
+        QFETCH(QStringList, attendu);
+        QStringList lu;
+        for (const BrouillonQuestion &b : lit_gift(gift))
+            lu << QString::number(b.ligne) + "|"_s + b.question + "|"_s + adapte(b).raison;
+        QCOMPARE(lu, attendu);
+        // The report counts the damaged question among those left out.
+        QuestionnaireOuvert q;
+        const RapportImport r = importe_questions(gift.toUtf8(), "b.gift"_s, q);
+        QCOMPARE(r.prises.size() + r.laissees.size(), attendu.size());
     }
 
     // ---- Aiken ----
