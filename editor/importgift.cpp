@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -86,6 +88,7 @@ bool lit_commentaire(const QString &ligne, FicheQuestion &complements)
 
 struct ReponseGift
 {
+    QChar signe; // "=" or "~"
     double poids = 0;
     QString texte;
     QString retour;
@@ -100,7 +103,8 @@ QList<ReponseGift> decoupe_reponses(const QString &partie)
         if (debut < 0)
             return;
         ReponseGift r;
-        r.poids = partie.at(debut) == QLatin1Char('=') ? 100 : 0;
+        r.signe = partie.at(debut);
+        r.poids = r.signe == QLatin1Char('=') ? 100 : 0;
         QString t = partie.mid(debut + 1, fin - debut - 1);
         const QRegularExpressionMatch m = poids.match(t);
         if (m.hasMatch()) {
@@ -234,16 +238,22 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
             b.retourJuste = texte_clair(morceaux.at(2));
         return b;
     }
-    if (nette.contains(QLatin1Char('=')) && nette.contains(QLatin1String("->"))) {
-        b.genre = Genre::Appariement;
-        return b;
-    }
     if (!nette.contains(QLatin1Char('~')) && !nette.contains(QLatin1Char('='))) {
         b.genre = Genre::Illisible;
         b.motif = QStringLiteral("les réponses ne commencent ni par « = » ni par « ~ »");
         return b;
     }
     const QList<ReponseGift> reponses = decoupe_reponses(nette);
+    // Pairs to match: every answer starts with "=" and holds "->". An arrow
+    // in the text of a choice ("=a -> b ~c") is only text.
+    const bool paires = !reponses.isEmpty()
+        && std::all_of(reponses.begin(), reponses.end(), [](const ReponseGift &r) {
+               return r.signe == QLatin1Char('=') && r.texte.contains(QLatin1String("->"));
+           });
+    if (paires) {
+        b.genre = Genre::Appariement;
+        return b;
+    }
     if (!nette.contains(QLatin1Char('~'))) {
         b.genre = Genre::ReponseCourte;
         return b;

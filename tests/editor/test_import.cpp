@@ -339,6 +339,37 @@ private Q_SLOTS:
         QCOMPARE(r.prises.size() + r.laissees.size(), attendu.size());
     }
 
+    // Pairs to match only when every answer is "=" with "->": an arrow in a
+    // choice is text, and our own export of it comes back.
+    void giftAppariement_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QStringList>("reponses");
+        using G = BrouillonQuestion::Genre;
+        QTest::newRow("appariement") << "Associez. {=chat -> miaou =chien -> ouaf}"_s << int(G::Appariement)
+                                     << QStringList();
+        QTest::newRow("fleche dans une juste") << "Flèche ? {=a -> b ~c}"_s << int(G::Choix)
+                                               << QStringList{"a -> b"_s, "c"_s};
+        QTest::newRow("fleche dans une fausse") << "Q {~x -> y =z}"_s << int(G::Choix)
+                                                << QStringList{"z"_s, "x -> y"_s};
+        QTest::newRow("une juste sans fleche") << "Q {=a -> b =c}"_s << int(G::ReponseCourte) << QStringList();
+        FicheQuestion f;
+        f.question = "Le chemin ?"_s;
+        f.reponses = {"Paris -> Lyon"_s, "Lyon -> Paris"_s, ""_s, ""_s, ""_s};
+        QTest::newRow("notre export") << QString::fromUtf8(exporte_gift("t"_s, {f})) << int(G::Choix)
+                                      << QStringList{"Paris -> Lyon"_s, "Lyon -> Paris"_s};
+    }
+    void giftAppariement()
+    {
+        QFETCH(QString, gift);
+        QFETCH(int, genre);
+        QFETCH(QStringList, reponses);
+        const BrouillonQuestion b = seul(gift);
+        QCOMPARE(int(b.genre), genre);
+        QCOMPARE(b.justes + b.fausses, reponses);
+    }
+
     // ---- Aiken ----
 
     void aiken()
