@@ -150,15 +150,19 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         const QString nom = f.captured(1).toLower();
         balisage = nom == QLatin1String("html")       ? Balisage::Html
                    : nom == QLatin1String("markdown") ? Balisage::Markdown
+                   : nom == QLatin1String("plain")    ? Balisage::Texte
                                                       : Balisage::Brut;
         p = p.mid(f.capturedLength());
     }
-    auto ligne_claire = [balisage](const QString &t) {
-        return sur_une_ligne(restaure(en_clair(t, balisage)));
+    // Markup goes first, then the file's escapes come back, and last the
+    // entities, so that "&\#39;" is an apostrophe and "&lt;b&gt;" stays text.
+    // Plain text keeps every character as typed.
+    auto clair = [balisage](const QString &t) {
+        const QString r = restaure(en_clair(t, balisage));
+        return balisage == Balisage::Texte ? r : decode_entites(r);
     };
-    auto texte_clair = [balisage](const QString &t) {
-        return en_texte(restaure(en_clair(t, balisage)));
-    };
+    auto ligne_claire = [clair](const QString &t) { return sur_une_ligne(clair(t)); };
+    auto texte_clair = [clair](const QString &t) { return en_texte(clair(t)); };
 
     const qsizetype ouvre = p.indexOf(QLatin1Char('{'));
     if (ouvre < 0) {
@@ -204,8 +208,7 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
     // Answers in the middle of the sentence leave a gap to fill.
     b.question = apres.trimmed().isEmpty()
         ? ligne_claire(avant)
-        : sur_une_ligne(restaure(en_clair(avant, balisage)) + QStringLiteral("_____")
-                        + restaure(en_clair(apres, balisage)));
+        : sur_une_ligne(clair(avant) + QStringLiteral("_____") + clair(apres));
 
     QString partie = p.mid(ouvre + 1, ferme - ouvre - 1);
     const qsizetype general = partie.indexOf(QLatin1String("####"));

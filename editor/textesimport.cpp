@@ -1,6 +1,10 @@
 #include "textesimport.h"
 
+#include "core/codage1252.h"
+
+#include <QHash>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace kav {
 
@@ -72,39 +76,7 @@ QString depuis_html(QString s)
     static const QRegularExpression balises(QStringLiteral("<[^<>]*>"));
     s.replace(fins, QStringLiteral("\n"));
     s.remove(balises);
-    static const QRegularExpression entites(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,8});"));
-    QString r;
-    qsizetype depuis = 0;
-    auto it = entites.globalMatch(s);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        r += s.mid(depuis, m.capturedStart() - depuis);
-        depuis = m.capturedEnd();
-        const QString nom = m.captured(1);
-        char32_t code = 0;
-        if (nom.startsWith(QLatin1String("#x")) || nom.startsWith(QLatin1String("#X")))
-            code = nom.mid(2).toUInt(nullptr, 16);
-        else if (nom.startsWith(QLatin1Char('#')))
-            code = nom.mid(1).toUInt();
-        else if (nom == QLatin1String("amp"))
-            code = '&';
-        else if (nom == QLatin1String("lt"))
-            code = '<';
-        else if (nom == QLatin1String("gt"))
-            code = '>';
-        else if (nom == QLatin1String("quot"))
-            code = '"';
-        else if (nom == QLatin1String("apos"))
-            code = '\'';
-        else if (nom == QLatin1String("nbsp"))
-            code = 0xA0;
-        if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            r += m.captured(0);
-        else
-            r += QString::fromUcs4(&code, 1);
-    }
-    r += s.mid(depuis);
-    return r;
+    return s;
 }
 
 QString depuis_markdown(QString s)
@@ -124,7 +96,74 @@ QString depuis_markdown(QString s)
     return s;
 }
 
+// The character a named entity stands for ("&eacute;" gives "é"), or nothing
+// when it names none. Qt's HTML reader holds the table of HTML's names; each
+// name is asked once.
+QString caractere_nomme(const QString &entite)
+{
+    static QHash<QString, QString> connus;
+    const auto trouve = connus.constFind(entite);
+    if (trouve != connus.constEnd())
+        return *trouve;
+    QTextDocument document;
+    document.setHtml(entite);
+    QString r = document.toRawText();
+    // An unknown name comes back as it was written.
+    if (r == entite)
+        r.clear();
+    // Bounded, whatever a damaged file holds.
+    if (connus.size() < 4096)
+        connus.insert(entite, r);
+    return r;
+}
+
+// A character given by its number, or nothing for a number that is no
+// character a text may hold.
+QString caractere_numerote(char32_t code)
+{
+    // HTML reads 128 to 159 as the Windows-1252 characters of those bytes,
+    // as pages written on Windows expect.
+    if (code >= 0x80 && code <= 0x9F) {
+        const QString c = decode1252(QByteArray(1, static_cast<char>(code)));
+        return c.size() == 1 && c.at(0).unicode() != code ? c : QString();
+    }
+    const bool controle = code < 0x20 && code != '\t' && code != '\n' && code != '\r';
+    if (code == 0 || controle || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return QString();
+    return QString::fromUcs4(&code, 1);
+}
+
 } // namespace
+
+QString decode_entites(const QString &texte)
+{
+    if (!texte.contains(QLatin1Char('&')))
+        return texte;
+    static const QRegularExpression entite(
+        QStringLiteral("&(?:#([0-9]{1,8})|#[xX]([0-9a-fA-F]{1,8})|[A-Za-z][A-Za-z0-9]{0,31});"));
+    QString r;
+    r.reserve(texte.size());
+    qsizetype depuis = 0;
+    auto it = entite.globalMatch(texte);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString c;
+        if (m.capturedLength(1) > 0)
+            c = caractere_numerote(m.captured(1).toUInt());
+        else if (m.capturedLength(2) > 0)
+            c = caractere_numerote(m.captured(2).toUInt(nullptr, 16));
+        else
+            c = caractere_nomme(m.captured(0));
+        // What names no character stays as the teacher wrote it.
+        if (c.isEmpty())
+            continue;
+        r += QStringView(texte).mid(depuis, m.capturedStart() - depuis);
+        r += c;
+        depuis = m.capturedEnd();
+    }
+    r += QStringView(texte).mid(depuis);
+    return r;
+}
 
 QString en_clair(const QString &texte, Balisage balisage)
 {
@@ -134,6 +173,7 @@ QString en_clair(const QString &texte, Balisage balisage)
     case Balisage::Markdown:
         return depuis_markdown(texte);
     case Balisage::Brut:
+    case Balisage::Texte:
         break;
     }
     return texte;

@@ -254,6 +254,44 @@ private Q_SLOTS:
         QCOMPARE(seul("[plain]a_b *c* {=a ~b}"_s).question, "a_b *c*"_s);
     }
 
+    // HTML's entities made characters once the markup is removed, through
+    // Qt's table of HTML's names; what names no character stays as written.
+    void giftEntites_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("decimal") << "l&#39;été"_s << "l'été"_s;
+        QTest::newRow("decimal echappe GIFT") << "l&\\#39;été"_s << "l'été"_s;
+        QTest::newRow("hexadecimal") << "l&#x27;a &#X2026;"_s << "l'a …"_s;
+        QTest::newRow("nomme accent") << "&Eacute;t&eacute; &agrave; l&apos;&icirc;le"_s << "Été à l'île"_s;
+        QTest::newRow("nommes divers") << "&laquo;&nbsp;&oelig;uf&nbsp;&raquo; &hellip; &euro; &le; &pi; &rarr;"_s
+                                       << "«\u00A0œuf\u00A0» … € ≤ π →"_s;
+        QTest::newRow("balise ecrite en entites") << "&lt;b&gt; et &amp;lt;"_s << "<b> et &lt;"_s;
+        QTest::newRow("windows-1252 par numero") << "&#150; &#146;"_s << "– ’"_s;
+        QTest::newRow("inconnu") << "&foo; &NotEqual;"_s << "&foo; &NotEqual;"_s;
+        QTest::newRow("esperluette seule") << "A & B, R&D"_s << "A & B, R&D"_s;
+        QTest::newRow("sans point-virgule") << "&eacute &#233"_s << "&eacute &#233"_s;
+        QTest::newRow("numeros interdits") << "&#0; &#xD800; &#1114112; &#7;"_s << "&#0; &#xD800; &#1114112; &#7;"_s;
+    }
+    void giftEntites()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        // In HTML, in Moodle's own format, and in the answers, where GIFT
+        // wants "#" escaped (a bare one starts a feedback).
+        QString echappe = texte;
+        echappe.replace("\\#"_s, "#"_s).replace("#"_s, "\\#"_s);
+        const BrouillonQuestion h = seul("[html]<p>"_s + texte + "</p> {=<b>"_s + echappe + "</b> ~non}"_s);
+        QCOMPARE(h.question, attendu);
+        QCOMPARE(h.justes.value(0), attendu);
+        QCOMPARE(seul(texte + " {=a ~b}"_s).question, attendu);
+    }
+
+    void giftTexteSimpleGardeLesEntites()
+    {
+        QCOMPARE(seul("[plain]Tom &amp; Jerry {=a ~b}"_s).question, "Tom &amp; Jerry"_s);
+    }
+
     // A bank as Moodle exports it: comments, a category, titles, questions and
     // answers over several lines with their feedback, blank lines between.
     void giftMoodle()
