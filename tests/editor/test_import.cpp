@@ -799,6 +799,75 @@ private Q_SLOTS:
                  2);
     }
 
+    // A questionnaire file or folder its owner may not write is refused as
+    // the window refuses it, with the reason in French: exit 1, the file's
+    // bytes and mode untouched. A writable file keeps its mode too.
+    void commandeFichierProtege_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("fichierProtege");
+        QTest::addColumn<bool>("dossierProtege");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fichier en lecture seule") << 1 << true << false << 1
+                                                  << "SERIE_01.TXT est protégé en écriture : rien n'a été importé."_s;
+        QTest::newRow("dossier en lecture seule, nouveau questionnaire")
+            << 2 << false << true << 1 << "QUESTION est protégé en écriture : le questionnaire ne peut pas y être créé"_s;
+        QTest::newRow("fichier modifiable, droits gardes") << 1 << false << false << 0 << "Questionnaire enregistré"_s;
+    }
+    void commandeFichierProtege()
+    {
+        QFETCH(int, numero);
+        QFETCH(bool, fichierProtege);
+        QFETCH(bool, dossierProtege);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "T"_s, "Thème"_s);
+        const QString serie = nom_questionnaire(t + "/"_s, 1);
+        FicheQuestion f;
+        f.question = "Q"_s;
+        f.reponses = {"a"_s, "b"_s, "c"_s, "d"_s, "e"_s};
+        QVERIFY(ecrit_questionnaire(serie, "Titre"_s, {f}));
+        const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ReadUser
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        // A writable file of mode 640, so that keeping its mode shows.
+        const QFileDevice::Permissions mode = fichierProtege
+            ? lecture
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(serie, mode));
+        const QFileDevice::Permissions modeDossier = QFile::permissions(t + "/QUESTION"_s);
+        if (dossierProtege)
+            QVERIFY(QFile::setPermissions(t + "/QUESTION"_s, lecture | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+        const QByteArray avant = lit(serie);
+        const QString banque = dossier.path() + "/b.gift"_s;
+        QVERIFY(ecrit(banque, "Nouvelle ? {=oui ~non}\n"_s.toUtf8()));
+
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        const int rendu = execute_commande_editeur(
+            {"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, QString::number(numero)}, s, e);
+        s.flush();
+        e.flush();
+        QFile::setPermissions(t + "/QUESTION"_s, modeDossier);
+        QCOMPARE(rendu, code);
+        QVERIFY2((sortie + erreurs).contains(message), qPrintable(sortie + erreurs));
+        // The owner's, group's and others' bits (the "user" ones are those of
+        // whoever runs the test).
+        const auto bits = [](QFileDevice::Permissions p) { return int(p) & 0x7077; };
+        QCOMPARE(bits(QFile::permissions(serie)), bits(mode));
+        if (code != 0) {
+            QCOMPARE(lit(serie), avant);
+            QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 2)));
+        } else {
+            QCOMPARE(lit_questionnaire(serie).fiches.size(), 2);
+        }
+        QFile::setPermissions(serie, mode | QFileDevice::WriteOwner);
+    }
+
     // The program itself, with no display at all.
     void commandesSansAffichage()
     {
