@@ -1,6 +1,7 @@
 #include "commandeediteur.h"
 
 #include "exportgift.h"
+#include "fichiersediteur.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
 
@@ -64,6 +65,21 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
         return 2;
     }
     const QString chemin = nom_questionnaire(dossier, n);
+    // As the window does: a file or folder whose owner may not write is
+    // left as it is, whoever runs the command (root included).
+    const QString dossierQuestions = resoudre_chemin(dossier + dossierQuestion());
+    if (protege_en_ecriture(chemin)) {
+        erreurs << QStringLiteral("Le questionnaire %1 est protégé en écriture : rien n'a été importé.\n"
+                                  "Rendez-le modifiable (droit d'écriture) puis recommencez.\n")
+                       .arg(QDir::toNativeSeparators(chemin));
+        return 1;
+    }
+    if (!QFileInfo::exists(resoudre_chemin(chemin)) && protege_en_ecriture(dossierQuestions)) {
+        erreurs << QStringLiteral("Le dossier %1 est protégé en écriture : le questionnaire ne peut pas "
+                                  "y être créé, rien n'a été importé.\n")
+                       .arg(QDir::toNativeSeparators(QDir::cleanPath(dossierQuestions)));
+        return 1;
+    }
     QuestionnaireOuvert questionnaire;
     QString intitule;
     if (QFileInfo::exists(resoudre_chemin(chemin))) {

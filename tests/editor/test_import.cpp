@@ -254,6 +254,44 @@ private Q_SLOTS:
         QCOMPARE(seul("[plain]a_b *c* {=a ~b}"_s).question, "a_b *c*"_s);
     }
 
+    // HTML's entities made characters once the markup is removed, through
+    // Qt's table of HTML's names; what names no character stays as written.
+    void giftEntites_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("decimal") << "l&#39;été"_s << "l'été"_s;
+        QTest::newRow("decimal echappe GIFT") << "l&\\#39;été"_s << "l'été"_s;
+        QTest::newRow("hexadecimal") << "l&#x27;a &#X2026;"_s << "l'a …"_s;
+        QTest::newRow("nomme accent") << "&Eacute;t&eacute; &agrave; l&apos;&icirc;le"_s << "Été à l'île"_s;
+        QTest::newRow("nommes divers") << "&laquo;&nbsp;&oelig;uf&nbsp;&raquo; &hellip; &euro; &le; &pi; &rarr;"_s
+                                       << "«\u00A0œuf\u00A0» … € ≤ π →"_s;
+        QTest::newRow("balise ecrite en entites") << "&lt;b&gt; et &amp;lt;"_s << "<b> et &lt;"_s;
+        QTest::newRow("windows-1252 par numero") << "&#150; &#146;"_s << "– ’"_s;
+        QTest::newRow("inconnu") << "&foo; &NotEqual;"_s << "&foo; &NotEqual;"_s;
+        QTest::newRow("esperluette seule") << "A & B, R&D"_s << "A & B, R&D"_s;
+        QTest::newRow("sans point-virgule") << "&eacute &#233"_s << "&eacute &#233"_s;
+        QTest::newRow("numeros interdits") << "&#0; &#xD800; &#1114112; &#7;"_s << "&#0; &#xD800; &#1114112; &#7;"_s;
+    }
+    void giftEntites()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        // In HTML, in Moodle's own format, and in the answers, where GIFT
+        // wants "#" escaped (a bare one starts a feedback).
+        QString echappe = texte;
+        echappe.replace("\\#"_s, "#"_s).replace("#"_s, "\\#"_s);
+        const BrouillonQuestion h = seul("[html]<p>"_s + texte + "</p> {=<b>"_s + echappe + "</b> ~non}"_s);
+        QCOMPARE(h.question, attendu);
+        QCOMPARE(h.justes.value(0), attendu);
+        QCOMPARE(seul(texte + " {=a ~b}"_s).question, attendu);
+    }
+
+    void giftTexteSimpleGardeLesEntites()
+    {
+        QCOMPARE(seul("[plain]Tom &amp; Jerry {=a ~b}"_s).question, "Tom &amp; Jerry"_s);
+    }
+
     // A bank as Moodle exports it: comments, a category, titles, questions and
     // answers over several lines with their feedback, blank lines between.
     void giftMoodle()
@@ -278,7 +316,7 @@ private Q_SLOTS:
                              "  =La Seine\n"
                              "}\n"_s;
         const QList<BrouillonQuestion> b = lit_gift(gift);
-        QCOMPARE(b.size(), 2);
+        QCOMPARE(b.size(), 3);
         QCOMPARE(b.at(0).ligne, 4);
         QCOMPARE(b.at(1).ligne, 14);
         const QuestionAdaptee a = adapte(b.at(0));
@@ -288,9 +326,86 @@ private Q_SLOTS:
         QCOMPARE(a.fiche.texteExplication,
                  "Bravo, c'est Paris.\r\nLa capitale est Paris\r\ndepuis longtemps.\r\n"_s);
         QCOMPARE(a.nbReponses, 3);
+        // A blank line inside the answers ends the question, as in Moodle:
+        // the question is damaged, and the rest is a piece of its own.
         const QuestionAdaptee f = adapte(b.at(1));
-        QCOMPARE(f.fiche.question, "Quel fleuve traverse Paris ?"_s);
-        QCOMPARE(reponses(f.fiche), (QStringList{"La Seine"_s, "La Loire"_s, ""_s, ""_s, ""_s}));
+        QVERIFY(!f.prise);
+        QCOMPARE(f.raison, "l'accolade « { » des réponses n'est pas refermée avant la ligne vide de la ligne 17"_s);
+        QCOMPARE(b.at(2).ligne, 18);
+        QCOMPARE(int(b.at(2).genre), int(BrouillonQuestion::Genre::Illisible));
+    }
+
+    // A question whose "}" is missing never takes the next one with it: each
+    // draft as "line|question|reason", the reason empty when it is taken.
+    void giftAccoladeManquante_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<QStringList>("attendu");
+        const QString ouverte = "l'accolade « { » des réponses n'est pas refermée avant la ligne vide de la ligne %1"_s;
+        const QString orpheline = "l'accolade « } » ferme des réponses qui n'ont pas été ouvertes "
+                                  "(la question qui précède est sans doute coupée par une ligne vide)"_s;
+        QTest::newRow("ligne vide apres l'accolade ouverte")
+            << "Q1 ? {=a ~b\n\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|"_s + ouverte.arg(2), "3|Q2 ?|"_s};
+        QTest::newRow("ligne vide au milieu des reponses")
+            << "Q1 ? {\n~a\n\n=b\n}\n\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|"_s + ouverte.arg(3), "4|=b|"_s + orpheline, "7|Q2 ?|"_s};
+        QTest::newRow("question suivante sans ligne vide")
+            << "Q1 ? {=a ~b\nQ2 ? {=c ~d}\n\nQ3 ? {=e ~f}\n"_s
+            << QStringList{"1|Q1 ?|une autre accolade « { » s'ouvre avant la fin des réponses : "
+                           "il manque sans doute « } » et une ligne vide avant la question suivante"_s,
+                           "4|Q3 ?|"_s};
+        QTest::newRow("deux questions entieres sans ligne vide")
+            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s
+            << QStringList{"1|Q1 ?|d'autres réponses « { » suivent les premières : "
+                           "il manque sans doute une ligne vide avant la question suivante"_s};
+        QTest::newRow("fin de fichier") << "Q1 ? {=a ~b}\n\nQ2 ? {=c ~d\n"_s
+                                        << QStringList{"1|Q1 ?|"_s,
+                                                       "3|Q2 ?|l'accolade « { » des réponses n'est pas refermée"_s};
+    }
+    void giftAccoladeManquante()
+    {
+        QFETCH(QString, gift);
+        QFETCH(QStringList, attendu);
+        QStringList lu;
+        for (const BrouillonQuestion &b : lit_gift(gift))
+            lu << QString::number(b.ligne) + "|"_s + b.question + "|"_s + adapte(b).raison;
+        QCOMPARE(lu, attendu);
+        // The report counts the damaged question among those left out.
+        QuestionnaireOuvert q;
+        const RapportImport r = importe_questions(gift.toUtf8(), "b.gift"_s, q);
+        QCOMPARE(r.prises.size() + r.laissees.size(), attendu.size());
+    }
+
+    // Pairs to match only when every answer is "=" with "->": an arrow in a
+    // choice is text, and our own export of it comes back.
+    void giftAppariement_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QStringList>("reponses");
+        using G = BrouillonQuestion::Genre;
+        QTest::newRow("appariement") << "Associez. {=chat -> miaou =chien -> ouaf}"_s << int(G::Appariement)
+                                     << QStringList();
+        QTest::newRow("fleche dans une juste") << "Flèche ? {=a -> b ~c}"_s << int(G::Choix)
+                                               << QStringList{"a -> b"_s, "c"_s};
+        QTest::newRow("fleche dans une fausse") << "Q {~x -> y =z}"_s << int(G::Choix)
+                                                << QStringList{"z"_s, "x -> y"_s};
+        QTest::newRow("une juste sans fleche") << "Q {=a -> b =c}"_s << int(G::ReponseCourte) << QStringList();
+        FicheQuestion f;
+        f.question = "Le chemin ?"_s;
+        f.reponses = {"Paris -> Lyon"_s, "Lyon -> Paris"_s, ""_s, ""_s, ""_s};
+        QTest::newRow("notre export") << QString::fromUtf8(exporte_gift("t"_s, {f})) << int(G::Choix)
+                                      << QStringList{"Paris -> Lyon"_s, "Lyon -> Paris"_s};
+    }
+    void giftAppariement()
+    {
+        QFETCH(QString, gift);
+        QFETCH(int, genre);
+        QFETCH(QStringList, reponses);
+        const BrouillonQuestion b = seul(gift);
+        QCOMPARE(int(b.genre), genre);
+        QCOMPARE(b.justes + b.fausses, reponses);
     }
 
     // ---- Aiken ----
@@ -699,6 +814,75 @@ private Q_SLOTS:
                         "1"_s},
                        sortie),
                  2);
+    }
+
+    // A questionnaire file or folder its owner may not write is refused as
+    // the window refuses it, with the reason in French: exit 1, the file's
+    // bytes and mode untouched. A writable file keeps its mode too.
+    void commandeFichierProtege_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("fichierProtege");
+        QTest::addColumn<bool>("dossierProtege");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fichier en lecture seule") << 1 << true << false << 1
+                                                  << "SERIE_01.TXT est protégé en écriture : rien n'a été importé."_s;
+        QTest::newRow("dossier en lecture seule, nouveau questionnaire")
+            << 2 << false << true << 1 << "QUESTION est protégé en écriture : le questionnaire ne peut pas y être créé"_s;
+        QTest::newRow("fichier modifiable, droits gardes") << 1 << false << false << 0 << "Questionnaire enregistré"_s;
+    }
+    void commandeFichierProtege()
+    {
+        QFETCH(int, numero);
+        QFETCH(bool, fichierProtege);
+        QFETCH(bool, dossierProtege);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "T"_s, "Thème"_s);
+        const QString serie = nom_questionnaire(t + "/"_s, 1);
+        FicheQuestion f;
+        f.question = "Q"_s;
+        f.reponses = {"a"_s, "b"_s, "c"_s, "d"_s, "e"_s};
+        QVERIFY(ecrit_questionnaire(serie, "Titre"_s, {f}));
+        const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ReadUser
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        // A writable file of mode 640, so that keeping its mode shows.
+        const QFileDevice::Permissions mode = fichierProtege
+            ? lecture
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(serie, mode));
+        const QFileDevice::Permissions modeDossier = QFile::permissions(t + "/QUESTION"_s);
+        if (dossierProtege)
+            QVERIFY(QFile::setPermissions(t + "/QUESTION"_s, lecture | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+        const QByteArray avant = lit(serie);
+        const QString banque = dossier.path() + "/b.gift"_s;
+        QVERIFY(ecrit(banque, "Nouvelle ? {=oui ~non}\n"_s.toUtf8()));
+
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        const int rendu = execute_commande_editeur(
+            {"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, QString::number(numero)}, s, e);
+        s.flush();
+        e.flush();
+        QFile::setPermissions(t + "/QUESTION"_s, modeDossier);
+        QCOMPARE(rendu, code);
+        QVERIFY2((sortie + erreurs).contains(message), qPrintable(sortie + erreurs));
+        // The owner's, group's and others' bits (the "user" ones are those of
+        // whoever runs the test).
+        const auto bits = [](QFileDevice::Permissions p) { return int(p) & 0x7077; };
+        QCOMPARE(bits(QFile::permissions(serie)), bits(mode));
+        if (code != 0) {
+            QCOMPARE(lit(serie), avant);
+            QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 2)));
+        } else {
+            QCOMPARE(lit_questionnaire(serie).fiches.size(), 2);
+        }
+        QFile::setPermissions(serie, mode | QFileDevice::WriteOwner);
     }
 
     // The program itself, with no display at all.
