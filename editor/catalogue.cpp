@@ -101,6 +101,19 @@ QString refus_nom_repertoire(const QString &nom)
     }
     if (n.endsWith(QLatin1Char('.')))
         return QStringLiteral("Un nom de dossier ne peut pas finir par un point.");
+    // A name that begins with a dot is hidden from most file lists, and the
+    // game would list a theme the teacher cannot see.
+    if (n.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Un nom de dossier ne peut pas commencer par un point : "
+                              "le dossier serait caché.");
+    // The media check moves unused files into these two folders of the
+    // themes folder: a theme of that name would receive them.
+    for (const QString &archive : {QStringLiteral("ARC_BMP"), QStringLiteral("ARC_WAV")}) {
+        if (n.compare(archive, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("« ") + archive
+                   + QStringLiteral(" » est le nom d'un dossier d'archives de l'éditeur, où le "
+                                    "contrôle des images et des sons range les fichiers inutiles.");
+    }
     return QString();
 }
 

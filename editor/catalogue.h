@@ -50,7 +50,8 @@ DossiersTheme dossiers_du_theme(const QString &dossierTheme);
 
 // Why a typed folder name cannot name one folder directly inside the themes
 // folder ("" when it can). Spaces around the name are ignored; a blank name
-// is accepted here, as it names the themes folder itself.
+// is accepted here, as it names the themes folder itself. A hidden name
+// (a leading dot) and the archive folders' names are refused too.
 QString refus_nom_repertoire(const QString &nom);
 
 // Creating a theme or changing its descriptor, with the editor's warnings.

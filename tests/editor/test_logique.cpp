@@ -408,6 +408,19 @@ private Q_SLOTS:
         QTest::newRow("sous-dossier") << "A\\B" << refuse << "Le nom de répertoire : A\\B";
         QTest::newRow("lecteur") << "C:X" << refuse << "Le nom de répertoire : C:X";
         QTest::newRow("etoile") << "A*B" << refuse << "Le nom de répertoire : A*B";
+        const QString cache = "Un nom de dossier ne peut pas commencer par un point : le dossier serait caché."_s;
+        QTest::newRow("cache") << ".maths" << refuse << "Le nom de répertoire : .maths est refusé.\r\n"_s + cache;
+        QTest::newRow("cache avec espaces") << " .Histoire" << refuse
+                                            << "Le nom de répertoire : .Histoire est refusé.\r\n"_s + cache;
+        const QString archive = " » est le nom d'un dossier d'archives de l'éditeur, où le contrôle des "
+                                "images et des sons range les fichiers inutiles."_s;
+        QTest::newRow("archive images") << "ARC_BMP" << refuse
+                                        << "Le nom de répertoire : ARC_BMP est refusé.\r\n« ARC_BMP"_s + archive;
+        QTest::newRow("archive sons minuscules") << "arc_wav" << refuse
+                                                 << "Le nom de répertoire : arc_wav est refusé.\r\n« ARC_WAV"_s + archive;
+        QTest::newRow("archive casse melangee") << " Arc_Bmp " << refuse
+                                                << "Le nom de répertoire : Arc_Bmp est refusé.\r\n« ARC_BMP"_s + archive;
+        QTest::newRow("proche d'une archive") << "ARC_BMP2" << ecrit << "";
     }
 
     void creationDeTheme()
