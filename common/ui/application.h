@@ -9,7 +9,8 @@ class QImage;
 
 namespace kav {
 
-// French standard buttons and the font families of the designed windows
+// Qt's own texts in French (Debian's qtbase_fr catalogue, with the few texts
+// it lacks) and the font families of the designed windows
 // mapped onto installed ones, the same on every machine.
 void prepare_application(QApplication &application);
 
