@@ -1,14 +1,19 @@
 #include "commandeediteur.h"
 
 #include "exportgift.h"
+#include "exporttheme.h"
+#include "fenetreverification.h"
 #include "fichiersediteur.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
 
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
+#include "core/importtheme.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -19,11 +24,16 @@ namespace {
 
 const QString kImporter = QStringLiteral("--importer");
 const QString kExporter = QStringLiteral("--exporter");
+const QString kExporterTheme = QStringLiteral("--exporter-theme");
+const QString kImporterTheme = QStringLiteral("--importer-theme");
+const QString kFenetre = QStringLiteral("--fenetre");
 
 const QString kUsage = QStringLiteral(
     "Utilisation :\n"
     "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN\n"
-    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n");
+    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"
+    "  Editeur --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]\n"
+    "  Editeur --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]\n");
 
 // A questionnaire number: 1 to 999 written in digits.
 int numero(const QString &texte)
@@ -142,11 +152,102 @@ int exporte(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     return 0;
 }
 
+int exporteTheme(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+{
+    QStringList positions;
+    bool tout = false;
+    for (int i = 1; i < a.size(); ++i) {
+        if (a.at(i) == QLatin1String("--tout"))
+            tout = true;
+        else if (a.at(i).startsWith(QLatin1String("--")))
+            positions.append(QString()); // an unknown option spoils the count
+        else
+            positions.append(a.at(i));
+    }
+    if (positions.size() != 2 || positions.contains(QString())) {
+        erreurs << kUsage;
+        return 2;
+    }
+    QString erreur;
+    int nombre = 0;
+    if (!exporte_theme(dossier_theme(positions.at(0)), positions.at(1), tout, &erreur, &nombre)) {
+        erreurs << QStringLiteral("Le thème n'a pas été exporté : %1\n").arg(erreur);
+        return 1;
+    }
+    sortie << QStringLiteral("%1 fichier(s) du thème exporté(s) vers %2\n").arg(nombre).arg(positions.at(1));
+    return 0;
+}
+
+// The value given after an option, as "--option VALEUR" or "--option=VALEUR";
+// *present tells whether the option was given.
+QString valeurOption(const QStringList &a, const QString &option, bool *present)
+{
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i) == option) {
+            *present = true;
+            return a.value(i + 1);
+        }
+        if (a.at(i).startsWith(option + QLatin1Char('='))) {
+            *present = true;
+            return a.at(i).mid(option.size() + 1);
+        }
+    }
+    return QString();
+}
+
+int importeTheme(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+{
+    bool avecFichier = false;
+    bool avecNom = false;
+    bool avecDossier = false;
+    const QString fichier = valeurOption(a, kImporterTheme, &avecFichier);
+    const QString nom = valeurOption(a, QStringLiteral("--nom"), &avecNom);
+    const QString dossier = valeurOption(a, QStringLiteral("--dossier"), &avecDossier);
+    int attendus = 2 + (avecNom ? 2 : 0) + (avecDossier ? 2 : 0);
+    for (const QString &x : a)
+        attendus -= x.contains(QLatin1Char('=')) && x.startsWith(QLatin1String("--")) ? 1 : 0;
+    if (fichier.isEmpty() || (avecNom && nom.isEmpty()) || (avecDossier && dossier.isEmpty())
+        || a.size() != attendus) {
+        erreurs << kUsage;
+        return 2;
+    }
+    QString programme = dossier;
+    if (programme.isEmpty()) {
+        const QString executables = dossier_executables().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                    : dossier_executables();
+        programme = choisit_dossier(environnement_courant(executables, QStringList{QString()} + a)).dossier;
+    }
+    const QString themes = dans_dossier(avec_separateur(QDir::fromNativeSeparators(programme)), QStringLiteral("themes/"));
+    const BilanImport bilan =
+        importe_theme(fichier, themes, nom, avecNom ? SiThemeExiste::Refuser : SiThemeExiste::NouveauNom);
+    if (!bilan.fait) {
+        erreurs << bilan.erreur << '\n';
+        return 1;
+    }
+    sortie << QStringLiteral("Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
+    for (const QString &ligne : verifie_theme_editeur(bilan.dossierTheme).lignes())
+        sortie << ligne << '\n';
+    return 0;
+}
+
 } // namespace
 
 bool est_commande_editeur(const QStringList &arguments)
 {
-    return !arguments.isEmpty() && (arguments.first() == kImporter || arguments.first() == kExporter);
+    if (arguments.isEmpty())
+        return false;
+    if (arguments.first() == kImporter || arguments.first() == kExporter || arguments.first() == kExporterTheme)
+        return true;
+    bool present = false;
+    valeurOption(arguments, kImporterTheme, &present);
+    return present && !arguments.contains(kFenetre);
+}
+
+QString theme_a_importer_en_fenetre(const QStringList &arguments)
+{
+    bool present = false;
+    const QString fichier = valeurOption(arguments, kImporterTheme, &present);
+    return arguments.contains(kFenetre) ? fichier : QString();
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
@@ -155,6 +256,12 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return importe(arguments, sortie, erreurs);
     if (arguments.value(0) == kExporter)
         return exporte(arguments, sortie, erreurs);
+    if (arguments.value(0) == kExporterTheme)
+        return exporteTheme(arguments, sortie, erreurs);
+    bool present = false;
+    valeurOption(arguments, kImporterTheme, &present);
+    if (present)
+        return importeTheme(arguments, sortie, erreurs);
     erreurs << kUsage;
     return 2;
 }

@@ -13,9 +13,22 @@ namespace kav {
 //     sortie; exit code 0 when at least one question was taken.
 //   --exporter DOSSIER_DU_THEME NN FICHIER.gift
 //     writes the questionnaire as GIFT.
+//   --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]
+//     writes the theme as one archive: only what it uses, or every file.
+//   --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]
+//     brings the theme of an archive into the themes folder of the program
+//     folder (or of the --dossier given), under NOM or the archive's name; a
+//     theme of that name already there is never touched: the archive's name
+//     then becomes the first free one of NOM_2, NOM_3... (a NOM given and
+//     taken is refused). Ends with the theme's check. With --fenetre, the
+//     import is the editor window's, as a double click on the file starts it.
 // arguments are the program's arguments without the program's name.
 bool est_commande_editeur(const QStringList &arguments);
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs);
+
+// The archive to import in the editor's window ("--importer-theme FICHIER
+// --fenetre"), empty when the arguments ask for none.
+QString theme_a_importer_en_fenetre(const QStringList &arguments);
 
 } // namespace kav

@@ -135,6 +135,19 @@ void ControleMedia::construit()
     calculeIllisibles();
 }
 
+void ControleMedia::construit_sans_lecture()
+{
+    mProblemes.clear();
+    mListes = ListesMedia();
+    mClesNecessaires.clear();
+    mClesPresents.clear();
+    mClesSujets.clear();
+    litNecessaires();
+    litPresents();
+    calculeInutiles();
+    calculeManquants();
+}
+
 void ControleMedia::relit_presents()
 {
     mProblemes.clear();

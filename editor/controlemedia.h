@@ -44,6 +44,9 @@ public:
 
     // Every list afresh, from every ".TXT" file of the questionnaire folder.
     void construit();
+    // The same lists without opening any media file (the unreadable list
+    // stays empty): what an export of the theme needs.
+    void construit_sans_lecture();
     // After files moved: the present and unused lists again; the needed and
     // missing lists stay as they were.
     void relit_presents();

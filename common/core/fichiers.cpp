@@ -182,6 +182,38 @@ bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets, QStrin
     return true;
 }
 
+bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
+                   QString *erreur)
+{
+    QSaveFile fichier(reel);
+    fichier.setDirectWriteFallback(false);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    QString raison;
+    if (!ecrit(fichier, &raison)) {
+        if (erreur)
+            *erreur = raison.isEmpty() ? fichier.errorString() : raison;
+        fichier.cancelWriting();
+        return false;
+    }
+    // As in ecrit_octets_tel_quel: the last flush is checked before commit.
+    if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        fichier.cancelWriting();
+        return false;
+    }
+    if (!fichier.commit()) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
 {
     return ecrit_octets(chemin, assemble_lignes(lignes), erreur);

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QIODevice;
+
 namespace kav {
 
 class Messages;
@@ -43,6 +47,12 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
 bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets,
                            QString *erreur = nullptr);
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
+// The same write for content too big to hold in memory at once: ecrit is
+// given the open device, writes into it and returns false with *erreur set
+// when the content cannot be made; the file is then left as it was. reel is
+// the path exactly as given, as for ecrit_octets_tel_quel.
+bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
+                   QString *erreur = nullptr);
 
 // The whole text, every line followed by CR LF; "" for a missing file.
 QString lit_fichier(const QString &chemin);

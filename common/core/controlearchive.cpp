@@ -1,0 +1,294 @@
+#include "controlearchive.h"
+
+#include "codage1252.h"
+#include "dossiers.h"
+#include "fichiers.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace kav {
+
+namespace {
+
+constexpr int kRefusMontres = 12;
+
+QString guillemets(const QString &nom)
+{
+    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+}
+
+QString enMio(qint64 octets)
+{
+    return QString::number(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mio");
+}
+
+QString sansBarreFinale(QString nom)
+{
+    while (nom.endsWith(QLatin1Char('/')))
+        nom.chop(1);
+    return nom;
+}
+
+bool estDossiersDuTheme(const QString &partie)
+{
+    return partie.compare(QStringLiteral("QUESTION"), Qt::CaseInsensitive) == 0
+        || partie.compare(QStringLiteral("IMAGES"), Qt::CaseInsensitive) == 0
+        || partie.compare(QStringLiteral("SON"), Qt::CaseInsensitive) == 0;
+}
+
+bool egauxSansCasse(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool rapport_excessif(qint64 taille, qint64 tailleCompressee)
+{
+    if (taille <= LimitesArchive::seuilRapport || tailleCompressee < 0)
+        return false;
+    return taille / LimitesArchive::rapport > tailleCompressee;
+}
+
+QString raison_nom(const QString &nomEntier)
+{
+    if (nomEntier.isEmpty() || nomEntier == QLatin1String("/"))
+        return QStringLiteral("le nom est vide");
+    if (nomEntier.startsWith(QLatin1Char('/')))
+        return QStringLiteral("le chemin est absolu");
+    if (nomEntier.contains(QLatin1Char('\\')))
+        return QStringLiteral("le nom contient une barre oblique inverse (\\)");
+    if (nomEntier.size() >= 2 && nomEntier.at(1) == QLatin1Char(':') && nomEntier.at(0).isLetter())
+        return QStringLiteral("le chemin commence par une lettre de lecteur");
+    if (nomEntier.contains(QLatin1Char(':')))
+        return QStringLiteral("le nom contient un deux-points (:)");
+    for (const QChar c : nomEntier) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("le nom contient un caractère de contrôle");
+    }
+    const QString nom = sansBarreFinale(nomEntier);
+    for (const QString &partie : nom.split(QLatin1Char('/'))) {
+        if (partie == QLatin1String(".."))
+            return QStringLiteral("le chemin remonte hors du thème (..)");
+        if (partie.isEmpty() || partie == QLatin1String("."))
+            return QStringLiteral("le chemin a une partie vide ou « . »");
+    }
+    if (decode1252(encode1252(nom)) != nom)
+        return QStringLiteral("le nom a des caractères que Windows-1252 ne peut pas écrire");
+    return {};
+}
+
+QString raison_nom_theme(const QString &nom)
+{
+    if (nom.contains(QLatin1Char('/')))
+        return QStringLiteral("le nom du thème contient une barre oblique");
+    const QString raison = raison_nom(nom);
+    if (!raison.isEmpty())
+        return raison;
+    if (nom.trimmed() != nom)
+        return QStringLiteral("le nom du thème commence ou finit par une espace");
+    return {};
+}
+
+bool est_questionnaire(const QString &chemin)
+{
+    static const QRegularExpression motif(QStringLiteral("^QUESTION/SERIE_[0-9]+\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return motif.match(chemin).hasMatch();
+}
+
+QString raison_questionnaire(const QString &nom, const QByteArray &octets)
+{
+    if (octets.contains('\0'))
+        return guillemets(nom) + QStringLiteral(" n'est pas un fichier texte : le jeu ne peut pas le lire.");
+    // The game takes the number of questions from the first line; a
+    // questionnaire without it is no questionnaire of the game's.
+    static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?[0-9]"));
+    const QStringList lignes = decoupe_lignes(octets.left(4096));
+    if (lignes.isEmpty() || !nombre.match(lignes.first()).hasMatch())
+        return guillemets(nom)
+            + QStringLiteral(" ne commence pas par le nombre de ses questions : le jeu ne peut pas le lire.");
+    return {};
+}
+
+QString ControleArchive::texte() const
+{
+    QStringList montres = refus.mid(0, kRefusMontres);
+    if (refus.size() > kRefusMontres)
+        montres.append(QStringLiteral("… et %1 autres raisons.").arg(refus.size() - kRefusMontres));
+    return montres.join(QLatin1Char('\n'));
+}
+
+ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QString &nomSansDossier)
+{
+    ControleArchive c;
+    if (entrees.size() > LimitesArchive::entrees) {
+        c.refus.append(QStringLiteral("L'archive contient plus de 20 000 éléments : elle est refusée."));
+        return c;
+    }
+
+    // Each entry on its own: name, kind, sizes.
+    QList<const EntreeArchive *> sains;
+    qint64 total = 0;
+    bool totalDepasse = false;
+    for (const EntreeArchive &e : entrees) {
+        const QString raison = raison_nom(e.nom);
+        if (!raison.isEmpty()) {
+            c.refus.append(guillemets(e.nom) + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+            continue;
+        }
+        if (e.type == TypeEntree::Lien) {
+            c.refus.append(guillemets(e.nom) + QStringLiteral(" est un lien : un thème n'en contient pas."));
+            continue;
+        }
+        if (e.type == TypeEntree::Special) {
+            c.refus.append(guillemets(e.nom)
+                           + QStringLiteral(" est un fichier spécial (périphérique, tube ou socket)."));
+            continue;
+        }
+        if (e.chiffree) {
+            c.refus.append(guillemets(e.nom) + QStringLiteral(" est chiffré : il ne peut pas être lu."));
+            continue;
+        }
+        if (rapport_excessif(e.taille, e.tailleCompressee)) {
+            c.refus.append(guillemets(e.nom) + QStringLiteral(" se décompresse en ") + enMio(e.taille)
+                           + QStringLiteral(" à partir de ") + QString::number(e.tailleCompressee)
+                           + QStringLiteral(" octets, plus de 200 fois sa taille : l'archive est prise pour une bombe de décompression."));
+            continue;
+        }
+        total += e.taille;
+        if (total > LimitesArchive::taille && !totalDepasse) {
+            totalDepasse = true;
+            c.refus.append(QStringLiteral("L'archive décompressée dépasserait 2 Gio : elle est refusée."));
+        }
+        sains.append(&e);
+    }
+
+    // Where the theme lies: in one folder, or at the root.
+    QList<const EntreeArchive *> duTheme;
+    QStringList premieres;
+    QStringList collisionsRacine;
+    bool aLaRacine = false;
+    for (const EntreeArchive *e : sains) {
+        const QString nom = sansBarreFinale(e->nom);
+        const int barre = nom.indexOf(QLatin1Char('/'));
+        if (barre < 0 && e->type == TypeEntree::Fichier && egauxSansCasse(nom, nomFichierKavrilo()))
+            continue;
+        duTheme.append(e);
+        if (barre < 0 && e->type == TypeEntree::Fichier) {
+            aLaRacine = true;
+            continue;
+        }
+        const QString premiere = barre < 0 ? nom : nom.left(barre);
+        if (estDossiersDuTheme(premiere))
+            aLaRacine = true;
+        bool vue = false;
+        for (const QString &p : premieres) {
+            if (!egauxSansCasse(p, premiere))
+                continue;
+            vue = true;
+            if (p != premiere && !collisionsRacine.contains(p)) {
+                collisionsRacine.append(p);
+                c.refus.append(guillemets(p) + QStringLiteral(" et ") + guillemets(premiere)
+                               + QStringLiteral(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
+            }
+        }
+        if (!vue)
+            premieres.append(premiere);
+    }
+    if (!collisionsRacine.isEmpty())
+        return c;
+    if (duTheme.isEmpty()) {
+        c.refus.append(QStringLiteral("L'archive ne contient aucun thème."));
+        return c;
+    }
+    if (aLaRacine) {
+        c.nomTheme = nomSansDossier;
+    } else if (premieres.size() == 1) {
+        c.nomTheme = premieres.first();
+        c.prefixe = c.nomTheme + QLatin1Char('/');
+    } else {
+        QStringList noms;
+        for (const QString &p : premieres)
+            noms.append(guillemets(p));
+        c.refus.append(QStringLiteral("L'archive contient plus d'un thème : ") + noms.join(QStringLiteral(", "))
+                       + QStringLiteral(". Un thème s'échange seul."));
+        return c;
+    }
+    const QString raisonTheme = raison_nom_theme(c.nomTheme);
+    if (!raisonTheme.isEmpty())
+        c.refus.append(QStringLiteral("Le nom du thème ") + guillemets(c.nomTheme) + QStringLiteral(" ne convient pas : ")
+                       + raisonTheme + QLatin1Char('.'));
+
+    // Names the case-blind look-up would take for one another, folders
+    // included: both could not live in one theme.
+    QHash<QString, QString> vus; // key without case -> first spelling
+    QSet<QString> dossiers;
+    QSet<QString> signales;
+    bool descripteur = false;
+    auto ajoute = [&](const QString &chemin, bool dossier) {
+        const QString cle = cle_sans_casse(chemin);
+        const auto it = vus.constFind(cle);
+        if (it == vus.constEnd()) {
+            vus.insert(cle, chemin);
+            if (dossier) {
+                dossiers.insert(cle);
+                c.dossiers.append(chemin);
+            }
+            return true;
+        }
+        const bool etaitDossier = dossiers.contains(cle);
+        if (dossier && etaitDossier && it.value() == chemin)
+            return true;
+        if (!signales.contains(cle)) {
+            signales.insert(cle);
+            if (it.value() == chemin)
+                c.refus.append(guillemets(chemin) + QStringLiteral(" figure deux fois dans l'archive."));
+            else
+                c.refus.append(guillemets(it.value()) + QStringLiteral(" et ") + guillemets(chemin)
+                               + QStringLiteral(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
+        }
+        return false;
+    };
+    for (const EntreeArchive *e : duTheme) {
+        const QString nom = sansBarreFinale(e->nom);
+        const QString chemin = c.prefixe.isEmpty() ? nom : nom.mid(c.prefixe.size());
+        if (chemin.isEmpty() || !nom.startsWith(c.prefixe))
+            continue; // the theme's own folder
+        const QStringList parties = chemin.split(QLatin1Char('/'));
+        for (int i = 1; i < parties.size(); ++i)
+            ajoute(parties.mid(0, i).join(QLatin1Char('/')), true);
+        const bool dossier = e->type == TypeEntree::Dossier;
+        if (ajoute(chemin, dossier) && !dossier) {
+            c.fichiers.append(chemin);
+            c.taille += e->taille;
+            descripteur = descripteur || egauxSansCasse(chemin, QStringLiteral("DESCR.TXT"));
+        }
+    }
+    if (!descripteur)
+        c.refus.append(QStringLiteral("L'archive n'a pas de fichier DESCR.TXT : elle ne contient pas de thème."));
+    return c;
+}
+
+QByteArray texte_kavrilo(const InfosKavrilo &infos)
+{
+    return assemble_lignes({QStringLiteral("[FORMAT] ") + QString::number(infos.format),
+                            QStringLiteral("[THEME] ") + infos.theme,
+                            QStringLiteral("[DATE] ") + infos.date,
+                            QStringLiteral("[PROGRAMME] ") + infos.programme});
+}
+
+InfosKavrilo lit_infos_kavrilo(const QByteArray &octets)
+{
+    const QString texte = texte_depuis_octets(octets.left(64 * 1024));
+    InfosKavrilo infos;
+    infos.format = valeur_numerique(valeur_cle(QStringLiteral("[FORMAT]"), texte));
+    infos.theme = valeur_cle(QStringLiteral("[THEME]"), texte);
+    infos.date = valeur_cle(QStringLiteral("[DATE]"), texte);
+    infos.programme = valeur_cle(QStringLiteral("[PROGRAMME]"), texte);
+    return infos;
+}
+
+} // namespace kav
