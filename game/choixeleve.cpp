@@ -6,6 +6,8 @@
 #include "core/theme.h"
 #include "etatjeu.h"
 #include "cliqueimage.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
 #include "service.h"
 #include "ui/application.h"
 
@@ -74,6 +76,17 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
         connect(mBtnJoueur[i], &CliqueImage::clic, this, [this, i] { clic_joueur(i); });
     }
 
+    // The way out on a board without a keyboard: the bottom right corner is
+    // free of the designed pictures. Without its pictures (a resources
+    // folder older than the program) it is a plain word, so no message about
+    // a missing picture ever comes on the title screen.
+    mBtnQuitter = new CliqueImage(this);
+    mBtnQuitter->setObjectName(QStringLiteral("btn_quitter"));
+    mBtnQuitter->setGeometry(px(7980), px(5985), px(1350), px(750));
+    mBtnQuitter->setCursor(Qt::PointingHandCursor);
+    mBtnQuitter->setToolTip(QStringLiteral("Quitter"));
+    connect(mBtnQuitter, &CliqueImage::clic, this, &ChoixEleve::quitter);
+
     mMinuterie = new QTimer(this);
     mMinuterie->setObjectName(QStringLiteral("Minuterie"));
     mMinuterie->setInterval(400);
@@ -93,6 +106,20 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBoutonE[1]->setPixmap(image(QStringLiteral("BTN2JE.BMP")));
     mTitre->setPixmap(image(QStringLiteral("TITRE.BMP")));
     mTacot->setPixmap(image(QStringLiteral("TACOT.BMP")));
+    const QString ressources = mContexte.sons && !mContexte.sons->dossierRessources().isEmpty()
+                                   ? mContexte.sons->dossierRessources()
+                                   : dossiers().ressources;
+    if (fichier_existe(dans_dossier(ressources, QStringLiteral("BTNQUITA.BMP")))
+        && fichier_existe(dans_dossier(ressources, QStringLiteral("BTNQUITE.BMP")))) {
+        mBtnQuitter->setImages(image(QStringLiteral("BTNQUITA.BMP")),
+                               image(QStringLiteral("BTNQUITE.BMP")));
+    } else {
+        mBtnQuitter->setText(QStringLiteral("Quitter"));
+        mBtnQuitter->setAlignment(Qt::AlignCenter);
+        mBtnQuitter->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
+        mBtnQuitter->setStyleSheet(
+            QStringLiteral("color: white; background: rgb(160, 30, 30); border: 2px solid white;"));
+    }
     mBtnJoueur[0]->show();
     mBtnJoueur[1]->show();
     if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
@@ -151,6 +178,7 @@ void ChoixEleve::clic_joueur(int i)
         mBoutonE[b]->hide();
     }
     mTacot->hide();
+    mBtnQuitter->hide();
     mAnimJ1->setPixmap(image(QStringLiteral("J0.BMP")));
     mAnimJ2->setPixmap(image(QStringLiteral("J7.BMP")));
     mAnimJ1->show();
@@ -188,6 +216,14 @@ void ChoixEleve::clic_joueur(int i)
     accept();
 }
 
+void ChoixEleve::quitter()
+{
+    if (mFerme)
+        return;
+    mQuitte = true;
+    reject();
+}
+
 bool ChoixEleve::laisse_passer()
 {
     QCoreApplication::processEvents();
@@ -208,7 +244,7 @@ void ChoixEleve::done(int resultat)
 void ChoixEleve::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        reject();
+        quitter();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -17,8 +17,8 @@ class CliqueImage;
 class Lanceur;
 
 // The title screen: one or two players, then each player's theme. Accepted
-// when the players are set; rejected when the program must end (Escape, no
-// theme, the editor started).
+// when the players are set; rejected when the program must end (Escape or
+// the "Quitter" button, no theme, the editor started).
 class ChoixEleve : public QDialog
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public:
 
     // The click on the one-player (0) or two-player (1) button.
     void clic_joueur(int i);
+    // Escape or the "Quitter" button: the players asked to end the program
+    // (rather than no theme or the editor started).
+    bool quitte() const { return mQuitte; }
 
     void done(int resultat) override;
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     void clignote();
+    void quitter();
     // Lets pending window events run; false when they closed the window.
     bool laisse_passer();
     bool choisit_pour(int joueur, const QString &entete);
@@ -63,7 +67,9 @@ private:
     std::array<CliqueImage *, 2> mBtnJoueur{};
     QLabel *mAnimJ1 = nullptr;
     QLabel *mAnimJ2 = nullptr;
+    CliqueImage *mBtnQuitter = nullptr;
     bool mFerme = false;
+    bool mQuitte = false;
 };
 
 } // namespace kav

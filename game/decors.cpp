@@ -173,7 +173,7 @@ void Decors::construit_plateau()
     pt.setColor(QPalette::Window, kVert);
     mDessinTchao->setPalette(pt);
     mDessinTchao->hide();
-    connect(mDessinTchao, &CliqueImage::clic, this, &Decors::quitte_tout_de_suite);
+    connect(mDessinTchao, &CliqueImage::clic, this, &Decors::clic_tchao);
     static const int places[4][2] = {{240, 180}, {240, 480}, {600, 660}, {1020, 840}};
     for (int i = 0; i < 4; ++i) {
         QLabel *a = new QLabel(mDessinTchao);
@@ -239,12 +239,25 @@ void Decors::charge()
 void Decors::demarre()
 {
     mMinuterieDepart->stop();
+    // The last game's handler is still returning from its pause: the next
+    // title screen waits for it, so no two games ever run at once.
+    if (mMoteur->occupe()) {
+        mMinuterieDepart->start();
+        return;
+    }
+    if (mRetourPrevu)
+        efface_partie();
     EtatJeu &etat = *mContexte.etat;
     etat.arrivee = false;
     {
         ChoixEleve titre(mContexte, mLanceur, mCredits, this);
         if (titre.exec() != QDialog::Accepted) {
-            quitte_tout_de_suite();
+            // Leaving the title screen after a game is the program's real
+            // end: the reminder is asked then.
+            if (mEnchaine && mPartiesFinies > 0 && titre.quitte())
+                termine_programme();
+            else
+                quitte_tout_de_suite();
             return;
         }
     }
@@ -424,6 +437,17 @@ void Decors::ferme()
 {
     if (mFini)
         return;
+    if (mEnchaine) {
+        retour_au_titre();
+        return;
+    }
+    termine_programme();
+}
+
+void Decors::termine_programme()
+{
+    if (mFini)
+        return;
     mFini = true;
     const QDate aujourdhui = mContexte.services.horloge ? mContexte.services.horloge->maintenant().date()
                                                         : QDate::currentDate();
@@ -457,6 +481,66 @@ void Decors::quitte_tout_de_suite()
     mMinuterieChoix->stop();
     close();
     Q_EMIT termine();
+}
+
+void Decors::clic_tchao()
+{
+    if (!mEnchaine) {
+        quitte_tout_de_suite();
+        return;
+    }
+    // The sequence stops at once, and the next players come.
+    mMoteur->interrompt();
+    retour_au_titre();
+}
+
+void Decors::retour_au_titre()
+{
+    if (mFini || mRetourPrevu)
+        return;
+    mRetourPrevu = true;
+    ++mPartiesFinies;
+    mMinuterieChoix->stop();
+    mMinuterieAnim->stop();
+    cache_tchao();
+    mSupportPiste->hide();
+    for (CliqueImage *z : mBtnAvance)
+        z->hide();
+    mImageChoix->hide();
+    mImageChoixe->hide();
+    // The green background with its picture, as when the program started.
+    mFond = image(QStringLiteral("PAL16.BMP"));
+    mCouleurFond = kVert;
+    update();
+    mMinuterieDepart->start();
+}
+
+void Decors::efface_partie()
+{
+    mRetourPrevu = false;
+    mMoteur->reinitialise();
+    // A fresh game state, the sound on again, as when the program started.
+    *mContexte.etat = EtatJeu();
+    mContexte.sons->setSonActif(true);
+    mCredits.fill(QString());
+    for (QLabel *a : mEtiqAuteur) {
+        a->clear();
+        a->hide();
+    }
+    for (QLabel *p : mPiste) {
+        p->clear();
+        p->show();
+    }
+    for (QLabel *e : mEtiqTheme) {
+        e->clear();
+        e->setToolTip(QString());
+        e->setProperty("Tag", QString());
+        e->hide();
+    }
+    for (QLabel *i : mImageAnim)
+        i->hide();
+    if (mContexte.service)
+        mBtnSon->setPixmap(mContexte.service->Dessin_paron());
 }
 
 void Decors::closeEvent(QCloseEvent *event)

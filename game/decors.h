@@ -33,6 +33,15 @@ public:
     MoteurCourse &moteur() { return *mMoteur; }
     std::array<QString, 4> &credits() { return mCredits; }
 
+    // Game after game: after the end sequence (or a click on the win or end
+    // picture) the title screen comes back for the next players, and the
+    // program ends from the title screen. Off, the program ends after one
+    // game.
+    void setEnchaine(bool enchaine) { mEnchaine = enchaine; }
+    bool enchaine() const { return mEnchaine; }
+    // Games ended (through a win or a quit) since the program started.
+    int parties_finies() const { return mPartiesFinies; }
+
     // Shorter timers for tests: start, choice-bar blink, indicator step.
     void setIntervalles(int depart, int choix, int anim);
     // Replaces the question window (tests); empty: the real one.
@@ -74,6 +83,16 @@ private:
     void clignote_choix();
     void bascule_son();
     void quitte_tout_de_suite();
+    // The end of the program after the end sequence, or from the title
+    // screen once a game has ended: the update reminder, then the end.
+    void termine_programme();
+    // A click on the win or end picture.
+    void clic_tchao();
+    // The end of a game when games follow each other: the board and the
+    // pictures go, the title screen comes back once the start timer fires.
+    void retour_au_titre();
+    // What the last game left, forgotten before the next title screen.
+    void efface_partie();
     QPixmap image(const QString &nom);
     QRect ecran() const;
 
@@ -85,6 +104,9 @@ private:
     QColor mCouleurFond;
     bool mCharge = false;
     bool mFini = false;
+    bool mEnchaine = false;
+    bool mRetourPrevu = false;
+    int mPartiesFinies = 0;
 
     QWidget *mSupportPiste = nullptr;
     std::array<QLabel *, 35> mPiste{};

@@ -7,6 +7,7 @@
 #include "echellejeu.h"
 #include "etatjeu.h"
 #include "lanceur.h"
+#include "optionsjeu.h"
 #include "service.h"
 #include "ui/application.h"
 #include "ui/lecteurqt.h"
@@ -14,9 +15,25 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            const QString usage =
+                QStringLiteral("Utilisation : Kavrilo [--dossier DOSSIER] [--echelle F] [--une-partie] "
+                               "[--sans-resultats]\n"
+                               "  --dossier DOSSIER  le dossier du programme (ressources, thèmes, circuits)\n"
+                               "  --echelle F        l'échelle d'affichage, de 0,5 à 8\n")
+                + kav::OptionsJeu::aide();
+            std::fputs(usage.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
     kav::prepare_application(application);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -44,7 +61,11 @@ int main(int argc, char *argv[])
     kav::ContexteJeu contexte{{&messages, &hasard, &lecteur, &horloge}, &sons, &service, &etat};
     kav::Lanceur lanceur(messages);
 
+    const QSettings reglages(kav::OptionsJeu::organisation(), kav::OptionsJeu::application());
+    const kav::OptionsJeu options = kav::OptionsJeu::lit(QCoreApplication::arguments(), &reglages);
+
     kav::Decors decors(contexte, lanceur);
+    decors.setEnchaine(!options.unePartie);
     messages.setParent(&decors);
     QObject::connect(&decors, &kav::Decors::termine, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -23,6 +23,19 @@ QColor couleurJoueur(int joueur)
     return joueur == 2 ? QColor(0, 0, 128) : QColor(128, 0, 0);
 }
 
+// Counts the engine's handlers on the call stack.
+class Profondeur
+{
+public:
+    explicit Profondeur(int &compteur) : mCompteur(compteur) { ++mCompteur; }
+    ~Profondeur() { --mCompteur; }
+    Profondeur(const Profondeur &) = delete;
+    Profondeur &operator=(const Profondeur &) = delete;
+
+private:
+    int &mCompteur;
+};
+
 } // namespace
 
 MoteurCourse::MoteurCourse(EtatJeu &etat, Sonorisation &sons, Messages &messages,
@@ -144,6 +157,7 @@ void MoteurCourse::joue_tour(int mise)
 {
     if (mPhase != Phase::Choosing || mInterrompu || mise < 1 || mise > 3)
         return;
+    const Profondeur profondeur(mProfondeur);
     mPhase = Phase::Questioning;
 
     static const char *const clics[] = {"CLIC01.WAV", "CLIC_02.WAV", "CLIC_03.WAV"};
@@ -232,9 +246,14 @@ void MoteurCourse::pas_animation()
         mVue.arrete_animation();
         return;
     }
+    const Profondeur profondeur(mProfondeur);
     const int montree = mEtat.image_visee;
     mVue.montre_image_anim(mEtat.image_precedente, montree);
     mVue.laisse_passer();
+    // A quit confirmed while the step let events run has ended the game:
+    // the choice must not come back over the end picture.
+    if (mPhase != Phase::Passing || mInterrompu)
+        return;
     mEtat.image_precedente = montree;
     const int joueur = mEtat.joueur_actif;
     if (joueur == 2) {
@@ -304,6 +323,7 @@ void MoteurCourse::quitter()
 {
     if (mInterrompu || (mPhase != Phase::Choosing && mPhase != Phase::Passing))
         return;
+    const Profondeur profondeur(mProfondeur);
     const auto reponse = mMessages.affiche(QStringLiteral("On abandonne cette partie ?"),
                                            Messages::Icone::Question,
                                            Messages::Boutons::OuiNon, QStringLiteral("Kavrilo"));
@@ -322,6 +342,16 @@ bool MoteurCourse::bascule_son()
 {
     mSons.setSonActif(!mSons.son_actif());
     return mSons.son_actif();
+}
+
+void MoteurCourse::reinitialise()
+{
+    mCircuit = Circuit();
+    mNumeros.fill(QString());
+    mTextes.fill(QString());
+    mCredits.fill(QString());
+    mPhase = Phase::Preparing;
+    mInterrompu = false;
 }
 
 void MoteurCourse::interrompt()

@@ -81,6 +81,14 @@ public:
     // A click on the win or end picture: everything stops at once.
     void interrompt();
     bool interrompu() const { return mInterrompu; }
+    // True while a turn, the quit question or an indicator step is still on
+    // the call stack: a click on the end picture stops the sequence, but the
+    // handler that played it returns only after its current pause.
+    bool occupe() const { return mProfondeur > 0; }
+    // Everything of the last game forgotten, for the next players: no
+    // circuit, no labels, no credits, back to Preparing. Only when not
+    // occupe().
+    void reinitialise();
 
 private:
     void joue(const QString &nom);
@@ -99,6 +107,7 @@ private:
     std::array<QString, 4> mCredits;
     Phase mPhase = Phase::Preparing;
     bool mInterrompu = false;
+    int mProfondeur = 0;
 };
 
 } // namespace kav

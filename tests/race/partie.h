@@ -131,6 +131,7 @@ struct Jeu
     void ouvre()
     {
         decors = std::make_unique<Decors>(contexte, lanceur);
+        decors->setEnchaine(enchaine);
         decors->setIntervalles(1, 5, 1);
         decors->setPoseQuestion([this] {
             const int joueur = etat.joueur_actif;
@@ -190,6 +191,7 @@ struct Jeu
     QStringList posees;
     std::function<void()> pendantQuestion;
     int fins = 0;
+    bool enchaine = false; // game after game, as the program runs by default
 };
 
 

@@ -15,11 +15,14 @@
 #include "cliqueimage.h"
 #include "lanceur.h"
 #include "listethemes.h"
+#include "optionsjeu.h"
+#include "rappelmiseajour.h"
 #include "service.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -518,6 +521,200 @@ private Q_SLOTS:
         QCOMPARE(jeu.fakes.messages.appels[1].titre, u"KAVRILO"_s);
         QCOMPARE(jeu.lanceur.ouverts.size(), 1);
         QVERIFY(jeu.lanceur.ouverts[0].endsWith(u"MiseAJour.exe"_s));
+    }
+
+    // The ways a game ends, game after game or one game only. Game after
+    // game, the title screen comes back with nothing of the last game, the
+    // next game starts once and on a fresh board, and the reminder waits
+    // for "Quitter" on the title screen. One game only, the program ends as
+    // it always did: the reminder after the end sequence, none after a
+    // click on a picture.
+    void fins_de_partie_data()
+    {
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<bool>("enchaine");
+        for (const bool enchaine : {true, false}) {
+            const char *mode = enchaine ? "enchaînées" : "une partie";
+            for (const char *fin : {"victoire", "abandon", "clic image gagnée", "clic image de fin"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fin), QLatin1String(mode))))
+                    << QString::fromLatin1(fin) << enchaine;
+        }
+    }
+    void fins_de_partie()
+    {
+        QFETCH(QString, fin);
+        QFETCH(bool, enchaine);
+        Jeu jeu;
+        jeu.enchaine = enchaine;
+        jeu.theme(u"hist"_s, u"Histoire"_s, u"Mme Durand"_s, {4});
+        jeu.rappel_echu();
+        const bool victoire = fin == u"victoire"_s || fin == u"clic image gagnée"_s;
+        const QString imageCliquee = fin == u"clic image gagnée"_s ? u"GAGNE.WAV"_s
+                                     : fin == u"clic image de fin"_s ? u"C_FINI.WAV"_s
+                                                                     : QString();
+        Scenario scenario;
+        scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+        // Game after game: what the second title screen finds, then a second
+        // game, quit with Yes, and "Quitter" on the third title screen.
+        QStringList restes;
+        QStringList rappelsAuTitre;
+        qsizetype appelsAuTitre = -1;
+        const auto rappels = [&] {
+            QStringList r;
+            for (const FakeMessages::Appel &a : std::as_const(jeu.fakes.messages.appels))
+                if (a.texte == RappelMiseAJour::texte())
+                    r << a.titre;
+            return r;
+        };
+        if (enchaine) {
+            scenario.quand(u"choix_Elève"_s, [&](QWidget *w) {
+                Decors &d = *jeu.decors;
+                const auto visible = [&](const QString &nom) {
+                    auto *c = d.findChild<QWidget *>(nom);
+                    if (c && c->isVisible())
+                        restes << nom;
+                };
+                for (const QString &nom : {u"support_piste"_s, u"dessin_tchao"_s, u"Etiq_auteur(0)"_s,
+                                           u"Etiq_auteur(1)"_s, u"btn_avance1"_s, u"image_choix"_s})
+                    visible(nom);
+                if (d.grab().toImage().pixelColor(d.width() - 2, d.height() - 2) != QColor(0, 128, 0))
+                    restes << u"fond"_s;
+                if (jeu.etat.nb_joueurs != 0 || !jeu.etat.dossier_theme[1].isEmpty()
+                    || !jeu.etat.titres_questionnaires[1][1].isEmpty() || jeu.etat.arrivee)
+                    restes << u"état"_s;
+                if (d.credits() != std::array<QString, 4>{})
+                    restes << u"crédits"_s;
+                if (!d.moteur().circuit().tags().isEmpty() || d.moteur().phase() != Phase::Preparing)
+                    restes << u"moteur"_s;
+                if (!jeu.sons.son_actif())
+                    restes << u"son coupé"_s;
+                rappelsAuTitre = rappels();
+                appelsAuTitre = jeu.fakes.lecteur.appels.size();
+                clique(w, u"btn_joueur(0)"_s);
+            });
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_quitter"_s); });
+        }
+        jeu.ouvre();
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        // The sound switched off in this game must not carry to the next.
+        clique(jeu.decors.get(), u"btn_son"_s);
+        QVERIFY(!jeu.sons.son_actif());
+        jeu.fakes.lecteur.appels.clear();
+        // The sound is off, so each sound of the sequence is a pause. The
+        // picture is clicked during the pause of its first sound, which goes
+        // on running events for a while, as the real pause does.
+        int clics = 0;
+        qsizetype appelsAuClic = -1;
+        jeu.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &) {
+            if (imageCliquee.isEmpty() || clics > 0)
+                return;
+            const Phase phase = jeu.decors->moteur().phase();
+            auto *tchao = jeu.decors->findChild<QWidget *>(u"dessin_tchao"_s);
+            if (tchao->isVisible()
+                && phase == (imageCliquee == u"GAGNE.WAV"_s ? Phase::Winning : Phase::Ending)) {
+                ++clics;
+                clique(jeu.decors.get(), u"dessin_tchao"_s);
+                appelsAuClic = jeu.fakes.lecteur.appels.size();
+                QTest::qWait(30);
+            }
+        };
+        if (victoire) {
+            jeu.reponses[1] << true << true << true;
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(jeu.mise(3));
+        } else {
+            jeu.fakes.messages.reponses << Messages::Reponse::Oui;
+            clique(jeu.decors.get(), u"btn_quitter"_s);
+        }
+
+        if (!enchaine) {
+            QTRY_COMPARE(jeu.fins, 1);
+            QTest::qWait(50);
+            QCOMPARE(jeu.fins, 1);
+            QCOMPARE(scenario.vus.count(u"choix_Elève"_s), 1);
+            QVERIFY(!jeu.decors->isVisible());
+            QCOMPARE(rappels().size(), imageCliquee.isEmpty() ? 1 : 0);
+            QCOMPARE(clics, imageCliquee.isEmpty() ? 0 : 1);
+            return;
+        }
+
+        // Back on the title screen, then a second game on a fresh board.
+        QTRY_COMPARE(scenario.vus.count(u"choix_Elève"_s), 2);
+        QCOMPARE(clics, imageCliquee.isEmpty() ? 0 : 1);
+        QCOMPARE(jeu.fins, 0);
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        // Nothing of the skipped sequence played after the click.
+        if (!imageCliquee.isEmpty())
+            QCOMPARE(appelsAuTitre, appelsAuClic);
+        QCOMPARE(restes, QStringList());
+        QCOMPARE(rappelsAuTitre, QStringList()); // the program has not ended yet
+        QCOMPARE(jeu.decors->parties_finies(), 1);
+        const Circuit &circuit = jeu.decors->moteur().circuit();
+        QCOMPARE(circuit.trouve_voiture(1), 0);
+        QCOMPARE(jeu.decors->moteur().phase(), Phase::Choosing);
+        QCOMPARE(jeu.etiquette(parcours_boucle().first())->text(), u"Titre 1"_s);
+        QVERIFY(!jeu.decors->findChild<QWidget *>(u"dessin_tchao"_s)->isVisible());
+        QCOMPARE(jeu.etat.nb_joueurs, 1);
+        QVERIFY(jeu.sons.son_actif());
+
+        // The second game quit with Yes: the third title screen, whose
+        // "Quitter" ends the program, with the reminder, once.
+        jeu.fakes.lecteur.pendant = nullptr;
+        jeu.fakes.messages.reponses << Messages::Reponse::Oui << Messages::Reponse::Non;
+        clique(jeu.decors.get(), u"btn_quitter"_s);
+        QTRY_COMPARE(jeu.fins, 1);
+        QCOMPARE(scenario.vus.count(u"choix_Elève"_s), 3);
+        QVERIFY(scenario.fini());
+        QCOMPARE(jeu.decors->parties_finies(), 2);
+        QCOMPARE(rappels(), QStringList{u"KAVRILO"_s});
+        QTest::qWait(50);
+        QCOMPARE(jeu.fins, 1);
+        QCOMPARE(scenario.vus.count(u"choix_Elève"_s), 3);
+    }
+
+    // Game after game unless the command line or the user's setting asks
+    // for one game; the record of answers on unless either turns it off.
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QVariant>("unePartieReglee");
+        QTest::addColumn<QVariant>("resultatsRegles");
+        QTest::addColumn<bool>("unePartie");
+        QTest::addColumn<bool>("resultats");
+        const QVariant rien;
+        QTest::newRow("par défaut") << QStringList{u"Kavrilo"_s} << rien << rien << false << true;
+        QTest::newRow("--une-partie") << QStringList{u"Kavrilo"_s, u"--une-partie"_s} << rien << rien
+                                      << true << true;
+        QTest::newRow("--sans-resultats") << QStringList{u"Kavrilo"_s, u"--echelle"_s, u"2"_s,
+                                                         u"--sans-resultats"_s}
+                                          << rien << rien << false << false;
+        QTest::newRow("réglages") << QStringList{u"Kavrilo"_s} << QVariant(true) << QVariant(false)
+                                  << true << false;
+        QTest::newRow("réglages explicites") << QStringList{u"Kavrilo"_s} << QVariant(false)
+                                             << QVariant(true) << false << true;
+        QTest::newRow("option et réglage") << QStringList{u"Kavrilo"_s, u"--une-partie"_s}
+                                           << QVariant(false) << rien << true << true;
+        // The program's own name is never an option.
+        QTest::newRow("nom du programme") << QStringList{u"--une-partie"_s} << rien << rien << false
+                                          << true;
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QVariant, unePartieReglee);
+        QFETCH(QVariant, resultatsRegles);
+        QFETCH(bool, unePartie);
+        QFETCH(bool, resultats);
+        QTemporaryDir d;
+        QSettings reglages(d.path() + u"/kavrilo.conf"_s, QSettings::IniFormat);
+        if (unePartieReglee.isValid())
+            reglages.setValue(u"jeu/une_partie"_s, unePartieReglee);
+        if (resultatsRegles.isValid())
+            reglages.setValue(u"jeu/resultats"_s, resultatsRegles);
+        const OptionsJeu o = OptionsJeu::lit(arguments, &reglages);
+        QCOMPARE(o.unePartie, unePartie);
+        QCOMPARE(o.resultats, resultats);
+        QCOMPARE(OptionsJeu::lit(arguments, nullptr).unePartie, arguments.mid(1).contains(u"--une-partie"_s));
     }
 
     // A click on the end picture ends at once, without the reminder.

@@ -160,6 +160,43 @@ QImage bouton_joueurs(int largeur, int hauteur, int joueurs, bool allume)
     return image;
 }
 
+// The title screen's way out: a red button with a door and the word, raised,
+// or pressed while held down.
+QImage bouton_quitter(bool enfonce)
+{
+    const int l = 90, h = 50;
+    QImage image = image_unie(l, h, kVertFenetre);
+    QPainter p(&image);
+    prepare(p);
+    const QPointF decalage = enfonce ? QPointF(1, 1) : QPointF(0, 0);
+    const QRectF r = QRectF(2, 2, l - 4, h - 4).translated(decalage);
+    QLinearGradient degrade(0, 0, 0, h);
+    const QColor face = enfonce ? QColor(170, 25, 25) : QColor(215, 45, 40);
+    degrade.setColorAt(0, face.lighter(enfonce ? 110 : 130));
+    degrade.setColorAt(1, face.darker(115));
+    p.setPen(QPen(enfonce ? QColor(255, 220, 200) : Qt::white, 2.5));
+    p.setBrush(degrade);
+    p.drawRoundedRect(r, 11, 11);
+    // A door ajar with an arrow going out of it, then the word.
+    const QRectF porte(r.left() + 7, r.top() + 10, 12, r.height() - 20);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(120, 60, 20));
+    p.drawRect(porte);
+    QPolygonF battant;
+    battant << porte.topLeft() << QPointF(porte.left() + 7, porte.top() + 3)
+            << QPointF(porte.left() + 7, porte.bottom() + 2) << porte.bottomLeft();
+    p.setBrush(QColor(190, 120, 50));
+    p.drawPolygon(battant);
+    p.setPen(QPen(QColor(255, 235, 120), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal y = porte.center().y();
+    p.drawLine(QPointF(porte.left() + 9, y), QPointF(porte.right() + 6, y));
+    p.drawLine(QPointF(porte.right() + 2, y - 4), QPointF(porte.right() + 6, y));
+    p.drawLine(QPointF(porte.right() + 2, y + 4), QPointF(porte.right() + 6, y));
+    texte_contour(p, QRectF(porte.right() + 8, r.top(), r.right() - porte.right() - 11, r.height()),
+                  QStringLiteral("Quitter"), police_px(15, true, 75), Qt::white, QColor(110, 10, 10), 1.2);
+    return image;
+}
+
 // The blinking picture at the start of an answer row.
 QImage bouton_reponse(bool allume)
 {
@@ -326,6 +363,8 @@ QMap<QString, QImage> images_ecrans()
     images.insert(QStringLiteral("BTN2JA.BMP"), bouton_joueurs(131, 82, 2, false));
     images.insert(QStringLiteral("BTN1JE.BMP"), bouton_joueurs(133, 81, 1, true));
     images.insert(QStringLiteral("BTN2JE.BMP"), bouton_joueurs(133, 81, 2, true));
+    images.insert(QStringLiteral("BTNQUITA.BMP"), bouton_quitter(false));
+    images.insert(QStringLiteral("BTNQUITE.BMP"), bouton_quitter(true));
     images.insert(QStringLiteral("btnch1.BMP"), bouton_reponse(true));
     images.insert(QStringLiteral("btnch2.bmp"), bouton_reponse(false));
     images.insert(QStringLiteral("GAGNE_R.BMP"), gagne(true));
