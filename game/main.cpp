@@ -2,6 +2,7 @@
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/hasard.h"
+#include "core/lignecommande.h"
 #include "core/son.h"
 #include "decors.h"
 #include "echellejeu.h"
@@ -14,17 +15,56 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+
+namespace {
+
+// The game's options; its usage is made from this table.
+kav::LigneCommande ligne_commande(const QString &programme)
+{
+    return kav::LigneCommande(
+        programme,
+        QStringLiteral("Le jeu Kavrilo : une course de questions pour un ou deux joueurs, "
+                       "sur les thèmes du dossier du programme."),
+        {
+            {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
+             QStringLiteral("le dossier du programme (ressources, thèmes, circuits) pour cette fois")},
+            {QStringLiteral("echelle"), QStringLiteral("F"),
+             QStringLiteral("l'échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour "
+                            "l'écran (aussi : variable KAVRILO_ECHELLE)")},
+        });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The command line is read before any window: --help, --version and a bad
+    // command line need no display.
+    const QStringList arguments = kav::arguments_programme(argc, argv);
+    kav::LigneCommande ligne = ligne_commande(kav::nom_programme(arguments, QStringLiteral("Kavrilo")));
+    QStringList echelle;
+    {
+        QTextStream sortie(stdout);
+        QTextStream erreurs(stderr);
+        if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
+            return *fin;
+        if (ligne.present(QStringLiteral("echelle"))) {
+            echelle = QStringList{QStringLiteral("--echelle"), ligne.valeur(QStringLiteral("echelle"))};
+            if (!kav::EchelleJeu::demandee(echelle, QString()))
+                return ligne.refuse(QStringLiteral("« %1 » n'est pas une échelle de 0,5 à 8.")
+                                        .arg(echelle.constLast()),
+                                    erreurs);
+        }
+    }
+
     QApplication application(argc, argv);
     kav::prepare_application(application);
     QApplication::setQuitOnLastWindowClosed(false);
     // The board opens on the primary screen: the scale is chosen for it.
     const QScreen *ecran = QGuiApplication::primaryScreen();
     kav::EchelleJeu::applique(
-        application, kav::EchelleJeu::choisit(ecran ? ecran->geometry().size() : QSize(),
-                                              QCoreApplication::arguments(),
+        application, kav::EchelleJeu::choisit(ecran ? ecran->geometry().size() : QSize(), echelle,
                                               qEnvironmentVariable("KAVRILO_ECHELLE")));
 
     kav::MessagesQt messages;
@@ -32,9 +72,10 @@ int main(int argc, char *argv[])
     kav::LecteurQt lecteur;
     kav::Horloge horloge;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
-    const kav::ChoixDossier dossier = kav::prepare_dossier(
-        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments()),
-        messages);
+    kav::EnvironnementDossier environnement =
+        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments());
+    environnement.option = ligne.valeur(QStringLiteral("dossier"));
+    const kav::ChoixDossier dossier = kav::prepare_dossier(environnement, messages);
     kav::initialise_dossiers_jeu(dossier.dossier, messages);
 
     kav::Sonorisation sons(lecteur, hasard);
