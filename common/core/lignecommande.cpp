@@ -164,13 +164,14 @@ QString LigneCommande::commande() const
 QString LigneCommande::usage() const
 {
     QString texte = QStringLiteral("Utilisation :\n");
-    // The program itself, with its settings; then each command.
+    // The program itself, with its settings; then each command, one a line
+    // however long, as help2man reads them for the manual page.
     QString ligne = mProgramme;
     for (const OptionCommande &o : mOptions) {
         if (!o.commande && o.avec.isEmpty())
             ligne += QStringLiteral(" [") + forme(o) + QLatin1Char(']');
     }
-    texte += QStringLiteral("  ") + coupe(ligne, 4, 2) + QLatin1Char('\n');
+    texte += QStringLiteral("  ") + ligne + QLatin1Char('\n');
     for (const OptionCommande &c : mOptions) {
         if (!c.commande)
             continue;
@@ -182,7 +183,7 @@ QString LigneCommande::usage() const
             if (o.avec.contains(c.nom) && !ecrits.contains(tirets(o.nom)))
                 ligne += QStringLiteral(" [") + forme(o) + QLatin1Char(']');
         }
-        texte += QStringLiteral("  ") + coupe(ligne, 4, 2) + QLatin1Char('\n');
+        texte += QStringLiteral("  ") + ligne + QLatin1Char('\n');
     }
     texte += QStringLiteral("  ") + mProgramme + QStringLiteral(" --help | --version\n");
     if (!mDescription.isEmpty()) {
