@@ -25,7 +25,8 @@ QList<OptionCommande> options_editeur()
 {
     return {
         {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
-         QStringLiteral("le dossier du programme (ressources, thèmes, circuits) pour cette fois")},
+         QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
+                        "pour cette fois")},
         {QStringLiteral("verifier"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("vérifie le thème comme le jeu le lira, sans fenêtre : 0 si le jeu le "
                         "propose, 1 s'il le cache"),

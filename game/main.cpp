@@ -28,7 +28,8 @@ kav::LigneCommande ligne_commande(const QString &programme)
                        "sur les thèmes du dossier du programme."),
         {
             {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
-             QStringLiteral("le dossier du programme (ressources, thèmes, circuits) pour cette fois")},
+             QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
+                            "pour cette fois")},
             {QStringLiteral("echelle"), QStringLiteral("F"),
              QStringLiteral("l'échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour "
                             "l'écran (aussi : variable KAVRILO_ECHELLE)")},
