@@ -5,6 +5,7 @@
 #include "importquestions.h"
 #include "questionnaireouvert.h"
 
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/lignecommande.h"
@@ -61,7 +62,8 @@ LigneCommande ligne_commande_editeur(const QString &programme)
         QStringLiteral("Sans commande, ouvre la fenêtre de l'éditeur de questions de Kavrilo. "
                        "Les commandes travaillent sans fenêtre ni écran ; elles finissent par 0 "
                        "en cas de réussite, 1 en cas d'échec, 2 pour une ligne de commande "
-                       "fautive."),
+                       "fautive.\n\n")
+            + ordre_des_dossiers(),
         options_editeur());
 }
 

@@ -25,7 +25,8 @@ kav::LigneCommande ligne_commande(const QString &programme)
     return kav::LigneCommande(
         programme,
         QStringLiteral("Le jeu Kavrilo : une course de questions pour un ou deux joueurs, "
-                       "sur les thèmes du dossier du programme."),
+                       "sur les thèmes du dossier du programme.\n\n")
+            + kav::ordre_des_dossiers(),
         {
             {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
              QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
