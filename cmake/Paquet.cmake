@@ -48,6 +48,23 @@ configure_file(${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.metainfo.xml.in
                ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml @ONLY)
 install(FILES ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml DESTINATION share/metainfo)
 
+# A manual page for each command, made from the program's own --help when the
+# package is built, so that it lists every option the program takes. The game
+# is in the games' section.
+function(kav_page_manuel cible commande section resume)
+  set(page ${KAV_PAQUET_DIR}/manuel/${commande}.${section}.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND sh ${KAV_SOURCE_PAQUET}/page-manuel.sh $<TARGET_FILE:${cible}> ${commande} ${section}
+            ${resume} ${KAV_DATE_VERSION} ${page}
+    DEPENDS ${cible} ${KAV_SOURCE_PAQUET}/page-manuel.sh
+    COMMENT "Writing the manual page of ${commande}"
+    VERBATIM)
+  add_custom_target(manuel-${commande} ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION share/man/man${section})
+endfunction()
+kav_page_manuel(Kavrilo kavrilo 6 "course de questions pour la classe, à un ou deux joueurs")
+kav_page_manuel(Editeur kavrilo-editeur 1 "éditeur de questions et de circuits de Kavrilo")
+
 configure_file(${KAV_SOURCE_PAQUET}/changelog.in ${KAV_PAQUET_DIR}/changelog @ONLY)
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${KAV_PAQUET_DIR}/changelog.gz

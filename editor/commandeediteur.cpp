@@ -11,6 +11,7 @@
 #include "core/dossiers.h"
 #include "core/importtheme.h"
 #include "core/fichiers.h"
+#include "core/lignecommande.h"
 #include "core/theme.h"
 
 #include <QCoreApplication>
@@ -22,18 +23,77 @@ namespace kav {
 
 namespace {
 
-const QString kImporter = QStringLiteral("--importer");
-const QString kExporter = QStringLiteral("--exporter");
-const QString kExporterTheme = QStringLiteral("--exporter-theme");
-const QString kImporterTheme = QStringLiteral("--importer-theme");
-const QString kFenetre = QStringLiteral("--fenetre");
+// The editor's options. A command (an option marked as one) runs without a
+// window; the others set up the window or belong to a command.
+QList<OptionCommande> options_editeur()
+{
+    return {
+        {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
+         QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
+                        "pour cette fois")},
+        {QStringLiteral("verifier"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("vérifie le thème comme le jeu le lira, sans fenêtre : 0 si le jeu le "
+                        "propose, 1 s'il le cache"),
+         {}, true},
+        {QStringLiteral("strict"), QString(),
+         QStringLiteral("un thème que le jeu propose affaibli donne 1 aussi"),
+         {QStringLiteral("verifier")}},
+        {QStringLiteral("importer"), QStringLiteral("FICHIER"),
+         QStringLiteral("importe un fichier GIFT, Aiken ou CSV dans un questionnaire et "
+                        "l'enregistre ; 0 si au moins une question est prise"),
+         {}, true, QStringLiteral("--theme DOSSIER_DU_THEME --questionnaire NN")},
+        {QStringLiteral("theme"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("le thème où importer"), {QStringLiteral("importer")}},
+        {QStringLiteral("questionnaire"), QStringLiteral("NN"),
+         QStringLiteral("le numéro du questionnaire, créé s'il n'existe pas"),
+         {QStringLiteral("importer")}},
+        {QStringLiteral("forcer"), QString(),
+         QStringLiteral("accepte un numéro au-delà du prochain questionnaire libre"),
+         {QStringLiteral("importer")}},
+        {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("écrit le questionnaire NN du thème en GIFT dans FICHIER.gift"), {}, true,
+         QStringLiteral("NN FICHIER.gift")},
+        {QStringLiteral("exporter-theme"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("écrit le thème en un seul fichier FICHIER.kavrilo : ce qu'il utilise, "
+                        "ou tout avec --tout"),
+         {}, true, QStringLiteral("FICHIER.kavrilo")},
+        {QStringLiteral("tout"), QString(),
+         QStringLiteral("met dans le fichier tous les fichiers du thème, même inutilisés"),
+         {QStringLiteral("exporter-theme")}},
+        {QStringLiteral("importer-theme"), QStringLiteral("FICHIER"),
+         QStringLiteral("installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du "
+                        "dossier du programme (ou de --dossier) ; un thème du même nom n'est "
+                        "jamais touché"),
+         {}, true},
+        {QStringLiteral("nom"), QStringLiteral("NOM"),
+         QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
+        {QStringLiteral("fenetre"), QString(),
+         QStringLiteral("fait l'import dans la fenêtre de l'éditeur (double clic sur le fichier)"),
+         {QStringLiteral("importer-theme")}},
+    };
+}
 
-const QString kUsage = QStringLiteral(
-    "Utilisation :\n"
-    "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN\n"
-    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"
-    "  Editeur --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]\n"
-    "  Editeur --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]\n");
+} // namespace
+
+LigneCommande ligne_commande_editeur(const QString &programme)
+{
+    return LigneCommande(
+        programme,
+        QStringLiteral("Sans commande, ouvre la fenêtre de l'éditeur de questions de Kavrilo. "
+                       "Les commandes travaillent sans fenêtre ni écran ; elles finissent par 0 "
+                       "en cas de réussite, 1 en cas d'échec, 2 pour une ligne de commande "
+                       "fautive.\n\n")
+            + ordre_des_dossiers(),
+        options_editeur());
+}
+
+namespace {
+
+QString programme()
+{
+    return nom_programme(QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList(),
+                         QStringLiteral("Editeur"));
+}
 
 // A questionnaire number: 1 to 999 written in digits.
 int numero(const QString &texte)
@@ -48,26 +108,43 @@ QString dossier_theme(const QString &texte)
     return avec_separateur(QDir::fromNativeSeparators(texte));
 }
 
-int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+int refuse_numero(const LigneCommande &ligne, const QString &texte, QTextStream &erreurs)
 {
-    QString fichier;
-    QString theme;
-    QString nn;
-    for (int i = 0; i + 1 < a.size(); i += 2) {
-        if (a.at(i) == kImporter)
-            fichier = a.at(i + 1);
-        else if (a.at(i) == QLatin1String("--theme"))
-            theme = a.at(i + 1);
-        else if (a.at(i) == QLatin1String("--questionnaire"))
-            nn = a.at(i + 1);
-        else
-            fichier.clear();
-    }
+    return ligne.refuse(
+        QStringLiteral("« %1 » n'est pas un numéro de questionnaire (1 à 999).").arg(texte), erreurs);
+}
+
+int refuse_arguments(const LigneCommande &ligne, QTextStream &erreurs)
+{
+    return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».")
+                            .arg(ligne.positionnels().constFirst()),
+                        erreurs);
+}
+
+int verifie(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    if (!ligne.positionnels().isEmpty())
+        return refuse_arguments(ligne, erreurs);
+    return verifie_en_ligne(ligne.valeur(QStringLiteral("verifier")),
+                            ligne.present(QStringLiteral("strict")), sortie, erreurs);
+}
+
+int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    const QString fichier = ligne.valeur(QStringLiteral("importer"));
+    const QString theme = ligne.valeur(QStringLiteral("theme"));
+    const QString nn = ligne.valeur(QStringLiteral("questionnaire"));
     const int n = numero(nn);
-    if (a.size() != 6 || fichier.isEmpty() || theme.isEmpty() || n == 0) {
-        erreurs << kUsage;
-        return 2;
-    }
+    if (!ligne.positionnels().isEmpty())
+        return refuse_arguments(ligne, erreurs);
+    if (fichier.isEmpty())
+        return ligne.refuse(QStringLiteral("Il manque le fichier à importer."), erreurs);
+    if (theme.isEmpty())
+        return ligne.refuse(QStringLiteral("Il manque --theme DOSSIER_DU_THEME."), erreurs);
+    if (!ligne.present(QStringLiteral("questionnaire")))
+        return ligne.refuse(QStringLiteral("Il manque --questionnaire NN."), erreurs);
+    if (n == 0)
+        return refuse_numero(ligne, nn, erreurs);
     const QString dossier = dossier_theme(theme);
     if (!dossier_existe(resoudre_chemin(dossier))) {
         erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
@@ -122,14 +199,19 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     return 0;
 }
 
-int exporte(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
 {
-    const int n = a.size() == 4 ? numero(a.at(2)) : 0;
-    if (n == 0) {
-        erreurs << kUsage;
-        return 2;
-    }
-    const QString chemin = nom_questionnaire(dossier_theme(a.at(1)), n);
+    // --exporter DOSSIER_DU_THEME NN FICHIER.gift
+    const QStringList a = QStringList{ligne.valeur(QStringLiteral("exporter"))} + ligne.positionnels();
+    if (a.size() < 3)
+        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire ou le fichier GIFT."),
+                            erreurs);
+    if (a.size() > 3)
+        return refuse_arguments(ligne, erreurs);
+    const int n = numero(a.at(1));
+    if (n == 0)
+        return refuse_numero(ligne, a.at(1), erreurs);
+    const QString chemin = nom_questionnaire(dossier_theme(a.at(0)), n);
     if (!QFileInfo::exists(resoudre_chemin(chemin))) {
         erreurs << QStringLiteral("Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
         return 1;
@@ -141,81 +223,51 @@ int exporte(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
         return 1;
     }
     QString erreur;
-    if (!ecrit_octets(a.at(3), exporte_gift(lu.intitule, lu.fiches), &erreur)) {
-        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(3), erreur);
+    if (!ecrit_octets(a.at(2), exporte_gift(lu.intitule, lu.fiches), &erreur)) {
+        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
         return 1;
     }
     int nombre = 0;
     for (const FicheQuestion &f : lu.fiches)
         nombre += f.question.trimmed().isEmpty() ? 0 : 1;
-    sortie << QStringLiteral("%1 question(s) exportée(s) vers %2\n").arg(nombre).arg(a.at(3));
+    sortie << QStringLiteral("%1 question(s) exportée(s) vers %2\n").arg(nombre).arg(a.at(2));
     return 0;
 }
 
-int exporteTheme(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+int exporteTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
 {
-    QStringList positions;
-    bool tout = false;
-    for (int i = 1; i < a.size(); ++i) {
-        if (a.at(i) == QLatin1String("--tout"))
-            tout = true;
-        else if (a.at(i).startsWith(QLatin1String("--")))
-            positions.append(QString()); // an unknown option spoils the count
-        else
-            positions.append(a.at(i));
-    }
-    if (positions.size() != 2 || positions.contains(QString())) {
-        erreurs << kUsage;
-        return 2;
-    }
+    // --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]
+    const QStringList reste = ligne.positionnels();
+    if (reste.isEmpty())
+        return ligne.refuse(QStringLiteral("Il manque le fichier .kavrilo à écrire."), erreurs);
+    if (reste.size() > 1)
+        return refuse_arguments(ligne, erreurs);
     QString erreur;
     int nombre = 0;
-    if (!exporte_theme(dossier_theme(positions.at(0)), positions.at(1), tout, &erreur, &nombre)) {
+    if (!exporte_theme(dossier_theme(ligne.valeur(QStringLiteral("exporter-theme"))), reste.at(0),
+                       ligne.present(QStringLiteral("tout")), &erreur, &nombre)) {
         erreurs << QStringLiteral("Le thème n'a pas été exporté : %1\n").arg(erreur);
         return 1;
     }
-    sortie << QStringLiteral("%1 fichier(s) du thème exporté(s) vers %2\n").arg(nombre).arg(positions.at(1));
+    sortie << QStringLiteral("%1 fichier(s) du thème exporté(s) vers %2\n").arg(nombre).arg(reste.at(0));
     return 0;
 }
 
-// The value given after an option, as "--option VALEUR" or "--option=VALEUR";
-// *present tells whether the option was given.
-QString valeurOption(const QStringList &a, const QString &option, bool *present)
+int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
 {
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.at(i) == option) {
-            *present = true;
-            return a.value(i + 1);
-        }
-        if (a.at(i).startsWith(option + QLatin1Char('='))) {
-            *present = true;
-            return a.at(i).mid(option.size() + 1);
-        }
-    }
-    return QString();
-}
-
-int importeTheme(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
-{
-    bool avecFichier = false;
-    bool avecNom = false;
-    bool avecDossier = false;
-    const QString fichier = valeurOption(a, kImporterTheme, &avecFichier);
-    const QString nom = valeurOption(a, QStringLiteral("--nom"), &avecNom);
-    const QString dossier = valeurOption(a, QStringLiteral("--dossier"), &avecDossier);
-    int attendus = 2 + (avecNom ? 2 : 0) + (avecDossier ? 2 : 0);
-    for (const QString &x : a)
-        attendus -= x.contains(QLatin1Char('=')) && x.startsWith(QLatin1String("--")) ? 1 : 0;
-    if (fichier.isEmpty() || (avecNom && nom.isEmpty()) || (avecDossier && dossier.isEmpty())
-        || a.size() != attendus) {
-        erreurs << kUsage;
-        return 2;
-    }
-    QString programme = dossier;
+    // --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]
+    if (!ligne.positionnels().isEmpty())
+        return refuse_arguments(ligne, erreurs);
+    const QString fichier = ligne.valeur(QStringLiteral("importer-theme"));
+    const bool avecNom = ligne.present(QStringLiteral("nom"));
+    const QString nom = ligne.valeur(QStringLiteral("nom"));
+    if (avecNom && nom.trimmed().isEmpty())
+        return ligne.refuse(QStringLiteral("Le nom donné par --nom est vide."), erreurs);
+    QString programme = ligne.valeur(QStringLiteral("dossier"));
     if (programme.isEmpty()) {
         const QString executables = dossier_executables().isEmpty() ? QCoreApplication::applicationDirPath()
                                                                     : dossier_executables();
-        programme = choisit_dossier(environnement_courant(executables, QStringList{QString()} + a)).dossier;
+        programme = choisit_dossier(environnement_courant(executables, QStringList{QString()})).dossier;
     }
     const QString themes = dans_dossier(avec_separateur(QDir::fromNativeSeparators(programme)), QStringLiteral("themes/"));
     const BilanImport bilan =
@@ -225,45 +277,37 @@ int importeTheme(const QStringList &a, QTextStream &sortie, QTextStream &erreurs
         return 1;
     }
     sortie << QStringLiteral("Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
-    for (const QString &ligne : verifie_theme_editeur(bilan.dossierTheme).lignes())
-        sortie << ligne << '\n';
+    for (const QString &ligneVerification : verifie_theme_editeur(bilan.dossierTheme).lignes())
+        sortie << ligneVerification << '\n';
     return 0;
 }
 
 } // namespace
 
-bool est_commande_editeur(const QStringList &arguments)
+QString theme_a_importer_en_fenetre(const LigneCommande &ligne)
 {
-    if (arguments.isEmpty())
-        return false;
-    if (arguments.first() == kImporter || arguments.first() == kExporter || arguments.first() == kExporterTheme)
-        return true;
-    bool present = false;
-    valeurOption(arguments, kImporterTheme, &present);
-    return present && !arguments.contains(kFenetre);
-}
-
-QString theme_a_importer_en_fenetre(const QStringList &arguments)
-{
-    bool present = false;
-    const QString fichier = valeurOption(arguments, kImporterTheme, &present);
-    return arguments.contains(kFenetre) ? fichier : QString();
+    return ligne.commande() == QLatin1String("importer-theme") && ligne.present(QStringLiteral("fenetre"))
+               ? ligne.valeur(QStringLiteral("importer-theme"))
+               : QString();
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
 {
-    if (arguments.value(0) == kImporter)
-        return importe(arguments, sortie, erreurs);
-    if (arguments.value(0) == kExporter)
-        return exporte(arguments, sortie, erreurs);
-    if (arguments.value(0) == kExporterTheme)
-        return exporteTheme(arguments, sortie, erreurs);
-    bool present = false;
-    valeurOption(arguments, kImporterTheme, &present);
-    if (present)
-        return importeTheme(arguments, sortie, erreurs);
-    erreurs << kUsage;
-    return 2;
+    LigneCommande ligne = ligne_commande_editeur(programme());
+    if (const std::optional<int> fin = ligne.analyse(QStringList{programme()} + arguments, sortie, erreurs))
+        return *fin;
+    const QString commande = ligne.commande();
+    if (commande == QLatin1String("verifier"))
+        return verifie(ligne, sortie, erreurs);
+    if (commande == QLatin1String("importer"))
+        return importe(ligne, sortie, erreurs);
+    if (commande == QLatin1String("exporter"))
+        return exporte(ligne, sortie, erreurs);
+    if (commande == QLatin1String("exporter-theme"))
+        return exporteTheme(ligne, sortie, erreurs);
+    if (commande == QLatin1String("importer-theme"))
+        return importeTheme(ligne, sortie, erreurs);
+    return ligne.refuse(QStringLiteral("Aucune commande n'est donnée."), erreurs);
 }
 
 } // namespace kav

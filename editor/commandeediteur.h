@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/lignecommande.h"
+
 #include <QStringList>
 
 class QTextStream;
 
 namespace kav {
 
-// The editor's work without a window, for a whole bank at once:
-//   --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN
+// The editor's command line, read with QCommandLineParser before any window:
+//   --verifier DOSSIER_DU_THEME [--strict]
+//     the theme check on sortie: the window's header line, then the reasons;
+//     0 when the game offers the theme (weakened too, unless --strict), 1 when
+//     it hides it.
+//   --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN [--forcer]
 //     imports into that questionnaire and saves it, creating it with the
 //     file's name as its title when it does not exist; the report goes to
 //     sortie; exit code 0 when at least one question was taken.
@@ -22,13 +28,20 @@ namespace kav {
 //     then becomes the first free one of NOM_2, NOM_3... (a NOM given and
 //     taken is refused). Ends with the theme's check. With --fenetre, the
 //     import is the editor window's, as a double click on the file starts it.
+//   --help, --version: the French usage or the version on sortie, 0.
+// A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
-bool est_commande_editeur(const QStringList &arguments);
+
+// The editor's options and usage; programme is the name the usage shows.
+LigneCommande ligne_commande_editeur(const QString &programme);
+
+// Runs the command that the arguments give (or the usage, the version, the
+// refusal of a bad command line) and gives the exit code.
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs);
 
 // The archive to import in the editor's window ("--importer-theme FICHIER
-// --fenetre"), empty when the arguments ask for none.
-QString theme_a_importer_en_fenetre(const QStringList &arguments);
+// --fenetre"), empty when the command line read asks for none.
+QString theme_a_importer_en_fenetre(const LigneCommande &ligne);
 
 } // namespace kav

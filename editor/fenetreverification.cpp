@@ -35,18 +35,31 @@ VerificationTheme verifie_theme_editeur(const QString &dossierTheme)
     return verifie_theme(dossierTheme, options);
 }
 
-int verifie_en_ligne(const QString &dossierTheme, QTextStream &sortie)
+QString entete_verification(const VerificationTheme &verification)
+{
+    if (verification.pret())
+        return QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque.");
+    if (verification.offert())
+        return QStringLiteral("Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :");
+    return QStringLiteral("Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :");
+}
+
+int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sortie,
+                     QTextStream &erreurs)
 {
     const QString dossier = resoudre_chemin(dossierTheme);
     if (dossierTheme.isEmpty() || !QFileInfo(dossier).isDir()) {
-        sortie << QStringLiteral("Le dossier « ") << QDir::toNativeSeparators(dossierTheme)
-               << QStringLiteral(" » n'existe pas.") << Qt::endl;
+        erreurs << QStringLiteral("Le dossier « ") << QDir::toNativeSeparators(dossierTheme)
+                << QStringLiteral(" » n'existe pas.") << Qt::endl;
         return 1;
     }
     const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier));
+    sortie << entete_verification(v) << Qt::endl;
     for (const QString &ligne : v.lignes())
         sortie << ligne << Qt::endl;
-    return v.pret() ? 0 : 1;
+    if (!v.offert())
+        return 1;
+    return strict && !v.pret() ? 1 : 0;
 }
 
 FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *parent)
@@ -72,14 +85,8 @@ FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *p
     auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"),
                                    QStringLiteral("Thème : ") + titre, 120, 120, 9360, 255);
     entete->setTextFormat(Qt::PlainText);
-    auto *explication = look::etiquette(
-        this, QStringLiteral("Etiq_explication"),
-        mResultat.pret()
-            ? QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque.")
-            : mResultat.offert()
-                  ? QStringLiteral("Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :")
-                  : QStringLiteral("Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :"),
-        120, 420, 9360, 255);
+    auto *explication = look::etiquette(this, QStringLiteral("Etiq_explication"),
+                                        entete_verification(mResultat), 120, 420, 9360, 255);
     explication->setFont(look::sansSerif(false));
 
     mLignes = new QListWidget(this);

@@ -13,10 +13,17 @@ namespace kav {
 // reader the programs show them with, sounds by their header.
 VerificationTheme verifie_theme_editeur(const QString &dossierTheme);
 
-// "Editeur --verifier DOSSIER_DU_THEME": the check's lines on `sortie`, one
-// a line; gives the exit code, 0 when the theme is ready and 1 otherwise. No
-// window is made, so any number of themes can be checked from a script.
-int verifie_en_ligne(const QString &dossierTheme, QTextStream &sortie);
+// The line above the reasons, the same in the window and on the command line:
+// whether the game offers the theme as saved.
+QString entete_verification(const VerificationTheme &verification);
+
+// "Editeur --verifier DOSSIER_DU_THEME [--strict]": the header line and the
+// check's lines on `sortie`, one a line; gives the exit code, 0 when the game
+// offers the theme, even weakened (unless strict), and 1 when it hides it. A
+// missing folder is said on `erreurs`, with 1. No window is made, so any
+// number of themes can be checked from a script.
+int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sortie,
+                     QTextStream &erreurs);
 
 // "Outils > Vérifier le thème...": why the game would hide the theme of the
 // open questionnaire or skip part of it, one line per reason, or the line

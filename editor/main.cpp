@@ -4,44 +4,30 @@
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/hasard.h"
+#include "core/lignecommande.h"
 #include "core/services.h"
 #include "ui/application.h"
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
-#include "fenetreverification.h"
-
 #include <QApplication>
 #include <QTextStream>
 
-#include <cstdio>
-#include <cstring>
-
 int main(int argc, char *argv[])
 {
-    // "--verifier DOSSIER_DU_THEME": the theme check on standard output, with
-    // no window and no display needed.
-    if (argc >= 2 && std::strcmp(argv[1], "--verifier") == 0) {
-        QCoreApplication application(argc, argv);
-        QTextStream sortie(stdout);
-        sortie.setEncoding(QStringConverter::Utf8);
-        if (argc != 3) {
-            QTextStream(stderr) << QStringLiteral("Usage : Editeur --verifier DOSSIER_DU_THEME") << Qt::endl;
-            return 1;
-        }
-        return kav::verifie_en_ligne(QString::fromLocal8Bit(argv[2]), sortie);
-    }
-    // The commands for a whole bank run without any window, so without a
-    // display either.
+    // The command line is read before any window: the commands, --help,
+    // --version and a bad command line run with no display at all.
+    const QStringList arguments = kav::arguments_programme(argc, argv);
+    kav::LigneCommande ligne =
+        kav::ligne_commande_editeur(kav::nom_programme(arguments, QStringLiteral("Editeur")));
     {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        if (kav::est_commande_editeur(arguments)) {
+        QTextStream sortie(stdout);
+        QTextStream erreurs(stderr);
+        if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
+            return *fin;
+        if (!ligne.commande().isEmpty() && kav::theme_a_importer_en_fenetre(ligne).isEmpty()) {
             QCoreApplication application(argc, argv);
-            QTextStream sortie(stdout);
-            QTextStream erreurs(stderr);
-            return kav::execute_commande_editeur(arguments, sortie, erreurs);
+            return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs);
         }
     }
 
@@ -50,9 +36,10 @@ int main(int argc, char *argv[])
 
     kav::MessagesQt messages;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
-    const kav::ChoixDossier dossier = kav::prepare_dossier(
-        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments()),
-        messages);
+    kav::EnvironnementDossier environnement =
+        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments());
+    environnement.option = ligne.valeur(QStringLiteral("dossier"));
+    const kav::ChoixDossier dossier = kav::prepare_dossier(environnement, messages);
     kav::initialise_dossiers_editeur(dossier.dossier);
 
     kav::HasardStandard hasard;

@@ -2,6 +2,7 @@
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/hasard.h"
+#include "core/lignecommande.h"
 #include "core/son.h"
 #include "decors.h"
 #include "echellejeu.h"
@@ -16,32 +17,63 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTextStream>
 
-#include <cstdio>
-#include <cstring>
+namespace {
+
+// The game's options; its usage is made from this table.
+kav::LigneCommande ligne_commande(const QString &programme)
+{
+    return kav::LigneCommande(
+        programme,
+        QStringLiteral("Le jeu Kavrilo : une course de questions pour un ou deux joueurs, "
+                       "sur les thèmes du dossier du programme.\n\n")
+            + kav::ordre_des_dossiers(),
+        {
+            {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
+             QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
+                            "pour cette fois")},
+            {QStringLiteral("echelle"), QStringLiteral("F"),
+             QStringLiteral("l'échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour "
+                            "l'écran (aussi : variable KAVRILO_ECHELLE)")},
+            {QStringLiteral("une-partie"), QString(),
+             QStringLiteral("le programme s'arrête après une partie, au lieu de revenir à l'écran "
+                            "titre pour les joueurs suivants")},
+            {QStringLiteral("sans-resultats"), QString(),
+             QStringLiteral("les réponses ne sont pas enregistrées dans le journal de la classe")},
+        });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            const QString usage =
-                QStringLiteral("Utilisation : Kavrilo [--dossier DOSSIER] [--echelle F] [--une-partie] "
-                               "[--sans-resultats]\n"
-                               "  --dossier DOSSIER  le dossier du programme (ressources, thèmes, circuits)\n"
-                               "  --echelle F        l'échelle d'affichage, de 0,5 à 8\n")
-                + kav::OptionsJeu::aide();
-            std::fputs(usage.toLocal8Bit().constData(), stdout);
-            return 0;
+    // The command line is read before any window: --help, --version and a bad
+    // command line need no display.
+    const QStringList arguments = kav::arguments_programme(argc, argv);
+    kav::LigneCommande ligne = ligne_commande(kav::nom_programme(arguments, QStringLiteral("Kavrilo")));
+    QStringList echelle;
+    {
+        QTextStream sortie(stdout);
+        QTextStream erreurs(stderr);
+        if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
+            return *fin;
+        if (ligne.present(QStringLiteral("echelle"))) {
+            echelle = QStringList{QStringLiteral("--echelle"), ligne.valeur(QStringLiteral("echelle"))};
+            if (!kav::EchelleJeu::demandee(echelle, QString()))
+                return ligne.refuse(QStringLiteral("« %1 » n'est pas une échelle de 0,5 à 8.")
+                                        .arg(echelle.constLast()),
+                                    erreurs);
         }
     }
+
     QApplication application(argc, argv);
     kav::prepare_application(application);
     QApplication::setQuitOnLastWindowClosed(false);
     // The board opens on the primary screen: the scale is chosen for it.
     const QScreen *ecran = QGuiApplication::primaryScreen();
     kav::EchelleJeu::applique(
-        application, kav::EchelleJeu::choisit(ecran ? ecran->geometry().size() : QSize(),
-                                              QCoreApplication::arguments(),
+        application, kav::EchelleJeu::choisit(ecran ? ecran->geometry().size() : QSize(), echelle,
                                               qEnvironmentVariable("KAVRILO_ECHELLE")));
 
     kav::MessagesQt messages;
@@ -49,9 +81,10 @@ int main(int argc, char *argv[])
     kav::LecteurQt lecteur;
     kav::Horloge horloge;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
-    const kav::ChoixDossier dossier = kav::prepare_dossier(
-        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments()),
-        messages);
+    kav::EnvironnementDossier environnement =
+        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments());
+    environnement.option = ligne.valeur(QStringLiteral("dossier"));
+    const kav::ChoixDossier dossier = kav::prepare_dossier(environnement, messages);
     kav::initialise_dossiers_jeu(dossier.dossier, messages);
 
     kav::Sonorisation sons(lecteur, hasard);

@@ -265,6 +265,15 @@ ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages
     return choix;
 }
 
+QString ordre_des_dossiers()
+{
+    return QStringLiteral(
+        "Sans --dossier, le dossier du programme est celui des programmes quand il contient "
+        "les données du jeu, sinon celui de la variable KAVRILO_DOSSIER, sinon la première "
+        "ligne de /etc/kavrilo.conf, sinon ~/.local/share/kavrilo/, préparé au premier "
+        "lancement.");
+}
+
 QString &dossier_executables()
 {
     static QString dossier;

@@ -87,6 +87,9 @@ EnvironnementDossier environnement_courant(const QString &dossierExecutable,
 // used all the same.
 ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages &messages);
 
+// The order above in French, for the programs' usage.
+QString ordre_des_dossiers();
+
 // The folder of the running programs themselves (where "Editeur" lies), which
 // an installed package keeps apart from the program folder.
 QString &dossier_executables();

@@ -8,6 +8,7 @@
 #include "core/theme.h"
 #include "outils.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +24,7 @@ struct Sortie
 {
     int code = -1;
     QStringList lignes;
+    QString erreurs;
 };
 
 // The editor program, with no display at all: the check must need none.
@@ -40,6 +42,7 @@ Sortie lanceVerifier(const QStringList &arguments)
     Sortie s;
     s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    s.erreurs = QString::fromUtf8(p.readAllStandardError());
     return s;
 }
 
@@ -77,36 +80,72 @@ private Q_SLOTS:
         QVERIFY2(dossier_existe(dossier), qPrintable(dossier));
         const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier));
         QVERIFY2(v.pret(), qPrintable(v.lignes().join(QLatin1Char('\n'))));
-        const Sortie s = lanceVerifier({dossier});
-        QCOMPARE(s.lignes, QStringList{QStringLiteral("Ce thème est prêt pour le jeu.")});
-        QCOMPARE(s.code, 0);
+        for (const QStringList &strict : {QStringList(), QStringList{QStringLiteral("--strict")}}) {
+            const Sortie s = lanceVerifier(QStringList{dossier} + strict);
+            QCOMPARE(s.lignes,
+                     (QStringList{QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque."),
+                                  QStringLiteral("Ce thème est prêt pour le jeu.")}));
+            QCOMPARE(s.code, 0);
+        }
+    }
+
+    // The window's header line, then the reasons. 0 when the game offers the
+    // theme, even weakened; 1 when it hides it; --strict makes a weakened
+    // theme 1 too.
+    void themeAbimeEnLigne_data()
+    {
+        QTest::addColumn<bool>("cache");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("entete");
+        QTest::addColumn<int>("code");
+        const QString cache = QStringLiteral(
+            "Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :");
+        const QString affaibli = QStringLiteral(
+            "Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :");
+        QTest::newRow("caché") << true << false << cache << 1;
+        QTest::newRow("caché, strict") << true << true << cache << 1;
+        QTest::newRow("affaibli") << false << false << affaibli << 0;
+        QTest::newRow("affaibli, strict") << false << true << affaibli << 1;
     }
 
     void themeAbimeEnLigne()
     {
+        QFETCH(bool, cache);
+        QFETCH(bool, strict);
+        QFETCH(QString, entete);
+        QFETCH(int, code);
         QTemporaryDir racine;
         const QString t = themeAbime(racine.path());
-        const QStringList attendues = verifie_theme_editeur(t).lignes();
-        QCOMPARE(attendues.size(), 2);
-        QVERIFY(attendues.at(0).startsWith("Il manque le questionnaire 02"_s));
-        QVERIFY(attendues.at(1).contains("ABSENT.BMP"_s));
-        const Sortie s = lanceVerifier({t});
-        QCOMPARE(s.lignes, attendues);
-        QCOMPARE(s.code, 1);
-        // Only weakened: still not ready, so still 1.
-        QVERIFY(QFile::remove(t + QStringLiteral("QUESTION/SERIE_03.TXT")));
-        const Sortie affaibli = lanceVerifier({t});
-        QCOMPARE(affaibli.lignes.size(), 1);
-        QCOMPARE(affaibli.code, 1);
+        // Without the gap before it, the theme is only weakened.
+        if (!cache)
+            QVERIFY(QFile::remove(t + QStringLiteral("QUESTION/SERIE_03.TXT")));
+        const QStringList raisons = verifie_theme_editeur(t).lignes();
+        QCOMPARE(raisons.size(), cache ? 2 : 1);
+        QVERIFY(raisons.constLast().contains("ABSENT.BMP"_s));
+        const Sortie s = lanceVerifier(strict ? QStringList{t, QStringLiteral("--strict")} : QStringList{t});
+        QCOMPARE(s.lignes, QStringList{entete} + raisons);
+        QCOMPARE(s.code, code);
+        QCOMPARE(s.erreurs, QString());
+        // The window says the same above its list.
+        FenetreVerification f(t);
+        auto *explication = f.findChild<QLabel *>(QStringLiteral("Etiq_explication"));
+        QVERIFY(explication);
+        QCOMPARE(explication->text(), entete);
     }
 
     void argumentsFautifs()
     {
-        QCOMPARE(lanceVerifier({}).code, 1);
+        // A bad command line: 2, with the reason on standard error.
+        const Sortie vide = lanceVerifier({});
+        QCOMPARE(vide.code, 2);
+        QVERIFY(vide.lignes.isEmpty());
+        QVERIFY2(vide.erreurs.contains("Il manque la valeur de --verifier"_s), qPrintable(vide.erreurs));
+        // A folder that is not there: 1, said on standard error.
         QTemporaryDir racine;
         const Sortie absent = lanceVerifier({racine.path() + QStringLiteral("/NULLE_PART")});
         QCOMPARE(absent.code, 1);
-        QCOMPARE(absent.lignes.size(), 1);
+        QVERIFY(absent.lignes.isEmpty());
+        QVERIFY2(absent.erreurs.contains("NULLE_PART » n'existe pas."_s), qPrintable(absent.erreurs));
     }
 
     // The window lists the same lines, the ones that hide the theme first.
