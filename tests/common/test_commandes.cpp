@@ -54,11 +54,14 @@ Resultat lance(const QString &programme, const QStringList &arguments, const QSt
     return r;
 }
 
-const QStringList kOptionsJeu{u"--dossier DOSSIER"_s, u"--echelle F"_s, u"--help"_s, u"--version"_s};
+const QStringList kOptionsJeu{u"--dossier DOSSIER"_s, u"--echelle F"_s, u"--une-partie"_s,
+                              u"--sans-resultats"_s, u"--help"_s, u"--version"_s};
 const QStringList kOptionsEditeur{u"--dossier DOSSIER"_s, u"--verifier DOSSIER_DU_THEME"_s,
                                   u"--strict"_s, u"--importer FICHIER"_s,
                                   u"--theme DOSSIER_DU_THEME"_s, u"--questionnaire NN"_s,
-                                  u"--forcer"_s, u"--exporter DOSSIER_DU_THEME"_s, u"--help"_s,
+                                  u"--forcer"_s, u"--exporter DOSSIER_DU_THEME"_s,
+                                  u"--exporter-theme DOSSIER_DU_THEME"_s, u"--tout"_s,
+                                  u"--importer-theme FICHIER"_s, u"--nom NOM"_s, u"--help"_s,
                                   u"--version"_s};
 
 } // namespace
@@ -92,7 +95,7 @@ private Q_SLOTS:
         const QString usage = u"Utilisation :\n"_s;
         const QList<Cas> cas{
             {"jeu --help", jeu, {u"--help"_s}, 0, false,
-             QStringList{usage, u"  Kavrilo [--dossier DOSSIER] [--echelle F]\n"_s} + kOptionsJeu},
+             QStringList{usage, u"  Kavrilo [--dossier DOSSIER] [--echelle F] [--une-partie] [--sans-resultats]\n"_s} + kOptionsJeu},
             {"jeu -h", jeu, {u"-h"_s}, 0, false, {usage}},
             {"jeu --version", jeu, {u"--version"_s}, 0, false, {u"Kavrilo "_s + version + u"\n"_s}},
             {"jeu option inconnue", jeu, {u"--echele=2"_s}, 2, true,
