@@ -302,7 +302,7 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     }
     // A file whose last line lacks its CR LF gets one, so the block starts on
     // a line of its own.
-    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith("\r\n"))
+    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n'))
         octets += "\r\n";
     octets += assemble_lignes(lignes_fiche(fiche));
     return ecrit_octets(reel, octets, erreur);

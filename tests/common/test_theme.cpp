@@ -414,8 +414,9 @@ private Q_SLOTS:
         QTest::newRow("fichier ordinaire") << questionnaire(2, "T", blocs(2)) << QByteArray();
         QTest::newRow("sans CR LF final") << QByteArray("001\r\nT\r\nQ1\r\nR\r\nR\r\nR\r\nR\r\nR\r\n-----")
                                           << QByteArray("\r\n");
+        // A last LF already ends the line: no empty line before the block.
         QTest::newRow("LF seul final") << QByteArray("001\r\nT\r\nQ1\r\nR\r\nR\r\nR\r\nR\r\nR\r\n-----\n")
-                                       << QByteArray("\r\n");
+                                       << QByteArray();
         QTest::newRow("CR final") << QByteArray("001\r\nT\r") << QByteArray();
     }
 
@@ -567,8 +568,9 @@ private Q_SLOTS:
         QTest::newRow("octets binaires")
             << QByteArray(binaire, sizeof binaire - 1)
             << 1 << QString(u"Q\0"_qs) << 0 << 1 << QString(u"Q\0"_qs) << 5;
-        QTest::newRow("LF seuls") << QByteArray("001\nT\nQ\nR\nR\nR\nR\nR\n-----\n") << 0 << QString() << 1
-                                  << 1 << QString() << 0;
+        // Lines ended by LF alone are lines, as any Unix tool writes them.
+        QTest::newRow("LF seuls") << QByteArray("001\nT\nQ\nR\nR\nR\nR\nR\n-----\n") << 1 << u"Q"_qs << 1
+                                  << 1 << u"Q"_qs << 5;
     }
 
     void fichiersAbimes()
@@ -598,6 +600,76 @@ private Q_SLOTS:
         ecrit_brut(dir.filePath(u"QUESTION/SERIE_01.TXT"_qs), octets);
         const ListeJeu liste = liste_questionnaires_jeu(dir.path(), hasard);
         QCOMPARE(liste.entrees[0].ordre.size(), 2 * std::clamp(nombreEntete, 0, 99));
+    }
+
+    // The same questionnaire and descriptor with other line ends: every
+    // reader of both programs sees what the CR LF file gives, and the
+    // editor's save writes CR LF again. A file written by a Unix tool used
+    // to open empty in the editor, whose save then wiped it.
+    void finsDeLigne_data()
+    {
+        QTest::addColumn<QByteArray>("fin");   // "" for a mix of the three
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR seul") << QByteArray("\r");
+        QTest::newRow("melange") << QByteArray();
+    }
+
+    void finsDeLigne()
+    {
+        QFETCH(QByteArray, fin);
+        QTemporaryDir dir;
+        const QString theme = dir.path() + u"/"_qs;
+        const QString fichier = nom_questionnaire(theme, 1);
+        FicheQuestion simple;
+        simple.question = u"2 + 2 ?"_qs;
+        simple.reponses = {u"4"_qs, u"3"_qs, u"5"_qs, u"22"_qs, u"0"_qs};
+        QDir().mkpath(theme + u"QUESTION"_qs);
+        QVERIFY(ecrit_questionnaire(fichier, u"Le Nil"_qs, {ficheComplete(), simple}));
+        QVERIFY(ecrit_descripteur(theme, {u"Le fleuve"_qs, u"Moi"_qs, 1}));
+        const QByteArray reference = lit_brut(fichier);
+        const LectureQuestionnaire attendue = lit_questionnaire(fichier);
+        const QuestionJeu jeuAttendu = lit_question_jeu(fichier, 1, theme);
+        const LectureJeu blocsAttendus = lit_blocs_jeu(fichier);
+
+        auto change = [&fin](const QByteArray &crlf) {
+            QList<QByteArray> lignes = crlf.split('\n');
+            QByteArray sortie;
+            static const QByteArray fins[] = {"\n", "\r\n", "\r"};
+            for (int i = 0; i < lignes.size() - 1; ++i) {
+                QByteArray l = lignes.at(i);
+                l.chop(1); // its CR
+                sortie += l + (fin.isEmpty() ? fins[i % 3] : fin);
+            }
+            return sortie;
+        };
+        ecrit_brut(fichier, change(reference));
+        ecrit_brut(theme + u"DESCR.TXT"_qs, change("Le fleuve\r\nMoi\r\n1\r\n"));
+
+        const LectureQuestionnaire l = lit_questionnaire(fichier);
+        QCOMPARE(l.intitule, attendue.intitule);
+        QCOMPARE(l.fiches, attendue.fiches);
+        const QuestionJeu q = lit_question_jeu(fichier, 1, theme);
+        QCOMPARE(q.fiche, jeuAttendu.fiche);
+        QCOMPARE(q.nbReponses, 5);
+        QCOMPARE(lit_question_jeu(fichier, 2, theme).fiche.reponses, simple.reponses);
+        const LectureJeu blocs = lit_blocs_jeu(fichier);
+        QCOMPARE(blocs.blocs.size(), blocsAttendus.blocs.size());
+        QVERIFY(blocs.blocs.last().ferme);
+        const Entete e = lit_entete(fichier);
+        QCOMPARE(e.nombre, 2);
+        QCOMPARE(e.intitule, u"Le Nil"_qs);
+        HasardStandard hasard(1);
+        QCOMPARE(liste_questionnaires_jeu(theme, hasard).entrees[0].titre, u"01Le Nil"_qs);
+        const auto d = lit_descripteur(theme);
+        QVERIFY(d);
+        QCOMPARE(d->description, u"Le fleuve"_qs);
+        QCOMPARE(d->auteur, u"Moi"_qs);
+        QCOMPARE(d->explications, 1);
+        QVERIFY(theme_jouable(theme));
+        // The save writes CR LF, byte for byte what the reference holds.
+        QVERIFY(ecrit_questionnaire(fichier, l.intitule, l.fiches));
+        QCOMPARE(lit_brut(fichier), reference);
     }
 
     void fichierAbsent()

@@ -694,6 +694,20 @@ private Q_SLOTS:
         for (const FicheQuestion &f : lit_questionnaire(nom_questionnaire(t + "/"_s, 5)).fiches)
             relues.append(f.question);
         QCOMPARE(relues, (QStringList{"Q1"_s, "Q5"_s, "Q6"_s, "Premier roi ?"_s}));
+
+        // Into a file whose lines end with LF alone, as a Unix tool writes
+        // them: its questions are read and kept, and the save writes CR LF.
+        const QString lf = nom_questionnaire(t + "/"_s, 6);
+        QVERIFY(ecrit(lf, "002\nUnix\nA ?\noui\nnon\n\n\n\n-----\nB ?\noui\nnon\n\n\n\n-----\n"));
+        sortie.clear();
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "6"_s}, sortie), 0);
+        const LectureQuestionnaire unix_ = lit_questionnaire(lf);
+        QCOMPARE(unix_.intitule, "Unix"_s);
+        QCOMPARE(unix_.fiches.size(), 3);
+        QCOMPARE(unix_.fiches.at(1).question, "B ?"_s);
+        const QByteArray octetsLf = lit(lf);
+        QVERIFY(octetsLf.startsWith("003\r\nUnix\r\nA ?\r\n"));
+        QCOMPARE(octetsLf.count('\n'), octetsLf.count("\r\n"));
         QCOMPARE(lance({"--importer"_s, banque}, sortie), 2);
         QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, themes + "/absent"_s, "--questionnaire"_s,
                         "1"_s},
