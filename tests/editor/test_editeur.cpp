@@ -640,6 +640,41 @@ private Q_SLOTS:
                                        "&#MIAOU.WAV"_s, "-----"_s}));
     }
 
+    // A help line that begins with "@" or "#": the text window warns while
+    // such a line is there, and the text comes back as typed after a save,
+    // in the editor and in the game, instead of as the help's sound.
+    void texteQuiCommenceCommeUneMarque()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        bool vu = false;
+        quandModal(QStringLiteral("complément"), [&vu](QWidget *c) {
+            auto *avis = c->findChild<QLabel *>(QStringLiteral("etiqu_avertissement"));
+            auto *t = c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"));
+            QVERIFY(avis && !avis->isVisible());
+            t->setPlainText(QStringLiteral("Compte bien.\n#1 : le premier nombre"));
+            QVERIFY(avis->isVisible());
+            QVERIFY(avis->text().contains(QStringLiteral("« # »")));
+            QVERIFY(!avis->geometry().intersects(t->geometry()));
+            t->setPlainText(QStringLiteral("Compte bien."));
+            QVERIFY(!avis->isVisible());
+            t->setPlainText(QStringLiteral("@ voir le livre\n#1 : le premier nombre"));
+            QVERIFY(avis->isVisible());
+            vu = true;
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_texteAide"))->click();
+        QVERIFY(vu);
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        const QString attendu = QStringLiteral("@ voir le livre\r\n#1 : le premier nombre\r\n");
+        const FicheQuestion relue = lit_questionnaire(mSerie1).fiches.first();
+        QCOMPARE(relue.texteAide, attendu);
+        QVERIFY(relue.imageAide.isEmpty() && relue.sonAide.isEmpty());
+        const QuestionJeu jeu = lit_question_jeu(mSerie1, 1, mAnim);
+        QCOMPARE(jeu.fiche.texteAide, attendu);
+        QVERIFY(jeu.fiche.imageAide.isEmpty() && jeu.fiche.sonAide.isEmpty());
+    }
+
     void textesDAideEtDExplication()
     {
         ecritSerie(mSerie1, {"Q1"_s});
