@@ -913,6 +913,38 @@ private Q_SLOTS:
         QCOMPARE(mEtat.valeurEchange, QString());
     }
 
+    // A questionnaire that cannot be read blocks the numbering: the chooser
+    // names it and creates nothing, where it used to create a questionnaire
+    // past it that it never listed and that made the game hide the theme.
+    void nouveauQuestionnaireApresUnIllisible()
+    {
+        QVERIFY(ecrit_nouveau_questionnaire(serie(1), QStringLiteral("T1")));
+        QVERIFY(QDir().mkpath(serie(2)));
+        QVERIFY(ecrit_nouveau_questionnaire(serie(3), QStringLiteral("T3")));
+        const QStringList avant = QDir(mAnim + QStringLiteral("/QUESTION")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        mFakes.messages.saisies.clear();
+        mFakes.messages.saisies.enqueue(QStringLiteral("Les souris"));
+        const qsizetype invites = mFakes.messages.invites.size();
+        quandModal(QStringLiteral("choix_fichier"), [this](QWidget *c) {
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mAnim));
+            QCOMPARE(c->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"))->count(), 1);
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const QString texte = mFakes.messages.appels.first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("Le fichier questionnaire : ")
+                                  + QDir::toNativeSeparators(serie(2)).toUpper()
+                                  + QStringLiteral(" bloque la numérotation : c'est un dossier")),
+                 qPrintable(texte));
+        QVERIFY(texte.contains(QStringLiteral("Aucun questionnaire n'a été créé.")));
+        QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Avertissement);
+        QCOMPARE(mFakes.messages.invites.size(), invites);
+        QCOMPARE(QDir(mAnim + QStringLiteral("/QUESTION")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+    }
+
     // The chooser in French order, and Enter on the current row of either list
     // choosing it as a click does.
     void choixAuClavier()
