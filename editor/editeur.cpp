@@ -93,6 +93,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     // The status line tells what a reading or a save changed on its own.
     statusBar()->setObjectName(QStringLiteral("barre_etat"));
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFont(look::sansSerif(false));
     setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 

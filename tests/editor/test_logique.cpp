@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(texte.isEmpty(), retires == 0);
         if (retires > 1)
             QVERIFY2(texte.contains(QStringLiteral("%1 blocs sans question").arg(retires)), qPrintable(texte));
-        QCOMPARE(texte.contains(QStringLiteral("ne sont pas gardés")), avecContenu > 0);
+        QCOMPARE(texte.contains(QStringLiteral("non gardés")), avecContenu > 0);
     }
 
     // An empty slot left between questions in the window is closed up before
