@@ -540,6 +540,7 @@ void Editeur::ouvrir()
         return;
     viderQuestionnaire();
     changeEtat(Etat::AucunQuestionnaire);
+    annonce(QString());
 
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
     choix.exec();
