@@ -67,12 +67,17 @@ ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
         liste.lignes.append(ligne_catalogue(lit_entete(fichier).intitule, fichier));
         ++liste.prochainNumero;
     }
-    // A file that exists but cannot be read ends the list too; the new
-    // number goes past it, so that creating a questionnaire never replaces
-    // a file the editor could not open.
-    while (QFileInfo::exists(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero)))
-           || QFileInfo(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero))).isSymLink())
-        ++liste.prochainNumero;
+    // A file that exists but cannot be read ends the list too. A number past
+    // it would be neither listed nor played, and the file itself must not be
+    // replaced: it blocks the numbering.
+    const QFileInfo suivant(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero)));
+    if (suivant.exists() || suivant.isSymLink()) {
+        liste.bloquant = suivant.filePath();
+        liste.raisonBloquant = suivant.isDir() ? QStringLiteral("c'est un dossier, pas un fichier questionnaire")
+                               : suivant.isSymLink() && !suivant.exists()
+                                   ? QStringLiteral("c'est un lien vers un fichier qui n'existe pas")
+                                   : QStringLiteral("il ne peut pas être lu");
+    }
     return liste;
 }
 

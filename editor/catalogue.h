@@ -26,13 +26,17 @@ LigneCatalogue ligne_catalogue(const QString &texte, const QString &chemin);
 QList<LigneCatalogue> lister_themes(const QString &dossierThemes);
 
 // Questionnaires of a theme: "SERIE_01.TXT" onward, up to the first number
-// without a readable file. prochainNumero, the number a new questionnaire
-// takes, is the first from there that names no file at all: a file that
-// exists but cannot be read is never replaced.
+// without a readable file; prochainNumero is that number. When a file of that
+// number exists but cannot be read (or is a folder), it blocks the numbering:
+// bloquant names it, with the reason in plain French. No new questionnaire
+// can then be made, since the list and the game both stop before it and would
+// never show one numbered past it, and the file itself is never replaced.
 struct ListeQuestionnaires
 {
     QList<LigneCatalogue> lignes;
     int prochainNumero = 1;
+    QString bloquant;       // the file that blocks the numbering, or ""
+    QString raisonBloquant; // why it cannot be listed
 };
 ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions);
 

@@ -161,6 +161,8 @@ void ChoixFichier::listerQuestionnaires(const QString &dossierTheme)
     mQuestionnaires->clear();
     const ListeQuestionnaires liste = lister_questionnaires(d.questions);
     mProchainNumero = liste.prochainNumero;
+    mBloquant = liste.bloquant;
+    mRaisonBloquant = liste.raisonBloquant;
     for (const LigneCatalogue &l : liste.lignes)
         insereTrie(mQuestionnaires, l);
 }
@@ -207,6 +209,20 @@ void ChoixFichier::nouveauTheme()
 
 void ChoixFichier::nouveauQuestionnaire()
 {
+    if (!mBloquant.isEmpty()) {
+        // A questionnaire numbered past this file would be listed nowhere
+        // and would make the game hide the theme: nothing is created.
+        mContexte.services.messages->affiche(
+            QStringLiteral("Le fichier questionnaire : ") + QDir::toNativeSeparators(mBloquant).toUpper()
+                + QStringLiteral(" bloque la numérotation : ") + mRaisonBloquant + QStringLiteral(".")
+                + QStringLiteral("\r\n")
+                + QStringLiteral("La liste des questionnaires et le jeu s'arrêtent avant lui : un nouveau "
+                                 "questionnaire ne serait jamais montré. Rendez ce fichier lisible ou "
+                                 "retirez-le du dossier, puis recommencez.")
+                + QStringLiteral("\r\n") + QStringLiteral("Aucun questionnaire n'a été créé."),
+            Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
+        return;
+    }
     const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
     const QString titre = mContexte.services.messages->saisie(
         QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));

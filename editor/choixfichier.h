@@ -43,6 +43,8 @@ private:
     ContexteEditeur &mContexte;
     EtatEditeur &mEtat;
     int mProchainNumero = 1;
+    QString mBloquant;       // the file that blocks the numbering, if any
+    QString mRaisonBloquant;
     QString mTheme;
     QListWidget *mThemes = nullptr;
     QListWidget *mQuestionnaires = nullptr;

@@ -39,6 +39,20 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
     mPhoto->setFrameShape(QFrame::Box);
     mPhoto->hide();
 
+    // Shown under the text while a line begins with "@" or "#": it stays
+    // text, but an older version of the game would read it as a picture or
+    // a sound.
+    mAvertissement = new QLabel(this);
+    mAvertissement->setObjectName(QStringLiteral("etiqu_avertissement"));
+    mAvertissement->setGeometry(px(180), px(120 + 3315 - 450), px(4935), px(450));
+    mAvertissement->setWordWrap(true);
+    mAvertissement->setTextFormat(Qt::PlainText);
+    mAvertissement->setFont(look::sansSerif(false));
+    look::couleurTexte(mAvertissement, look::magenta);
+    mAvertissement->setText(QStringLiteral("Une ligne qui commence par « @ » ou « # » reste du texte ; "
+                                           "un jeu plus ancien y verrait une image ou un son."));
+    mAvertissement->hide();
+
     mEffacer = look::bouton(this, QStringLiteral("btn_effacer"), QStringLiteral("&Pas de texte"), 2040, 3600, 1455, 375);
     mEffacer->hide();
     auto *btnOk = look::bouton(this, QStringLiteral("btn_ok"), QStringLiteral("&Ok"), 3600, 3600, 1455, 375);
@@ -58,6 +72,8 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
     } else {
         mTexte->setPlainText(QString(valeur).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         mEffacer->show();
+        connect(mTexte, &QPlainTextEdit::textChanged, this, &ComplementEditeur::majAvertissement);
+        majAvertissement();
     }
     btnOk->setFocus();
 }
@@ -80,6 +96,15 @@ void ComplementEditeur::montreImage()
     mPhoto->move((largeur - mPhoto->width()) / 2,
                  std::max(0, (hauteur - mPhoto->height() - px(1000)) / 2));
     mPhoto->show();
+}
+
+void ComplementEditeur::majAvertissement()
+{
+    const bool avertir = texte_commence_comme_marqueur(mTexte->toPlainText());
+    if (avertir == !mAvertissement->isHidden())
+        return;
+    mAvertissement->setVisible(avertir);
+    mTexte->resize(mTexte->width(), px(avertir ? 3315 - 480 : 3315));
 }
 
 void ComplementEditeur::ok()

@@ -35,12 +35,14 @@ private:
     void ok();
     void effacer();
     void montreImage();
+    void majAvertissement();
 
     ContexteEditeur &mContexte;
     Mode mMode = Mode::Texte;
     QPlainTextEdit *mTexte = nullptr;
     QLabel *mPhoto = nullptr;
     QPushButton *mEffacer = nullptr;
+    QLabel *mAvertissement = nullptr;
 };
 
 } // namespace kav

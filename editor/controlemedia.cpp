@@ -98,7 +98,11 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
     const char *p = octets.constData();
     const char *const fin = p + octets.size();
     while (p < fin) {
-        const auto *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(fin - p)));
+        const char *cr = p;
+        while (cr < fin && *cr != '\r' && *cr != '\n')
+            ++cr;
+        if (cr == fin)
+            cr = nullptr;
         const char *debut = p;
         const char *finLigne = cr ? cr : fin;
         while (debut < finLigne && espaces[static_cast<unsigned char>(*debut)])
@@ -115,7 +119,7 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
         if (!cr)
             break;
         p = cr + 1;
-        if (p < fin && *p == '\n')
+        if (*cr == '\r' && p < fin && *p == '\n')
             ++p;
     }
     return noms;

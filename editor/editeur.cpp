@@ -93,6 +93,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     // The status line tells what a reading or a save changed on its own.
     statusBar()->setObjectName(QStringLiteral("barre_etat"));
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFont(look::sansSerif(false));
     setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
@@ -539,6 +540,7 @@ void Editeur::ouvrir()
         return;
     viderQuestionnaire();
     changeEtat(Etat::AucunQuestionnaire);
+    annonce(QString());
 
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
     choix.exec();

@@ -287,6 +287,8 @@ QString RapportImport::texte() const
             l << QStringLiteral("      raccourcie : ") + r;
         for (const QString &m : e.medias)
             l << QStringLiteral("      média : ") + m;
+        for (const QString &m : e.marqueurs)
+            l << QStringLiteral("      texte : ") + m;
     }
     if (!laissees.isEmpty()) {
         l << QString() << QStringLiteral("Questions laissées de côté :");
@@ -375,6 +377,7 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
         }
         questionnaire.modifiable(place) = a.fiche;
         e.place = place;
+        e.marqueurs = textes_comme_marqueurs(a.fiche);
         if (!dossierTheme.isEmpty())
             e.medias = medias_inutilisables(a.fiche, dossierTheme);
         rapport.prises.append(e);

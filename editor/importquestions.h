@@ -94,6 +94,7 @@ struct RapportImport
         QString raison;
         int nbReponses = 0;
         QStringList medias; // pictures and sounds named but not usable
+        QStringList marqueurs; // texts that begin like a marker of the file
     };
 
     QString nomFichier;

@@ -167,22 +167,18 @@ QuestionnaireOuvert::BlocsVides QuestionnaireOuvert::refermer()
 
 QString QuestionnaireOuvert::texteVides(const BlocsVides &vides, bool aLaLecture)
 {
+    // One short line: it is shown in the editor's status line.
     if (vides.retires == 0)
         return QString();
-    QString texte = aLaLecture
-                        ? (vides.retires == 1
-                               ? QStringLiteral("Le fichier contenait 1 bloc sans question : il a été retiré")
-                               : QStringLiteral("Le fichier contenait %1 blocs sans question : ils ont été retirés")
-                                     .arg(vides.retires))
-                        : (vides.retires == 1
-                               ? QStringLiteral("1 place sans question a été refermée")
-                               : QStringLiteral("%1 places sans question ont été refermées")
-                                     .arg(vides.retires));
-    texte += QStringLiteral(" et les questions suivantes remontées, pour que toutes restent dans le questionnaire.");
+    const bool un = vides.retires == 1;
+    QString texte = aLaLecture ? (un ? QStringLiteral("1 bloc sans question retiré du fichier")
+                                     : QStringLiteral("%1 blocs sans question retirés du fichier"))
+                               : (un ? QStringLiteral("1 place sans question refermée")
+                                     : QStringLiteral("%1 places sans question refermées"));
+    texte = texte.arg(vides.retires);
     if (vides.avecContenu > 0)
-        texte += (aLaLecture ? QStringLiteral(" Attention : %1 d'entre eux portaient des réponses ou des médias sans question, qui ne sont pas gardés.")
-                             : QStringLiteral(" Attention : %1 d'entre elles portaient des réponses ou des médias sans question, qui ne sont pas gardés."))
-                     .arg(vides.avecContenu);
+        texte += QStringLiteral(" (%1 avec réponses ou médias, non gardés)").arg(vides.avecContenu);
+    texte += QStringLiteral(" : toutes les questions restent.");
     return texte;
 }
 

@@ -7,10 +7,8 @@
 //   line break in a one-line field, texts made of CR LF ended lines;
 // - the block as the editor saves it reads back the same through the editor's
 //   reading (characters Windows-1252 lacks becoming "?"), and the game reads
-//   the same question and right answer, except where the format itself reads
-//   otherwise: a text line beginning with "@" or "#" is a picture or a sound,
-//   and the game takes an answer beginning with "@", "#", "&", "*" or "----"
-//   for something else.
+//   the very same block, with its five answers: texts that begin like a
+//   marker of the format are stored so that both readers give them back.
 // The file name only settles a content that two formats could read; it is
 // chosen from the input's length, so that the seeds stay plain files.
 #include "commun.h"
@@ -52,23 +50,6 @@ QString par_1252(const QString &t)
     return kav::decode1252(kav::encode1252(t));
 }
 
-// A text line that the questionnaire reads as a picture or a sound.
-bool ligne_media(const QString &texte)
-{
-    for (const QString &l : texte.split(QStringLiteral("\r\n"))) {
-        if (l.startsWith(QLatin1Char('@')) || l.startsWith(QLatin1Char('#')))
-            return true;
-    }
-    return false;
-}
-
-bool autre_pour_le_jeu(const QString &reponse)
-{
-    return reponse.startsWith(QLatin1Char('@')) || reponse.startsWith(QLatin1Char('#'))
-        || reponse.startsWith(QLatin1Char('&')) || reponse.startsWith(QLatin1Char('*'))
-        || reponse.startsWith(QLatin1String("----"));
-}
-
 void verifie_bloc(const kav::QuestionAdaptee &a)
 {
     const kav::FicheQuestion &f = a.fiche;
@@ -96,31 +77,21 @@ void verifie_bloc(const kav::QuestionAdaptee &a)
         KAV_VERIFIE(r.reponses[k] == par_1252(f.reponses[k]));
     // A blank field is not written; the rest reads as written.
     auto attendu = [](const QString &t) { return blanc(t) ? QString() : par_1252(t); };
-    if (!ligne_media(f.texteAide)) {
-        KAV_VERIFIE(r.texteAide == attendu(f.texteAide));
-        KAV_VERIFIE(r.imageAide == attendu(f.imageAide));
-        KAV_VERIFIE(r.sonAide == attendu(f.sonAide));
-    }
-    if (!ligne_media(f.texteExplication)) {
-        KAV_VERIFIE(r.texteExplication == attendu(f.texteExplication));
-        KAV_VERIFIE(r.imageExplication == attendu(f.imageExplication));
-        KAV_VERIFIE(r.sonExplication == attendu(f.sonExplication));
-    }
+    KAV_VERIFIE(r.texteAide == attendu(f.texteAide));
+    KAV_VERIFIE(r.imageAide == attendu(f.imageAide));
+    KAV_VERIFIE(r.sonAide == attendu(f.sonAide));
+    KAV_VERIFIE(r.texteExplication == attendu(f.texteExplication));
+    KAV_VERIFIE(r.imageExplication == attendu(f.imageExplication));
+    KAV_VERIFIE(r.sonExplication == attendu(f.sonExplication));
     KAV_VERIFIE(r.image == attendu(f.image));
     KAV_VERIFIE(r.son == attendu(f.son));
 
-    // An answer beginning with "----" ends the block for the game, which then
-    // reads the rest as a block of its own.
-    for (const QString &reponse : r.reponses) {
-        if (reponse.startsWith(QLatin1String("----")))
-            return;
-    }
+    // The game reads the same block, every answer in its place.
     const kav::LectureJeu jeu = kav::blocs_jeu_depuis_octets(octets);
     KAV_VERIFIE(jeu.blocs.size() == 1);
     KAV_VERIFIE(jeu.blocs.first().ferme);
-    KAV_VERIFIE(jeu.blocs.first().fiche.question == r.question);
-    if (!autre_pour_le_jeu(r.reponses[0]))
-        KAV_VERIFIE(jeu.blocs.first().fiche.reponses[0] == r.reponses[0]);
+    KAV_VERIFIE(jeu.blocs.first().nbReponses == 5);
+    KAV_VERIFIE(jeu.blocs.first().fiche == r);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The editor's reading of a questionnaire. Property: the editor's save comes
 // to rest. The first save may change what a later reading sees, in the way
-// the format documents: a help or explanation line that held a lone LF is
-// written as two lines, and the second one, when it begins with "@" or "#",
-// then reads as a picture or sound. From the second save on, reading and
-// saving again writes the same bytes.
+// the format documents: a help or explanation made of empty lines only is
+// blank and not written. From the second save on, reading and saving again
+// writes the same bytes.
 #include "commun.h"
 
 #include "core/fichiers.h"

@@ -32,11 +32,15 @@ QStringList decoupe_lignes(const QByteArray &octets)
     int debut = 0;
     const int n = texte.size();
     int i = 0;
+    // CR LF, a lone CR and a lone LF each end a line: any Unix tool writes LF
+    // alone, and a file read as one long line would open empty and then be
+    // saved over.
     while (i < n) {
-        if (texte.at(i) == QLatin1Char('\r')) {
+        const QChar c = texte.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             lignes.append(texte.mid(debut, i - debut));
             ++i;
-            if (i < n && texte.at(i) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i < n && texte.at(i) == QLatin1Char('\n'))
                 ++i;
             debut = i;
         } else {

@@ -12,10 +12,11 @@ namespace kav {
 
 class Messages;
 
-// Lines of a Windows-1252 text: a line ends at CR and the LF right after the
-// CR is swallowed; a lone LF is an ordinary character; a last line without CR
-// is still a line. An empty text has no line. Any bytes are read; the lines
-// hold at most one list entry and two bytes of text per byte of input.
+// Lines of a Windows-1252 text: a line ends at CR LF, at a lone CR or at a
+// lone LF; a last line without a line end is still a line. An empty text has
+// no line. Every reader of both programs cuts lines here. Any bytes are read;
+// the lines hold at most one list entry and two bytes of text per byte of
+// input.
 QStringList decoupe_lignes(const QByteArray &octets);
 // Each line followed by CR LF, encoded in Windows-1252.
 QByteArray assemble_lignes(const QStringList &lignes);
@@ -57,7 +58,7 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
 // The whole text, every line followed by CR LF; "" for a missing file.
 QString lit_fichier(const QString &chemin);
 // The same from the bytes of a text: any bytes are read as Windows-1252
-// characters; a lone LF stays a character of its line.
+// characters, lines cut as decoupe_lignes cuts them.
 QString texte_depuis_octets(const QByteArray &octets);
 
 // Value of a bracketed tag: the rest of the line after its first occurrence,

@@ -31,6 +31,46 @@ QString uneLigne(QString texte)
     return texte;
 }
 
+// Text that the readers would take for a marker of the format is stored with
+// one backslash before it, which both programs' readers take off again: a
+// help or explanation line whose text begins with "@" or "#" (else read as
+// the help's or explanation's picture or sound), and an answer beginning with
+// "@", "#", "&", "*" or "----" (else read by the game as a picture, a sound,
+// a text line or the end of the block). Backslashes already standing before
+// such a start get one more, so that every text reads back as typed. Files
+// written before keep reading as they did, but for a text line or an answer
+// that itself began with a backslash followed by one of those starts.
+const QChar kEchappe = QLatin1Char('\\');
+
+// The length of the run of backslashes at the start, when a marker follows
+// it (for a text line "@" or "#"; for an answer also "&", "*" or "----");
+// -1 when no marker follows.
+qsizetype avantMarqueur(const QString &texte, bool reponse)
+{
+    qsizetype i = 0;
+    while (i < texte.size() && texte.at(i) == kEchappe)
+        ++i;
+    if (i >= texte.size())
+        return -1;
+    const QChar c = texte.at(i);
+    if (c == QLatin1Char('@') || c == QLatin1Char('#'))
+        return i;
+    if (reponse && (c == QLatin1Char('&') || c == QLatin1Char('*')
+                    || QStringView(texte).mid(i).startsWith(QLatin1String("----"))))
+        return i;
+    return -1;
+}
+
+QString protege(const QString &texte, bool reponse)
+{
+    return avantMarqueur(texte, reponse) >= 0 ? kEchappe + texte : texte;
+}
+
+QString deprotege(const QString &texte, bool reponse)
+{
+    return avantMarqueur(texte, reponse) > 0 ? texte.mid(1) : texte;
+}
+
 // A text of lines separated by CR LF, written one file line per text line. A
 // lone CR or LF (a text typed in a box that ends lines with LF only) also ends
 // a line, so that no line of the text is ever written without its prefix.
@@ -44,7 +84,7 @@ void ajouteTexte(QStringList &lignes, const QString &prefixe, QString texte)
     qsizetype debut = 0;
     while (debut < texte.size()) {
         const qsizetype fin = texte.indexOf(kCrLf, debut);
-        lignes.append(prefixe + texte.mid(debut, fin - debut));
+        lignes.append(prefixe + protege(texte.mid(debut, fin - debut), false));
         debut = fin + 2;
     }
 }
@@ -209,7 +249,7 @@ LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets)
         FicheQuestion f;
         f.question = lignes.at(i++);
         for (int r = 0; r < 5; ++r)
-            f.reponses[r] = lignes.value(i++);
+            f.reponses[r] = deprotege(lignes.value(i++), true);
         while (i < n) {
             const QString l = lignes.at(i++);
             if (l.startsWith(QLatin1String("-----")))
@@ -231,7 +271,7 @@ LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets)
                 else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
                     son = l.mid(2);
                 else
-                    texte += l.mid(1) + kCrLf;
+                    texte += deprotege(l.mid(1), false) + kCrLf;
             }
         }
         lecture.fiches.append(f);
@@ -244,7 +284,7 @@ QStringList lignes_fiche(const FicheQuestion &f)
     QStringList lignes;
     lignes.append(uneLigne(f.question));
     for (const QString &r : f.reponses)
-        lignes.append(uneLigne(r));
+        lignes.append(protege(uneLigne(r), true));
     if (!blanc(f.image))
         lignes.append(QLatin1Char('@') + uneLigne(f.image));
     if (!blanc(f.son))
@@ -263,6 +303,59 @@ QStringList lignes_fiche(const FicheQuestion &f)
         lignes.append(QStringLiteral("*#") + uneLigne(f.sonAide));
     lignes.append(QStringLiteral("-----"));
     return lignes;
+}
+
+QStringList textes_comme_marqueurs(const FicheQuestion &f)
+{
+    QStringList avis;
+    auto cite = [](const QString &texte) {
+        return QStringLiteral("« ") + texte + QStringLiteral(" »");
+    };
+    auto debut = [](const QString &texte, qsizetype i) {
+        return texte.mid(i).startsWith(QLatin1String("----")) ? QStringLiteral("----") : texte.mid(i, 1);
+    };
+    for (size_t r = 0; r < f.reponses.size(); ++r) {
+        const QString reponse = uneLigne(f.reponses[r]);
+        const qsizetype i = avantMarqueur(reponse, true);
+        if (i < 0)
+            continue;
+        const QString quelle = r == 0 ? QStringLiteral("la réponse juste")
+                                      : QStringLiteral("la réponse fausse n° %1").arg(r);
+        avis << QStringLiteral("%1 %2 commence par %3 : elle reste une réponse, mais une version "
+                               "plus ancienne du jeu la lirait comme une marque du fichier")
+                    .arg(quelle, cite(reponse), cite(debut(reponse, i)));
+    }
+    const std::pair<const QString *, QString> textes[] = {
+        {&f.texteExplication, QStringLiteral("la ligne d'explication")},
+        {&f.texteAide, QStringLiteral("la ligne d'aide")}};
+    for (const auto &[texte, nom] : textes) {
+        if (blanc(*texte))
+            continue;
+        QString t = *texte;
+        t.replace(kCrLf, QStringLiteral("\n"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString &ligne : t.split(QLatin1Char('\n'))) {
+            const qsizetype i = avantMarqueur(ligne, false);
+            if (i < 0)
+                continue;
+            avis << QStringLiteral("%1 %2 commence par %3 : elle reste du texte, mais une version "
+                                   "plus ancienne du jeu la lirait comme une image ou un son")
+                        .arg(nom, cite(ligne), cite(ligne.mid(i, 1)));
+        }
+    }
+    return avis;
+}
+
+bool texte_commence_comme_marqueur(const QString &texte)
+{
+    QString t = texte;
+    t.replace(kCrLf, QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString &ligne : t.split(QLatin1Char('\n'))) {
+        if (avantMarqueur(ligne, false) >= 0)
+            return true;
+    }
+    return false;
 }
 
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
@@ -302,7 +395,7 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     }
     // A file whose last line lacks its CR LF gets one, so the block starts on
     // a line of its own.
-    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith("\r\n"))
+    if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n'))
         octets += "\r\n";
     octets += assemble_lignes(lignes_fiche(fiche));
     return ecrit_octets(reel, octets, erreur);
@@ -359,9 +452,9 @@ struct BlocEnLecture
             else if (l.size() > 1 && l.at(1) == QLatin1Char('#'))
                 son = media(dossierSon(), l.mid(2));
             else
-                texte += l.mid(1) + kCrLf;
+                texte += deprotege(l.mid(1), false) + kCrLf;
         } else if (nb < 5) {
-            fiche.reponses[static_cast<size_t>(nb++)] = l;
+            fiche.reponses[static_cast<size_t>(nb++)] = deprotege(l, true);
         }
     }
 };

@@ -127,8 +127,19 @@ LectureQuestionnaire lit_questionnaire(const QString &fichier);
 // the number of lines, never with a number written in the file.
 LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets);
 
-// The lines of one block as the editor writes it.
+// The lines of one block as the editor writes it. A help or explanation line
+// beginning with "@" or "#", and an answer beginning with "@", "#", "&", "*"
+// or "----", are written with a backslash before them, which both readers
+// take off, so that they read back as typed instead of as markers.
 QStringList lignes_fiche(const FicheQuestion &fiche);
+
+// The texts of a block that begin like a marker of the format and that the
+// writer so protects, each named in plain French for a warning (an older
+// version of the game would still read them as markers). None for most.
+QStringList textes_comme_marqueurs(const FicheQuestion &fiche);
+// Whether a help or explanation text holds a line beginning with "@" or "#".
+bool texte_commence_comme_marqueur(const QString &texte);
+
 
 // The editor's save: count of three digits, title trimmed, the blocks.
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,

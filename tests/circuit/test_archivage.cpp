@@ -304,7 +304,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<int>("cites"); // how many names with '@'
         QTest::newRow("CR LF") << QByteArray("@A.BMP\r\nrien\r\n*@B.BMP\r\n&#C.WAV\r\n") << 2;
-        QTest::newRow("CR seul, LF garde, derniere ligne sans CR")
+        QTest::newRow("CR seul, LF seul, derniere ligne sans CR")
             << QByteArray("@A.BMP\r@B\n.BMP\r\n\n@C.BMP\r\n@D.BMP") << 4;
         QTest::newRow("CR CR LF") << QByteArray("@A\r\r\n@B\r\n") << 2;
         QTest::newRow("espaces et insecable")

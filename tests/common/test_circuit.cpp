@@ -181,6 +181,16 @@ private Q_SLOTS:
                 p = u"00"_qs;
         QByteArray fichier = assemble_lignes(tagsRectangle());
         QTest::newRow("fichier ecrit") << fichier << rectangle;
+        // The same circuit with LF alone, or with mixed line ends.
+        QTest::newRow("fichier en LF") << QByteArray(fichier).replace("\r\n", "\n") << rectangle;
+        QByteArray melange = fichier;
+        for (qsizetype i = melange.indexOf("\r\n"), k = 0; i >= 0; i = melange.indexOf("\r\n", i + 1), ++k) {
+            if (k % 3 == 1)
+                melange.remove(i, 1); // LF alone
+            else if (k % 3 == 2)
+                melange.remove(i + 1, 1); // CR alone
+        }
+        QTest::newRow("fichier melange") << melange << rectangle;
         QStringList court(kCases, u"00"_qs);
         court[0] = u"07"_qs;
         court[1] = u"01"_qs;

@@ -141,10 +141,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("image");      // explanation picture after one save
         QTest::addColumn<QString>("explication"); // explanation text after one save
         const QByteArray tete = "001\r\nT\r\nQ\r\nA\r\nB\r\nC\r\nD\r\nE\r\n";
-        // A lone LF inside an explanation line: saved as two lines, the
-        // second of which names a picture.
+        // A lone LF ends the explanation line: the next line is the
+        // question's picture, and the explanation has none.
         QTest::newRow("LF puis @") << QByteArray(tete + "&Voir\n@carte.bmp\r\n-----\r\n")
-                                   << u"carte.bmp"_s << u"Voir\r\n"_s;
+                                   << QString() << u"Voir\r\n"_s;
         // Eight empty lines, then a help line of a lone LF and "@": its empty
         // first line is kept once, then dropped as a blank help.
         QTest::newRow("aide vide puis @") << QByteArray("\r\r\r\r\r\r\r\r*\n@", 11)

@@ -122,12 +122,14 @@ private Q_SLOTS:
         QCOMPARE(decode1252(QByteArray("\x80\xe9\x9c")), QStringLiteral("€éœ"));
         QCOMPARE(encode1252(QStringLiteral("Ω")), QByteArray("?"));
 
-        // Through a file: every byte but CR (which ends the line) survives a
-        // read and a save; the save only adds the CR LF of the last line.
+        // Through a file: every byte but CR and LF (which end the line)
+        // survives a read and a save; the save only adds the CR LF of the
+        // last line.
         QTemporaryDir dir;
         const QString chemin = dir.filePath(QStringLiteral("tout.txt"));
         QByteArray sansCr = tous;
         sansCr.remove(13, 1);
+        sansCr.remove(10, 1);
         ecrit_brut(chemin, sansCr);
         const QStringList lignes = lit_lignes(chemin);
         QCOMPARE(lignes.size(), 1);
@@ -142,8 +144,12 @@ private Q_SLOTS:
         QTest::newRow("vide") << QByteArray() << QStringList();
         QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
         QTest::newRow("CR seul") << QByteArray("a\rb\r") << QStringList{u"a"_qs, u"b"_qs};
-        QTest::newRow("LF seul garde") << QByteArray("a\nb\r\n") << QStringList{u"a\nb"_qs};
-        QTest::newRow("LF final garde") << QByteArray("a\n") << QStringList{u"a\n"_qs};
+        // A lone LF ends a line too, as any Unix tool writes it.
+        QTest::newRow("LF seul") << QByteArray("a\nb\r\n") << QStringList{u"a"_qs, u"b"_qs};
+        QTest::newRow("LF final") << QByteArray("a\n") << QStringList{u"a"_qs};
+        QTest::newRow("LF partout") << QByteArray("a\n\nb\n") << QStringList{u"a"_qs, QString(), u"b"_qs};
+        QTest::newRow("melange") << QByteArray("a\r\nb\nc\rd") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs};
+        QTest::newRow("LF CR") << QByteArray("a\n\rb") << QStringList{u"a"_qs, QString(), u"b"_qs};
         QTest::newRow("derniere sans CR") << QByteArray("a\r\nb") << QStringList{u"a"_qs, u"b"_qs};
         QTest::newRow("lignes vides") << QByteArray("a\r\n\r\nb") << QStringList{u"a"_qs, QString(), u"b"_qs};
         QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{u"a"_qs, QString(), u"b"_qs};

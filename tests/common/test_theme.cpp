@@ -203,8 +203,9 @@ private Q_SLOTS:
             << QStringList{u"Deux lignes ici la"_qs};
         QTest::newRow("aide aux fins de ligne LF")
             << u"Q"_qs << u"un\ndeux\rtrois"_qs << QStringList{u"Q"_qs, u"*un"_qs, u"*deux"_qs, u"*trois"_qs};
+        // Text, not the help's picture: a backslash that both readers take off.
         QTest::newRow("aide qui commence par @")
-            << u"Q"_qs << u"@plan.bmp"_qs << QStringList{u"Q"_qs, u"*@plan.bmp"_qs};
+            << u"Q"_qs << u"@plan.bmp"_qs << QStringList{u"Q"_qs, u"*\\@plan.bmp"_qs};
         QTest::newRow("aide blanche omise") << u"Q"_qs << u" \r\n "_qs << QStringList{u"Q"_qs};
     }
 
@@ -263,6 +264,119 @@ private Q_SLOTS:
                               : !f.texteAide.isEmpty()        ? u"aide:"_qs + f.texteAide
                                                               : QString();
         QCOMPARE(champ, champJeu);
+    }
+
+    // Texts that the format would read back as markers: each is written,
+    // read back by the editor's reading and by the game's, and compared with
+    // what was typed. They used to come back as the help's picture or sound,
+    // or, for an answer, as a marker that shifted or ended the block.
+    void textesCommeDesMarqueurs_data()
+    {
+        QTest::addColumn<QString>("champ"); // aide, explication, question, or answer 0 to 4
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("avertit");
+        QTest::newRow("aide #") << u"aide"_qs << u"#1 : le premier nombre"_qs << true;
+        QTest::newRow("aide @") << u"aide"_qs << u"@ voir le livre"_qs << true;
+        QTest::newRow("aide @ seul") << u"aide"_qs << u"@"_qs << true;
+        QTest::newRow("aide seconde ligne") << u"aide"_qs << u"Lis bien\r\n#2 : le second\r\n"_qs << true;
+        QTest::newRow("explication @") << u"explication"_qs << u"@maison"_qs << true;
+        QTest::newRow("explication #") << u"explication"_qs << u"# de 1 a 3"_qs << true;
+        QTest::newRow("aide deja protegee") << u"aide"_qs << u"\\@ pas une image"_qs << true;
+        QTest::newRow("aide deux antislashs") << u"aide"_qs << u"\\\\#x"_qs << true;
+        QTest::newRow("aide chemin reseau") << u"aide"_qs << u"\\\\serveur\\docs"_qs << false;
+        QTest::newRow("aide &") << u"aide"_qs << u"& puis *"_qs << false;
+        QTest::newRow("juste -----") << u"0"_qs << u"-----"_qs << true;
+        QTest::newRow("fausse ----x") << u"2"_qs << u"----x"_qs << true;
+        QTest::newRow("fausse @") << u"1"_qs << u"@maison"_qs << true;
+        QTest::newRow("fausse #") << u"3"_qs << u"#1"_qs << true;
+        QTest::newRow("fausse &") << u"4"_qs << u"&"_qs << true;
+        QTest::newRow("fausse *") << u"4"_qs << u"*etoile"_qs << true;
+        QTest::newRow("juste protegee") << u"0"_qs << u"\\----"_qs << true;
+        QTest::newRow("juste antislash") << u"0"_qs << u"\\x"_qs << false;
+        QTest::newRow("juste ---") << u"0"_qs << u"---"_qs << false;
+        QTest::newRow("juste -3") << u"0"_qs << u"-3"_qs << false;
+        // The question is the first line of its block for both readers.
+        QTest::newRow("question @") << u"question"_qs << u"@maison"_qs << false;
+        QTest::newRow("question -----") << u"question"_qs << u"-----"_qs << false;
+    }
+
+    void textesCommeDesMarqueurs()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, texte);
+        QFETCH(bool, avertit);
+        FicheQuestion f;
+        f.question = u"Q"_qs;
+        f.reponses = {u"Juste"_qs, u"Faux1"_qs, u"Faux2"_qs, u"Faux3"_qs, u"Faux4"_qs};
+        f.image = u"q.bmp"_qs;
+        QString *cible = champ == u"aide"_qs          ? &f.texteAide
+                         : champ == u"explication"_qs ? &f.texteExplication
+                         : champ == u"question"_qs    ? &f.question
+                                                      : &f.reponses[size_t(champ.toInt())];
+        *cible = texte;
+        FicheQuestion suivante;
+        suivante.question = u"Suivante"_qs;
+        suivante.reponses = {u"oui"_qs, u"non"_qs, {}, {}, {}};
+        QTemporaryDir dir;
+        const QString theme = dir.path() + QLatin1Char('/');
+        const QString fichier = theme + u"QUESTION/SERIE_01.TXT"_qs;
+        QDir().mkpath(theme + u"QUESTION"_qs);
+        QVERIFY(ecrit_questionnaire(fichier, u"T"_qs, {f, suivante}));
+
+        FicheQuestion attendue = f;
+        for (QString *t : {&attendue.texteAide, &attendue.texteExplication}) {
+            if (!t->isEmpty() && !t->endsWith(u"\r\n"_qs))
+                *t += u"\r\n"_qs;
+        }
+        // The editor's reading.
+        const LectureQuestionnaire l = lit_questionnaire(fichier);
+        QCOMPARE(l.fiches.size(), 2);
+        QCOMPARE(l.fiches.at(0), attendue);
+        QCOMPARE(l.fiches.at(1), suivante);
+        // The game's reading: the same block, every answer in its place, and
+        // the next question where it was.
+        const QuestionJeuBrute q = question_jeu_depuis_octets(lit_brut(fichier), 1);
+        QCOMPARE(q.nbReponses, 5);
+        QCOMPARE(q.fiche, attendue);
+        QCOMPARE(question_jeu_depuis_octets(lit_brut(fichier), 2).fiche.question, u"Suivante"_qs);
+        const LectureJeu jeu = lit_blocs_jeu(fichier);
+        QCOMPARE(jeu.blocs.size(), 2);
+        QVERIFY(jeu.blocs.at(0).ferme && jeu.blocs.at(1).ferme);
+        // The warning, for the text window and the import report.
+        const QStringList avis = textes_comme_marqueurs(f);
+        QCOMPARE(!avis.isEmpty(), avertit);
+        if (avertit)
+            QVERIFY2(avis.first().contains(u"« "_qs + texte.split(u"\r\n"_qs).filter(u"#2"_qs).value(0, texte) + u" »"_qs),
+                     qPrintable(avis.join(u"\n"_qs)));
+        if (champ == u"aide"_qs || champ == u"explication"_qs)
+            QCOMPARE(texte_commence_comme_marqueur(texte), avertit);
+    }
+
+    // Files written before keep reading as they did: a help line "*@" is the
+    // help's picture, a backslash not followed by a marker stays.
+    void anciensFichiersLusCommeAvant_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addColumn<QString>("imageAide");
+        QTest::addColumn<QString>("texteAide");
+        QTest::newRow("image d'aide") << QByteArray("*@plan.bmp") << u"plan.bmp"_qs << QString();
+        QTest::newRow("son d'aide") << QByteArray("*#plan.wav") << QString() << QString();
+        QTest::newRow("antislash") << QByteArray("*\\serveur") << QString() << u"\\serveur\r\n"_qs;
+        QTest::newRow("antislash lettre") << QByteArray("*\\n") << QString() << u"\\n\r\n"_qs;
+    }
+
+    void anciensFichiersLusCommeAvant()
+    {
+        QFETCH(QByteArray, ligne);
+        QFETCH(QString, imageAide);
+        QFETCH(QString, texteAide);
+        const QByteArray octets = questionnaire(1, "T", bloc("Q", {ligne}));
+        const FicheQuestion editeur = questionnaire_depuis_octets(octets).fiches.value(0);
+        const FicheQuestion jeu = question_jeu_depuis_octets(octets, 1).fiche;
+        for (const FicheQuestion &f : {editeur, jeu}) {
+            QCOMPARE(f.imageAide, imageAide);
+            QCOMPARE(f.texteAide, texteAide);
+        }
     }
 
     void tiretsApresLesReponses()
@@ -414,8 +528,9 @@ private Q_SLOTS:
         QTest::newRow("fichier ordinaire") << questionnaire(2, "T", blocs(2)) << QByteArray();
         QTest::newRow("sans CR LF final") << QByteArray("001\r\nT\r\nQ1\r\nR\r\nR\r\nR\r\nR\r\nR\r\n-----")
                                           << QByteArray("\r\n");
+        // A last LF already ends the line: no empty line before the block.
         QTest::newRow("LF seul final") << QByteArray("001\r\nT\r\nQ1\r\nR\r\nR\r\nR\r\nR\r\nR\r\n-----\n")
-                                       << QByteArray("\r\n");
+                                       << QByteArray();
         QTest::newRow("CR final") << QByteArray("001\r\nT\r") << QByteArray();
     }
 
@@ -567,8 +682,9 @@ private Q_SLOTS:
         QTest::newRow("octets binaires")
             << QByteArray(binaire, sizeof binaire - 1)
             << 1 << QString(u"Q\0"_qs) << 0 << 1 << QString(u"Q\0"_qs) << 5;
-        QTest::newRow("LF seuls") << QByteArray("001\nT\nQ\nR\nR\nR\nR\nR\n-----\n") << 0 << QString() << 1
-                                  << 1 << QString() << 0;
+        // Lines ended by LF alone are lines, as any Unix tool writes them.
+        QTest::newRow("LF seuls") << QByteArray("001\nT\nQ\nR\nR\nR\nR\nR\n-----\n") << 1 << u"Q"_qs << 1
+                                  << 1 << u"Q"_qs << 5;
     }
 
     void fichiersAbimes()
@@ -598,6 +714,76 @@ private Q_SLOTS:
         ecrit_brut(dir.filePath(u"QUESTION/SERIE_01.TXT"_qs), octets);
         const ListeJeu liste = liste_questionnaires_jeu(dir.path(), hasard);
         QCOMPARE(liste.entrees[0].ordre.size(), 2 * std::clamp(nombreEntete, 0, 99));
+    }
+
+    // The same questionnaire and descriptor with other line ends: every
+    // reader of both programs sees what the CR LF file gives, and the
+    // editor's save writes CR LF again. A file written by a Unix tool used
+    // to open empty in the editor, whose save then wiped it.
+    void finsDeLigne_data()
+    {
+        QTest::addColumn<QByteArray>("fin");   // "" for a mix of the three
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR seul") << QByteArray("\r");
+        QTest::newRow("melange") << QByteArray();
+    }
+
+    void finsDeLigne()
+    {
+        QFETCH(QByteArray, fin);
+        QTemporaryDir dir;
+        const QString theme = dir.path() + u"/"_qs;
+        const QString fichier = nom_questionnaire(theme, 1);
+        FicheQuestion simple;
+        simple.question = u"2 + 2 ?"_qs;
+        simple.reponses = {u"4"_qs, u"3"_qs, u"5"_qs, u"22"_qs, u"0"_qs};
+        QDir().mkpath(theme + u"QUESTION"_qs);
+        QVERIFY(ecrit_questionnaire(fichier, u"Le Nil"_qs, {ficheComplete(), simple}));
+        QVERIFY(ecrit_descripteur(theme, {u"Le fleuve"_qs, u"Moi"_qs, 1}));
+        const QByteArray reference = lit_brut(fichier);
+        const LectureQuestionnaire attendue = lit_questionnaire(fichier);
+        const QuestionJeu jeuAttendu = lit_question_jeu(fichier, 1, theme);
+        const LectureJeu blocsAttendus = lit_blocs_jeu(fichier);
+
+        auto change = [&fin](const QByteArray &crlf) {
+            QList<QByteArray> lignes = crlf.split('\n');
+            QByteArray sortie;
+            static const QByteArray fins[] = {"\n", "\r\n", "\r"};
+            for (int i = 0; i < lignes.size() - 1; ++i) {
+                QByteArray l = lignes.at(i);
+                l.chop(1); // its CR
+                sortie += l + (fin.isEmpty() ? fins[i % 3] : fin);
+            }
+            return sortie;
+        };
+        ecrit_brut(fichier, change(reference));
+        ecrit_brut(theme + u"DESCR.TXT"_qs, change("Le fleuve\r\nMoi\r\n1\r\n"));
+
+        const LectureQuestionnaire l = lit_questionnaire(fichier);
+        QCOMPARE(l.intitule, attendue.intitule);
+        QCOMPARE(l.fiches, attendue.fiches);
+        const QuestionJeu q = lit_question_jeu(fichier, 1, theme);
+        QCOMPARE(q.fiche, jeuAttendu.fiche);
+        QCOMPARE(q.nbReponses, 5);
+        QCOMPARE(lit_question_jeu(fichier, 2, theme).fiche.reponses, simple.reponses);
+        const LectureJeu blocs = lit_blocs_jeu(fichier);
+        QCOMPARE(blocs.blocs.size(), blocsAttendus.blocs.size());
+        QVERIFY(blocs.blocs.last().ferme);
+        const Entete e = lit_entete(fichier);
+        QCOMPARE(e.nombre, 2);
+        QCOMPARE(e.intitule, u"Le Nil"_qs);
+        HasardStandard hasard(1);
+        QCOMPARE(liste_questionnaires_jeu(theme, hasard).entrees[0].titre, u"01Le Nil"_qs);
+        const auto d = lit_descripteur(theme);
+        QVERIFY(d);
+        QCOMPARE(d->description, u"Le fleuve"_qs);
+        QCOMPARE(d->auteur, u"Moi"_qs);
+        QCOMPARE(d->explications, 1);
+        QVERIFY(theme_jouable(theme));
+        // The save writes CR LF, byte for byte what the reference holds.
+        QVERIFY(ecrit_questionnaire(fichier, l.intitule, l.fiches));
+        QCOMPARE(lit_brut(fichier), reference);
     }
 
     void fichierAbsent()

@@ -640,6 +640,41 @@ private Q_SLOTS:
                                        "&#MIAOU.WAV"_s, "-----"_s}));
     }
 
+    // A help line that begins with "@" or "#": the text window warns while
+    // such a line is there, and the text comes back as typed after a save,
+    // in the editor and in the game, instead of as the help's sound.
+    void texteQuiCommenceCommeUneMarque()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        bool vu = false;
+        quandModal(QStringLiteral("complément"), [&vu](QWidget *c) {
+            auto *avis = c->findChild<QLabel *>(QStringLiteral("etiqu_avertissement"));
+            auto *t = c->findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"));
+            QVERIFY(avis && !avis->isVisible());
+            t->setPlainText(QStringLiteral("Compte bien.\n#1 : le premier nombre"));
+            QVERIFY(avis->isVisible());
+            QVERIFY(avis->text().contains(QStringLiteral("« # »")));
+            QVERIFY(!avis->geometry().intersects(t->geometry()));
+            t->setPlainText(QStringLiteral("Compte bien."));
+            QVERIFY(!avis->isVisible());
+            t->setPlainText(QStringLiteral("@ voir le livre\n#1 : le premier nombre"));
+            QVERIFY(avis->isVisible());
+            vu = true;
+            c->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+        });
+        b(QStringLiteral("btn_texteAide"))->click();
+        QVERIFY(vu);
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        const QString attendu = QStringLiteral("@ voir le livre\r\n#1 : le premier nombre\r\n");
+        const FicheQuestion relue = lit_questionnaire(mSerie1).fiches.first();
+        QCOMPARE(relue.texteAide, attendu);
+        QVERIFY(relue.imageAide.isEmpty() && relue.sonAide.isEmpty());
+        const QuestionJeu jeu = lit_question_jeu(mSerie1, 1, mAnim);
+        QCOMPARE(jeu.fiche.texteAide, attendu);
+        QVERIFY(jeu.fiche.imageAide.isEmpty() && jeu.fiche.sonAide.isEmpty());
+    }
+
     void textesDAideEtDExplication()
     {
         ecritSerie(mSerie1, {"Q1"_s});
@@ -876,6 +911,38 @@ private Q_SLOTS:
         QCOMPARE(lit(mAnim + QStringLiteral("/DESCR.TXT")), QByteArray("Animaux\r\nMme Roux\r\n0\r\n"));
         QCOMPARE(mEditeur->etat(), Editeur::Etat::AucunQuestionnaire);
         QCOMPARE(mEtat.valeurEchange, QString());
+    }
+
+    // A questionnaire that cannot be read blocks the numbering: the chooser
+    // names it and creates nothing, where it used to create a questionnaire
+    // past it that it never listed and that made the game hide the theme.
+    void nouveauQuestionnaireApresUnIllisible()
+    {
+        QVERIFY(ecrit_nouveau_questionnaire(serie(1), QStringLiteral("T1")));
+        QVERIFY(QDir().mkpath(serie(2)));
+        QVERIFY(ecrit_nouveau_questionnaire(serie(3), QStringLiteral("T3")));
+        const QStringList avant = QDir(mAnim + QStringLiteral("/QUESTION")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        mFakes.messages.saisies.clear();
+        mFakes.messages.saisies.enqueue(QStringLiteral("Les souris"));
+        const qsizetype invites = mFakes.messages.invites.size();
+        quandModal(QStringLiteral("choix_fichier"), [this](QWidget *c) {
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mAnim));
+            QCOMPARE(c->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"))->count(), 1);
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const QString texte = mFakes.messages.appels.first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("Le fichier questionnaire : ")
+                                  + QDir::toNativeSeparators(serie(2)).toUpper()
+                                  + QStringLiteral(" bloque la numérotation : c'est un dossier")),
+                 qPrintable(texte));
+        QVERIFY(texte.contains(QStringLiteral("Aucun questionnaire n'a été créé.")));
+        QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Avertissement);
+        QCOMPARE(mFakes.messages.invites.size(), invites);
+        QCOMPARE(QDir(mAnim + QStringLiteral("/QUESTION")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
     }
 
     // The chooser in French order, and Enter on the current row of either list

@@ -526,6 +526,31 @@ private Q_SLOTS:
         QCOMPARE(r.prises.at(1).ligne, 4);
     }
 
+    // Texts that the questionnaire format would read as its markers: kept as
+    // typed, and named in the report.
+    void textesCommeDesMarques()
+    {
+        const QByteArray octets = ("Combien de pièces ?;-----;@maison;#1;3;4;@maison;# compte les portes\n"_s).toUtf8();
+        QuestionnaireOuvert q;
+        const RapportImport r = importe_questions(octets, "maison.csv"_s, q);
+        QCOMPARE(r.prises.size(), 1);
+        const QString texte = r.texte();
+        QVERIFY2(texte.contains("texte : la réponse juste « ----- » commence par « ---- »"_s), qPrintable(texte));
+        QVERIFY2(texte.contains("texte : la ligne d'aide « @maison » commence par « @ »"_s), qPrintable(texte));
+        QVERIFY(texte.contains("texte : la ligne d'explication « # compte les portes »"_s));
+        QVERIFY(texte.contains("la réponse fausse n° 1 « @maison »"_s));
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("SERIE_01.TXT"_s);
+        QVERIFY(ecrit_questionnaire(chemin, "Maison"_s, q.blocsAEnregistrer()));
+        for (const FicheQuestion &f : {lit_questionnaire(chemin).fiches.value(0),
+                                       lit_question_jeu(chemin, 1, dossier.path()).fiche}) {
+            QCOMPARE(reponses(f), (QStringList{"-----"_s, "@maison"_s, "#1"_s, "3"_s, "4"_s}));
+            QCOMPARE(f.texteAide, "@maison\r\n"_s);
+            QCOMPARE(f.texteExplication, "# compte les portes\r\n"_s);
+            QVERIFY(f.imageAide.isEmpty() && f.sonExplication.isEmpty());
+        }
+    }
+
     void csvTabulationsUtf8()
     {
         const QByteArray octets = QByteArray("\xEF\xBB\xBF")
@@ -809,6 +834,20 @@ private Q_SLOTS:
         for (const FicheQuestion &f : lit_questionnaire(nom_questionnaire(t + "/"_s, 5)).fiches)
             relues.append(f.question);
         QCOMPARE(relues, (QStringList{"Q1"_s, "Q5"_s, "Q6"_s, "Premier roi ?"_s}));
+
+        // Into a file whose lines end with LF alone, as a Unix tool writes
+        // them: its questions are read and kept, and the save writes CR LF.
+        const QString lf = nom_questionnaire(t + "/"_s, 6);
+        QVERIFY(ecrit(lf, "002\nUnix\nA ?\noui\nnon\n\n\n\n-----\nB ?\noui\nnon\n\n\n\n-----\n"));
+        sortie.clear();
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "6"_s}, sortie), 0);
+        const LectureQuestionnaire unix_ = lit_questionnaire(lf);
+        QCOMPARE(unix_.intitule, "Unix"_s);
+        QCOMPARE(unix_.fiches.size(), 3);
+        QCOMPARE(unix_.fiches.at(1).question, "B ?"_s);
+        const QByteArray octetsLf = lit(lf);
+        QVERIFY(octetsLf.startsWith("003\r\nUnix\r\nA ?\r\n"));
+        QCOMPARE(octetsLf.count('\n'), octetsLf.count("\r\n"));
         QCOMPARE(lance({"--importer"_s, banque}, sortie), 2);
         QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, themes + "/absent"_s, "--questionnaire"_s,
                         "1"_s},

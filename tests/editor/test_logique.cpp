@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(texte.isEmpty(), retires == 0);
         if (retires > 1)
             QVERIFY2(texte.contains(QStringLiteral("%1 blocs sans question").arg(retires)), qPrintable(texte));
-        QCOMPARE(texte.contains(QStringLiteral("ne sont pas gardés")), avecContenu > 0);
+        QCOMPARE(texte.contains(QStringLiteral("non gardés")), avecContenu > 0);
     }
 
     // An empty slot left between questions in the window is closed up before
@@ -360,11 +360,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("dossiers");   // folders of that name
         QTest::addColumn<int>("listes");
         QTest::addColumn<int>("prochain");
-        QTest::newRow("aucun") << QStringList{} << QStringList{} << QStringList{} << 0 << 1;
-        QTest::newRow("trou") << QStringList{"01"_s, "02"_s, "04"_s} << QStringList{} << QStringList{} << 2 << 3;
-        QTest::newRow("illisible") << QStringList{"01"_s, "03"_s} << QStringList{"02"_s} << QStringList{} << 1 << 4;
-        QTest::newRow("premier illisible") << QStringList{} << QStringList{"01"_s} << QStringList{} << 0 << 2;
-        QTest::newRow("dossier") << QStringList{"01"_s} << QStringList{} << QStringList{"02"_s} << 1 << 3;
+        QTest::addColumn<QString>("bloquant"); // number of the file that blocks the numbering
+        QTest::newRow("aucun") << QStringList{} << QStringList{} << QStringList{} << 0 << 1 << QString();
+        QTest::newRow("trou") << QStringList{"01"_s, "02"_s, "04"_s} << QStringList{} << QStringList{} << 2 << 3
+                              << QString();
+        // An unreadable file blocks the numbering: a questionnaire made past
+        // it was listed nowhere, and the game hid the theme.
+        QTest::newRow("illisible") << QStringList{"01"_s, "03"_s} << QStringList{"02"_s} << QStringList{} << 1 << 2
+                                   << "02"_s;
+        QTest::newRow("premier illisible") << QStringList{} << QStringList{"01"_s} << QStringList{} << 0 << 1
+                                           << "01"_s;
+        QTest::newRow("dossier") << QStringList{"01"_s} << QStringList{} << QStringList{"02"_s} << 1 << 2 << "02"_s;
     }
 
     void numeroDuNouveauQuestionnaire()
@@ -384,9 +390,12 @@ private Q_SLOTS:
                                 questions + QStringLiteral("SERIE_") + n + QStringLiteral(".TXT")));
         for (const QString &n : dossiers)
             QVERIFY(QDir().mkpath(questions + QStringLiteral("SERIE_") + n + QStringLiteral(".TXT")));
+        QFETCH(QString, bloquant);
         const ListeQuestionnaires q = lister_questionnaires(questions);
         QCOMPARE(q.lignes.size(), listes);
         QCOMPARE(q.prochainNumero, prochain);
+        QCOMPARE(QFileInfo(q.bloquant).fileName(), bloquant.isEmpty() ? QString() : "SERIE_"_s + bloquant + ".TXT"_s);
+        QCOMPARE(q.raisonBloquant.isEmpty(), bloquant.isEmpty());
     }
 
     void creationDeTheme_data()
