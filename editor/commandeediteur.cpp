@@ -1,6 +1,7 @@
 #include "commandeediteur.h"
 
 #include "exportgift.h"
+#include "fenetreverification.h"
 #include "fichiersediteur.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
@@ -19,10 +20,11 @@ namespace {
 
 const QString kImporter = QStringLiteral("--importer");
 const QString kExporter = QStringLiteral("--exporter");
+const QString kForcer = QStringLiteral("--forcer");
 
 const QString kUsage = QStringLiteral(
     "Utilisation :\n"
-    "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN\n"
+    "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN [--forcer]\n"
     "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n");
 
 // A questionnaire number: 1 to 999 written in digits.
@@ -38,8 +40,24 @@ QString dossier_theme(const QString &texte)
     return avec_separateur(QDir::fromNativeSeparators(texte));
 }
 
-int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+// The questionnaire numbers of a theme follow each other from 01: the first
+// number with no file.
+int prochain_libre(const QString &dossier)
 {
+    int n = 1;
+    while (n < 999 && QFileInfo::exists(resoudre_chemin(nom_questionnaire(dossier, n))))
+        ++n;
+    return n;
+}
+
+QString deux_chiffres(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+int importe(QStringList a, QTextStream &sortie, QTextStream &erreurs)
+{
+    const bool forcer = a.removeAll(kForcer) > 0;
     QString fichier;
     QString theme;
     QString nn;
@@ -65,6 +83,17 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
         return 2;
     }
     const QString chemin = nom_questionnaire(dossier, n);
+    // The game reads the questionnaires in a row from 01 and hides a theme
+    // with a gap: a number past the next free one would leave one.
+    const int libre = prochain_libre(dossier);
+    if (n > libre && !forcer) {
+        erreurs << QStringLiteral("Le questionnaire %1 laisserait un trou dans la numérotation du thème : "
+                                  "le jeu ne proposerait plus ce thème. Rien n'a été importé.\n"
+                                  "Le prochain numéro libre est %2 : donnez --questionnaire %2, "
+                                  "ou ajoutez --forcer pour importer quand même dans le %1.\n")
+                       .arg(deux_chiffres(n), deux_chiffres(libre));
+        return 1;
+    }
     // As the window does: a file or folder whose owner may not write is
     // left as it is, whoever runs the command (root included).
     const QString dossierQuestions = resoudre_chemin(dossier + dossierQuestion());
@@ -92,18 +121,23 @@ int importe(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     } else {
         intitule = QFileInfo(fichier).completeBaseName();
     }
-    const RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
-    sortie << rapport.texte();
-    if (rapport.prises.isEmpty())
+    RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
+    if (rapport.prises.isEmpty()) {
+        sortie << rapport.texte();
         return 1;
+    }
     QDir().mkpath(resoudre_chemin(dossier) + dossierQuestion());
     QString erreur;
     if (!ecrit_questionnaire(chemin, intitule, questionnaire.blocsAEnregistrer(), &erreur)) {
+        sortie << rapport.texte();
         erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n")
                        .arg(QDir::toNativeSeparators(chemin), erreur);
         return 1;
     }
-    sortie << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(chemin));
+    // The report ends with what the game will do with the theme now.
+    rapport.verification = lignes_verification_import(verifie_theme_editeur(dossier), true);
+    sortie << QStringLiteral("Questionnaire enregistré : %1\n\n").arg(QDir::toNativeSeparators(chemin));
+    sortie << rapport.texte();
     return 0;
 }
 

@@ -11,7 +11,8 @@ namespace kav {
 
 // The theme check as the editor runs it: pictures are tried with the picture
 // reader the programs show them with, sounds by their header.
-VerificationTheme verifie_theme_editeur(const QString &dossierTheme);
+VerificationTheme verifie_theme_editeur(const QString &dossierTheme,
+                                        OptionsVerification options = OptionsVerification());
 
 // "Editeur --verifier DOSSIER_DU_THEME": the check's lines on `sortie`, one
 // a line; gives the exit code, 0 when the theme is ready and 1 otherwise. No

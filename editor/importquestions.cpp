@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -293,6 +295,24 @@ QString RapportImport::texte() const
         for (const Entree &e : laissees)
             l << QStringLiteral("  ligne %1 : %2 : %3").arg(e.ligne).arg(debutCite(e), e.raison);
     }
+    int premiereNonLue = 0;
+    int derniereNonLue = 0;
+    for (const Entree &e : prises) {
+        if (e.place > kQuestionsLuesParLeJeu) {
+            premiereNonLue = premiereNonLue == 0 ? e.place : std::min(premiereNonLue, e.place);
+            derniereNonLue = std::max(derniereNonLue, e.place);
+        }
+    }
+    if (premiereNonLue > 0) {
+        const QString places = premiereNonLue == derniereNonLue
+            ? QStringLiteral("la question importée à la place %1").arg(premiereNonLue)
+            : QStringLiteral("les questions importées aux places %1 à %2").arg(premiereNonLue).arg(derniereNonLue);
+        l << QString()
+          << QStringLiteral("Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; "
+                            "il ne posera jamais %2.")
+                 .arg(kQuestionsLuesParLeJeu)
+                 .arg(places);
+    }
     QStringList incompletes;
     for (const Entree &e : prises) {
         if (e.nbReponses < 5)
@@ -307,7 +327,27 @@ QString RapportImport::texte() const
                             "(il lui faut cinq réponses) :");
         l << incompletes;
     }
+    if (!verification.isEmpty())
+        l << QString() << verification;
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QStringList lignes_verification_import(const VerificationTheme &v, bool enregistre)
+{
+    QStringList l;
+    l << (enregistre ? QStringLiteral("Vérification du thème, le questionnaire enregistré :")
+                     : QStringLiteral("Vérification du thème, une fois le questionnaire enregistré :"));
+    if (v.pret())
+        l << QStringLiteral("  ") + theme_pret();
+    else if (v.offert())
+        l << QStringLiteral("  Le jeu propose ce thème, mais ces points l'affaiblissent :");
+    else
+        l << QStringLiteral("  Le jeu ne propose pas ce thème tant que ces points demeurent :");
+    if (!v.pret()) {
+        for (const Constat &c : v.constats)
+            l << QStringLiteral("    ") + c.texte;
+    }
+    return l;
 }
 
 QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierTheme)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/theme.h"
+#include "core/verification.h"
 
 #include <QByteArray>
 #include <QList>
@@ -102,6 +103,9 @@ struct RapportImport
     QString erreur;
     QList<Entree> prises;
     QList<Entree> laissees;
+    // What the game will do with the theme once the questionnaire is saved:
+    // the report ends with these lines (lignes_verification_import).
+    QStringList verification;
 
     // The report as the teacher reads it.
     QString texte() const;
@@ -126,5 +130,13 @@ RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questi
 QStringList medias_inutilisables(const FicheQuestion &fiche, const QString &dossierTheme);
 
 QString nom_format(FormatImport format);
+
+// The theme check as an import report ends with it: a title, whether the game
+// offers the theme, and each reason of the check. enregistre: the
+// questionnaire is already saved (the command), or will be (the window).
+QStringList lignes_verification_import(const VerificationTheme &verification, bool enregistre);
+
+// The game reads questions 1 to this of a questionnaire, never those after.
+constexpr int kQuestionsLuesParLeJeu = 99;
 
 } // namespace kav

@@ -6,6 +6,7 @@
 
 #include "commandeediteur.h"
 #include "exportgift.h"
+#include "fenetreverification.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
 
@@ -764,30 +765,31 @@ private Q_SLOTS:
             return code;
         };
         QString sortie;
-        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "03"_s}, sortie), 0);
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "01"_s}, sortie), 0);
         QVERIFY(sortie.contains("place 1 (ligne 1) : « Premier roi ? »"_s));
         QVERIFY(sortie.contains("question ouverte"_s));
-        const LectureQuestionnaire lu = lit_questionnaire(nom_questionnaire(t + "/"_s, 3));
+        const LectureQuestionnaire lu = lit_questionnaire(nom_questionnaire(t + "/"_s, 1));
         QVERIFY(lu.lu);
         QCOMPARE(lu.intitule, "Rois de France"_s);
         QCOMPARE(lu.fiches.size(), 1);
-        QCOMPARE(lit(nom_questionnaire(t + "/"_s, 3)).left(5), QByteArray("001\r\n"));
+        QCOMPARE(lit(nom_questionnaire(t + "/"_s, 1)).left(5), QByteArray("001\r\n"));
 
         // A second import appends after what the questionnaire holds.
         sortie.clear();
-        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "3"_s}, sortie), 0);
-        QCOMPARE(lit_questionnaire(nom_questionnaire(t + "/"_s, 3)).fiches.size(), 2);
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "1"_s}, sortie), 0);
+        QCOMPARE(lit_questionnaire(nom_questionnaire(t + "/"_s, 1)).fiches.size(), 2);
 
         // Nothing usable: exit 1, the questionnaire untouched.
         const QString ouvertes = themes + "/o.gift"_s;
         QVERIFY(ecrit(ouvertes, "Q ? {}\n"_s.toUtf8()));
         sortie.clear();
-        QCOMPARE(lance({"--importer"_s, ouvertes, "--theme"_s, t, "--questionnaire"_s, "4"_s}, sortie), 1);
-        QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 4)));
+        QCOMPARE(lance({"--importer"_s, ouvertes, "--theme"_s, t, "--questionnaire"_s, "2"_s}, sortie), 1);
+        QVERIFY(sortie.contains("Rien n'a été importé"_s) || sortie.contains("0 question(s) prise(s)"_s));
+        QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 2)));
 
         const QString sortieGift = themes + "/sortie.gift"_s;
         sortie.clear();
-        QCOMPARE(lance({"--exporter"_s, t, "3"_s, sortieGift}, sortie), 0);
+        QCOMPARE(lance({"--exporter"_s, t, "1"_s, sortieGift}, sortie), 0);
         QVERIFY(QString::fromUtf8(lit(sortieGift)).contains("Premier roi ? {\n\t=Clovis\n\t~Louis XIV\n}"_s));
 
         sortie.clear();
@@ -797,6 +799,77 @@ private Q_SLOTS:
                         "1"_s},
                        sortie),
                  2);
+    }
+
+    // The command refuses a number that would leave a gap unless --forcer is
+    // given, and its report ends with the theme check as the game will see
+    // it: a gap, or more than 99 questions, hides the theme.
+    void commandeNumeroEtVerification_data()
+    {
+        QTest::addColumn<int>("existants");  // questionnaires 01 to this, one question each
+        QTest::addColumn<int>("questions01"); // questions already in 01
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("trou refuse")
+            << 6 << 1 << QStringList{"--questionnaire"_s, "09"_s} << 1
+            << QStringList{"Le questionnaire 09 laisserait un trou dans la numérotation du thème"_s,
+                           "Le prochain numéro libre est 07 : donnez --questionnaire 07, ou ajoutez --forcer"_s};
+        QTest::newRow("trou force")
+            << 6 << 1 << QStringList{"--questionnaire"_s, "09"_s, "--forcer"_s} << 0
+            << QStringList{"Le jeu ne propose pas ce thème tant que ces points demeurent :"_s,
+                           "Il manque le questionnaire 07 (SERIE_07.TXT) avant le 09"_s};
+        QTest::newRow("forcer en tete") << 6 << 1 << QStringList{"--forcer"_s, "--questionnaire"_s, "9"_s} << 0
+                                        << QStringList{"Il manque le questionnaire 08"_s};
+        QTest::newRow("prochain libre") << 6 << 1 << QStringList{"--questionnaire"_s, "07"_s} << 0
+                                        << QStringList{"Le jeu propose ce thème, mais ces points l'affaiblissent :"_s};
+        QTest::newRow("existant") << 6 << 1 << QStringList{"--questionnaire"_s, "3"_s} << 0 << QStringList();
+        QTest::newRow("au-dela de 99 questions")
+            << 1 << 98 << QStringList{"--questionnaire"_s, "01"_s} << 0
+            << QStringList{"Attention : le jeu ne lit que les 99 premières questions d'un questionnaire ; "
+                           "il ne posera jamais les questions importées aux places 100 à 101."_s,
+                           "il annonce 101 questions, le jeu n'en tire que 99 au plus"_s};
+    }
+    void commandeNumeroEtVerification()
+    {
+        QFETCH(int, existants);
+        QFETCH(int, questions01);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, attendus);
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "T"_s, "Thème"_s) + "/"_s;
+        FicheQuestion f;
+        f.question = "Q"_s;
+        f.reponses = {"a"_s, "b"_s, "c"_s, "d"_s, "e"_s};
+        for (int n = 1; n <= existants; ++n)
+            QVERIFY(ecrit_questionnaire(nom_questionnaire(t, n), "S"_s,
+                                        QList<FicheQuestion>(n == 1 ? questions01 : 1, f)));
+        const QString banque = dossier.path() + "/b.gift"_s;
+        QVERIFY(ecrit(banque, "Un ? {=1 ~2}\n\nDeux ? {=2 ~1}\n\nTrois ? {=3 ~1}\n"_s.toUtf8()));
+        const int numero = options.at(options.indexOf("--questionnaire"_s) + 1).toInt();
+        const bool existait = QFileInfo::exists(nom_questionnaire(t, numero));
+
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        const int rendu =
+            execute_commande_editeur(QStringList{"--importer"_s, banque, "--theme"_s, t} + options, s, e);
+        s.flush();
+        e.flush();
+        QCOMPARE(rendu, code);
+        for (const QString &a : attendus)
+            QVERIFY2((sortie + erreurs).contains(a), qPrintable(sortie + erreurs));
+        if (code != 0) {
+            QCOMPARE(QFileInfo::exists(nom_questionnaire(t, numero)), existait);
+            QVERIFY(sortie.isEmpty());
+            return;
+        }
+        // The report ends with the check of the theme as saved.
+        const QString fin =
+            lignes_verification_import(verifie_theme_editeur(t), true).join(QLatin1Char('\n')) + "\n"_s;
+        QVERIFY2(sortie.endsWith(fin), qPrintable(sortie));
     }
 
     // A questionnaire file or folder its owner may not write is refused as
