@@ -232,13 +232,20 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         const bool vrai = mot.startsWith(QLatin1Char('T'));
         const QString v = QStringLiteral("Vrai");
         const QString fx = QStringLiteral("Faux");
+        b.vraiFaux = true;
         b.justes = {vrai ? v : fx};
         b.fausses = {vrai ? fx : v};
-        // The first feedback is for a wrong answer, the second for the right one.
+        // The first feedback is shown after the wrong answer, the second
+        // after the right one (a "#" in them is escaped, so the rest of the
+        // part is the second).
+        using Sorte = BrouillonQuestion::Retour::Sorte;
         if (morceaux.size() > 1 && !morceaux.at(1).trimmed().isEmpty())
-            b.retoursFaux = 1;
-        if (morceaux.size() > 2)
-            b.retourJuste = texte_clair(morceaux.at(2));
+            b.retours.append({Sorte::Fausse, b.fausses.first(), texte_clair(morceaux.at(1))});
+        if (morceaux.size() > 2) {
+            const QString juste = texte_clair(morceaux.mid(2).join(QLatin1Char('#')));
+            if (!juste.isEmpty())
+                b.retours.append({Sorte::Juste, b.justes.first(), juste});
+        }
         return b;
     }
     if (!nette.contains(QLatin1Char('~')) && !nette.contains(QLatin1Char('='))) {
@@ -261,19 +268,19 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         b.genre = Genre::ReponseCourte;
         return b;
     }
+    using Sorte = BrouillonQuestion::Retour::Sorte;
     for (const ReponseGift &r : reponses) {
         const QString texte = ligne_claire(r.texte);
-        if (r.poids >= 100) {
-            if (b.justes.isEmpty())
-                b.retourJuste = texte_clair(r.retour);
+        const Sorte sorte = r.poids >= 100 ? Sorte::Juste : r.poids > 0 ? Sorte::Partielle : Sorte::Fausse;
+        if (sorte == Sorte::Juste)
             b.justes.append(texte);
-        } else if (r.poids > 0) {
+        else if (sorte == Sorte::Partielle)
             ++b.partielles;
-        } else if (!texte.isEmpty()) {
+        else if (!texte.isEmpty())
             b.fausses.append(texte);
-            if (!r.retour.trimmed().isEmpty())
-                ++b.retoursFaux;
-        }
+        const QString retour = texte_clair(r.retour);
+        if (!retour.isEmpty())
+            b.retours.append({sorte, texte, retour});
     }
     return b;
 }

@@ -205,10 +205,49 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
         f.reponses[static_cast<size_t>(i + 1)] = fausses.at(i);
     a.nbReponses = static_cast<int>(1 + gardees);
 
-    QString explication = b.retourJuste + b.retourGeneral;
+    // The explanation is shown after a wrong answer: never the right
+    // answer's feedback.
+    using Retour = BrouillonQuestion::Retour;
+    QList<bool> place(b.retours.size(), false);
+    QString explication;
+    if (!b.retourGeneral.trimmed().isEmpty()) {
+        explication = b.retourGeneral;
+    } else if (b.vraiFaux) {
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse) {
+                explication = b.retours.at(i).texte;
+                place[i] = true;
+            }
+        }
+    } else {
+        // The same feedback on every wrong answer, blank ones aside.
+        QList<qsizetype> desFausses;
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse && !b.retours.at(i).reponse.trimmed().isEmpty())
+                desFausses.append(i);
+        }
+        bool commun = !desFausses.isEmpty() && desFausses.size() == b.fausses.size();
+        for (const qsizetype i : std::as_const(desFausses))
+            commun = commun && b.retours.at(i).texte == b.retours.at(desFausses.first()).texte;
+        if (commun) {
+            explication = b.retours.at(desFausses.first()).texte;
+            for (const qsizetype i : std::as_const(desFausses))
+                place[i] = true;
+        }
+    }
     if (!b.complements.texteExplication.trimmed().isEmpty())
         explication += b.complements.texteExplication;
     f.texteExplication = explication;
+    for (qsizetype i = 0; i < b.retours.size(); ++i) {
+        if (place.at(i))
+            continue;
+        const Retour &r = b.retours.at(i);
+        const QString sorte = r.sorte == Retour::Sorte::Juste       ? QStringLiteral("réponse juste")
+                              : r.sorte == Retour::Sorte::Partielle ? QStringLiteral("réponse juste en partie")
+                                                                    : QStringLiteral("réponse fausse");
+        a.retoursSansPlace.append(sorte + QStringLiteral(" « ") + r.reponse + QStringLiteral(" » : « ")
+                                  + sur_une_ligne(r.texte) + QStringLiteral(" »"));
+    }
 
     if (b.justes.size() > 1) {
         const qsizetype n = b.justes.size() - 1;
@@ -238,12 +277,6 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     if (horsCodage)
         a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder "
                                            "deviendront « ? » à l'enregistrement"));
-    if (b.retoursFaux > 0) {
-        a.raccourcie.append(b.retoursFaux == 1
-                                ? QStringLiteral("le commentaire d'une réponse fausse n'est pas repris")
-                                : QStringLiteral("les commentaires de %1 réponses fausses ne sont pas repris")
-                                      .arg(b.retoursFaux));
-    }
     return a;
 }
 
@@ -289,6 +322,8 @@ QString RapportImport::texte() const
             l << QStringLiteral("      raccourcie : ") + r;
         for (const QString &m : e.medias)
             l << QStringLiteral("      média : ") + m;
+        for (const QString &r : e.retoursSansPlace)
+            l << QStringLiteral("      commentaire sans place (à recopier si besoin) : ") + r;
     }
     if (!laissees.isEmpty()) {
         l << QString() << QStringLiteral("Questions laissées de côté :");
@@ -400,6 +435,7 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
         e.debut = b.question.size() > 60 ? b.question.left(57) + QStringLiteral("...") : b.question;
         e.raccourcie = a.raccourcie;
         e.nbReponses = a.nbReponses;
+        e.retoursSansPlace = a.retoursSansPlace;
         if (!a.prise) {
             e.raison = a.raison;
             rapport.laissees.append(e);

@@ -40,9 +40,19 @@ struct BrouillonQuestion
     QStringList justes;     // wholly right answers, in the file's order
     QStringList fausses;    // wrong answers, in the file's order
     int partielles = 0;     // answers worth part of the points, left out
-    int retoursFaux = 0;    // feedback texts of wrong answers, left out
-    QString retourJuste;    // feedback of the first right answer
     QString retourGeneral;  // feedback of the whole question
+    bool vraiFaux = false;  // a true/false question
+    // The feedback given with an answer, in the file's order (CR LF ended
+    // lines). For true/false, the one shown after the wrong answer and the
+    // one shown after the right answer.
+    struct Retour
+    {
+        enum class Sorte { Juste, Partielle, Fausse };
+        Sorte sorte = Sorte::Fausse;
+        QString reponse; // the answer's text
+        QString texte;
+    };
+    QList<Retour> retours;
     QString motif;          // why an Illisible draft cannot be read
     // Help and explanation texts (CR LF ended lines) and media names that the
     // file gives directly: CSV columns, or the comments our export writes.
@@ -73,7 +83,11 @@ QList<BrouillonQuestion> lit_csv(const QString &texte);
 LectureImport lit_import(const QByteArray &octets, const QString &nomFichier);
 
 // One draft fitted into a block: taken (perhaps shortened, with the reasons)
-// or left out with the reason, in plain French.
+// or left out with the reason, in plain French. The game shows the
+// explanation after a wrong answer, so it is taken, in this order, from the
+// general feedback; for true/false, the wrong answer's feedback; for a choice
+// whose wrong answers all carry the same feedback, that feedback; otherwise
+// there is none. Every other feedback is listed as finding no place.
 struct QuestionAdaptee
 {
     bool prise = false;
@@ -81,6 +95,9 @@ struct QuestionAdaptee
     QStringList raccourcie; // what was left out of a question that is taken
     QString raison;         // why a question is left out
     int nbReponses = 0;     // answers the block holds, the right one included
+    // Feedback that found no place in the block, each with its answer, for
+    // the teacher to paste where it belongs.
+    QStringList retoursSansPlace;
 };
 QuestionAdaptee adapte(const BrouillonQuestion &brouillon);
 
@@ -95,6 +112,7 @@ struct RapportImport
         QString raison;
         int nbReponses = 0;
         QStringList medias; // pictures and sounds named but not usable
+        QStringList retoursSansPlace;
     };
 
     QString nomFichier;

@@ -165,8 +165,7 @@ private Q_SLOTS:
                               << ""_s;
         QTest::newRow("FALSE avec retours")
             << "La Lune est une planète.{FALSE#Non, relis.#Oui : un satellite.}"_s << true
-            << QStringList{"Faux"_s, "Vrai"_s, ""_s, ""_s, ""_s} << "Oui : un satellite.\r\n"_s
-            << QStringList{"le commentaire d'une réponse fausse n'est pas repris"_s} << ""_s;
+            << QStringList{"Faux"_s, "Vrai"_s, ""_s, ""_s, ""_s} << "Non, relis.\r\n"_s << aucune << ""_s;
         QTest::newRow("poids 100 et partielle")
             << "Q {~%100%a ~%50%b ~c ~%-50%d}"_s << true
             << QStringList{"a"_s, "c"_s, "d"_s, ""_s, ""_s} << ""_s
@@ -191,7 +190,7 @@ private Q_SLOTS:
             << ""_s << QStringList{"1 réponse fausse de trop : gardées les 4 premières"_s} << ""_s;
         QTest::newRow("retour juste et general")
             << "Q {=a#Bien.\n~b ####Voir le cours.}"_s << true
-            << QStringList{"a"_s, "b"_s, ""_s, ""_s, ""_s} << "Bien.\r\nVoir le cours.\r\n"_s << aucune
+            << QStringList{"a"_s, "b"_s, ""_s, ""_s, ""_s} << "Voir le cours.\r\n"_s << aucune
             << ""_s;
         QTest::newRow("retour general sur deux lignes")
             << "Q {=a ~b ####Ligne 1\\nLigne 2}"_s << true
@@ -244,6 +243,64 @@ private Q_SLOTS:
         QCOMPARE(::reponses(a.fiche), reponses);
         QCOMPARE(a.fiche.texteExplication, explication);
         QCOMPARE(a.raccourcie, raccourcie);
+    }
+
+    // The explanation is shown after a wrong answer: it comes from the
+    // general feedback, else true/false's wrong-answer feedback, else the
+    // feedback every wrong answer shares. Every other feedback is named in
+    // the report with its answer, never as a shortening.
+    void giftRetours_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<QString>("explication");
+        QTest::addColumn<QStringList>("sansPlace");
+        QTest::newRow("faux et son retour")
+            << "Le Soleil tourne autour de la Terre. {FALSE#C'est la Terre qui tourne autour du Soleil.}"_s
+            << "C'est la Terre qui tourne autour du Soleil.\r\n"_s << QStringList();
+        QTest::newRow("vrai et deux retours") << "Q {T#Non, relis.#Oui, bravo.}"_s << "Non, relis.\r\n"_s
+                                              << QStringList{"réponse juste « Vrai » : « Oui, bravo. »"_s};
+        QTest::newRow("vrai-faux et general")
+            << "Q {F#Raté#Gagné####Le cours.}"_s << "Le cours.\r\n"_s
+            << QStringList{"réponse fausse « Vrai » : « Raté »"_s, "réponse juste « Faux » : « Gagné »"_s};
+        QTest::newRow("fausses au meme retour")
+            << "Quel animal hurle ? {=loup#Exact : « le loup hurle ». ~chien#Revois les cris. ~chat#Revois les cris.}"_s
+            << "Revois les cris.\r\n"_s << QStringList{"réponse juste « loup » : « Exact : « le loup hurle ». »"_s};
+        QTest::newRow("fausses aux retours differents")
+            << "Q {=a#Bien ~b#Non b ~c#Non c}"_s << ""_s
+            << QStringList{"réponse juste « a » : « Bien »"_s, "réponse fausse « b » : « Non b »"_s,
+                           "réponse fausse « c » : « Non c »"_s};
+        QTest::newRow("une fausse sans retour") << "Q {=a ~b#Revois ~c}"_s << ""_s
+                                                << QStringList{"réponse fausse « b » : « Revois »"_s};
+        QTest::newRow("general avant le retour commun")
+            << "Q {=a ~b#X ~c#X ####G}"_s << "G\r\n"_s
+            << QStringList{"réponse fausse « b » : « X »"_s, "réponse fausse « c » : « X »"_s};
+        QTest::newRow("partielle")
+            << "Q {=a ~%50%p#Presque ~b#Non ~c#Non}"_s << "Non\r\n"_s
+            << QStringList{"réponse juste en partie « p » : « Presque »"_s};
+        QTest::newRow("retour sur deux lignes") << "Q {=a#Un\\nDeux ~b}"_s << ""_s
+                                                << QStringList{"réponse juste « a » : « Un Deux »"_s};
+    }
+    void giftRetours()
+    {
+        QFETCH(QString, gift);
+        QFETCH(QString, explication);
+        QFETCH(QStringList, sansPlace);
+        const QuestionAdaptee a = adapte(seul(gift));
+        QVERIFY(a.prise);
+        QCOMPARE(a.fiche.texteExplication, explication);
+        QCOMPARE(a.retoursSansPlace, sansPlace);
+        for (const QString &r : a.raccourcie)
+            QVERIFY2(!r.contains("commentaire"_s), qPrintable(r));
+        // The report names them under their question.
+        QuestionnaireOuvert q;
+        const QString texte = importe_questions(gift.toUtf8(), "r.gift"_s, q).texte();
+        QStringList vus;
+        for (const QString &l : texte.split(QLatin1Char('\n'))) {
+            if (l.startsWith("      commentaire sans place (à recopier si besoin) : "_s))
+                vus << l.mid(54);
+        }
+        QCOMPARE(vus, sansPlace);
+        QVERIFY(!texte.contains("raccourcie : le commentaire"_s));
     }
 
     void giftMarquageEnTexteSimple()
@@ -324,8 +381,9 @@ private Q_SLOTS:
         QVERIFY(a.prise);
         QCOMPARE(a.fiche.question, "Quelle est la capitale de la France ?"_s);
         QCOMPARE(reponses(a.fiche), (QStringList{"Paris"_s, "Lyon"_s, "Marseille"_s, ""_s, ""_s}));
-        QCOMPARE(a.fiche.texteExplication,
-                 "Bravo, c'est Paris.\r\nLa capitale est Paris\r\ndepuis longtemps.\r\n"_s);
+        QCOMPARE(a.fiche.texteExplication, "La capitale est Paris\r\ndepuis longtemps.\r\n"_s);
+        QCOMPARE(a.retoursSansPlace, (QStringList{"réponse juste « Paris » : « Bravo, c'est Paris. »"_s,
+                                                  "réponse fausse « Lyon » : « Non, Lyon est plus au sud. »"_s}));
         QCOMPARE(a.nbReponses, 3);
         // A blank line inside the answers ends the question, as in Moodle:
         // the question is damaged, and the rest is a piece of its own.
