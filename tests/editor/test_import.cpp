@@ -510,6 +510,39 @@ private Q_SLOTS:
                  "la lettre de la réponse juste (« D ») ne désigne aucun choix"_s);
     }
 
+    // A choice wrapped onto the next line is joined to it; a question after a
+    // blank line, or whose letters start again, is a question of its own.
+    // Each draft as "line|question|right answer/wrong answers|reason".
+    void aikenLignesCoupees_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("attendu");
+        const QString sans = "pas de ligne « ANSWER: » qui désigne la réponse juste"_s;
+        QTest::newRow("choix sur deux lignes")
+            << "Quel est le plus long fleuve ?\nA. La Loire, qui traverse\nle centre de la France\nB. La Seine\nANSWER: A\n"_s
+            << QStringList{"1|Quel est le plus long fleuve ?|La Loire, qui traverse le centre de la France/La Seine|"_s};
+        QTest::newRow("dernier choix coupe")
+            << "Q ?\nA. x\nB. y qui\ncontinue\nANSWER: B\n"_s << QStringList{"1|Q ?|y qui continue/x|"_s};
+        QTest::newRow("choix sur trois lignes") << "Q ?\nA) un\ndeux\ntrois\nB) b\nANSWER: A\n"_s
+                                                << QStringList{"1|Q ?|un deux trois/b|"_s};
+        QTest::newRow("question apres une ligne vide")
+            << "Q1 ?\nA. a\nB. b\n\nQ2 ?\nA. c\nB. d\nANSWER: A\n"_s
+            << QStringList{"1|Q1 ?||"_s + sans, "5|Q2 ?|c/d|"_s};
+        QTest::newRow("lettres qui recommencent")
+            << "Q1 ?\nA. a\nB. b\nQ2 ?\nA. c\nB. d\nANSWER: B\n"_s
+            << QStringList{"1|Q1 ?||"_s + sans, "4|Q2 ?|d/c|"_s};
+    }
+    void aikenLignesCoupees()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, attendu);
+        QStringList lu;
+        for (const BrouillonQuestion &b : lit_aiken(texte))
+            lu << QString::number(b.ligne) + "|"_s + b.question + "|"_s
+                    + (b.justes + b.fausses).join(QLatin1Char('/')) + "|"_s + adapte(b).raison;
+        QCOMPARE(lu, attendu);
+    }
+
     // A choice letter with no text after it is no wrong answer: the block
     // holds no empty answer, counts only the answers it holds, and a question
     // whose wrong answers are all blank is left out.
