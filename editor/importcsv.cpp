@@ -2,6 +2,8 @@
 
 #include "textesimport.h"
 
+#include <QRegularExpression>
+
 namespace kav {
 
 namespace {
@@ -86,20 +88,64 @@ QChar separateur_csv(const QString &texte)
     return candidats[meilleur];
 }
 
-bool est_entete(const QStringList &cellules)
+// Whether a cell names a column: every word of it is one of the words
+// spreadsheets put above question lists (digits and signs aside: "Fausse 1",
+// "N°").
+bool mot_d_entete(const QString &cellule)
 {
-    static const QStringList premiers{QStringLiteral("question"), QStringLiteral("questions"),
-                                      QStringLiteral("enonce"), QStringLiteral("intitule")};
-    const QString premier = normalise_mot(cellules.value(0));
-    const QString second = normalise_mot(cellules.value(1));
-    return premiers.contains(premier) || second.contains(QLatin1String("reponse"))
-        || second.contains(QLatin1String("answer"));
+    static const QStringList vocabulaire{
+        QStringLiteral("question"),    QStringLiteral("questions"),   QStringLiteral("enonce"),
+        QStringLiteral("enonces"),     QStringLiteral("intitule"),    QStringLiteral("libelle"),
+        QStringLiteral("texte"),       QStringLiteral("text"),        QStringLiteral("bonne"),
+        QStringLiteral("bonnes"),      QStringLiteral("mauvaise"),    QStringLiteral("mauvaises"),
+        QStringLiteral("reponse"),     QStringLiteral("reponses"),    QStringLiteral("answer"),
+        QStringLiteral("answers"),     QStringLiteral("right"),       QStringLiteral("wrong"),
+        QStringLiteral("correct"),     QStringLiteral("correcte"),    QStringLiteral("incorrect"),
+        QStringLiteral("incorrecte"),  QStringLiteral("juste"),       QStringLiteral("justes"),
+        QStringLiteral("fausse"),      QStringLiteral("fausses"),     QStringLiteral("faux"),
+        QStringLiteral("vrai"),        QStringLiteral("choix"),       QStringLiteral("choice"),
+        QStringLiteral("choices"),     QStringLiteral("option"),      QStringLiteral("options"),
+        QStringLiteral("proposition"), QStringLiteral("propositions"), QStringLiteral("distracteur"),
+        QStringLiteral("distracteurs"), QStringLiteral("solution"),   QStringLiteral("aide"),
+        QStringLiteral("aides"),       QStringLiteral("indice"),      QStringLiteral("help"),
+        QStringLiteral("hint"),        QStringLiteral("explication"), QStringLiteral("explications"),
+        QStringLiteral("explanation"), QStringLiteral("feedback"),    QStringLiteral("commentaire"),
+        QStringLiteral("commentaires"), QStringLiteral("remarque"),   QStringLiteral("image"),
+        QStringLiteral("son"),         QStringLiteral("sound"),       QStringLiteral("picture"),
+        QStringLiteral("numero"),      QStringLiteral("num"),         QStringLiteral("no"),
+        QStringLiteral("n"),           QStringLiteral("q"),           QStringLiteral("de"),
+        QStringLiteral("la"),          QStringLiteral("le"),          QStringLiteral("les"),
+        QStringLiteral("du"),          QStringLiteral("d"),           QStringLiteral("l"),
+        QStringLiteral("et"),          QStringLiteral("the"),         QStringLiteral("of")};
+    static const QRegularExpression separation(QStringLiteral("[^a-z]+"));
+    const QStringList mots = normalise_mot(cellule).split(separation, Qt::SkipEmptyParts);
+    if (mots.isEmpty())
+        return false;
+    for (const QString &m : mots) {
+        if (!vocabulaire.contains(m))
+            return false;
+    }
+    return true;
 }
 
+// A first row is a header only when most of its cells name columns: a
+// question whose answer says "aucune réponse" is still a question.
+bool est_entete(const QStringList &cellules)
+{
+    int pleines = 0;
+    int entetes = 0;
+    for (const QString &c : cellules) {
+        if (c.trimmed().isEmpty())
+            continue;
+        ++pleines;
+        entetes += mot_d_entete(c) ? 1 : 0;
+    }
+    return pleines > 0 && 2 * entetes > pleines;
+}
 
 } // namespace
 
-QList<BrouillonQuestion> lit_csv(const QString &texte)
+QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete)
 {
     QList<BrouillonQuestion> brouillons;
     QList<int> lignes;
@@ -114,8 +160,13 @@ QList<BrouillonQuestion> lit_csv(const QString &texte)
             continue;
         if (premier) {
             premier = false;
-            if (est_entete(c))
+            if (est_entete(c)) {
+                if (entete) {
+                    entete->ligne = lignes.at(k);
+                    entete->cellules = c;
+                }
                 continue;
+            }
         }
         BrouillonQuestion b;
         b.ligne = lignes.at(k);

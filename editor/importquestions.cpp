@@ -141,7 +141,7 @@ LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
         l.brouillons = lit_aiken(texte);
         break;
     case FormatImport::Csv:
-        l.brouillons = lit_csv(texte);
+        l.brouillons = lit_csv(texte, &l.entete);
         break;
     case FormatImport::Inconnu:
         l.erreur = texte.trimmed().isEmpty()
@@ -310,6 +310,16 @@ QString RapportImport::texte() const
         return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     l << QStringLiteral("Format : %1, texte en %2.").arg(nom_format(format), encodage);
+    if (entete.ligne > 0) {
+        QStringList cellules;
+        for (const QString &c : entete.cellules) {
+            if (!c.trimmed().isEmpty())
+                cellules << sur_une_ligne(c);
+        }
+        l << QStringLiteral("Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».")
+                 .arg(entete.ligne)
+                 .arg(cellules.join(QStringLiteral(" ; ")));
+    }
     l << QStringLiteral("%1 question(s) prise(s), %2 laissée(s) de côté.")
              .arg(prises.size())
              .arg(laissees.size());
@@ -427,6 +437,7 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
     rapport.format = lecture.format;
     rapport.encodage = lecture.encodage;
     rapport.erreur = lecture.erreur;
+    rapport.entete = lecture.entete;
     int place = 1;
     for (const BrouillonQuestion &b : lecture.brouillons) {
         const QuestionAdaptee a = adapte(b);

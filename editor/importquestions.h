@@ -59,12 +59,21 @@ struct BrouillonQuestion
     FicheQuestion complements;
 };
 
+// The first row of a list, when most of its cells name columns ("Question",
+// "Bonne réponse", "Fausse 1"...): it is then no question.
+struct EnteteCsv
+{
+    int ligne = 0; // 0 when the first row is a question
+    QStringList cellules;
+};
+
 struct LectureImport
 {
     FormatImport format = FormatImport::Inconnu;
     QString encodage; // "UTF-8", "UTF-16" or "Windows-1252"
     QList<BrouillonQuestion> brouillons;
     QString erreur; // why nothing could be read, in French
+    EnteteCsv entete;
 };
 
 // The text of any bytes: UTF-8 with or without its BOM, UTF-16 with its BOM,
@@ -77,7 +86,7 @@ FormatImport detecte_format(const QString &texte, const QString &nomFichier);
 
 QList<BrouillonQuestion> lit_gift(const QString &texte);
 QList<BrouillonQuestion> lit_aiken(const QString &texte);
-QList<BrouillonQuestion> lit_csv(const QString &texte);
+QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete = nullptr);
 
 // Decodes, detects and reads.
 LectureImport lit_import(const QByteArray &octets, const QString &nomFichier);
@@ -119,6 +128,7 @@ struct RapportImport
     FormatImport format = FormatImport::Inconnu;
     QString encodage;
     QString erreur;
+    EnteteCsv entete; // the row of a list taken as its header
     QList<Entree> prises;
     QList<Entree> laissees;
     // What the game will do with the theme once the questionnaire is saved:

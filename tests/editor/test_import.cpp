@@ -608,6 +608,9 @@ private Q_SLOTS:
         QCOMPARE(r.prises.size(), 2);
         QCOMPARE(r.laissees.size(), 1);
         QCOMPARE(r.laissees.first().ligne, 6);
+        QVERIFY2(r.texte().contains("Ligne 1 prise pour l'en-tête des colonnes, non importée : « Question ; "
+                                    "Bonne réponse ; Fausse 1 ; Fausse 2 ; Fausse 3 ; Fausse 4 ; Aide ; Explication »."_s),
+                 qPrintable(r.texte()));
         const FicheQuestion &f = q.fiche(1);
         QCOMPARE(f.question, "Capitale de l'Italie ?"_s);
         QCOMPARE(reponses(f), (QStringList{"Rome"_s, "Milan"_s, "Turin; Naples"_s, ""_s, ""_s}));
@@ -640,13 +643,27 @@ private Q_SLOTS:
         QTest::newRow("enonce accentue") << "ÉNONCÉ,juste,faux"_s << true;
         QTest::newRow("answer") << "Q,Right answer,Wrong"_s << true;
         QTest::newRow("une question") << "Capitale ?,Paris,Lyon"_s << false;
+        QTest::newRow("numero et colonnes") << "N°,Question,Réponse juste,Fausse 1,Fausse 2"_s << true;
+        QTest::newRow("toutes les colonnes")
+            << "Question,Bonne réponse,Fausse 1,Fausse 2,Fausse 3,Fausse 4,Aide,Explication"_s << true;
+        QTest::newRow("reponse qui parle de reponse")
+            << "Que faire ?,\"Ne pas répondre, aucune réponse n'est juste\",Répondre"_s << false;
+        QTest::newRow("question qui commence par Question")
+            << "Question 1 : combien font 2 + 2 ?,4,5"_s << false;
+        QTest::newRow("lettres") << "Quelle lettre ?,A,B,C"_s << false;
     }
     void csvEntetes()
     {
         QFETCH(QString, premiere);
         QFETCH(bool, entete);
-        const QList<BrouillonQuestion> b = lit_csv(premiere + "\nQ2,a,b\n"_s);
+        EnteteCsv lue;
+        const QList<BrouillonQuestion> b = lit_csv(premiere + "\nQ2,a,b\n"_s, &lue);
         QCOMPARE(b.size(), entete ? 1 : 2);
+        QCOMPARE(lue.ligne, entete ? 1 : 0);
+        // The report says which row it took as the header.
+        QuestionnaireOuvert q;
+        const QString texte = importe_questions((premiere + "\nQ2,a,b\n"_s).toUtf8(), "l.csv"_s, q).texte();
+        QCOMPARE(texte.contains("Ligne 1 prise pour l'en-tête des colonnes, non importée : « "_s), entete);
     }
 
     // ---- Placing and the report ----
