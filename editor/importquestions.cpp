@@ -53,8 +53,29 @@ QString decode_texte_importe(const QByteArray &octets, QString *encodage)
         texte = d.decode(octets);
         nom = QStringLiteral("UTF-8");
         if (d.hasError()) {
-            texte = decode1252(octets);
-            nom = QStringLiteral("Windows-1252");
+            // Banks pasted together from several sources mix the two: each
+            // line is decoded by itself, UTF-8 when it reads as such.
+            texte.clear();
+            bool utf8 = false;
+            bool windows = false;
+            const QList<QByteArray> lignes = octets.split('\n');
+            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                const QByteArray &ligne = lignes.at(i);
+                if (i > 0)
+                    texte += QLatin1Char('\n');
+                QStringDecoder u(QStringDecoder::Utf8);
+                const QString lue = u.decode(ligne);
+                const bool ascii = std::all_of(ligne.begin(), ligne.end(), [](char c) { return (c & 0x80) == 0; });
+                if (!u.hasError()) {
+                    texte += lue;
+                    utf8 = utf8 || !ascii;
+                } else {
+                    texte += decode1252(ligne);
+                    windows = true;
+                }
+            }
+            nom = utf8 && windows ? QStringLiteral("UTF-8 et Windows-1252 selon les lignes")
+                                  : QStringLiteral("Windows-1252");
         }
     }
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -72,6 +72,12 @@ private Q_SLOTS:
         // 0x81 is no character in Windows-1252; it still reads, as U+0081.
         QTest::newRow("octet non attribue") << QByteArray("\x81\xE9") << "Windows-1252"_s
                                             << QString(QChar(0x81)) + "é"_s;
+        // Lines pasted from two sources: each is read in its own encoding.
+        QTest::newRow("utf-8 et windows-1252 melanges")
+            << "Où est l'été ?\r\n"_s.toUtf8() + encode1252("À côté\r\n"_s) + "Noël\n"_s.toUtf8()
+            << "UTF-8 et Windows-1252 selon les lignes"_s << "Où est l'été ?\nÀ côté\nNoël\n"_s;
+        QTest::newRow("windows-1252 et ascii") << QByteArray("abc\n") + encode1252("été"_s) << "Windows-1252"_s
+                                               << "abc\nété"_s;
     }
     void encodages()
     {
