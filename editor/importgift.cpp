@@ -300,6 +300,7 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
     QString bloc;
     int debut = 0;
     bool ouverte = false;
+    bool reponsesLues = false; // the block holds an answer part
     FicheQuestion complements;
     auto termine = [&](int coupee) {
         if (!bloc.trimmed().isEmpty()) {
@@ -310,6 +311,7 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
         }
         bloc.clear();
         ouverte = false;
+        reponsesLues = false;
     };
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString &ligne = lignes.at(i);
@@ -328,14 +330,20 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
             termine(i + 1 < lignes.size() ? static_cast<int>(i + 1) : 0);
             continue;
         }
+        const QString protegee = protege(ligne);
+        // A line with answers of its own after a question whose answers are
+        // closed is the next question, its blank line forgotten: a question
+        // holds one answer part.
+        if (reponsesLues && !ouverte && protegee.contains(QLatin1Char('{')))
+            termine(0);
         if (bloc.isEmpty())
             debut = static_cast<int>(i + 1);
         bloc += ligne + QLatin1Char('\n');
-        ouverte = reste_ouverte(protege(ligne), ouverte);
+        ouverte = reste_ouverte(protegee, ouverte);
+        reponsesLues = reponsesLues || protegee.contains(QLatin1Char('{'));
     }
     termine(0);
     return brouillons;
 }
-
 
 } // namespace kav

@@ -421,7 +421,11 @@ private Q_SLOTS:
                            "il manque sans doute « } » et une ligne vide avant la question suivante"_s,
                            "4|Q3 ?|"_s};
         QTest::newRow("deux questions entieres sans ligne vide")
-            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s
+            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s << QStringList{"1|Q1 ?|"_s, "2|Q2 ?|"_s};
+        QTest::newRow("texte apres les reponses puis question")
+            << "Le {=chat ~chien}\nmiaule.\nQ2 ? {=c ~d}\n"_s << QStringList{"1|Le _____ miaule.|"_s, "3|Q2 ?|"_s};
+        QTest::newRow("deux parties de reponses sur une ligne")
+            << "Q1 ? {=a ~b} Q2 ? {=c ~d}\n"_s
             << QStringList{"1|Q1 ?|d'autres réponses « { » suivent les premières : "
                            "il manque sans doute une ligne vide avant la question suivante"_s};
         QTest::newRow("fin de fichier") << "Q1 ? {=a ~b}\n\nQ2 ? {=c ~d\n"_s
