@@ -28,7 +28,30 @@ QList<QStringList> enregistrements_csv(const QString &texte, QChar separateur, Q
         courant.clear();
         vide = true;
     };
-    for (qsizetype i = 0; i < texte.size(); ++i) {
+    // Where the last quoted cell opened, to read it again if the file ends
+    // inside it: that quote is then a character, and the lines after it rows
+    // of their own, rather than one cell swallowing the rest of the file.
+    struct Ouverture
+    {
+        qsizetype position = -1;
+        QStringList courant;
+        QString champ;
+        int ligne = 1;
+        int debut = 1;
+    } ouverture;
+    qsizetype litteral = -1;
+    for (qsizetype i = 0;; ++i) {
+        if (i == texte.size()) {
+            if (!entreGuillemets || ouverture.position < 0 || litteral >= 0)
+                break;
+            i = ouverture.position;
+            litteral = i;
+            courant = ouverture.courant;
+            champ = ouverture.champ;
+            ligne = ouverture.ligne;
+            debut = ouverture.debut;
+            entreGuillemets = false;
+        }
         const QChar c = texte.at(i);
         if (vide) {
             debut = ligne;
@@ -47,7 +70,8 @@ QList<QStringList> enregistrements_csv(const QString &texte, QChar separateur, Q
                     ++ligne;
                 champ += c;
             }
-        } else if (c == QLatin1Char('"') && champ.trimmed().isEmpty()) {
+        } else if (c == QLatin1Char('"') && champ.trimmed().isEmpty() && i != litteral) {
+            ouverture = {i, courant, champ, ligne, debut};
             champ.clear();
             entreGuillemets = true;
         } else if (c == separateur) {

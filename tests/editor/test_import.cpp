@@ -645,6 +645,21 @@ private Q_SLOTS:
         QCOMPARE(reponses(q.fiche(2)), (QStringList{"Saisons"_s, "Mois, jours"_s, ""_s, ""_s, ""_s}));
     }
 
+    // A quote that never closes is a character: the lines after it stay
+    // rows of their own instead of one cell swallowing the end of the file.
+    void csvGuillemetNonFerme()
+    {
+        const QList<BrouillonQuestion> b =
+            lit_csv("\"Fermé\n sur deux lignes\";a;b\n\"Pas fermé ?;oui;non\nAutre ?;1;2\n"_s);
+        QStringList lu;
+        for (const BrouillonQuestion &x : b)
+            lu << QString::number(x.ligne) + "|"_s + x.question + "|"_s + (x.justes + x.fausses).join("/"_s);
+        QCOMPARE(lu, (QStringList{"1|Fermé sur deux lignes|a/b"_s, "3|\"Pas fermé ?|oui/non"_s,
+                                  "4|Autre ?|1/2"_s}));
+        // Read once more at most: a quote alone at the end costs no more.
+        QCOMPARE(lit_csv("a;b;c\n\""_s).size(), 2);
+    }
+
     void csvEntetes_data()
     {
         QTest::addColumn<QString>("premiere");
