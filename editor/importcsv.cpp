@@ -203,6 +203,10 @@ QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete)
         }
         b.complements.texteAide = en_texte(c.value(6));
         b.complements.texteExplication = en_texte(c.value(7));
+        for (qsizetype i = 8; i < c.size(); ++i) {
+            if (!c.at(i).trimmed().isEmpty())
+                b.horsColonnes.append(sur_une_ligne(c.at(i)));
+        }
         brouillons.append(b);
     }
     return brouillons;

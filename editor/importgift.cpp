@@ -98,12 +98,14 @@ QList<ReponseGift> decoupe_reponses(const QString &partie)
 {
     static const QRegularExpression poids(QStringLiteral("^\\s*%(-?[0-9]+(?:[.,][0-9]*)?)%"));
     QList<ReponseGift> reponses;
+    // Text before the first sign is a wrong answer whose "~" was forgotten,
+    // as Moodle reads it: kept, not dropped.
     qsizetype debut = -1;
     auto termine = [&](qsizetype fin) {
-        if (debut < 0)
+        if (debut < 0 && partie.left(fin).trimmed().isEmpty())
             return;
         ReponseGift r;
-        r.signe = partie.at(debut);
+        r.signe = debut < 0 ? QLatin1Char('~') : partie.at(debut);
         r.poids = r.signe == QLatin1Char('=') ? 100 : 0;
         QString t = partie.mid(debut + 1, fin - debut - 1);
         const QRegularExpressionMatch m = poids.match(t);

@@ -289,6 +289,11 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                 : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")
                                       .arg(n));
     }
+    if (!b.horsColonnes.isEmpty()) {
+        a.raccourcie.append(QStringLiteral("cellules au-delà de la colonne de l'explication, "
+                                           "sans place dans le questionnaire : « %1 »")
+                                .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
+    }
     // Questionnaires are Windows-1252 files: a character it has no byte for
     // would be saved as "?", so the teacher is told before saving.
     bool horsCodage = false;

@@ -53,6 +53,9 @@ struct BrouillonQuestion
         QString texte;
     };
     QList<Retour> retours;
+    // Cells of a list past its last column (the explanation), which no field
+    // of the block holds.
+    QStringList horsColonnes;
     QString motif;          // why an Illisible draft cannot be read
     // Help and explanation texts (CR LF ended lines) and media names that the
     // file gives directly: CSV columns, or the comments our export writes.

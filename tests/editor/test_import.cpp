@@ -220,6 +220,9 @@ private Q_SLOTS:
                                      << aucune << "texte sans réponses : rien à choisir"_s;
         QTest::newRow("accolade non fermee") << "Q {=a ~b"_s << false << QStringList() << ""_s << aucune
                                              << "l'accolade « { » des réponses n'est pas refermée"_s;
+        QTest::newRow("tilde oublie en tete") << "Q {oubli =a ~b}"_s << true
+                                              << QStringList{"a"_s, "oubli"_s, "b"_s, ""_s, ""_s} << ""_s << aucune
+                                              << ""_s;
         QTest::newRow("sans fausse") << "Q {=a ~}"_s << false << QStringList() << ""_s << aucune
                                      << "pas de réponse fausse : il en faut au moins une"_s;
         QTest::newRow("sans juste") << "Q {~a ~b}"_s << false << QStringList() << ""_s << aucune
@@ -629,6 +632,19 @@ private Q_SLOTS:
         QCOMPARE(q.fiche(2).question, "Le « guépard » court à ?"_s);
         QCOMPARE(q.fiche(2).reponses[1], "50 \"km/h\""_s);
         QCOMPARE(r.prises.at(1).ligne, 4);
+    }
+
+    // Cells past the explanation's column have no field: the report names them.
+    void csvCellulesEnTrop()
+    {
+        QuestionnaireOuvert q;
+        const RapportImport r =
+            importe_questions("Q ?;a;b;c;d;e;aide;expl;f;;g\n"_s.toUtf8(), "l.csv"_s, q);
+        QCOMPARE(r.prises.size(), 1);
+        QCOMPARE(r.prises.first().raccourcie,
+                 QStringList{"cellules au-delà de la colonne de l'explication, sans place dans le "
+                             "questionnaire : « f » ; « g »"_s});
+        QCOMPARE(q.fiche(1).texteExplication, "expl\r\n"_s);
     }
 
     void csvTabulationsUtf8()
