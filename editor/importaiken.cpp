@@ -59,19 +59,36 @@ QList<BrouillonQuestion> lit_aiken(const QString &texte)
         if (r.hasMatch() && !question.isEmpty()) {
             b.question = sur_une_ligne(question.join(QLatin1Char(' ')));
             const QString lettres = r.captured(1).trimmed().toUpper();
-            const QChar lettre = lettres.isEmpty() ? QChar() : lettres.at(0);
-            int trouvee = -1;
-            for (int k = 0; k < choixLus.size(); ++k) {
-                if (choixLus.at(k).lettre == lettre)
-                    trouvee = k;
+            // "ANSWER: B" names one choice; "ANSWER: B, D" several, which the
+            // fitting reports as more than one right answer.
+            static const QRegularExpression plusieurs(QStringLiteral("^[A-Z](?:[\\s,;/]+[A-Z])+$"));
+            QList<QChar> designees;
+            if (plusieurs.match(lettres).hasMatch()) {
+                for (const QChar c : lettres) {
+                    if (c.isLetter())
+                        designees.append(c);
+                }
+            } else if (!lettres.isEmpty()) {
+                designees.append(lettres.at(0));
             }
-            if (trouvee < 0) {
+            QList<bool> juste(choixLus.size(), false);
+            bool trouvee = false;
+            for (const QChar lettre : std::as_const(designees)) {
+                int k = -1;
+                for (int i = 0; i < choixLus.size(); ++i) {
+                    if (choixLus.at(i).lettre == lettre)
+                        k = i;
+                }
+                if (k >= 0)
+                    juste[k] = trouvee = true;
+            }
+            if (!trouvee) {
                 b.genre = Genre::Illisible;
                 b.motif = QStringLiteral("la lettre de la réponse juste (« %1 ») ne désigne aucun choix")
                               .arg(lettres);
             } else {
                 for (int k = 0; k < choixLus.size(); ++k)
-                    (k == trouvee ? b.justes : b.fausses).append(texteChoix(choixLus.at(k)));
+                    (juste.at(k) ? b.justes : b.fausses).append(texteChoix(choixLus.at(k)));
             }
             brouillons.append(b);
             oublie();

@@ -541,6 +541,10 @@ private Q_SLOTS:
         QTest::newRow("question apres une ligne vide")
             << "Q1 ?\nA. a\nB. b\n\nQ2 ?\nA. c\nB. d\nANSWER: A\n"_s
             << QStringList{"1|Q1 ?||"_s + sans, "5|Q2 ?|c/d|"_s};
+        QTest::newRow("deux lettres justes") << "Q ?\nA. a\nB. b\nC. c\nANSWER: A, C\n"_s
+                                             << QStringList{"1|Q ?|a/c/b|"_s};
+        QTest::newRow("lettre suivie d'un mot") << "Q ?\nA. a\nB. b\nANSWER: B (la seconde)\n"_s
+                                                << QStringList{"1|Q ?|b/a|"_s};
         QTest::newRow("lettres qui recommencent")
             << "Q1 ?\nA. a\nB. b\nQ2 ?\nA. c\nB. d\nANSWER: B\n"_s
             << QStringList{"1|Q1 ?||"_s + sans, "4|Q2 ?|d/c|"_s};
