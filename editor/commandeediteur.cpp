@@ -108,6 +108,21 @@ QString dossier_theme(const QString &texte)
     return avec_separateur(QDir::fromNativeSeparators(texte));
 }
 
+// The questionnaire numbers of a theme follow each other from 01: the first
+// number with no file.
+int prochain_libre(const QString &dossier)
+{
+    int n = 1;
+    while (n < 999 && QFileInfo::exists(resoudre_chemin(nom_questionnaire(dossier, n))))
+        ++n;
+    return n;
+}
+
+QString deux_chiffres(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
 int refuse_numero(const LigneCommande &ligne, const QString &texte, QTextStream &erreurs)
 {
     return ligne.refuse(
@@ -134,6 +149,7 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     const QString fichier = ligne.valeur(QStringLiteral("importer"));
     const QString theme = ligne.valeur(QStringLiteral("theme"));
     const QString nn = ligne.valeur(QStringLiteral("questionnaire"));
+    const bool forcer = ligne.present(QStringLiteral("forcer"));
     const int n = numero(nn);
     if (!ligne.positionnels().isEmpty())
         return refuse_arguments(ligne, erreurs);
@@ -152,6 +168,17 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         return 2;
     }
     const QString chemin = nom_questionnaire(dossier, n);
+    // The game reads the questionnaires in a row from 01 and hides a theme
+    // with a gap: a number past the next free one would leave one.
+    const int libre = prochain_libre(dossier);
+    if (n > libre && !forcer) {
+        erreurs << QStringLiteral("Le questionnaire %1 laisserait un trou dans la numérotation du thème : "
+                                  "le jeu ne proposerait plus ce thème. Rien n'a été importé.\n"
+                                  "Le prochain numéro libre est %2 : donnez --questionnaire %2, "
+                                  "ou ajoutez --forcer pour importer quand même dans le %1.\n")
+                       .arg(deux_chiffres(n), deux_chiffres(libre));
+        return 1;
+    }
     // As the window does: a file or folder whose owner may not write is
     // left as it is, whoever runs the command (root included).
     const QString dossierQuestions = resoudre_chemin(dossier + dossierQuestion());
@@ -179,23 +206,30 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     } else {
         intitule = QFileInfo(fichier).completeBaseName();
     }
-    const RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
-    sortie << rapport.texte();
+    RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
     // Blocks without a question in the target file were left out on reading,
     // so that the questions after them are kept: the report says so.
     const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
-    if (!vides.isEmpty())
-        sortie << vides << '\n';
-    if (rapport.prises.isEmpty())
+    if (rapport.prises.isEmpty()) {
+        sortie << rapport.texte();
+        if (!vides.isEmpty())
+            sortie << vides << '\n';
         return 1;
+    }
     QDir().mkpath(resoudre_chemin(dossier) + dossierQuestion());
     QString erreur;
     if (!ecrit_questionnaire(chemin, intitule, questionnaire.blocsAEnregistrer(), &erreur)) {
+        sortie << rapport.texte();
         erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n")
                        .arg(QDir::toNativeSeparators(chemin), erreur);
         return 1;
     }
-    sortie << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(chemin));
+    // The report ends with what the game will do with the theme now.
+    rapport.verification = lignes_verification_import(verifie_theme_editeur(dossier), true);
+    sortie << QStringLiteral("Questionnaire enregistré : %1\n\n").arg(QDir::toNativeSeparators(chemin));
+    if (!vides.isEmpty())
+        sortie << vides << QStringLiteral("\n\n");
+    sortie << rapport.texte();
     return 0;
 }
 

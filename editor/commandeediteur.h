@@ -16,7 +16,9 @@ namespace kav {
 //   --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN [--forcer]
 //     imports into that questionnaire and saves it, creating it with the
 //     file's name as its title when it does not exist; the report goes to
-//     sortie; exit code 0 when at least one question was taken.
+//     sortie and ends with the theme check; exit code 0 when at least one
+//     question was taken. A number past the theme's next free one (a gap the
+//     game would hide the theme for) is refused unless --forcer is given.
 //   --exporter DOSSIER_DU_THEME NN FICHIER.gift
 //     writes the questionnaire as GIFT.
 //   --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]

@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QRegularExpression>
 
 namespace kav {
 
@@ -73,6 +74,16 @@ QFrame *forme(QWidget *parent, const QString &nom, int g, int h, int l, int ht)
     p.setColor(QPalette::WindowText, Qt::black);
     f->setPalette(p);
     return f;
+}
+
+// The number of a questionnaire from its file name ("SERIE_07.TXT" gives 7),
+// 0 for another name.
+int numero_serie(const QString &chemin)
+{
+    static const QRegularExpression motif(QStringLiteral("^SERIE_([0-9]{1,3})\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = motif.match(QFileInfo(chemin).fileName());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 } // namespace
@@ -661,10 +672,22 @@ RapportImport Editeur::importerFichier(const QString &chemin)
 {
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
-    const RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
+    RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
     if (!rapport.prises.isEmpty()) {
         mQuestionCourante = rapport.prises.first().place;
         afficherQuestion(mQuestionCourante);
+        // The theme check with this questionnaire as the save will write it,
+        // so the teacher learns before saving what the game will make of it.
+        OptionsVerification options;
+        options.questionnaireEnCours = numero_serie(mCheminQuestionnaire);
+        const QList<FicheQuestion> blocs = mQuestionnaire.blocsAEnregistrer();
+        QStringList lignes{QString::number(blocs.size()).rightJustified(3, QLatin1Char('0')),
+                           mIntitule->text().simplified()};
+        for (const FicheQuestion &f : blocs)
+            lignes += lignes_fiche(f);
+        options.octetsEnCours = assemble_lignes(lignes);
+        rapport.verification =
+            lignes_verification_import(verifie_theme_editeur(dossierThemeOuvert(), options), false);
     }
     return rapport;
 }

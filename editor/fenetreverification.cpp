@@ -28,9 +28,8 @@ const QColor kVertSombre(0, 128, 0);
 
 } // namespace
 
-VerificationTheme verifie_theme_editeur(const QString &dossierTheme)
+VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVerification options)
 {
-    OptionsVerification options;
     options.imageLisible = imageLisible;
     return verifie_theme(dossierTheme, options);
 }

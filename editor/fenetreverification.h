@@ -11,7 +11,8 @@ namespace kav {
 
 // The theme check as the editor runs it: pictures are tried with the picture
 // reader the programs show them with, sounds by their header.
-VerificationTheme verifie_theme_editeur(const QString &dossierTheme);
+VerificationTheme verifie_theme_editeur(const QString &dossierTheme,
+                                        OptionsVerification options = OptionsVerification());
 
 // The line above the reasons, the same in the window and on the command line:
 // whether the game offers the theme as saved.

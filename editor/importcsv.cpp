@@ -2,6 +2,8 @@
 
 #include "textesimport.h"
 
+#include <QRegularExpression>
+
 namespace kav {
 
 namespace {
@@ -26,7 +28,30 @@ QList<QStringList> enregistrements_csv(const QString &texte, QChar separateur, Q
         courant.clear();
         vide = true;
     };
-    for (qsizetype i = 0; i < texte.size(); ++i) {
+    // Where the last quoted cell opened, to read it again if the file ends
+    // inside it: that quote is then a character, and the lines after it rows
+    // of their own, rather than one cell swallowing the rest of the file.
+    struct Ouverture
+    {
+        qsizetype position = -1;
+        QStringList courant;
+        QString champ;
+        int ligne = 1;
+        int debut = 1;
+    } ouverture;
+    qsizetype litteral = -1;
+    for (qsizetype i = 0;; ++i) {
+        if (i == texte.size()) {
+            if (!entreGuillemets || ouverture.position < 0 || litteral >= 0)
+                break;
+            i = ouverture.position;
+            litteral = i;
+            courant = ouverture.courant;
+            champ = ouverture.champ;
+            ligne = ouverture.ligne;
+            debut = ouverture.debut;
+            entreGuillemets = false;
+        }
         const QChar c = texte.at(i);
         if (vide) {
             debut = ligne;
@@ -45,7 +70,8 @@ QList<QStringList> enregistrements_csv(const QString &texte, QChar separateur, Q
                     ++ligne;
                 champ += c;
             }
-        } else if (c == QLatin1Char('"') && champ.trimmed().isEmpty()) {
+        } else if (c == QLatin1Char('"') && champ.trimmed().isEmpty() && i != litteral) {
+            ouverture = {i, courant, champ, ligne, debut};
             champ.clear();
             entreGuillemets = true;
         } else if (c == separateur) {
@@ -86,20 +112,64 @@ QChar separateur_csv(const QString &texte)
     return candidats[meilleur];
 }
 
-bool est_entete(const QStringList &cellules)
+// Whether a cell names a column: every word of it is one of the words
+// spreadsheets put above question lists (digits and signs aside: "Fausse 1",
+// "N°").
+bool mot_d_entete(const QString &cellule)
 {
-    static const QStringList premiers{QStringLiteral("question"), QStringLiteral("questions"),
-                                      QStringLiteral("enonce"), QStringLiteral("intitule")};
-    const QString premier = normalise_mot(cellules.value(0));
-    const QString second = normalise_mot(cellules.value(1));
-    return premiers.contains(premier) || second.contains(QLatin1String("reponse"))
-        || second.contains(QLatin1String("answer"));
+    static const QStringList vocabulaire{
+        QStringLiteral("question"),    QStringLiteral("questions"),   QStringLiteral("enonce"),
+        QStringLiteral("enonces"),     QStringLiteral("intitule"),    QStringLiteral("libelle"),
+        QStringLiteral("texte"),       QStringLiteral("text"),        QStringLiteral("bonne"),
+        QStringLiteral("bonnes"),      QStringLiteral("mauvaise"),    QStringLiteral("mauvaises"),
+        QStringLiteral("reponse"),     QStringLiteral("reponses"),    QStringLiteral("answer"),
+        QStringLiteral("answers"),     QStringLiteral("right"),       QStringLiteral("wrong"),
+        QStringLiteral("correct"),     QStringLiteral("correcte"),    QStringLiteral("incorrect"),
+        QStringLiteral("incorrecte"),  QStringLiteral("juste"),       QStringLiteral("justes"),
+        QStringLiteral("fausse"),      QStringLiteral("fausses"),     QStringLiteral("faux"),
+        QStringLiteral("vrai"),        QStringLiteral("choix"),       QStringLiteral("choice"),
+        QStringLiteral("choices"),     QStringLiteral("option"),      QStringLiteral("options"),
+        QStringLiteral("proposition"), QStringLiteral("propositions"), QStringLiteral("distracteur"),
+        QStringLiteral("distracteurs"), QStringLiteral("solution"),   QStringLiteral("aide"),
+        QStringLiteral("aides"),       QStringLiteral("indice"),      QStringLiteral("help"),
+        QStringLiteral("hint"),        QStringLiteral("explication"), QStringLiteral("explications"),
+        QStringLiteral("explanation"), QStringLiteral("feedback"),    QStringLiteral("commentaire"),
+        QStringLiteral("commentaires"), QStringLiteral("remarque"),   QStringLiteral("image"),
+        QStringLiteral("son"),         QStringLiteral("sound"),       QStringLiteral("picture"),
+        QStringLiteral("numero"),      QStringLiteral("num"),         QStringLiteral("no"),
+        QStringLiteral("n"),           QStringLiteral("q"),           QStringLiteral("de"),
+        QStringLiteral("la"),          QStringLiteral("le"),          QStringLiteral("les"),
+        QStringLiteral("du"),          QStringLiteral("d"),           QStringLiteral("l"),
+        QStringLiteral("et"),          QStringLiteral("the"),         QStringLiteral("of")};
+    static const QRegularExpression separation(QStringLiteral("[^a-z]+"));
+    const QStringList mots = normalise_mot(cellule).split(separation, Qt::SkipEmptyParts);
+    if (mots.isEmpty())
+        return false;
+    for (const QString &m : mots) {
+        if (!vocabulaire.contains(m))
+            return false;
+    }
+    return true;
 }
 
+// A first row is a header only when most of its cells name columns: a
+// question whose answer says "aucune réponse" is still a question.
+bool est_entete(const QStringList &cellules)
+{
+    int pleines = 0;
+    int entetes = 0;
+    for (const QString &c : cellules) {
+        if (c.trimmed().isEmpty())
+            continue;
+        ++pleines;
+        entetes += mot_d_entete(c) ? 1 : 0;
+    }
+    return pleines > 0 && 2 * entetes > pleines;
+}
 
 } // namespace
 
-QList<BrouillonQuestion> lit_csv(const QString &texte)
+QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete)
 {
     QList<BrouillonQuestion> brouillons;
     QList<int> lignes;
@@ -114,8 +184,13 @@ QList<BrouillonQuestion> lit_csv(const QString &texte)
             continue;
         if (premier) {
             premier = false;
-            if (est_entete(c))
+            if (est_entete(c)) {
+                if (entete) {
+                    entete->ligne = lignes.at(k);
+                    entete->cellules = c;
+                }
                 continue;
+            }
         }
         BrouillonQuestion b;
         b.ligne = lignes.at(k);
@@ -128,6 +203,10 @@ QList<BrouillonQuestion> lit_csv(const QString &texte)
         }
         b.complements.texteAide = en_texte(c.value(6));
         b.complements.texteExplication = en_texte(c.value(7));
+        for (qsizetype i = 8; i < c.size(); ++i) {
+            if (!c.at(i).trimmed().isEmpty())
+                b.horsColonnes.append(sur_une_ligne(c.at(i)));
+        }
         brouillons.append(b);
     }
     return brouillons;

@@ -98,12 +98,14 @@ QList<ReponseGift> decoupe_reponses(const QString &partie)
 {
     static const QRegularExpression poids(QStringLiteral("^\\s*%(-?[0-9]+(?:[.,][0-9]*)?)%"));
     QList<ReponseGift> reponses;
+    // Text before the first sign is a wrong answer whose "~" was forgotten,
+    // as Moodle reads it: kept, not dropped.
     qsizetype debut = -1;
     auto termine = [&](qsizetype fin) {
-        if (debut < 0)
+        if (debut < 0 && partie.left(fin).trimmed().isEmpty())
             return;
         ReponseGift r;
-        r.signe = partie.at(debut);
+        r.signe = debut < 0 ? QLatin1Char('~') : partie.at(debut);
         r.poids = r.signe == QLatin1Char('=') ? 100 : 0;
         QString t = partie.mid(debut + 1, fin - debut - 1);
         const QRegularExpressionMatch m = poids.match(t);
@@ -232,13 +234,20 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         const bool vrai = mot.startsWith(QLatin1Char('T'));
         const QString v = QStringLiteral("Vrai");
         const QString fx = QStringLiteral("Faux");
+        b.vraiFaux = true;
         b.justes = {vrai ? v : fx};
         b.fausses = {vrai ? fx : v};
-        // The first feedback is for a wrong answer, the second for the right one.
+        // The first feedback is shown after the wrong answer, the second
+        // after the right one (a "#" in them is escaped, so the rest of the
+        // part is the second).
+        using Sorte = BrouillonQuestion::Retour::Sorte;
         if (morceaux.size() > 1 && !morceaux.at(1).trimmed().isEmpty())
-            b.retoursFaux = 1;
-        if (morceaux.size() > 2)
-            b.retourJuste = texte_clair(morceaux.at(2));
+            b.retours.append({Sorte::Fausse, b.fausses.first(), texte_clair(morceaux.at(1))});
+        if (morceaux.size() > 2) {
+            const QString juste = texte_clair(morceaux.mid(2).join(QLatin1Char('#')));
+            if (!juste.isEmpty())
+                b.retours.append({Sorte::Juste, b.justes.first(), juste});
+        }
         return b;
     }
     if (!nette.contains(QLatin1Char('~')) && !nette.contains(QLatin1Char('='))) {
@@ -261,19 +270,19 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         b.genre = Genre::ReponseCourte;
         return b;
     }
+    using Sorte = BrouillonQuestion::Retour::Sorte;
     for (const ReponseGift &r : reponses) {
         const QString texte = ligne_claire(r.texte);
-        if (r.poids >= 100) {
-            if (b.justes.isEmpty())
-                b.retourJuste = texte_clair(r.retour);
+        const Sorte sorte = r.poids >= 100 ? Sorte::Juste : r.poids > 0 ? Sorte::Partielle : Sorte::Fausse;
+        if (sorte == Sorte::Juste)
             b.justes.append(texte);
-        } else if (r.poids > 0) {
+        else if (sorte == Sorte::Partielle)
             ++b.partielles;
-        } else if (!texte.isEmpty()) {
+        else if (!texte.isEmpty())
             b.fausses.append(texte);
-            if (!r.retour.trimmed().isEmpty())
-                ++b.retoursFaux;
-        }
+        const QString retour = texte_clair(r.retour);
+        if (!retour.isEmpty())
+            b.retours.append({sorte, texte, retour});
     }
     return b;
 }
@@ -293,6 +302,7 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
     QString bloc;
     int debut = 0;
     bool ouverte = false;
+    bool reponsesLues = false; // the block holds an answer part
     FicheQuestion complements;
     auto termine = [&](int coupee) {
         if (!bloc.trimmed().isEmpty()) {
@@ -303,6 +313,7 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
         }
         bloc.clear();
         ouverte = false;
+        reponsesLues = false;
     };
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString &ligne = lignes.at(i);
@@ -321,14 +332,20 @@ QList<BrouillonQuestion> lit_gift(const QString &texte)
             termine(i + 1 < lignes.size() ? static_cast<int>(i + 1) : 0);
             continue;
         }
+        const QString protegee = protege(ligne);
+        // A line with answers of its own after a question whose answers are
+        // closed is the next question, its blank line forgotten: a question
+        // holds one answer part.
+        if (reponsesLues && !ouverte && protegee.contains(QLatin1Char('{')))
+            termine(0);
         if (bloc.isEmpty())
             debut = static_cast<int>(i + 1);
         bloc += ligne + QLatin1Char('\n');
-        ouverte = reste_ouverte(protege(ligne), ouverte);
+        ouverte = reste_ouverte(protegee, ouverte);
+        reponsesLues = reponsesLues || protegee.contains(QLatin1Char('{'));
     }
     termine(0);
     return brouillons;
 }
-
 
 } // namespace kav

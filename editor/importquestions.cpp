@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -51,8 +53,29 @@ QString decode_texte_importe(const QByteArray &octets, QString *encodage)
         texte = d.decode(octets);
         nom = QStringLiteral("UTF-8");
         if (d.hasError()) {
-            texte = decode1252(octets);
-            nom = QStringLiteral("Windows-1252");
+            // Banks pasted together from several sources mix the two: each
+            // line is decoded by itself, UTF-8 when it reads as such.
+            texte.clear();
+            bool utf8 = false;
+            bool windows = false;
+            const QList<QByteArray> lignes = octets.split('\n');
+            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                const QByteArray &ligne = lignes.at(i);
+                if (i > 0)
+                    texte += QLatin1Char('\n');
+                QStringDecoder u(QStringDecoder::Utf8);
+                const QString lue = u.decode(ligne);
+                const bool ascii = std::all_of(ligne.begin(), ligne.end(), [](char c) { return (c & 0x80) == 0; });
+                if (!u.hasError()) {
+                    texte += lue;
+                    utf8 = utf8 || !ascii;
+                } else {
+                    texte += decode1252(ligne);
+                    windows = true;
+                }
+            }
+            nom = utf8 && windows ? QStringLiteral("UTF-8 et Windows-1252 selon les lignes")
+                                  : QStringLiteral("Windows-1252");
         }
     }
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -139,7 +162,7 @@ LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
         l.brouillons = lit_aiken(texte);
         break;
     case FormatImport::Csv:
-        l.brouillons = lit_csv(texte);
+        l.brouillons = lit_csv(texte, &l.entete);
         break;
     case FormatImport::Inconnu:
         l.erreur = texte.trimmed().isEmpty()
@@ -203,10 +226,49 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
         f.reponses[static_cast<size_t>(i + 1)] = fausses.at(i);
     a.nbReponses = static_cast<int>(1 + gardees);
 
-    QString explication = b.retourJuste + b.retourGeneral;
+    // The explanation is shown after a wrong answer: never the right
+    // answer's feedback.
+    using Retour = BrouillonQuestion::Retour;
+    QList<bool> place(b.retours.size(), false);
+    QString explication;
+    if (!b.retourGeneral.trimmed().isEmpty()) {
+        explication = b.retourGeneral;
+    } else if (b.vraiFaux) {
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse) {
+                explication = b.retours.at(i).texte;
+                place[i] = true;
+            }
+        }
+    } else {
+        // The same feedback on every wrong answer, blank ones aside.
+        QList<qsizetype> desFausses;
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse && !b.retours.at(i).reponse.trimmed().isEmpty())
+                desFausses.append(i);
+        }
+        bool commun = !desFausses.isEmpty() && desFausses.size() == b.fausses.size();
+        for (const qsizetype i : std::as_const(desFausses))
+            commun = commun && b.retours.at(i).texte == b.retours.at(desFausses.first()).texte;
+        if (commun) {
+            explication = b.retours.at(desFausses.first()).texte;
+            for (const qsizetype i : std::as_const(desFausses))
+                place[i] = true;
+        }
+    }
     if (!b.complements.texteExplication.trimmed().isEmpty())
         explication += b.complements.texteExplication;
     f.texteExplication = explication;
+    for (qsizetype i = 0; i < b.retours.size(); ++i) {
+        if (place.at(i))
+            continue;
+        const Retour &r = b.retours.at(i);
+        const QString sorte = r.sorte == Retour::Sorte::Juste       ? QStringLiteral("réponse juste")
+                              : r.sorte == Retour::Sorte::Partielle ? QStringLiteral("réponse juste en partie")
+                                                                    : QStringLiteral("réponse fausse");
+        a.retoursSansPlace.append(sorte + QStringLiteral(" « ") + r.reponse + QStringLiteral(" » : « ")
+                                  + sur_une_ligne(r.texte) + QStringLiteral(" »"));
+    }
 
     if (b.justes.size() > 1) {
         const qsizetype n = b.justes.size() - 1;
@@ -227,6 +289,11 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                 : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")
                                       .arg(n));
     }
+    if (!b.horsColonnes.isEmpty()) {
+        a.raccourcie.append(QStringLiteral("cellules au-delà de la colonne de l'explication, "
+                                           "sans place dans le questionnaire : « %1 »")
+                                .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
+    }
     // Questionnaires are Windows-1252 files: a character it has no byte for
     // would be saved as "?", so the teacher is told before saving.
     bool horsCodage = false;
@@ -236,12 +303,6 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     if (horsCodage)
         a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder "
                                            "deviendront « ? » à l'enregistrement"));
-    if (b.retoursFaux > 0) {
-        a.raccourcie.append(b.retoursFaux == 1
-                                ? QStringLiteral("le commentaire d'une réponse fausse n'est pas repris")
-                                : QStringLiteral("les commentaires de %1 réponses fausses ne sont pas repris")
-                                      .arg(b.retoursFaux));
-    }
     return a;
 }
 
@@ -275,6 +336,16 @@ QString RapportImport::texte() const
         return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     l << QStringLiteral("Format : %1, texte en %2.").arg(nom_format(format), encodage);
+    if (entete.ligne > 0) {
+        QStringList cellules;
+        for (const QString &c : entete.cellules) {
+            if (!c.trimmed().isEmpty())
+                cellules << sur_une_ligne(c);
+        }
+        l << QStringLiteral("Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».")
+                 .arg(entete.ligne)
+                 .arg(cellules.join(QStringLiteral(" ; ")));
+    }
     l << QStringLiteral("%1 question(s) prise(s), %2 laissée(s) de côté.")
              .arg(prises.size())
              .arg(laissees.size());
@@ -289,11 +360,31 @@ QString RapportImport::texte() const
             l << QStringLiteral("      média : ") + m;
         for (const QString &m : e.marqueurs)
             l << QStringLiteral("      texte : ") + m;
+        for (const QString &r : e.retoursSansPlace)
+            l << QStringLiteral("      commentaire sans place (à recopier si besoin) : ") + r;
     }
     if (!laissees.isEmpty()) {
         l << QString() << QStringLiteral("Questions laissées de côté :");
         for (const Entree &e : laissees)
             l << QStringLiteral("  ligne %1 : %2 : %3").arg(e.ligne).arg(debutCite(e), e.raison);
+    }
+    int premiereNonLue = 0;
+    int derniereNonLue = 0;
+    for (const Entree &e : prises) {
+        if (e.place > kQuestionsLuesParLeJeu) {
+            premiereNonLue = premiereNonLue == 0 ? e.place : std::min(premiereNonLue, e.place);
+            derniereNonLue = std::max(derniereNonLue, e.place);
+        }
+    }
+    if (premiereNonLue > 0) {
+        const QString places = premiereNonLue == derniereNonLue
+            ? QStringLiteral("la question importée à la place %1").arg(premiereNonLue)
+            : QStringLiteral("les questions importées aux places %1 à %2").arg(premiereNonLue).arg(derniereNonLue);
+        l << QString()
+          << QStringLiteral("Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; "
+                            "il ne posera jamais %2.")
+                 .arg(kQuestionsLuesParLeJeu)
+                 .arg(places);
     }
     QStringList incompletes;
     for (const Entree &e : prises) {
@@ -309,7 +400,27 @@ QString RapportImport::texte() const
                             "(il lui faut cinq réponses) :");
         l << incompletes;
     }
+    if (!verification.isEmpty())
+        l << QString() << verification;
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QStringList lignes_verification_import(const VerificationTheme &v, bool enregistre)
+{
+    QStringList l;
+    l << (enregistre ? QStringLiteral("Vérification du thème, le questionnaire enregistré :")
+                     : QStringLiteral("Vérification du thème, une fois le questionnaire enregistré :"));
+    if (v.pret())
+        l << QStringLiteral("  ") + theme_pret();
+    else if (v.offert())
+        l << QStringLiteral("  Le jeu propose ce thème, mais ces points l'affaiblissent :");
+    else
+        l << QStringLiteral("  Le jeu ne propose pas ce thème tant que ces points demeurent :");
+    if (!v.pret()) {
+        for (const Constat &c : v.constats)
+            l << QStringLiteral("    ") + c.texte;
+    }
+    return l;
 }
 
 QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierTheme)
@@ -354,6 +465,7 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
     rapport.format = lecture.format;
     rapport.encodage = lecture.encodage;
     rapport.erreur = lecture.erreur;
+    rapport.entete = lecture.entete;
     int place = 1;
     for (const BrouillonQuestion &b : lecture.brouillons) {
         const QuestionAdaptee a = adapte(b);
@@ -362,6 +474,7 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
         e.debut = b.question.size() > 60 ? b.question.left(57) + QStringLiteral("...") : b.question;
         e.raccourcie = a.raccourcie;
         e.nbReponses = a.nbReponses;
+        e.retoursSansPlace = a.retoursSansPlace;
         if (!a.prise) {
             e.raison = a.raison;
             rapport.laissees.append(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/theme.h"
+#include "core/verification.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,13 +40,34 @@ struct BrouillonQuestion
     QStringList justes;     // wholly right answers, in the file's order
     QStringList fausses;    // wrong answers, in the file's order
     int partielles = 0;     // answers worth part of the points, left out
-    int retoursFaux = 0;    // feedback texts of wrong answers, left out
-    QString retourJuste;    // feedback of the first right answer
     QString retourGeneral;  // feedback of the whole question
+    bool vraiFaux = false;  // a true/false question
+    // The feedback given with an answer, in the file's order (CR LF ended
+    // lines). For true/false, the one shown after the wrong answer and the
+    // one shown after the right answer.
+    struct Retour
+    {
+        enum class Sorte { Juste, Partielle, Fausse };
+        Sorte sorte = Sorte::Fausse;
+        QString reponse; // the answer's text
+        QString texte;
+    };
+    QList<Retour> retours;
+    // Cells of a list past its last column (the explanation), which no field
+    // of the block holds.
+    QStringList horsColonnes;
     QString motif;          // why an Illisible draft cannot be read
     // Help and explanation texts (CR LF ended lines) and media names that the
     // file gives directly: CSV columns, or the comments our export writes.
     FicheQuestion complements;
+};
+
+// The first row of a list, when most of its cells name columns ("Question",
+// "Bonne réponse", "Fausse 1"...): it is then no question.
+struct EnteteCsv
+{
+    int ligne = 0; // 0 when the first row is a question
+    QStringList cellules;
 };
 
 struct LectureImport
@@ -54,6 +76,7 @@ struct LectureImport
     QString encodage; // "UTF-8", "UTF-16" or "Windows-1252"
     QList<BrouillonQuestion> brouillons;
     QString erreur; // why nothing could be read, in French
+    EnteteCsv entete;
 };
 
 // The text of any bytes: UTF-8 with or without its BOM, UTF-16 with its BOM,
@@ -66,13 +89,17 @@ FormatImport detecte_format(const QString &texte, const QString &nomFichier);
 
 QList<BrouillonQuestion> lit_gift(const QString &texte);
 QList<BrouillonQuestion> lit_aiken(const QString &texte);
-QList<BrouillonQuestion> lit_csv(const QString &texte);
+QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete = nullptr);
 
 // Decodes, detects and reads.
 LectureImport lit_import(const QByteArray &octets, const QString &nomFichier);
 
 // One draft fitted into a block: taken (perhaps shortened, with the reasons)
-// or left out with the reason, in plain French.
+// or left out with the reason, in plain French. The game shows the
+// explanation after a wrong answer, so it is taken, in this order, from the
+// general feedback; for true/false, the wrong answer's feedback; for a choice
+// whose wrong answers all carry the same feedback, that feedback; otherwise
+// there is none. Every other feedback is listed as finding no place.
 struct QuestionAdaptee
 {
     bool prise = false;
@@ -80,6 +107,9 @@ struct QuestionAdaptee
     QStringList raccourcie; // what was left out of a question that is taken
     QString raison;         // why a question is left out
     int nbReponses = 0;     // answers the block holds, the right one included
+    // Feedback that found no place in the block, each with its answer, for
+    // the teacher to paste where it belongs.
+    QStringList retoursSansPlace;
 };
 QuestionAdaptee adapte(const BrouillonQuestion &brouillon);
 
@@ -95,14 +125,19 @@ struct RapportImport
         int nbReponses = 0;
         QStringList medias; // pictures and sounds named but not usable
         QStringList marqueurs; // texts that begin like a marker of the file
+        QStringList retoursSansPlace;
     };
 
     QString nomFichier;
     FormatImport format = FormatImport::Inconnu;
     QString encodage;
     QString erreur;
+    EnteteCsv entete; // the row of a list taken as its header
     QList<Entree> prises;
     QList<Entree> laissees;
+    // What the game will do with the theme once the questionnaire is saved:
+    // the report ends with these lines (lignes_verification_import).
+    QStringList verification;
 
     // The report as the teacher reads it.
     QString texte() const;
@@ -127,5 +162,13 @@ RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questi
 QStringList medias_inutilisables(const FicheQuestion &fiche, const QString &dossierTheme);
 
 QString nom_format(FormatImport format);
+
+// The theme check as an import report ends with it: a title, whether the game
+// offers the theme, and each reason of the check. enregistre: the
+// questionnaire is already saved (the command), or will be (the window).
+QStringList lignes_verification_import(const VerificationTheme &verification, bool enregistre);
+
+// The game reads questions 1 to this of a questionnaire, never those after.
+constexpr int kQuestionsLuesParLeJeu = 99;
 
 } // namespace kav

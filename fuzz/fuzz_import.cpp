@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const kav::LectureImport lecture = kav::lit_import(entree, noms[taille % noms.size()]);
 
     KAV_VERIFIE(lecture.encodage == QLatin1String("UTF-8") || lecture.encodage == QLatin1String("UTF-16")
-                || lecture.encodage == QLatin1String("Windows-1252"));
+                || lecture.encodage == QLatin1String("Windows-1252")
+                || lecture.encodage == QLatin1String("UTF-8 et Windows-1252 selon les lignes"));
     KAV_VERIFIE(lecture.erreur.isEmpty() == !lecture.brouillons.isEmpty());
     if (lecture.format == kav::FormatImport::Inconnu)
         KAV_VERIFIE(lecture.brouillons.isEmpty());

@@ -76,9 +76,14 @@ public:
         for (int n = 1; n <= kJeuMax; ++n) {
             const QString fichier = nom_questionnaire(mTheme, n);
             const size_t i = static_cast<size_t>(n);
-            existe[i] = QFileInfo::exists(resoudre_chemin(fichier));
-            if (existe[i])
-                lectures[i] = lit_blocs_jeu(fichier);
+            if (n == mOptions.questionnaireEnCours) {
+                existe[i] = true;
+                lectures[i] = blocs_jeu_depuis_octets(mOptions.octetsEnCours);
+            } else {
+                existe[i] = QFileInfo::exists(resoudre_chemin(fichier));
+                if (existe[i])
+                    lectures[i] = lit_blocs_jeu(fichier);
+            }
             if (lectures[i].lu)
                 dernier = n;
         }
@@ -105,7 +110,12 @@ public:
             if (lectures[static_cast<size_t>(n)].lu)
                 verifieQuestionnaire(n, lectures[static_cast<size_t>(n)]);
         }
-        for (int n : numerosAuDela(mTheme, kJeuMax))
+        QList<int> auDela = numerosAuDela(mTheme, kJeuMax);
+        if (mOptions.questionnaireEnCours > kJeuMax && !auDela.contains(mOptions.questionnaireEnCours)) {
+            auDela.append(mOptions.questionnaireEnCours);
+            std::sort(auDela.begin(), auDela.end());
+        }
+        for (int n : std::as_const(auDela))
             affaiblit(n, 0, QStringLiteral("Questionnaire ") + deuxChiffres(n)
                                 + QStringLiteral(" : le jeu ne lit que les questionnaires 01 à 10, celui-ci n'est jamais posé."));
         return mResultat;

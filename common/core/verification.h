@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,11 @@ struct OptionsVerification
     // looked for. (Pictures need the GUI library, which this core does not
     // link.)
     std::function<bool(const QString &chemin)> imageLisible;
+    // A questionnaire read from these bytes rather than from its file (which
+    // may not exist yet): the theme as it will be once the editor has saved
+    // an import into it. 0 for none.
+    int questionnaireEnCours = 0;
+    QByteArray octetsEnCours;
 };
 
 // The one check of a theme folder, shared by the game's listing and the

@@ -233,6 +233,41 @@ private Q_SLOTS:
         QVERIFY(!v.pret());
     }
 
+    // A questionnaire given as bytes stands for its file, present or not:
+    // the theme as it will be once the editor has saved an import.
+    void questionnaireEnCours_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("lignes");
+        const QString cache = " ; le jeu ne propose pas ce thème."_s;
+        QTest::newRow("02 pas encore ecrit") << 2 << bon() << QStringList{"Ce thème est prêt pour le jeu."_s};
+        QTest::newRow("01 remplace") << 1 << bon(100)
+                                     << QStringList{"Questionnaire 01 (T) : il annonce 100 questions, le jeu n'en tire que 99 au plus"_s
+                                                    + cache};
+        QTest::newRow("04 apres un trou")
+            << 4 << bon() << QStringList{"Il manque le questionnaire 02 (SERIE_02.TXT) avant le 04"_s + cache,
+                                         "Il manque le questionnaire 03 (SERIE_03.TXT) avant le 04"_s + cache};
+        QTest::newRow("11 jamais lu")
+            << 11 << bon()
+            << QStringList{"Questionnaire 11 : le jeu ne lit que les questionnaires 01 à 10, celui-ci n'est jamais posé."_s};
+    }
+    void questionnaireEnCours()
+    {
+        QFETCH(int, numero);
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, lignes);
+        QTemporaryDir dossier;
+        const QString theme = dossier.path() + QLatin1Char('/');
+        descripteur(theme);
+        serie(theme, 1, bon());
+        OptionsVerification options;
+        options.questionnaireEnCours = numero;
+        options.octetsEnCours = octets;
+        QCOMPARE(verifie_theme(theme, options).lignes(), lignes);
+        QVERIFY(!QFileInfo::exists(nom_questionnaire(theme, numero)) || numero == 1);
+    }
+
     // Bytes that are no questionnaire at all give reasons, never a failure.
     void octetsQuelconques()
     {

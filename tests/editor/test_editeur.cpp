@@ -1151,6 +1151,14 @@ private Q_SLOTS:
         a(QStringLiteral("M_Importer"))->trigger();
         QVERIFY2(rapport.contains(QStringLiteral("place 2 (ligne 1) : « Qui miaule ? »")), qPrintable(rapport));
         QVERIFY(rapport.contains(QStringLiteral("question ouverte : pas de réponse à choisir")));
+        // The report ends with the theme check of the questionnaire as the save
+        // will write it, not as it lies on disk (slot 2 is empty there).
+        const QString verification = rapport.mid(rapport.indexOf(QStringLiteral("Vérification du thème")));
+        QVERIFY2(verification.startsWith(QStringLiteral("Vérification du thème, une fois le questionnaire enregistré :")),
+                 qPrintable(rapport));
+        QVERIFY2(verification.contains(QStringLiteral(", question 2 : 2 mauvaises réponses au lieu de 4")),
+                 qPrintable(verification));
+        QVERIFY(!verification.contains(QStringLiteral(", question 2 : la question est vide.")));
         QCOMPARE(mEditeur->questionCourante(), 2);
         QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(),
                  QStringLiteral("Qui miaule ?"));

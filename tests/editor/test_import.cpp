@@ -6,6 +6,7 @@
 
 #include "commandeediteur.h"
 #include "exportgift.h"
+#include "fenetreverification.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
 
@@ -71,6 +72,12 @@ private Q_SLOTS:
         // 0x81 is no character in Windows-1252; it still reads, as U+0081.
         QTest::newRow("octet non attribue") << QByteArray("\x81\xE9") << "Windows-1252"_s
                                             << QString(QChar(0x81)) + "é"_s;
+        // Lines pasted from two sources: each is read in its own encoding.
+        QTest::newRow("utf-8 et windows-1252 melanges")
+            << "Où est l'été ?\r\n"_s.toUtf8() + encode1252("À côté\r\n"_s) + "Noël\n"_s.toUtf8()
+            << "UTF-8 et Windows-1252 selon les lignes"_s << "Où est l'été ?\nÀ côté\nNoël\n"_s;
+        QTest::newRow("windows-1252 et ascii") << QByteArray("abc\n") + encode1252("été"_s) << "Windows-1252"_s
+                                               << "abc\nété"_s;
     }
     void encodages()
     {
@@ -164,8 +171,7 @@ private Q_SLOTS:
                               << ""_s;
         QTest::newRow("FALSE avec retours")
             << "La Lune est une planète.{FALSE#Non, relis.#Oui : un satellite.}"_s << true
-            << QStringList{"Faux"_s, "Vrai"_s, ""_s, ""_s, ""_s} << "Oui : un satellite.\r\n"_s
-            << QStringList{"le commentaire d'une réponse fausse n'est pas repris"_s} << ""_s;
+            << QStringList{"Faux"_s, "Vrai"_s, ""_s, ""_s, ""_s} << "Non, relis.\r\n"_s << aucune << ""_s;
         QTest::newRow("poids 100 et partielle")
             << "Q {~%100%a ~%50%b ~c ~%-50%d}"_s << true
             << QStringList{"a"_s, "c"_s, "d"_s, ""_s, ""_s} << ""_s
@@ -190,7 +196,7 @@ private Q_SLOTS:
             << ""_s << QStringList{"1 réponse fausse de trop : gardées les 4 premières"_s} << ""_s;
         QTest::newRow("retour juste et general")
             << "Q {=a#Bien.\n~b ####Voir le cours.}"_s << true
-            << QStringList{"a"_s, "b"_s, ""_s, ""_s, ""_s} << "Bien.\r\nVoir le cours.\r\n"_s << aucune
+            << QStringList{"a"_s, "b"_s, ""_s, ""_s, ""_s} << "Voir le cours.\r\n"_s << aucune
             << ""_s;
         QTest::newRow("retour general sur deux lignes")
             << "Q {=a ~b ####Ligne 1\\nLigne 2}"_s << true
@@ -214,6 +220,9 @@ private Q_SLOTS:
                                      << aucune << "texte sans réponses : rien à choisir"_s;
         QTest::newRow("accolade non fermee") << "Q {=a ~b"_s << false << QStringList() << ""_s << aucune
                                              << "l'accolade « { » des réponses n'est pas refermée"_s;
+        QTest::newRow("tilde oublie en tete") << "Q {oubli =a ~b}"_s << true
+                                              << QStringList{"a"_s, "oubli"_s, "b"_s, ""_s, ""_s} << ""_s << aucune
+                                              << ""_s;
         QTest::newRow("sans fausse") << "Q {=a ~}"_s << false << QStringList() << ""_s << aucune
                                      << "pas de réponse fausse : il en faut au moins une"_s;
         QTest::newRow("sans juste") << "Q {~a ~b}"_s << false << QStringList() << ""_s << aucune
@@ -243,6 +252,64 @@ private Q_SLOTS:
         QCOMPARE(::reponses(a.fiche), reponses);
         QCOMPARE(a.fiche.texteExplication, explication);
         QCOMPARE(a.raccourcie, raccourcie);
+    }
+
+    // The explanation is shown after a wrong answer: it comes from the
+    // general feedback, else true/false's wrong-answer feedback, else the
+    // feedback every wrong answer shares. Every other feedback is named in
+    // the report with its answer, never as a shortening.
+    void giftRetours_data()
+    {
+        QTest::addColumn<QString>("gift");
+        QTest::addColumn<QString>("explication");
+        QTest::addColumn<QStringList>("sansPlace");
+        QTest::newRow("faux et son retour")
+            << "Le Soleil tourne autour de la Terre. {FALSE#C'est la Terre qui tourne autour du Soleil.}"_s
+            << "C'est la Terre qui tourne autour du Soleil.\r\n"_s << QStringList();
+        QTest::newRow("vrai et deux retours") << "Q {T#Non, relis.#Oui, bravo.}"_s << "Non, relis.\r\n"_s
+                                              << QStringList{"réponse juste « Vrai » : « Oui, bravo. »"_s};
+        QTest::newRow("vrai-faux et general")
+            << "Q {F#Raté#Gagné####Le cours.}"_s << "Le cours.\r\n"_s
+            << QStringList{"réponse fausse « Vrai » : « Raté »"_s, "réponse juste « Faux » : « Gagné »"_s};
+        QTest::newRow("fausses au meme retour")
+            << "Quel animal hurle ? {=loup#Exact : « le loup hurle ». ~chien#Revois les cris. ~chat#Revois les cris.}"_s
+            << "Revois les cris.\r\n"_s << QStringList{"réponse juste « loup » : « Exact : « le loup hurle ». »"_s};
+        QTest::newRow("fausses aux retours differents")
+            << "Q {=a#Bien ~b#Non b ~c#Non c}"_s << ""_s
+            << QStringList{"réponse juste « a » : « Bien »"_s, "réponse fausse « b » : « Non b »"_s,
+                           "réponse fausse « c » : « Non c »"_s};
+        QTest::newRow("une fausse sans retour") << "Q {=a ~b#Revois ~c}"_s << ""_s
+                                                << QStringList{"réponse fausse « b » : « Revois »"_s};
+        QTest::newRow("general avant le retour commun")
+            << "Q {=a ~b#X ~c#X ####G}"_s << "G\r\n"_s
+            << QStringList{"réponse fausse « b » : « X »"_s, "réponse fausse « c » : « X »"_s};
+        QTest::newRow("partielle")
+            << "Q {=a ~%50%p#Presque ~b#Non ~c#Non}"_s << "Non\r\n"_s
+            << QStringList{"réponse juste en partie « p » : « Presque »"_s};
+        QTest::newRow("retour sur deux lignes") << "Q {=a#Un\\nDeux ~b}"_s << ""_s
+                                                << QStringList{"réponse juste « a » : « Un Deux »"_s};
+    }
+    void giftRetours()
+    {
+        QFETCH(QString, gift);
+        QFETCH(QString, explication);
+        QFETCH(QStringList, sansPlace);
+        const QuestionAdaptee a = adapte(seul(gift));
+        QVERIFY(a.prise);
+        QCOMPARE(a.fiche.texteExplication, explication);
+        QCOMPARE(a.retoursSansPlace, sansPlace);
+        for (const QString &r : a.raccourcie)
+            QVERIFY2(!r.contains("commentaire"_s), qPrintable(r));
+        // The report names them under their question.
+        QuestionnaireOuvert q;
+        const QString texte = importe_questions(gift.toUtf8(), "r.gift"_s, q).texte();
+        QStringList vus;
+        for (const QString &l : texte.split(QLatin1Char('\n'))) {
+            if (l.startsWith("      commentaire sans place (à recopier si besoin) : "_s))
+                vus << l.mid(54);
+        }
+        QCOMPARE(vus, sansPlace);
+        QVERIFY(!texte.contains("raccourcie : le commentaire"_s));
     }
 
     void giftMarquageEnTexteSimple()
@@ -323,8 +390,9 @@ private Q_SLOTS:
         QVERIFY(a.prise);
         QCOMPARE(a.fiche.question, "Quelle est la capitale de la France ?"_s);
         QCOMPARE(reponses(a.fiche), (QStringList{"Paris"_s, "Lyon"_s, "Marseille"_s, ""_s, ""_s}));
-        QCOMPARE(a.fiche.texteExplication,
-                 "Bravo, c'est Paris.\r\nLa capitale est Paris\r\ndepuis longtemps.\r\n"_s);
+        QCOMPARE(a.fiche.texteExplication, "La capitale est Paris\r\ndepuis longtemps.\r\n"_s);
+        QCOMPARE(a.retoursSansPlace, (QStringList{"réponse juste « Paris » : « Bravo, c'est Paris. »"_s,
+                                                  "réponse fausse « Lyon » : « Non, Lyon est plus au sud. »"_s}));
         QCOMPARE(a.nbReponses, 3);
         // A blank line inside the answers ends the question, as in Moodle:
         // the question is damaged, and the rest is a piece of its own.
@@ -356,7 +424,11 @@ private Q_SLOTS:
                            "il manque sans doute « } » et une ligne vide avant la question suivante"_s,
                            "4|Q3 ?|"_s};
         QTest::newRow("deux questions entieres sans ligne vide")
-            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s
+            << "Q1 ? {=a ~b}\nQ2 ? {=c ~d}\n"_s << QStringList{"1|Q1 ?|"_s, "2|Q2 ?|"_s};
+        QTest::newRow("texte apres les reponses puis question")
+            << "Le {=chat ~chien}\nmiaule.\nQ2 ? {=c ~d}\n"_s << QStringList{"1|Le _____ miaule.|"_s, "3|Q2 ?|"_s};
+        QTest::newRow("deux parties de reponses sur une ligne")
+            << "Q1 ? {=a ~b} Q2 ? {=c ~d}\n"_s
             << QStringList{"1|Q1 ?|d'autres réponses « { » suivent les premières : "
                            "il manque sans doute une ligne vide avant la question suivante"_s};
         QTest::newRow("fin de fichier") << "Q1 ? {=a ~b}\n\nQ2 ? {=c ~d\n"_s
@@ -451,6 +523,43 @@ private Q_SLOTS:
                  "la lettre de la réponse juste (« D ») ne désigne aucun choix"_s);
     }
 
+    // A choice wrapped onto the next line is joined to it; a question after a
+    // blank line, or whose letters start again, is a question of its own.
+    // Each draft as "line|question|right answer/wrong answers|reason".
+    void aikenLignesCoupees_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("attendu");
+        const QString sans = "pas de ligne « ANSWER: » qui désigne la réponse juste"_s;
+        QTest::newRow("choix sur deux lignes")
+            << "Quel est le plus long fleuve ?\nA. La Loire, qui traverse\nle centre de la France\nB. La Seine\nANSWER: A\n"_s
+            << QStringList{"1|Quel est le plus long fleuve ?|La Loire, qui traverse le centre de la France/La Seine|"_s};
+        QTest::newRow("dernier choix coupe")
+            << "Q ?\nA. x\nB. y qui\ncontinue\nANSWER: B\n"_s << QStringList{"1|Q ?|y qui continue/x|"_s};
+        QTest::newRow("choix sur trois lignes") << "Q ?\nA) un\ndeux\ntrois\nB) b\nANSWER: A\n"_s
+                                                << QStringList{"1|Q ?|un deux trois/b|"_s};
+        QTest::newRow("question apres une ligne vide")
+            << "Q1 ?\nA. a\nB. b\n\nQ2 ?\nA. c\nB. d\nANSWER: A\n"_s
+            << QStringList{"1|Q1 ?||"_s + sans, "5|Q2 ?|c/d|"_s};
+        QTest::newRow("deux lettres justes") << "Q ?\nA. a\nB. b\nC. c\nANSWER: A, C\n"_s
+                                             << QStringList{"1|Q ?|a/c/b|"_s};
+        QTest::newRow("lettre suivie d'un mot") << "Q ?\nA. a\nB. b\nANSWER: B (la seconde)\n"_s
+                                                << QStringList{"1|Q ?|b/a|"_s};
+        QTest::newRow("lettres qui recommencent")
+            << "Q1 ?\nA. a\nB. b\nQ2 ?\nA. c\nB. d\nANSWER: B\n"_s
+            << QStringList{"1|Q1 ?||"_s + sans, "4|Q2 ?|d/c|"_s};
+    }
+    void aikenLignesCoupees()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, attendu);
+        QStringList lu;
+        for (const BrouillonQuestion &b : lit_aiken(texte))
+            lu << QString::number(b.ligne) + "|"_s + b.question + "|"_s
+                    + (b.justes + b.fausses).join(QLatin1Char('/')) + "|"_s + adapte(b).raison;
+        QCOMPARE(lu, attendu);
+    }
+
     // A choice letter with no text after it is no wrong answer: the block
     // holds no empty answer, counts only the answers it holds, and a question
     // whose wrong answers are all blank is left out.
@@ -516,6 +625,9 @@ private Q_SLOTS:
         QCOMPARE(r.prises.size(), 2);
         QCOMPARE(r.laissees.size(), 1);
         QCOMPARE(r.laissees.first().ligne, 6);
+        QVERIFY2(r.texte().contains("Ligne 1 prise pour l'en-tête des colonnes, non importée : « Question ; "
+                                    "Bonne réponse ; Fausse 1 ; Fausse 2 ; Fausse 3 ; Fausse 4 ; Aide ; Explication »."_s),
+                 qPrintable(r.texte()));
         const FicheQuestion &f = q.fiche(1);
         QCOMPARE(f.question, "Capitale de l'Italie ?"_s);
         QCOMPARE(reponses(f), (QStringList{"Rome"_s, "Milan"_s, "Turin; Naples"_s, ""_s, ""_s}));
@@ -549,6 +661,17 @@ private Q_SLOTS:
             QCOMPARE(f.texteExplication, "# compte les portes\r\n"_s);
             QVERIFY(f.imageAide.isEmpty() && f.sonExplication.isEmpty());
         }
+    // Cells past the explanation's column have no field: the report names them.
+    void csvCellulesEnTrop()
+    {
+        QuestionnaireOuvert q;
+        const RapportImport r =
+            importe_questions("Q ?;a;b;c;d;e;aide;expl;f;;g\n"_s.toUtf8(), "l.csv"_s, q);
+        QCOMPARE(r.prises.size(), 1);
+        QCOMPARE(r.prises.first().raccourcie,
+                 QStringList{"cellules au-delà de la colonne de l'explication, sans place dans le "
+                             "questionnaire : « f » ; « g »"_s});
+        QCOMPARE(q.fiche(1).texteExplication, "expl\r\n"_s);
     }
 
     void csvTabulationsUtf8()
@@ -565,6 +688,21 @@ private Q_SLOTS:
         QCOMPARE(reponses(q.fiche(2)), (QStringList{"Saisons"_s, "Mois, jours"_s, ""_s, ""_s, ""_s}));
     }
 
+    // A quote that never closes is a character: the lines after it stay
+    // rows of their own instead of one cell swallowing the end of the file.
+    void csvGuillemetNonFerme()
+    {
+        const QList<BrouillonQuestion> b =
+            lit_csv("\"Fermé\n sur deux lignes\";a;b\n\"Pas fermé ?;oui;non\nAutre ?;1;2\n"_s);
+        QStringList lu;
+        for (const BrouillonQuestion &x : b)
+            lu << QString::number(x.ligne) + "|"_s + x.question + "|"_s + (x.justes + x.fausses).join("/"_s);
+        QCOMPARE(lu, (QStringList{"1|Fermé sur deux lignes|a/b"_s, "3|\"Pas fermé ?|oui/non"_s,
+                                  "4|Autre ?|1/2"_s}));
+        // Read once more at most: a quote alone at the end costs no more.
+        QCOMPARE(lit_csv("a;b;c\n\""_s).size(), 2);
+    }
+
     void csvEntetes_data()
     {
         QTest::addColumn<QString>("premiere");
@@ -573,13 +711,27 @@ private Q_SLOTS:
         QTest::newRow("enonce accentue") << "ÉNONCÉ,juste,faux"_s << true;
         QTest::newRow("answer") << "Q,Right answer,Wrong"_s << true;
         QTest::newRow("une question") << "Capitale ?,Paris,Lyon"_s << false;
+        QTest::newRow("numero et colonnes") << "N°,Question,Réponse juste,Fausse 1,Fausse 2"_s << true;
+        QTest::newRow("toutes les colonnes")
+            << "Question,Bonne réponse,Fausse 1,Fausse 2,Fausse 3,Fausse 4,Aide,Explication"_s << true;
+        QTest::newRow("reponse qui parle de reponse")
+            << "Que faire ?,\"Ne pas répondre, aucune réponse n'est juste\",Répondre"_s << false;
+        QTest::newRow("question qui commence par Question")
+            << "Question 1 : combien font 2 + 2 ?,4,5"_s << false;
+        QTest::newRow("lettres") << "Quelle lettre ?,A,B,C"_s << false;
     }
     void csvEntetes()
     {
         QFETCH(QString, premiere);
         QFETCH(bool, entete);
-        const QList<BrouillonQuestion> b = lit_csv(premiere + "\nQ2,a,b\n"_s);
+        EnteteCsv lue;
+        const QList<BrouillonQuestion> b = lit_csv(premiere + "\nQ2,a,b\n"_s, &lue);
         QCOMPARE(b.size(), entete ? 1 : 2);
+        QCOMPARE(lue.ligne, entete ? 1 : 0);
+        // The report says which row it took as the header.
+        QuestionnaireOuvert q;
+        const QString texte = importe_questions((premiere + "\nQ2,a,b\n"_s).toUtf8(), "l.csv"_s, q).texte();
+        QCOMPARE(texte.contains("Ligne 1 prise pour l'en-tête des colonnes, non importée : « "_s), entete);
     }
 
     // ---- Placing and the report ----
@@ -789,30 +941,31 @@ private Q_SLOTS:
             return code;
         };
         QString sortie;
-        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "03"_s}, sortie), 0);
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "01"_s}, sortie), 0);
         QVERIFY(sortie.contains("place 1 (ligne 1) : « Premier roi ? »"_s));
         QVERIFY(sortie.contains("question ouverte"_s));
-        const LectureQuestionnaire lu = lit_questionnaire(nom_questionnaire(t + "/"_s, 3));
+        const LectureQuestionnaire lu = lit_questionnaire(nom_questionnaire(t + "/"_s, 1));
         QVERIFY(lu.lu);
         QCOMPARE(lu.intitule, "Rois de France"_s);
         QCOMPARE(lu.fiches.size(), 1);
-        QCOMPARE(lit(nom_questionnaire(t + "/"_s, 3)).left(5), QByteArray("001\r\n"));
+        QCOMPARE(lit(nom_questionnaire(t + "/"_s, 1)).left(5), QByteArray("001\r\n"));
 
         // A second import appends after what the questionnaire holds.
         sortie.clear();
-        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "3"_s}, sortie), 0);
-        QCOMPARE(lit_questionnaire(nom_questionnaire(t + "/"_s, 3)).fiches.size(), 2);
+        QCOMPARE(lance({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "1"_s}, sortie), 0);
+        QCOMPARE(lit_questionnaire(nom_questionnaire(t + "/"_s, 1)).fiches.size(), 2);
 
         // Nothing usable: exit 1, the questionnaire untouched.
         const QString ouvertes = themes + "/o.gift"_s;
         QVERIFY(ecrit(ouvertes, "Q ? {}\n"_s.toUtf8()));
         sortie.clear();
-        QCOMPARE(lance({"--importer"_s, ouvertes, "--theme"_s, t, "--questionnaire"_s, "4"_s}, sortie), 1);
-        QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 4)));
+        QCOMPARE(lance({"--importer"_s, ouvertes, "--theme"_s, t, "--questionnaire"_s, "2"_s}, sortie), 1);
+        QVERIFY(sortie.contains("Rien n'a été importé"_s) || sortie.contains("0 question(s) prise(s)"_s));
+        QVERIFY(!QFileInfo::exists(nom_questionnaire(t + "/"_s, 2)));
 
         const QString sortieGift = themes + "/sortie.gift"_s;
         sortie.clear();
-        QCOMPARE(lance({"--exporter"_s, t, "3"_s, sortieGift}, sortie), 0);
+        QCOMPARE(lance({"--exporter"_s, t, "1"_s, sortieGift}, sortie), 0);
         QVERIFY(QString::fromUtf8(lit(sortieGift)).contains("Premier roi ? {\n\t=Clovis\n\t~Louis XIV\n}"_s));
 
         sortie.clear();
@@ -853,6 +1006,77 @@ private Q_SLOTS:
                         "1"_s},
                        sortie),
                  2);
+    }
+
+    // The command refuses a number that would leave a gap unless --forcer is
+    // given, and its report ends with the theme check as the game will see
+    // it: a gap, or more than 99 questions, hides the theme.
+    void commandeNumeroEtVerification_data()
+    {
+        QTest::addColumn<int>("existants");  // questionnaires 01 to this, one question each
+        QTest::addColumn<int>("questions01"); // questions already in 01
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("trou refuse")
+            << 6 << 1 << QStringList{"--questionnaire"_s, "09"_s} << 1
+            << QStringList{"Le questionnaire 09 laisserait un trou dans la numérotation du thème"_s,
+                           "Le prochain numéro libre est 07 : donnez --questionnaire 07, ou ajoutez --forcer"_s};
+        QTest::newRow("trou force")
+            << 6 << 1 << QStringList{"--questionnaire"_s, "09"_s, "--forcer"_s} << 0
+            << QStringList{"Le jeu ne propose pas ce thème tant que ces points demeurent :"_s,
+                           "Il manque le questionnaire 07 (SERIE_07.TXT) avant le 09"_s};
+        QTest::newRow("forcer en tete") << 6 << 1 << QStringList{"--forcer"_s, "--questionnaire"_s, "9"_s} << 0
+                                        << QStringList{"Il manque le questionnaire 08"_s};
+        QTest::newRow("prochain libre") << 6 << 1 << QStringList{"--questionnaire"_s, "07"_s} << 0
+                                        << QStringList{"Le jeu propose ce thème, mais ces points l'affaiblissent :"_s};
+        QTest::newRow("existant") << 6 << 1 << QStringList{"--questionnaire"_s, "3"_s} << 0 << QStringList();
+        QTest::newRow("au-dela de 99 questions")
+            << 1 << 98 << QStringList{"--questionnaire"_s, "01"_s} << 0
+            << QStringList{"Attention : le jeu ne lit que les 99 premières questions d'un questionnaire ; "
+                           "il ne posera jamais les questions importées aux places 100 à 101."_s,
+                           "il annonce 101 questions, le jeu n'en tire que 99 au plus"_s};
+    }
+    void commandeNumeroEtVerification()
+    {
+        QFETCH(int, existants);
+        QFETCH(int, questions01);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, attendus);
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "T"_s, "Thème"_s) + "/"_s;
+        FicheQuestion f;
+        f.question = "Q"_s;
+        f.reponses = {"a"_s, "b"_s, "c"_s, "d"_s, "e"_s};
+        for (int n = 1; n <= existants; ++n)
+            QVERIFY(ecrit_questionnaire(nom_questionnaire(t, n), "S"_s,
+                                        QList<FicheQuestion>(n == 1 ? questions01 : 1, f)));
+        const QString banque = dossier.path() + "/b.gift"_s;
+        QVERIFY(ecrit(banque, "Un ? {=1 ~2}\n\nDeux ? {=2 ~1}\n\nTrois ? {=3 ~1}\n"_s.toUtf8()));
+        const int numero = options.at(options.indexOf("--questionnaire"_s) + 1).toInt();
+        const bool existait = QFileInfo::exists(nom_questionnaire(t, numero));
+
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        const int rendu =
+            execute_commande_editeur(QStringList{"--importer"_s, banque, "--theme"_s, t} + options, s, e);
+        s.flush();
+        e.flush();
+        QCOMPARE(rendu, code);
+        for (const QString &a : attendus)
+            QVERIFY2((sortie + erreurs).contains(a), qPrintable(sortie + erreurs));
+        if (code != 0) {
+            QCOMPARE(QFileInfo::exists(nom_questionnaire(t, numero)), existait);
+            QVERIFY(sortie.isEmpty());
+            return;
+        }
+        // The report ends with the check of the theme as saved.
+        const QString fin =
+            lignes_verification_import(verifie_theme_editeur(t), true).join(QLatin1Char('\n')) + "\n"_s;
+        QVERIFY2(sortie.endsWith(fin), qPrintable(sortie));
     }
 
     // A questionnaire file or folder its owner may not write is refused as
