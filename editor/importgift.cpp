@@ -238,8 +238,7 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         b.justes = {vrai ? v : fx};
         b.fausses = {vrai ? fx : v};
         // The first feedback is shown after the wrong answer, the second
-        // after the right one (a "#" in them is escaped, so the rest of the
-        // part is the second).
+        // (the rest of the part, any further "#" kept) after the right one.
         using Sorte = BrouillonQuestion::Retour::Sorte;
         if (morceaux.size() > 1 && !morceaux.at(1).trimmed().isEmpty())
             b.retours.append({Sorte::Fausse, b.fausses.first(), texte_clair(morceaux.at(1))});
