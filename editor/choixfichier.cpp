@@ -176,7 +176,8 @@ void ChoixFichier::themeClique(QListWidgetItem *item)
 
 void ChoixFichier::themeDoubleClique(QListWidgetItem *item)
 {
-    if (!item)
+    // Changing a descriptor rewrites it: nothing to do in a read-only tree.
+    if (!item || mEtat.lectureSeule)
         return;
     CreeRepertoire fenetre(mContexte, this);
     fenetre.prepareModification(item->data(Qt::UserRole).toString());
@@ -200,6 +201,8 @@ void ChoixFichier::reject()
 
 void ChoixFichier::nouveauTheme()
 {
+    if (mEtat.lectureSeule)
+        return;
     CreeRepertoire fenetre(mContexte, this);
     fenetre.exec();
     listerThemes();
@@ -207,6 +210,8 @@ void ChoixFichier::nouveauTheme()
 
 void ChoixFichier::nouveauQuestionnaire()
 {
+    if (mEtat.lectureSeule)
+        return;
     const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
     const QString titre = mContexte.services.messages->saisie(
         QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));

@@ -83,6 +83,10 @@ void CreeRepertoire::prepareModification(const QString &dossierTheme)
 
 void CreeRepertoire::creer()
 {
+    if (mContexte.etat->lectureSeule) {
+        reject();
+        return;
+    }
     Descripteur d;
     d.description = mDescripteur->text();
     d.auteur = mAuteur->text();

@@ -313,22 +313,24 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mLectureSeule);
+    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Importing writes into the theme; exporting only reads it.
-    mImporter->setEnabled(ouvert && !mLectureSeule);
+    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     mExporter->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
-        a->setEnabled(ouvert && !mLectureSeule);
+        a->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
 {
-    mLectureSeule = true;
+    mEtatEditeur.lectureSeule = true;
     mNouveau->setEnabled(false);
     mCircuits->setEnabled(false);
     changeEtat(mEtat);
+    if (mEtat == Etat::QuestionnaireOuvert)
+        majBoutons();
     mContexte.services.messages->affiche(
         QStringLiteral("Le dossier des thèmes est en lecture seule :") + kCrLf
             + QDir::toNativeSeparators(dossier) + kCrLf + kCrLf
@@ -347,7 +349,7 @@ void Editeur::avertit(const QString &texte)
 bool Editeur::rappelSauvegarde()
 {
     // Nothing can be saved in a read-only folder: no reminder to save.
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return true;
     return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
                                                 Messages::Boutons::OuiNonAnnuler,
@@ -402,8 +404,10 @@ void Editeur::majBoutons()
     mPrecedent->setEnabled(n > 1);
     const bool fin = n >= QuestionnaireOuvert::kPlaces
                      || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
-    for (QPushButton *b : {mSuivant, mFin, mSupprimer, mDeplacer})
+    for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
+    // Copying appends to another questionnaire of the tree.
+    mDeplacer->setEnabled(!fin && !mEtatEditeur.lectureSeule);
 }
 
 void Editeur::questionTapee()
@@ -411,7 +415,7 @@ void Editeur::questionTapee()
     if (mSuivant->isEnabled())
         return;
     mSupprimer->setEnabled(true);
-    mDeplacer->setEnabled(true);
+    mDeplacer->setEnabled(!mEtatEditeur.lectureSeule);
     if (mQuestionCourante < QuestionnaireOuvert::kPlaces) {
         mSuivant->setEnabled(true);
         mFin->setEnabled(true);
@@ -453,7 +457,7 @@ QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
 
 bool Editeur::enregistrerQuestionnaire()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return false;
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
@@ -526,7 +530,7 @@ void Editeur::ouvrir()
 
 void Editeur::creer()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     const EtatEditeur avant = mEtatEditeur;
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
@@ -578,7 +582,7 @@ void Editeur::showEvent(QShowEvent *evenement)
 
 void Editeur::copierImage()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierImages);
@@ -586,7 +590,7 @@ void Editeur::copierImage()
 
 void Editeur::copierSon()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierSons);
@@ -594,7 +598,7 @@ void Editeur::copierSon()
 
 void Editeur::ouvrirEditeurCircuits()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     PPlan plan(mContexte, this);
     plan.exec();
@@ -602,7 +606,7 @@ void Editeur::ouvrirEditeurCircuits()
 
 void Editeur::controlerImages()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     Archivage archivage(mContexte, this);
@@ -611,7 +615,7 @@ void Editeur::controlerImages()
 
 void Editeur::controlerSons()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
@@ -661,7 +665,7 @@ QString Editeur::demandeChemin(bool pourEcrire)
 
 void Editeur::importer()
 {
-    if (mEtat != Etat::QuestionnaireOuvert || mLectureSeule)
+    if (mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return;
     const QString chemin = demandeChemin(false);
     if (chemin.isEmpty())
@@ -783,6 +787,8 @@ void Editeur::copieMedia(const QString &filtre, const QString &dossierCible)
 
 void Editeur::copierVersAutreFichier()
 {
+    if (mEtatEditeur.lectureSeule)
+        return;
     rangerQuestion(mQuestionCourante);
     const DossiersTheme origine{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
                                 mEtatEditeur.dossierQuestions};

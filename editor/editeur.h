@@ -88,7 +88,7 @@ public:
     // menu items that read (open, quit), so that nothing is opened for
     // writing there.
     void passeEnLectureSeule(const QString &dossier);
-    bool lectureSeule() const { return mLectureSeule; }
+    bool lectureSeule() const { return mEtatEditeur.lectureSeule; }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -131,7 +131,6 @@ private:
     ChoixChemin mChoixChemin;
     QAction *mNouveau = nullptr;
     QAction *mCircuits = nullptr;
-    bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
 
