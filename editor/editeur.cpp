@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "core/theme.h"
 #include "exportgift.h"
 #include "fenetrerapport.h"
 #include "fenetres.h"
@@ -604,9 +605,39 @@ void Editeur::ouvrirEditeurCircuits()
     plan.exec();
 }
 
+bool Editeur::modificationsNonEnregistrees()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return false;
+    rangerQuestion(mQuestionCourante);
+    // What a save would write, line for line, against the file as it is:
+    // no flag to forget to set, and a change undone by hand counts as none.
+    bool lu = false;
+    const QByteArray octets = lit_octets(mCheminQuestionnaire, &lu);
+    return !lu
+           || decoupe_lignes(octets)
+                  != lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+}
+
+bool Editeur::proposeEnregistrement(const QString &lecteur)
+{
+    if (mEtatEditeur.lectureSeule || !modificationsNonEnregistrees())
+        return true;
+    const Messages::Reponse r = mContexte.services.messages->affiche(
+        QStringLiteral("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
+            + lecteur
+            + QStringLiteral(" ne lit que les fichiers enregistrés : une image ou un son que vous "
+                             "venez de choisir n'y serait pas vu.")
+            + kCrLf + kCrLf + QStringLiteral("Enregistrer le questionnaire maintenant ?"),
+        Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, mEtatEditeur.titreEditeur);
+    if (r == Messages::Reponse::Oui)
+        return enregistrerQuestionnaire();
+    return r == Messages::Reponse::Non;
+}
+
 void Editeur::controlerImages()
 {
-    if (mEtatEditeur.lectureSeule)
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des images")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     Archivage archivage(mContexte, this);
@@ -615,7 +646,7 @@ void Editeur::controlerImages()
 
 void Editeur::controlerSons()
 {
-    if (mEtatEditeur.lectureSeule)
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des sons")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
@@ -699,7 +730,8 @@ QString Editeur::dossierThemeOuvert() const
 
 void Editeur::verifierTheme()
 {
-    if (mEtat != Etat::QuestionnaireOuvert)
+    if (mEtat != Etat::QuestionnaireOuvert
+        || !proposeEnregistrement(QStringLiteral("La vérification du thème")))
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this);
     fenetre.exec();

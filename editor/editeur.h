@@ -90,6 +90,11 @@ public:
     void passeEnLectureSeule(const QString &dossier);
     bool lectureSeule() const { return mEtatEditeur.lectureSeule; }
 
+    // Whether a save would change the questionnaire file: the shown question
+    // is stored first, then what a save would write is compared with the
+    // file's lines.
+    bool modificationsNonEnregistrees();
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
@@ -102,6 +107,10 @@ private:
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
     bool rappelSauvegarde();
+    // Before a window that reads the saved files (lecteur names it, as the
+    // question's subject): with unsaved changes, offers to save. True when
+    // the window may go on: saved, or the teacher said Non.
+    bool proposeEnregistrement(const QString &lecteur);
 
     void montreMedias();
     void questionTapee();

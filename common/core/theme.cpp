@@ -265,15 +265,20 @@ QStringList lignes_fiche(const FicheQuestion &f)
     return lignes;
 }
 
-bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
-                         const QList<FicheQuestion> &fiches, QString *erreur)
+QStringList lignes_questionnaire(const QString &intitule, const QList<FicheQuestion> &fiches)
 {
     QStringList lignes;
     lignes.append(QString::number(fiches.size()).rightJustified(3, QLatin1Char('0')));
     lignes.append(uneLigne(intitule).trimmed());
     for (const FicheQuestion &f : fiches)
         lignes += lignes_fiche(f);
-    return ecrit_lignes(fichier, lignes, erreur);
+    return lignes;
+}
+
+bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
+                         const QList<FicheQuestion> &fiches, QString *erreur)
+{
+    return ecrit_lignes(fichier, lignes_questionnaire(intitule, fiches), erreur);
 }
 
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *erreur)

@@ -130,7 +130,10 @@ LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets);
 // The lines of one block as the editor writes it.
 QStringList lignes_fiche(const FicheQuestion &fiche);
 
-// The editor's save: count of three digits, title trimmed, the blocks.
+// The lines of the editor's save: count of three digits, title trimmed, the
+// blocks.
+QStringList lignes_questionnaire(const QString &intitule, const QList<FicheQuestion> &fiches);
+// The editor's save: those lines written whole.
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
                          const QList<FicheQuestion> &fiches, QString *erreur = nullptr);
 

@@ -575,6 +575,79 @@ private Q_SLOTS:
                                        "&#MIAOU.WAV"_s, "-----"_s}));
     }
 
+    // The media check and the theme check read the saved files: a picture
+    // attached and not saved would be listed unused, and archived. With
+    // unsaved changes the editor first offers to save; Annuler shows nothing.
+    void controleApresUnChangementNonEnregistre_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("montree");
+        QTest::addColumn<bool>("enregistre");
+        const QList<std::pair<QString, QString>> actions{{"M_ArchiverImages"_s, "Archivage"_s},
+                                                         {"M_VerifierTheme"_s, "verification"_s}};
+        for (const auto &[action, fenetre] : actions) {
+            const QByteArray n = action.toUtf8();
+            QTest::newRow(n + " oui") << action << fenetre << int(Messages::Reponse::Oui) << true << true;
+            QTest::newRow(n + " non") << action << fenetre << int(Messages::Reponse::Non) << true << false;
+            QTest::newRow(n + " annuler") << action << fenetre << int(Messages::Reponse::Annuler) << false << false;
+        }
+    }
+
+    void controleApresUnChangementNonEnregistre()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fenetre);
+        QFETCH(int, reponse);
+        QFETCH(bool, montree);
+        QFETCH(bool, enregistre);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), "BMP"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+
+        bool vue = false;
+        QStringList inutiles;
+        auto regarde = [&](QWidget *f) {
+            vue = true;
+            if (auto *l = f->findChild<QListWidget *>(QStringLiteral("Liste_inutiles")))
+                for (int i = 0; i < l->count(); ++i)
+                    inutiles.append(l->item(i)->text());
+            f->close();
+        };
+        // Nothing changed since the file was read: nothing asked.
+        quandModal(fenetre, regarde);
+        a(action)->trigger();
+        QVERIFY(vue);
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QVERIFY(!mEditeur->modificationsNonEnregistrees());
+
+        prend(QStringLiteral("CHAT.BMP"));
+        b(QStringLiteral("btn_image"))->click();
+        QVERIFY(mEditeur->modificationsNonEnregistrees());
+        vue = false;
+        inutiles.clear();
+        mFakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        quandModal(fenetre, regarde);
+        a(action)->trigger();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &question = mFakes.messages.appels.first();
+        QVERIFY2(question.texte.startsWith("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. "_s),
+                 qPrintable(question.texte));
+        QVERIFY(question.texte.endsWith("\r\n\r\nEnregistrer le questionnaire maintenant ?"_s));
+        QCOMPARE(question.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(question.icone, Messages::Icone::Question);
+        QCOMPARE(vue, montree);
+        QCOMPARE(lit_questionnaire(mSerie1).fiches.first().image == "CHAT.BMP"_s, enregistre);
+        if (fenetre == "Archivage"_s && montree)
+            QCOMPARE(inutiles.contains("CHAT.BMP"_s), !enregistre);
+        QCOMPARE(mEditeur->modificationsNonEnregistrees(), !enregistre);
+        // The attached picture stays in the slot, whatever the answer.
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, "CHAT.BMP"_s);
+    }
+
     void textesDAideEtDExplication()
     {
         ecritSerie(mSerie1, {"Q1"_s});
