@@ -6,6 +6,7 @@
 #include "core/theme.h"
 #include "core/tri.h"
 #include "creerepertoire.h"
+#include "fenetrehorscodage.h"
 #include "fenetres.h"
 #include "ui/application.h"
 
@@ -213,10 +214,19 @@ void ChoixFichier::nouveauQuestionnaire()
     if (mEtat.lectureSeule)
         return;
     const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
-    const QString titre = mContexte.services.messages->saisie(
+    QString titre = mContexte.services.messages->saisie(
         QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));
     if (titre.isEmpty())
         return;
+    const QString champ = QStringLiteral("Titre du nouveau questionnaire");
+    if (const QList<ChampHorsCodage> champs = champs_hors_codage(champ, titre); !champs.isEmpty()) {
+        FenetreHorsCodage fenetre(mEtat.titreEditeur, champs, this);
+        fenetre.exec();
+        if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer)
+            titre = remplace_1252(titre);
+        if (!champs_hors_codage(champ, titre).isEmpty())
+            return; // nothing created: the teacher asks again with other words
+    }
     // A theme made by hand may lack its questionnaire folder.
     QDir().mkpath(resoudre_chemin(mEtat.dossierQuestions));
     QString erreur;

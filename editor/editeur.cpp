@@ -7,10 +7,12 @@
 #include "copiequestion.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/messages.h"
 #include "core/son.h"
 #include "core/theme.h"
 #include "exportgift.h"
+#include "fenetrehorscodage.h"
 #include "fenetrerapport.h"
 #include "fenetres.h"
 #include "fenetreverification.h"
@@ -347,6 +349,41 @@ void Editeur::avertit(const QString &texte)
                                          mEtatEditeur.titreEditeur);
 }
 
+bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champs, int seule)
+{
+    const QList<ChampHorsCodage> avant = champs();
+    if (avant.isEmpty())
+        return true;
+    FenetreHorsCodage fenetre(mEtatEditeur.titreEditeur, avant, this);
+    fenetre.exec();
+    if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer) {
+        // Into the slots listed, and into the boxes as they stand, so that
+        // nothing typed and not yet stored is lost.
+        for (int n = 1; n <= QuestionnaireOuvert::kPlaces; ++n) {
+            if (seule == 0 || n == seule)
+                remplace_dans_fiche(mQuestionnaire.modifiable(n));
+        }
+        if (seule == 0)
+            mIntitule->setText(remplace_1252(mIntitule->text()));
+        {
+            const QSignalBlocker bloque(mQuestion);
+            mQuestion->setPlainText(remplace_1252(mQuestion->toPlainText()));
+        }
+        for (QLineEdit *r : mReponses)
+            r->setText(remplace_1252(r->text()));
+        montreMedias();
+    }
+    // What is left is for the teacher to rephrase: the first such question
+    // is shown.
+    const QList<ChampHorsCodage> restants = champs();
+    if (restants.isEmpty())
+        return true;
+    const int place = restants.first().place;
+    if (place >= 1 && place <= QuestionnaireOuvert::kPlaces && place != mQuestionCourante)
+        deplaceVers(place);
+    return false;
+}
+
 bool Editeur::rappelSauvegarde()
 {
     // Nothing can be saved in a read-only folder: no reminder to save.
@@ -460,8 +497,12 @@ bool Editeur::enregistrerQuestionnaire()
 {
     if (mEtatEditeur.lectureSeule)
         return false;
-    Sablier sablier;
     rangerQuestion(mQuestionCourante);
+    if (!verifieCodage([this] {
+            return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+        }))
+        return false;
+    Sablier sablier;
     const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
     if (protege_en_ecriture(mCheminQuestionnaire)) {
         sablier.fin();
@@ -822,6 +863,10 @@ void Editeur::copierVersAutreFichier()
     if (mEtatEditeur.lectureSeule)
         return;
     rangerQuestion(mQuestionCourante);
+    if (!verifieCodage([this] {
+            return champs_hors_codage(mQuestionnaire.fiche(mQuestionCourante), mQuestionCourante);
+        }, mQuestionCourante))
+        return;
     const DossiersTheme origine{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
                                 mEtatEditeur.dossierQuestions};
     {

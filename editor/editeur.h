@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlecodage.h"
 #include "etatediteur.h"
 #include "questionnaireouvert.h"
 
@@ -107,6 +108,12 @@ private:
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
     bool rappelSauvegarde();
+    // Before a write: the fields that champs() finds holding characters the
+    // file cannot hold are shown; the replacements go in if the teacher asks,
+    // and the first question left to rephrase is shown. True when nothing is
+    // left, so the write may go on. seule: the one slot concerned, 0 for the
+    // title and every slot.
+    bool verifieCodage(const std::function<QList<ChampHorsCodage>()> &champs, int seule = 0);
     // Before a window that reads the saved files (lecteur names it, as the
     // question's subject): with unsaved changes, offers to save. True when
     // the window may go on: saved, or the teacher said Non.

@@ -3,6 +3,7 @@
 #include "codage1252.h"
 #include "dossiers.h"
 #include "fichiers.h"
+#include "horscodage.h"
 #include "melange.h"
 
 #include <QDir>
@@ -301,7 +302,14 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     // a line of its own.
     if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith("\r\n"))
         octets += "\r\n";
-    octets += assemble_lignes(lignes_fiche(fiche));
+    const QStringList lignes = lignes_fiche(fiche);
+    const QString refus = refus_1252(lignes);
+    if (!refus.isEmpty()) {
+        if (erreur)
+            *erreur = refus;
+        return false;
+    }
+    octets += assemble_lignes(lignes);
     return ecrit_octets(reel, octets, erreur);
 }
 

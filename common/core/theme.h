@@ -137,7 +137,8 @@ QStringList lignes_questionnaire(const QString &intitule, const QList<FicheQuest
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
                          const QList<FicheQuestion> &fiches, QString *erreur = nullptr);
 
-// Adds one block at the end; the count line is left as it was.
+// Adds one block at the end; the count line is left as it was. Like every
+// writer of text files, refuses a block that Windows-1252 cannot hold.
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche,
                   QString *erreur = nullptr);
 
