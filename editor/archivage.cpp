@@ -134,6 +134,7 @@ void Archivage::construitFenetre()
     archiver->setObjectName(QStringLiteral("btn_archiver"));
     archiver->setGeometry(twips(3480, 3540, 1935, 375));
     connect(archiver, &QPushButton::clicked, this, &Archivage::archiver);
+    archiver->setEnabled(!mContexte.etat->lectureSeule);
     auto *terminer = new QPushButton(QStringLiteral("&Terminer"), this);
     terminer->setObjectName(QStringLiteral("btn_ok"));
     terminer->setGeometry(twips(5520, 3540, 1095, 375));
@@ -182,6 +183,8 @@ QString Archivage::dossierArchive() const
 
 void Archivage::archiver()
 {
+    if (mContexte.etat->lectureSeule)
+        return;
     Messages &messages = *mContexte.services.messages;
     BilanArchivage bilan;
     QStringList problemes;

@@ -6,6 +6,7 @@
 #include "core/theme.h"
 #include "core/tri.h"
 #include "creerepertoire.h"
+#include "fenetrehorscodage.h"
 #include "fenetres.h"
 #include "ui/application.h"
 
@@ -178,7 +179,8 @@ void ChoixFichier::themeClique(QListWidgetItem *item)
 
 void ChoixFichier::themeDoubleClique(QListWidgetItem *item)
 {
-    if (!item)
+    // Changing a descriptor rewrites it: nothing to do in a read-only tree.
+    if (!item || mEtat.lectureSeule)
         return;
     CreeRepertoire fenetre(mContexte, this);
     fenetre.prepareModification(item->data(Qt::UserRole).toString());
@@ -202,6 +204,8 @@ void ChoixFichier::reject()
 
 void ChoixFichier::nouveauTheme()
 {
+    if (mEtat.lectureSeule)
+        return;
     CreeRepertoire fenetre(mContexte, this);
     fenetre.exec();
     listerThemes();
@@ -209,6 +213,8 @@ void ChoixFichier::nouveauTheme()
 
 void ChoixFichier::nouveauQuestionnaire()
 {
+    if (mEtat.lectureSeule)
+        return;
     if (!mBloquant.isEmpty()) {
         // A questionnaire numbered past this file would be listed nowhere
         // and would make the game hide the theme: nothing is created.
@@ -224,10 +230,19 @@ void ChoixFichier::nouveauQuestionnaire()
         return;
     }
     const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
-    const QString titre = mContexte.services.messages->saisie(
+    QString titre = mContexte.services.messages->saisie(
         QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));
     if (titre.isEmpty())
         return;
+    const QString champ = QStringLiteral("Titre du nouveau questionnaire");
+    if (const QList<ChampHorsCodage> champs = champs_hors_codage(champ, titre); !champs.isEmpty()) {
+        FenetreHorsCodage fenetre(mEtat.titreEditeur, champs, this);
+        fenetre.exec();
+        if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer)
+            titre = remplace_1252(titre);
+        if (!champs_hors_codage(champ, titre).isEmpty())
+            return; // nothing created: the teacher asks again with other words
+    }
     // A theme made by hand may lack its questionnaire folder.
     QDir().mkpath(resoudre_chemin(mEtat.dossierQuestions));
     QString erreur;

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "fenetrehorscodage.h"
 #include "fenetres.h"
 #include "ui/application.h"
 
@@ -83,6 +84,25 @@ void CreeRepertoire::prepareModification(const QString &dossierTheme)
 
 void CreeRepertoire::creer()
 {
+    if (mContexte.etat->lectureSeule) {
+        reject();
+        return;
+    }
+    if (mRepertoire->text().isEmpty())
+        return;
+    // The descriptor is a Windows-1252 file too.
+    if (const QList<ChampHorsCodage> champs = champs_hors_codage(
+            Descripteur{mDescripteur->text(), mAuteur->text(), 0});
+        !champs.isEmpty()) {
+        FenetreHorsCodage fenetre(mContexte.etat->titreEditeur, champs, this);
+        fenetre.exec();
+        if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer) {
+            mDescripteur->setText(remplace_1252(mDescripteur->text()));
+            mAuteur->setText(remplace_1252(mAuteur->text()));
+        }
+        if (!champs_hors_codage(Descripteur{mDescripteur->text(), mAuteur->text(), 0}).isEmpty())
+            return; // the window stays open for the teacher to rephrase
+    }
     Descripteur d;
     d.description = mDescripteur->text();
     d.auteur = mAuteur->text();

@@ -7,9 +7,12 @@
 #include "copiequestion.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "core/theme.h"
 #include "exportgift.h"
+#include "fenetrehorscodage.h"
 #include "fenetrerapport.h"
 #include "fenetres.h"
 #include "fenetreverification.h"
@@ -329,22 +332,24 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mLectureSeule);
+    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Importing writes into the theme; exporting only reads it.
-    mImporter->setEnabled(ouvert && !mLectureSeule);
+    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     mExporter->setEnabled(ouvert);
     for (QAction *a : mOutilsTheme)
-        a->setEnabled(ouvert && !mLectureSeule);
+        a->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
 {
-    mLectureSeule = true;
+    mEtatEditeur.lectureSeule = true;
     mNouveau->setEnabled(false);
     mCircuits->setEnabled(false);
     changeEtat(mEtat);
+    if (mEtat == Etat::QuestionnaireOuvert)
+        majBoutons();
     mContexte.services.messages->affiche(
         QStringLiteral("Le dossier des thèmes est en lecture seule :") + kCrLf
             + QDir::toNativeSeparators(dossier) + kCrLf + kCrLf
@@ -360,10 +365,45 @@ void Editeur::avertit(const QString &texte)
                                          mEtatEditeur.titreEditeur);
 }
 
+bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champs, int seule)
+{
+    const QList<ChampHorsCodage> avant = champs();
+    if (avant.isEmpty())
+        return true;
+    FenetreHorsCodage fenetre(mEtatEditeur.titreEditeur, avant, this);
+    fenetre.exec();
+    if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer) {
+        // Into the slots listed, and into the boxes as they stand, so that
+        // nothing typed and not yet stored is lost.
+        for (int n = 1; n <= QuestionnaireOuvert::kPlaces; ++n) {
+            if (seule == 0 || n == seule)
+                remplace_dans_fiche(mQuestionnaire.modifiable(n));
+        }
+        if (seule == 0)
+            mIntitule->setText(remplace_1252(mIntitule->text()));
+        {
+            const QSignalBlocker bloque(mQuestion);
+            mQuestion->setPlainText(remplace_1252(mQuestion->toPlainText()));
+        }
+        for (QLineEdit *r : mReponses)
+            r->setText(remplace_1252(r->text()));
+        montreMedias();
+    }
+    // What is left is for the teacher to rephrase: the first such question
+    // is shown.
+    const QList<ChampHorsCodage> restants = champs();
+    if (restants.isEmpty())
+        return true;
+    const int place = restants.first().place;
+    if (place >= 1 && place <= QuestionnaireOuvert::kPlaces && place != mQuestionCourante)
+        deplaceVers(place);
+    return false;
+}
+
 bool Editeur::rappelSauvegarde()
 {
     // Nothing can be saved in a read-only folder: no reminder to save.
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return true;
     return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
                                                 Messages::Boutons::OuiNonAnnuler,
@@ -418,7 +458,7 @@ void Editeur::majBoutons()
     mPrecedent->setEnabled(n > 1);
     const bool fin = n >= QuestionnaireOuvert::kPlaces
                      || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
-    for (QPushButton *b : {mSuivant, mFin, mSupprimer, mDeplacer})
+    for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
     majCopie();
 }
@@ -426,8 +466,11 @@ void Editeur::majBoutons()
 void Editeur::majCopie()
 {
     // Only a question with a text is copied: a block without one, appended to
-    // another file, would hide every question added after it there.
-    mDeplacer->setEnabled(mSupprimer->isEnabled() && !blanc(mQuestion->toPlainText()));
+    // another file, would hide every question added after it there. Copying
+    // appends to another questionnaire of the tree, so a read-only tree
+    // offers no copy.
+    mDeplacer->setEnabled(mSupprimer->isEnabled() && !blanc(mQuestion->toPlainText())
+                          && !mEtatEditeur.lectureSeule);
 }
 
 void Editeur::annonce(const QString &texte)
@@ -488,10 +531,14 @@ QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
 
 bool Editeur::enregistrerQuestionnaire()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
+        return false;
+    rangerQuestion(mQuestionCourante);
+    if (!verifieCodage([this] {
+            return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+        }))
         return false;
     Sablier sablier;
-    rangerQuestion(mQuestionCourante);
     const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
     if (protege_en_ecriture(mCheminQuestionnaire)) {
         sablier.fin();
@@ -574,7 +621,7 @@ void Editeur::ouvrir()
 
 void Editeur::creer()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     const EtatEditeur avant = mEtatEditeur;
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
@@ -626,7 +673,7 @@ void Editeur::showEvent(QShowEvent *evenement)
 
 void Editeur::copierImage()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierImages);
@@ -634,7 +681,7 @@ void Editeur::copierImage()
 
 void Editeur::copierSon()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierSons);
@@ -642,15 +689,45 @@ void Editeur::copierSon()
 
 void Editeur::ouvrirEditeurCircuits()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule)
         return;
     PPlan plan(mContexte, this);
     plan.exec();
 }
 
+bool Editeur::modificationsNonEnregistrees()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return false;
+    rangerQuestion(mQuestionCourante);
+    // What a save would write, line for line, against the file as it is:
+    // no flag to forget to set, and a change undone by hand counts as none.
+    bool lu = false;
+    const QByteArray octets = lit_octets(mCheminQuestionnaire, &lu);
+    return !lu
+           || decoupe_lignes(octets)
+                  != lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+}
+
+bool Editeur::proposeEnregistrement(const QString &lecteur)
+{
+    if (mEtatEditeur.lectureSeule || !modificationsNonEnregistrees())
+        return true;
+    const Messages::Reponse r = mContexte.services.messages->affiche(
+        QStringLiteral("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
+            + lecteur
+            + QStringLiteral(" ne lit que les fichiers enregistrés : une image ou un son que vous "
+                             "venez de choisir n'y serait pas vu.")
+            + kCrLf + kCrLf + QStringLiteral("Enregistrer le questionnaire maintenant ?"),
+        Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, mEtatEditeur.titreEditeur);
+    if (r == Messages::Reponse::Oui)
+        return enregistrerQuestionnaire();
+    return r == Messages::Reponse::Non;
+}
+
 void Editeur::controlerImages()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des images")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     Archivage archivage(mContexte, this);
@@ -659,7 +736,7 @@ void Editeur::controlerImages()
 
 void Editeur::controlerSons()
 {
-    if (mLectureSeule)
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des sons")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
@@ -721,7 +798,7 @@ QString Editeur::demandeChemin(bool pourEcrire)
 
 void Editeur::importer()
 {
-    if (mEtat != Etat::QuestionnaireOuvert || mLectureSeule)
+    if (mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return;
     const QString chemin = demandeChemin(false);
     if (chemin.isEmpty())
@@ -755,7 +832,8 @@ QString Editeur::dossierThemeOuvert() const
 
 void Editeur::verifierTheme()
 {
-    if (mEtat != Etat::QuestionnaireOuvert)
+    if (mEtat != Etat::QuestionnaireOuvert
+        || !proposeEnregistrement(QStringLiteral("La vérification du thème")))
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this);
     fenetre.exec();
@@ -843,7 +921,13 @@ void Editeur::copieMedia(const QString &filtre, const QString &dossierCible)
 
 void Editeur::copierVersAutreFichier()
 {
+    if (mEtatEditeur.lectureSeule)
+        return;
     rangerQuestion(mQuestionCourante);
+    if (!verifieCodage([this] {
+            return champs_hors_codage(mQuestionnaire.fiche(mQuestionCourante), mQuestionCourante);
+        }, mQuestionCourante))
+        return;
     const DossiersTheme origine{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
                                 mEtatEditeur.dossierQuestions};
     {

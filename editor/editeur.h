@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlecodage.h"
 #include "etatediteur.h"
 #include "questionnaireouvert.h"
 
@@ -90,7 +91,12 @@ public:
     // menu items that read (open, quit), so that nothing is opened for
     // writing there.
     void passeEnLectureSeule(const QString &dossier);
-    bool lectureSeule() const { return mLectureSeule; }
+    bool lectureSeule() const { return mEtatEditeur.lectureSeule; }
+
+    // Whether a save would change the questionnaire file: the shown question
+    // is stored first, then what a save would write is compared with the
+    // file's lines.
+    bool modificationsNonEnregistrees();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -104,6 +110,16 @@ private:
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
     bool rappelSauvegarde();
+    // Before a write: the fields that champs() finds holding characters the
+    // file cannot hold are shown; the replacements go in if the teacher asks,
+    // and the first question left to rephrase is shown. True when nothing is
+    // left, so the write may go on. seule: the one slot concerned, 0 for the
+    // title and every slot.
+    bool verifieCodage(const std::function<QList<ChampHorsCodage>()> &champs, int seule = 0);
+    // Before a window that reads the saved files (lecteur names it, as the
+    // question's subject): with unsaved changes, offers to save. True when
+    // the window may go on: saved, or the teacher said Non.
+    bool proposeEnregistrement(const QString &lecteur);
 
     void montreMedias();
     void questionTapee();
@@ -135,7 +151,6 @@ private:
     ChoixChemin mChoixChemin;
     QAction *mNouveau = nullptr;
     QAction *mCircuits = nullptr;
-    bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
 

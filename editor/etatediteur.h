@@ -20,6 +20,11 @@ struct EtatEditeur
     // The picker's current folder, which its copy mode opens on next time
     // (empty: the program's working folder at start).
     QString dossierTravail;
+    // The data tree cannot be written by this user. Every window's path that
+    // writes into the tree (save, copy, import, descriptor, new theme or
+    // questionnaire, archive, circuit) checks this one flag and writes
+    // nothing; exporting, which writes where the teacher chooses, does not.
+    bool lectureSeule = false;
 };
 
 // What an editor window needs from outside: the injected services and the

@@ -2,6 +2,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/messages.h"
 #include "core/son.h"
 #include "core/tri.h"
@@ -314,7 +315,27 @@ void Ouvrir::valide()
         mContexte.services.messages->bip();
         return;
     }
-    mEtat.valeurEchange = choix.first()->text();
+    const QString nom = choix.first()->text();
+    // The name goes into a questionnaire, a Windows-1252 file: a name it
+    // cannot hold would come back as another name, of a file that is not
+    // there.
+    if (mMode != Mode::Circuit) {
+        if (const QList<CaractereHorsCodage> hors = hors_1252(nom); !hors.isEmpty()) {
+            QStringList noms;
+            for (const CaractereHorsCodage &h : hors)
+                noms.append(designe_caractere(h));
+            mContexte.services.messages->affiche(
+                QStringLiteral("Le nom du fichier « ") + nom + QStringLiteral(" » contient ")
+                    + noms.join(QStringLiteral(", "))
+                    + QStringLiteral(", que les questionnaires ne peuvent pas enregistrer (ils sont "
+                                     "écrits en Windows-1252).")
+                    + QStringLiteral("\r\n") + QStringLiteral("Renommez le fichier, par exemple en « ")
+                    + nom_sur_1252(nom) + QStringLiteral(" », puis choisissez-le à nouveau."),
+                Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
+            return;
+        }
+    }
+    mEtat.valeurEchange = nom;
     accept();
 }
 

@@ -308,6 +308,8 @@ bool PPlan::enregistrer()
 
 bool PPlan::ecritCircuit(const QStringList &lignes)
 {
+    if (mContexte.etat->lectureSeule)
+        return false;
     Messages &messages = *mContexte.services.messages;
     if (mPlan.fichier_courant().isEmpty()) {
         if (!dossier_existe(mDossierCircuits) && !cree_dossiers(mDossierCircuits, messages))
@@ -396,6 +398,8 @@ void PPlan::ouvrir()
 
 void PPlan::effacer()
 {
+    if (mContexte.etat->lectureSeule)
+        return;
     Messages &messages = *mContexte.services.messages;
     const QString nom = choisit(QStringLiteral("KAVRILO : effacer un circuit"));
     if (nom.isEmpty())

@@ -172,10 +172,39 @@ ChoixDossier choisit_dossier(const EnvironnementDossier &environnement)
     // The user's own folder is made before use; the others must be writable
     // as they are.
     if (choix.origine != OrigineDossier::Utilisateur) {
-        choix.modifiable = environnement.peutEcrire ? environnement.peutEcrire(choix.dossier)
-                                                    : dossier_modifiable(choix.dossier);
+        choix.existe = QFileInfo(resoudre_chemin(choix.dossier)).isDir();
+        choix.modifiable = choix.existe
+                           && (environnement.peutEcrire ? environnement.peutEcrire(choix.dossier)
+                                                        : dossier_modifiable(choix.dossier));
     }
     return choix;
+}
+
+QString texte_dossier_absent(const ChoixDossier &choix)
+{
+    if (choix.existe)
+        return QString();
+    QString source;
+    switch (choix.origine) {
+    case OrigineDossier::Option:
+        source = QStringLiteral("l'option --dossier");
+        break;
+    case OrigineDossier::Variable:
+        source = QStringLiteral("la variable KAVRILO_DOSSIER");
+        break;
+    case OrigineDossier::Configuration:
+        source = QStringLiteral("le fichier de configuration");
+        break;
+    case OrigineDossier::Programme:
+    case OrigineDossier::Utilisateur:
+        source = QStringLiteral("le programme");
+        break;
+    }
+    return QStringLiteral("Le dossier indiqué par ") + source + QStringLiteral(" n'existe pas :")
+           + QStringLiteral("\r\n") + QDir::toNativeSeparators(choix.dossier)
+           + QStringLiteral("\r\n\r\n")
+           + QStringLiteral("Vérifiez son nom : il doit contenir les dossiers « ressources » et "
+                            "« themes ».");
 }
 
 bool seme_dossier(const QString &modele, const QString &cible, BilanSemis *bilan,

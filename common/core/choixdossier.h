@@ -39,8 +39,16 @@ struct ChoixDossier
 {
     QString dossier; // ends with '/'
     OrigineDossier origine = OrigineDossier::Programme;
+    // False when a folder named by the option, the variable or the
+    // configuration file does not exist: nothing can be read there, and it
+    // is neither made nor called read-only.
+    bool existe = true;
     bool modifiable = true;
 };
+
+// For a chosen folder that does not exist, the French message that names it
+// and where it was named; "" when it exists.
+QString texte_dossier_absent(const ChoixDossier &choix);
 
 // True when dossier holds "ressources/" and "themes/" (any letter case).
 bool contient_arbre(const QString &dossier);

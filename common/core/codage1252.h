@@ -9,7 +9,9 @@ namespace kav {
 // decode/encode round trip (the five unassigned bytes map to U+0081 and so on,
 // which ICU and iconv do not all agree on).
 QString decode1252(const QByteArray &octets);
-// Characters that Windows-1252 cannot hold become '?'.
+// Characters that Windows-1252 cannot hold become '?'. For comparing and
+// for tests: the writers of the data tree refuse such text instead
+// (refus_1252, horscodage.h), so that no "?" ever replaces what was typed.
 QByteArray encode1252(const QString &texte);
 
 } // namespace kav

@@ -2,6 +2,7 @@
 
 #include "codage1252.h"
 #include "dossiers.h"
+#include "horscodage.h"
 #include "messages.h"
 
 #include <QDir>
@@ -220,6 +221,14 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
 
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)
 {
+    // A character the code page has no byte for would be written as "?":
+    // nothing is written, and the reason names it.
+    const QString refus = refus_1252(lignes);
+    if (!refus.isEmpty()) {
+        if (erreur)
+            *erreur = refus;
+        return false;
+    }
     return ecrit_octets(chemin, assemble_lignes(lignes), erreur);
 }
 

@@ -47,6 +47,9 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
 // for a caller that already knows the real names of the folder.
 bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets,
                            QString *erreur = nullptr);
+// Lines written whole in Windows-1252, each ended with CR LF. Lines holding a
+// character the code page cannot hold are refused: nothing is written, and
+// *erreur names the characters.
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
 // The same write for content too big to hold in memory at once: ecrit is
 // given the open device, writes into it and returns false with *erreur set

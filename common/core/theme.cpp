@@ -3,6 +3,7 @@
 #include "codage1252.h"
 #include "dossiers.h"
 #include "fichiers.h"
+#include "horscodage.h"
 #include "melange.h"
 
 #include <QDir>
@@ -358,15 +359,20 @@ bool texte_commence_comme_marqueur(const QString &texte)
     return false;
 }
 
-bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
-                         const QList<FicheQuestion> &fiches, QString *erreur)
+QStringList lignes_questionnaire(const QString &intitule, const QList<FicheQuestion> &fiches)
 {
     QStringList lignes;
     lignes.append(QString::number(fiches.size()).rightJustified(3, QLatin1Char('0')));
     lignes.append(uneLigne(intitule).trimmed());
     for (const FicheQuestion &f : fiches)
         lignes += lignes_fiche(f);
-    return ecrit_lignes(fichier, lignes, erreur);
+    return lignes;
+}
+
+bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
+                         const QList<FicheQuestion> &fiches, QString *erreur)
+{
+    return ecrit_lignes(fichier, lignes_questionnaire(intitule, fiches), erreur);
 }
 
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *erreur)
@@ -397,7 +403,14 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     // a line of its own.
     if (!octets.isEmpty() && !octets.endsWith('\r') && !octets.endsWith('\n'))
         octets += "\r\n";
-    octets += assemble_lignes(lignes_fiche(fiche));
+    const QStringList lignes = lignes_fiche(fiche);
+    const QString refus = refus_1252(lignes);
+    if (!refus.isEmpty()) {
+        if (erreur)
+            *erreur = refus;
+        return false;
+    }
+    octets += assemble_lignes(lignes);
     return ecrit_octets(reel, octets, erreur);
 }
 

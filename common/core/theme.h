@@ -140,13 +140,17 @@ QStringList textes_comme_marqueurs(const FicheQuestion &fiche);
 // Whether a help or explanation text holds a line beginning with "@" or "#".
 bool texte_commence_comme_marqueur(const QString &texte);
 
-
-// The editor's save: count of three digits, title trimmed, the blocks.
+// The lines of the editor's save: count of three digits, title trimmed, the
+// blocks.
+QStringList lignes_questionnaire(const QString &intitule, const QList<FicheQuestion> &fiches);
+// The editor's save: those lines written whole.
 bool ecrit_questionnaire(const QString &fichier, const QString &intitule,
                          const QList<FicheQuestion> &fiches, QString *erreur = nullptr);
 
 // Adds one block at the end; the count line is left as it was. A block whose
-// question is blank is refused (false, with the reason) and nothing written.
+// question is blank is refused (false, with the reason) and nothing written;
+// like every writer of text files, it refuses a block that Windows-1252
+// cannot hold.
 bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche,
                   QString *erreur = nullptr);
 

@@ -153,6 +153,71 @@ private Q_SLOTS:
         }
     }
 
+    // A folder named by the option, the variable or the configuration file
+    // that does not exist is said to be missing, with where it was named:
+    // not called read-only, not made, and no write is tried there.
+    void dossier_absent_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("variable");
+        QTest::addColumn<bool>("configuration");
+        QTest::addColumn<OrigineDossier>("origine");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("--dossier") << QStringList{u"--dossier"_qs, u"ABSENT"_qs} << false << false
+                                   << OrigineDossier::Option << u"l'option --dossier"_qs;
+        QTest::newRow("variable") << QStringList{} << true << false << OrigineDossier::Variable
+                                  << u"la variable KAVRILO_DOSSIER"_qs;
+        QTest::newRow("configuration") << QStringList{} << false << true
+                                       << OrigineDossier::Configuration << u"le fichier de configuration"_qs;
+    }
+    void dossier_absent()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, variable);
+        QFETCH(bool, configuration);
+        QFETCH(OrigineDossier, origine);
+        QFETCH(QString, source);
+        QTemporaryDir racine;
+        const QString r = racine.path() + u"/"_qs;
+        QStringList args{u"Editeur"_qs};
+        for (const QString &a : arguments)
+            args << QString(a).replace(u"ABSENT"_qs, r + u"ABSENT"_qs);
+        EnvironnementDossier e;
+        e.dossierExecutable = r + u"prog"_qs;
+        e.option = option_dossier(args);
+        e.variable = variable ? r + u"ABSENT"_qs : QString();
+        e.configuration = r + u"kavrilo.conf"_qs;
+        if (configuration)
+            ecrit_brut(e.configuration, (r + u"ABSENT\n"_qs).toUtf8());
+        e.donneesUtilisateur = r + u"data"_qs;
+        e.modele = r + u"modele"_qs;
+        bool essaye = false;
+        e.peutEcrire = [&](const QString &) {
+            essaye = true;
+            return true;
+        };
+        FakeMessages messages;
+        const ChoixDossier choix = prepare_dossier(e, messages);
+        QCOMPARE(choix.origine, origine);
+        QVERIFY(!choix.existe);
+        QVERIFY(!choix.modifiable);
+        QVERIFY(!essaye);
+        QVERIFY(messages.appels.isEmpty());
+        QVERIFY(!QFileInfo::exists(r + u"ABSENT"_qs));
+        const QString texte = texte_dossier_absent(choix);
+        QCOMPARE(texte, u"Le dossier indiqué par "_qs + source + u" n'existe pas :\r\n"_qs
+                            + QDir::toNativeSeparators(r + u"ABSENT/"_qs)
+                            + u"\r\n\r\nVérifiez son nom : il doit contenir les dossiers « ressources » et « themes »."_qs);
+        QVERIFY(!texte.contains(u"lecture seule"_qs));
+
+        // The same folder once made: no message.
+        QDir().mkpath(r + u"ABSENT"_qs);
+        const ChoixDossier la = choisit_dossier(e);
+        QVERIFY(la.existe);
+        QVERIFY(la.modifiable);
+        QCOMPARE(texte_dossier_absent(la), QString());
+    }
+
     void programme_seul()
     {
         // A folder with themes but no ressources/ is not a program folder.

@@ -158,6 +158,7 @@ private Q_SLOTS:
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
         mFakes.messages.saisies.clear();
+        mFakes.messages.invites.clear();
         mFakes.messages.bips = 0;
         mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
         mFakes.lecteur.appels.clear();
@@ -673,6 +674,248 @@ private Q_SLOTS:
         const QuestionJeu jeu = lit_question_jeu(mSerie1, 1, mAnim);
         QCOMPARE(jeu.fiche.texteAide, attendu);
         QVERIFY(jeu.fiche.imageAide.isEmpty() && jeu.fiche.sonAide.isEmpty());
+    }
+
+    // Characters the file's code page cannot hold are named, field by field,
+    // before anything is written; "Remplacer" puts in the plain ones, and what
+    // is left to rephrase keeps the file as it was and shows its question.
+    void horsCodageALEnregistrement_data()
+    {
+        QTest::addColumn<QString>("champ"); // question, juste, titre, explication
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QStringList>("attendues"); // the window's lines
+        QTest::addColumn<bool>("remplacable");
+        QTest::addColumn<bool>("enregistre");
+        QTest::addColumn<QString>("apres"); // the field afterwards
+        QTest::newRow("moins remplace") << "question" << 1 << "7 − 2 = ?" << "btn_remplacer"
+            << QStringList{"Question 1, question : « − » (signe moins, U+2212) → « - »"_s} << true
+            << true << "7 - 2 = ?";
+        QTest::newRow("moins garde") << "question" << 1 << "7 − 2 = ?" << "btn_revenir"
+            << QStringList{"Question 1, question : « − » (signe moins, U+2212) → « - »"_s} << true
+            << false << "7 − 2 = ?";
+        QTest::newRow("inferieur ou egal") << "juste" << 1 << "x ≤ 5" << "btn_revenir"
+            << QStringList{"Question 1, réponse juste : « ≤ » (inférieur ou égal, U+2264) : à reformuler"_s}
+            << false << false << "x ≤ 5";
+        QTest::newRow("titre") << "titre" << 1 << "Maths ≠ calcul" << "btn_revenir"
+            << QStringList{"Titre du questionnaire : « ≠ » (différent de, U+2260) : à reformuler"_s}
+            << false << false << "Maths ≠ calcul";
+        QTest::newRow("deuxieme question, pi et espace fine") << "explication" << 2 << "π ≈ 3,14\u202F!"
+            << "btn_remplacer"
+            << QStringList{"Question 2, texte d'explication : « π » (pi, U+03C0) : à reformuler"_s,
+                           "Question 2, texte d'explication : « ≈ » (environ égal, U+2248) : à reformuler"_s,
+                           "Question 2, texte d'explication : « \u202F » (espace fine insécable, U+202F) → une espace insécable"_s}
+            << true << false << "π ≈ 3,14\u00A0!";
+    }
+
+    void horsCodageALEnregistrement()
+    {
+        QFETCH(QString, champ);
+        QFETCH(int, place);
+        QFETCH(QString, texte);
+        QFETCH(QString, bouton);
+        QFETCH(QStringList, attendues);
+        QFETCH(bool, remplacable);
+        QFETCH(bool, enregistre);
+        QFETCH(QString, apres);
+        ecritSerie(mSerie1, {"Q1"_s, "Q2"_s});
+        const QByteArray avant = lit(mSerie1);
+        ouvre(mAnim, mSerie1);
+        auto *titre = w<QLineEdit>(QStringLiteral("etiqu_questionnaire"));
+        if (champ == "titre"_s)
+            titre->setText(texte);
+        else if (champ == "question"_s)
+            tape(texte, "5"_s);
+        else if (champ == "juste"_s)
+            w<QLineEdit>(QStringLiteral("Saisie_réponse(0)"))->setText(texte);
+        else
+            mEditeur->questionnaire().modifiable(place).texteExplication = texte;
+
+        QStringList vues;
+        bool boutonRemplacer = false;
+        quandModal(QStringLiteral("hors_codage"), [&](QWidget *f) {
+            auto *liste = f->findChild<QListWidget *>(QStringLiteral("liste_caracteres"));
+            for (int i = 0; i < liste->count(); ++i)
+                vues.append(liste->item(i)->text());
+            boutonRemplacer = f->findChild<QPushButton *>(QStringLiteral("btn_remplacer"))->isVisible();
+            f->findChild<QPushButton *>(bouton)->click();
+        });
+        QCOMPARE(mEditeur->enregistrerQuestionnaire(), enregistre);
+        QCOMPARE(vues, attendues);
+        QCOMPARE(boutonRemplacer, remplacable);
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        const QByteArray octets = lit(mSerie1);
+        QVERIFY(!octets.contains("= ?\r\n5?") && !octets.contains("x ? 5"));
+        if (!enregistre)
+            QCOMPARE(octets, avant);
+        // The field holds what was typed, or its replacement, on screen and in the slot.
+        QCOMPARE(mEditeur->questionCourante(), champ == "titre"_s ? 1 : place);
+        if (champ == "titre"_s)
+            QCOMPARE(titre->text(), apres);
+        else if (champ == "question"_s)
+            QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), apres);
+        else if (champ == "juste"_s)
+            QCOMPARE(w<QLineEdit>(QStringLiteral("Saisie_réponse(0)"))->text(), apres);
+        else
+            QCOMPARE(mEditeur->questionnaire().fiche(place).texteExplication, apres);
+        if (enregistre)
+            QCOMPARE(lit_questionnaire(mSerie1).fiches.first().question, apres);
+    }
+
+    // A media file whose name the questionnaire cannot hold is refused in
+    // the picker, with the reason and a name to rename it to; the picker
+    // stays open. Copying such a file into the theme is refused the same way.
+    void nomDeMediaHorsCodage_data()
+    {
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("attacher") << false;
+        QTest::newRow("copier") << true;
+    }
+
+    void nomDeMediaHorsCodage()
+    {
+        QFETCH(bool, copie);
+        const QString source = mRacine.path() + QStringLiteral("/cle_usb");
+        QVERIFY(ecrit((copie ? source : mAnim + "/IMAGES"_s) + "/Ωmega.bmp"_s, "BM"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        mEtat.dossierTravail = source;
+        bool resteOuvert = false;
+        quandModal(QStringLiteral("ouvrir"), [&](QWidget *o) {
+            auto *f = o->findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+            f->setCurrentItem(f->findItems("Ωmega.bmp"_s, Qt::MatchExactly).value(0));
+            o->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+            resteOuvert = o->isVisible();
+            o->findChild<QPushButton *>(QStringLiteral("btn_annuler"))->click();
+        });
+        if (copie)
+            a(QStringLiteral("M_CopierImage"))->trigger();
+        else
+            b(QStringLiteral("btn_image"))->click();
+        QVERIFY(resteOuvert);
+        QCOMPARE(mFakes.messages.textes(),
+                 QStringList{"Le nom du fichier « Ωmega.bmp » contient « Ω » (U+03A9), que les "
+                             "questionnaires ne peuvent pas enregistrer (ils sont écrits en "
+                             "Windows-1252).\r\nRenommez le fichier, par exemple en « _mega.bmp », "
+                             "puis choisissez-le à nouveau."_s});
+        QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Avertissement);
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, QString());
+        QCOMPARE(QDir(mAnim + "/IMAGES"_s).entryList(QDir::Files), copie ? QStringList() : QStringList{"Ωmega.bmp"_s});
+    }
+
+    // The descriptor and a new questionnaire's title are checked the same way.
+    void horsCodageDuDescripteurEtDuTitre()
+    {
+        quandModal(QStringLiteral("choix_fichier"), [this](QWidget *c) {
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mAnim));
+            // A title left with "≤": nothing created.
+            mFakes.messages.saisies.enqueue("x ≤ 5"_s);
+            quandModal(QStringLiteral("hors_codage"), [](QWidget *f) {
+                f->findChild<QPushButton *>(QStringLiteral("btn_revenir"))->click();
+            });
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            QVERIFY(!QFileInfo::exists(serie(1)));
+            // A title with a minus sign, replaced.
+            mFakes.messages.saisies.enqueue("7 − 2"_s);
+            quandModal(QStringLiteral("hors_codage"), [](QWidget *f) {
+                f->findChild<QPushButton *>(QStringLiteral("btn_remplacer"))->click();
+            });
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            QCOMPARE(lit(serie(1)), QByteArray("000\r\n7 - 2\r\n"));
+
+            quandModal(QStringLiteral("crée_répertoire"), [](QWidget *r) {
+                r->findChild<QLineEdit *>(QStringLiteral("Saisie_auteur"))->setText("M. Dupont ≠ Durand"_s);
+                quandModal(QStringLiteral("hors_codage"), [](QWidget *f) {
+                    QCOMPARE(f->findChild<QListWidget *>(QStringLiteral("liste_caracteres"))->item(0)->text(),
+                             "Questionnaires réalisés par : « ≠ » (différent de, U+2260) : à reformuler"_s);
+                    f->findChild<QPushButton *>(QStringLiteral("btn_revenir"))->click();
+                });
+                r->findChild<QPushButton *>(QStringLiteral("btn_créer"))->click();
+                QVERIFY(r->isVisible());
+                r->findChild<QLineEdit *>(QStringLiteral("Saisie_auteur"))->setText("M. Dupont"_s);
+                r->findChild<QPushButton *>(QStringLiteral("btn_créer"))->click();
+            });
+            Q_EMIT themes->itemDoubleClicked(ligneDe(themes, mAnim));
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        QCOMPARE(lit(mAnim + QStringLiteral("/DESCR.TXT")), QByteArray("Animaux\r\nM. Dupont\r\n0\r\n"));
+        QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
+    // The media check and the theme check read the saved files: a picture
+    // attached and not saved would be listed unused, and archived. With
+    // unsaved changes the editor first offers to save; Annuler shows nothing.
+    void controleApresUnChangementNonEnregistre_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("montree");
+        QTest::addColumn<bool>("enregistre");
+        const QList<std::pair<QString, QString>> actions{{"M_ArchiverImages"_s, "Archivage"_s},
+                                                         {"M_VerifierTheme"_s, "verification"_s}};
+        for (const auto &[action, fenetre] : actions) {
+            const QByteArray n = action.toUtf8();
+            QTest::newRow(n + " oui") << action << fenetre << int(Messages::Reponse::Oui) << true << true;
+            QTest::newRow(n + " non") << action << fenetre << int(Messages::Reponse::Non) << true << false;
+            QTest::newRow(n + " annuler") << action << fenetre << int(Messages::Reponse::Annuler) << false << false;
+        }
+    }
+
+    void controleApresUnChangementNonEnregistre()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fenetre);
+        QFETCH(int, reponse);
+        QFETCH(bool, montree);
+        QFETCH(bool, enregistre);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), "BMP"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+
+        bool vue = false;
+        QStringList inutiles;
+        auto regarde = [&](QWidget *f) {
+            vue = true;
+            if (auto *l = f->findChild<QListWidget *>(QStringLiteral("Liste_inutiles")))
+                for (int i = 0; i < l->count(); ++i)
+                    inutiles.append(l->item(i)->text());
+            f->close();
+        };
+        // Nothing changed since the file was read: nothing asked.
+        quandModal(fenetre, regarde);
+        a(action)->trigger();
+        QVERIFY(vue);
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QVERIFY(!mEditeur->modificationsNonEnregistrees());
+
+        prend(QStringLiteral("CHAT.BMP"));
+        b(QStringLiteral("btn_image"))->click();
+        QVERIFY(mEditeur->modificationsNonEnregistrees());
+        vue = false;
+        inutiles.clear();
+        mFakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        quandModal(fenetre, regarde);
+        a(action)->trigger();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &question = mFakes.messages.appels.first();
+        QVERIFY2(question.texte.startsWith("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. "_s),
+                 qPrintable(question.texte));
+        QVERIFY(question.texte.endsWith("\r\n\r\nEnregistrer le questionnaire maintenant ?"_s));
+        QCOMPARE(question.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(question.icone, Messages::Icone::Question);
+        QCOMPARE(vue, montree);
+        QCOMPARE(lit_questionnaire(mSerie1).fiches.first().image == "CHAT.BMP"_s, enregistre);
+        if (fenetre == "Archivage"_s && montree)
+            QCOMPARE(inutiles.contains("CHAT.BMP"_s), !enregistre);
+        QCOMPARE(mEditeur->modificationsNonEnregistrees(), !enregistre);
+        // The attached picture stays in the slot, whatever the answer.
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, "CHAT.BMP"_s);
     }
 
     void textesDAideEtDExplication()
