@@ -619,6 +619,70 @@ private Q_SLOTS:
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
         QVERIFY(fx.etat.reponse_juste);
     }
+
+    // A blank line in a block is no answer: only the answers that are not
+    // blank are counted and offered, the right one and the first wrong
+    // ones, as many as the stake allows. Without a right answer, no row.
+    void reponses_vides_data()
+    {
+        QTest::addColumn<QStringList>("reponses");
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<QStringList>("offertes");
+        const QStringList quatre{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("5"),
+                                 QStringLiteral("22"), QString()};
+        QTest::newRow("cinquième vide, mise 3") << quatre << 3 << quatre.mid(0, 4);
+        QTest::newRow("cinquième vide, mise 2") << quatre << 2 << quatre.mid(0, 3);
+        const QStringList trous{QStringLiteral("4"), QStringLiteral("  "), QString(),
+                                QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("trous, mise 1") << trous << 1 << QStringList{QStringLiteral("4"), QStringLiteral("22")};
+        QTest::newRow("trous, mise 2") << trous << 2
+                                       << QStringList{QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("trous, mise 3") << trous << 3
+                                       << QStringList{QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("seule la bonne") << QStringList{QStringLiteral("4"), QString(), QStringLiteral(" "),
+                                                       QString(), QString()}
+                                        << 3 << QStringList{QStringLiteral("4")};
+        QTest::newRow("bonne vide") << QStringList{QStringLiteral(" "), QStringLiteral("3"), QStringLiteral("5"),
+                                                   QStringLiteral("22"), QStringLiteral("8")}
+                                    << 3 << QStringList();
+    }
+    void reponses_vides()
+    {
+        QFETCH(QStringList, reponses);
+        QFETCH(int, mise);
+        QFETCH(QStringList, offertes);
+        FicheQuestion f = fiche_simple();
+        for (int i = 0; i < 5; ++i)
+            f.reponses[i] = reponses.at(i);
+        FixtureQuestion fx({f});
+        fx.etat.mise = mise;
+        SupportQuestion q(fx.contexte);
+        QStringList montrees;
+        for (int r = 0; r < 5; ++r) {
+            auto *etiquette = static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r));
+            const bool occupee = r < offertes.size();
+            QCOMPARE(controle(&q, "btn_reponse", r)->isVisibleTo(&q), occupee);
+            QCOMPARE(controle(&q, "Image_réponseA", r)->isVisibleTo(&q), occupee);
+            if (occupee) {
+                QVERIFY(!etiquette->text().trimmed().isEmpty());
+                montrees.append(etiquette->text());
+            } else {
+                QVERIFY(etiquette->text().isEmpty());
+            }
+        }
+        montrees.sort();
+        QStringList attendues = offertes;
+        attendues.sort();
+        QCOMPARE(montrees, attendues);
+        if (offertes.isEmpty()) {
+            QCOMPARE(ligne_juste(q), -1);
+            return;
+        }
+        QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", ligne_juste(q)))->text(), offertes.first());
+        q.show();
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
+        QVERIFY(fx.etat.reponse_juste);
+    }
 };
 
 QTEST_MAIN(TestSupportQuestion)
