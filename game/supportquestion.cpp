@@ -99,8 +99,11 @@ SupportQuestion::SupportQuestion(ContexteJeu &contexte, QWidget *parent)
 
 void SupportQuestion::cree_controles()
 {
+    // Every text here is the teacher's, shown as typed: "<b>" is an answer,
+    // not markup.
     etiqu_matiere = new QLabel(this);
     etiqu_matiere->setObjectName(QStringLiteral("etiqu_matière"));
+    etiqu_matiere->setTextFormat(Qt::PlainText);
     etiqu_matiere->setGeometry(px(900), px(300), px(2655), px(555));
     etiqu_matiere->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     etiqu_matiere->setWordWrap(true);
@@ -109,6 +112,7 @@ void SupportQuestion::cree_controles()
 
     Etiqu_question = new QLabel(this);
     Etiqu_question->setObjectName(QStringLiteral("Etiqu_question"));
+    Etiqu_question->setTextFormat(Qt::PlainText);
     Etiqu_question->setGeometry(px(240), px(960), px(4035), px(2715));
     Etiqu_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Etiqu_question->setWordWrap(true);
@@ -151,6 +155,7 @@ void SupportQuestion::cree_controles()
         etiqu_Reponse[r]->setGeometry(px(1260), px(3840 + 600 * r), px(r < 2 ? 8115 : 8055),
                                       px(375));
         etiqu_Reponse[r]->setFont(grande);
+        etiqu_Reponse[r]->setTextFormat(Qt::PlainText);
         etiqu_Reponse[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // The click areas lie above the pictures and texts of their rows.

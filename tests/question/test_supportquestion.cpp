@@ -9,7 +9,9 @@
 #include "core/melange.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -618,6 +620,73 @@ private Q_SLOTS:
         QVERIFY(fx.fakes.messages.appels.first().texte.contains(QStringLiteral("btnch1.BMP")));
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
         QVERIFY(fx.etat.reponse_juste);
+    }
+
+    // A teacher's text is shown as typed, never read as markup: an answer
+    // "<b>" is a row that reads "<b>", not an empty one. Title, question,
+    // answers and the help's text alike.
+    void textes_du_professeur_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"<b>", "<i>", "<u>", "Balises <b>gras</b>", "<p>", "x < y et y > z",
+                              "&eacute; &amp; &lt;", "<a href=\"x\">lien</a>", "<br>deux<br>lignes",
+                              "<!-- rien -->", "<img src=\"chat.bmp\">"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void textes_du_professeur()
+    {
+        QFETCH(QString, texte);
+        FicheQuestion f = fiche_simple(texte);
+        f.reponses = {texte, QStringLiteral("Faux ") + texte, QStringLiteral("3"), QStringLiteral("5"),
+                      QStringLiteral("8")};
+        f.texteAide = texte + QStringLiteral("\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        fx.etat.titres_questionnaires[1][1] = QStringLiteral("01") + texte;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+
+        QList<QLabel *> textes{static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière"))),
+                               static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))};
+        for (int r = 0; r < 5; ++r)
+            textes << static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r));
+        QStringList montres;
+        for (QLabel *e : std::as_const(textes)) {
+            QCOMPARE(e->textFormat(), Qt::PlainText);
+            if (e->text().isEmpty())
+                continue;
+            montres << e->text();
+            // Drawn: its own pixels differ from the window's background,
+            // and the font was fitted to the text as shown.
+            const QImage vue = e->grab().toImage();
+            bool encre = false;
+            for (int y = 0; y < vue.height() && !encre; ++y)
+                for (int x = 0; x < vue.width() && !encre; ++x)
+                    encre = vue.pixel(x, y) != vue.pixel(0, 0);
+            QVERIFY2(encre, qPrintable(e->objectName()));
+            const QFontMetrics mesure(e->font());
+            const QRect besoin = mesure.boundingRect(QRect(0, 0, e->width(), 100000),
+                                                     Qt::TextWordWrap, e->text());
+            QVERIFY2(mesure.horizontalAdvance(e->text()) <= e->width()
+                         || (e->wordWrap() && besoin.height() <= e->height()),
+                     qPrintable(e->objectName()));
+        }
+        QCOMPARE(montres.size(), 2 + 3);
+        QCOMPARE(montres.at(0), texte);
+        QCOMPARE(montres.at(1), texte);
+        QVERIFY(montres.contains(texte));
+        QVERIFY(montres.contains(QStringLiteral("Faux ") + texte));
+        // Every label of the window, text or picture, reads plain text.
+        for (QLabel *e : q.findChildren<QLabel *>())
+            QVERIFY2(e->text().isEmpty() || e->textFormat() == Qt::PlainText, qPrintable(e->objectName()));
+
+        // The help's viewer shows it as typed too.
+        QString vu;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) { vu = regarde(w).texte; });
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QCOMPARE(guetteur.vus, 1);
+        QCOMPARE(vu, texte);
     }
 
     // A blank line in a block is no answer: only the answers that are not
