@@ -384,6 +384,10 @@ bool SupportQuestion::prepare_complement(const ContenuComplement &contenu)
 void SupportQuestion::ouvre_complement()
 {
     Complement vue(mContexte, this);
+    // Building the viewer lets pending events run: one may have closed this
+    // window. Nothing then opens over it.
+    if (mFermee)
+        return;
     vue.exec();
 }
 
@@ -406,13 +410,20 @@ void SupportQuestion::clic_aide()
     // Not in the middle of judging an answer: the help waits for its turn.
     if (mFermee || mOccupe || !mQuestion)
         return;
-    if (!prepare_complement(mQuestion->aide()))
-        return;
-    mContexte.etat->mode_complement = ModeComplement::Aide;
-    Minuterie2.stop();
-    ouvre_complement();
-    if (!mFermee)
-        Minuterie2.start();
+    // Busy until the help is over: the viewer's construction and a help
+    // sound played alone let pending events run, and a second tap on "?"
+    // or a click on an answer must not start another help or a judgement
+    // underneath.
+    mOccupe = true;
+    const bool present = prepare_complement(mQuestion->aide());
+    if (present && !mFermee) {
+        mContexte.etat->mode_complement = ModeComplement::Aide;
+        Minuterie2.stop();
+        ouvre_complement();
+        if (!mFermee)
+            Minuterie2.start();
+    }
+    mOccupe = false;
 }
 
 void SupportQuestion::paintEvent(QPaintEvent *)

@@ -752,6 +752,77 @@ private Q_SLOTS:
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
         QVERIFY(fx.etat.reponse_juste);
     }
+
+    // Two taps on "?" in a row, the second one while the viewer is being
+    // built (it lets pending events run before it is modal), or Escape or
+    // an answer clicked then: one viewer at most, never over a closed
+    // window, one help sound, and no answer judged underneath.
+    void aide_pendant_son_ouverture_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("vues");
+        QTest::addColumn<bool>("ouverte");
+        QTest::newRow("deuxième tape sur ?") << QStringLiteral("aide") << 1 << true;
+        QTest::newRow("Échap") << QStringLiteral("Échap") << 0 << false;
+        QTest::newRow("réponse") << QStringLiteral("réponse") << 1 << true;
+    }
+    void aide_pendant_son_ouverture()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, vues);
+        QFETCH(bool, ouverte);
+        FicheQuestion f = fiche_simple();
+        f.texteAide = QStringLiteral("Compte sur tes doigts.\r\n");
+        f.imageAide = QStringLiteral("geante.bmp");
+        f.sonAide = QStringLiteral("aide.wav");
+        f.texteExplication = QStringLiteral("Parce que.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        Guetteur guetteur(QStringLiteral("complément"));
+        int ouverturesSurFermee = 0;
+        QObject surveillant;
+        // Each viewer that is shown: the question window must still be open.
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, &surveillant, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->objectName() == QStringLiteral("complément") && !q.isVisible())
+                ++ouverturesSurFermee;
+        });
+        guet.start(1);
+
+        // As the window system delivers them: queued, the second one
+        // handled wherever events next run.
+        const auto tape = [](QWidget *w) {
+            const QPointF c = QRectF(w->rect()).center();
+            const QPointF g = w->mapToGlobal(c);
+            QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, c, g, Qt::LeftButton,
+                                                           Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, c, g, Qt::LeftButton,
+                                                           Qt::NoButton, Qt::NoModifier));
+        };
+        tape(controle(&q, QStringLiteral("btn_aide")));
+        if (geste == QStringLiteral("aide"))
+            tape(controle(&q, QStringLiteral("btn_aide")));
+        else if (geste == QStringLiteral("réponse"))
+            tape(controle(&q, "btn_reponse", ligne_juste(q)));
+        else
+            QCoreApplication::postEvent(&q, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QTest::qWait(300);
+
+        QCOMPARE(guetteur.vus, vues);
+        QCOMPARE(ouverturesSurFermee, 0);
+        QCOMPARE(q.isVisible(), ouverte);
+        QCOMPARE(fx.fakes.lecteur.noms(), vues ? QStringList{QStringLiteral("aide.wav")} : QStringList());
+        QCOMPARE(fx.etat.reponse_juste, false);
+        if (ouverte) {
+            // The answer can still be given after the help.
+            clique(controle(&q, "btn_reponse", ligne_juste(q)));
+            QVERIFY(fx.etat.reponse_juste);
+        }
+    }
 };
 
 QTEST_MAIN(TestSupportQuestion)
