@@ -101,8 +101,8 @@ void TestArbre::image_a_sa_taille()
         QCOMPARE(image.size(), taille);
     }
     // The finer sets a game shown larger draws from: the same picture with
-    // 2 and 3 pixels per designed one.
-    for (int facteur : {2, 3}) {
+    // 2, 3 and 4 pixels per designed one.
+    for (int facteur : {2, 3, 4}) {
         const QString fin = QStringLiteral("x%1/").arg(facteur) + nom;
         const QImage image = image_ressource(mRessources, fin);
         QVERIFY2(!image.isNull(), qPrintable(fin));
@@ -133,7 +133,7 @@ void TestArbre::bandes_des_credits_sont_libres_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("facteur");
     for (const char *nom : {"GAGNE_R.BMP", "GAGNE_B.BMP"})
-        for (int facteur : {1, 2, 3})
+        for (int facteur : {1, 2, 3, 4})
             QTest::addRow("%s x%d", nom, facteur) << QString::fromLatin1(nom) << facteur;
 }
 
