@@ -53,7 +53,10 @@ void ajuste_police(QLabel *e)
 QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, QRect place,
                   bool gras)
 {
-    auto *e = new QLabel(texte, parent);
+    auto *e = new QLabel(parent);
+    // File names come from the teacher's folders: shown as they are.
+    e->setTextFormat(Qt::PlainText);
+    e->setText(texte);
     e->setObjectName(nom);
     e->setGeometry(place);
     e->setAlignment(Qt::AlignCenter);

@@ -21,6 +21,7 @@ CaseCircuit::CaseCircuit(Genre genre, int numero, QWidget *parent)
     , mNumero(numero)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
     setAcceptDrops(genre != Genre::Palette);
 }

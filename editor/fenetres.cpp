@@ -52,7 +52,10 @@ void centre(QWidget *w)
 
 QLabel *etiquette(QWidget *parent, const QString &nom, const QString &texte, int g, int h, int l, int ht)
 {
-    auto *e = new QLabel(texte, parent);
+    auto *e = new QLabel(parent);
+    // Labels show names and texts the teacher typed: never read as markup.
+    e->setTextFormat(Qt::PlainText);
+    e->setText(texte);
     e->setObjectName(nom);
     e->setGeometry(px(g), px(h), px(l), px(ht));
     return e;

@@ -16,11 +16,11 @@ constexpr int kCote = 32;
 
 // The program's own picture, with the colour of its top-left corner (always
 // outside the drawing) made transparent. On a desktop that scales, it comes
-// from the set drawn finer (":/palette/x2/...", x3), for sharp edges.
+// from the set drawn finer (":/palette/x2/...", x3, x4), for sharp edges.
 QPixmap depuis_ressource(const QString &chemin)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const int facteur = ratio <= 1.01 ? 1 : ratio <= 2.0 ? 2 : 3;
+    const int facteur = ratio <= 1.01 ? 1 : ratio <= 2.0 ? 2 : ratio <= 3.0 ? 3 : 4;
     QImage image;
     if (facteur > 1) {
         const qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));

@@ -84,6 +84,7 @@ void Ouvrir::construit()
 
     mChemin = new QLabel(this);
     mChemin->setObjectName(QStringLiteral("Etiq_chemin"));
+    mChemin->setTextFormat(Qt::PlainText);
     mChemin->setGeometry(px(240), px(120), px(7275), px(255));
     mChemin->setFont(look::sansSerif(false));
     QPalette marine = mChemin->palette();

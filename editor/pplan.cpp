@@ -93,6 +93,7 @@ void PPlan::construitFenetre()
 
     mNomFichier = new QLabel(zone);
     mNomFichier->setObjectName(QStringLiteral("Etiq_nomfic"));
+    mNomFichier->setTextFormat(Qt::PlainText);
     mNomFichier->setGeometry(px(120), px(900), px(1335), px(255));
 
     // "Drag with the mouse, down onto the board": a mouse and an arrow.
@@ -103,6 +104,7 @@ void PPlan::construitFenetre()
     souris->setPixmap(image_souris(kSymboles, px(375) - 2));
     auto *fleche = new QLabel(QString(QChar(0x21E9)), zone);
     fleche->setObjectName(QStringLiteral("Etiquette1(3)"));
+    fleche->setTextFormat(Qt::PlainText);
     fleche->setGeometry(px(2040), px(780), px(375), px(435));
     fleche->setAlignment(Qt::AlignCenter);
     fleche->setFont(police(QStringLiteral("Wingdings"), 18, true));

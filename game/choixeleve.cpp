@@ -60,6 +60,7 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
 
     auto *version = new QLabel(QStringLiteral("Version 1.4 - 03/08/2013"), this);
     version->setObjectName(QStringLiteral("etiqu_version"));
+    version->setTextFormat(Qt::PlainText);
     version->setGeometry(px(180), px(6390), px(1815), px(255));
     version->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
     version->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 128, 0);"));

@@ -57,6 +57,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
 
     mEntete = new QLabel(entete, this);
     mEntete->setObjectName(QStringLiteral("Etiq_Joueur"));
+    mEntete->setTextFormat(Qt::PlainText);
     mEntete->setGeometry(px(2280), px(90), px(3915), px(255));
     mEntete->setAlignment(Qt::AlignCenter);
     mEntete->setFont(police(QStringLiteral("Arial"), 8.25));

@@ -8,6 +8,7 @@ CliqueImage::CliqueImage(QWidget *parent)
     : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
 }
 
 void CliqueImage::setImages(const QPixmap &normale, const QPixmap &enfoncee)

@@ -92,6 +92,10 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
         btn_repeter->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
 
     QCoreApplication::processEvents();
+    // The window it opens over may have closed meanwhile (Escape, or an
+    // answer clicked): it is then never shown, and its sound never starts.
+    if (parentWidget() && !parentWidget()->isVisible())
+        return;
     centre();
     if (son && mContexte.sons)
         mContexte.sons->joue_fichier(etat.son_complement, false);

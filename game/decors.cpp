@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace kav {
@@ -145,6 +146,8 @@ void Decors::construit_plateau()
         QLabel *e = label(mSupportPiste, QStringLiteral("Etiq_theme(%1)").arg(k),
                           180 + 1200 * colonne, haut, largeur, hauteur);
         e->setFont(arial);
+        // A questionnaire's title is the teacher's text, shown as typed.
+        e->setTextFormat(Qt::PlainText);
         e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         e->setAttribute(Qt::WA_TransparentForMouseEvents);
         mEtiqTheme[k] = e;
@@ -180,6 +183,7 @@ void Decors::construit_plateau()
         a->setObjectName(QStringLiteral("Etiq_auteur(%1)").arg(i));
         a->move(px(places[i][0]), px(places[i][1]));
         a->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
+        a->setTextFormat(Qt::PlainText);
         a->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
         a->setAttribute(Qt::WA_TransparentForMouseEvents);
         a->hide();
@@ -322,7 +326,7 @@ void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
     QLabel *e = mEtiqTheme[cellule];
     // A long title wraps at word boundaries and only its first line shows.
     e->setText(premiere_ligne(texte, e->fontMetrics(), e->width()));
-    e->setToolTip(texte);
+    e->setToolTip(Qt::convertFromPlainText(texte));
     e->setProperty("Tag", numero);
     QPalette p = e->palette();
     p.setColor(QPalette::WindowText, couleur);

@@ -32,8 +32,20 @@ QuestionPosee::QuestionPosee(const FicheQuestion &fiche, int nbLues, int mise, H
     : mFiche(fiche)
 {
     // The stake: the right answer and the first wrong ones of the block. A
-    // three-square stake offers every answer but no help text.
-    mNbReponses = std::clamp(std::min(nbLues, reponses_pour_mise(mise)), 0, kLignes);
+    // three-square stake offers every answer but no help text. A blank line
+    // is no answer: it is neither counted nor offered, so a question typed
+    // with four answers shows four rows, not a fifth empty one. Without a
+    // right answer nothing can be won, and no row is offered at all.
+    std::array<int, kLignes> offertes{};
+    int nbOffertes = 0;
+    const int lues = std::clamp(nbLues, 0, kLignes);
+    if (lues > 0 && !mFiche.reponses[0].trimmed().isEmpty()) {
+        const int voulues = reponses_pour_mise(mise);
+        for (int i = 0; i < lues && nbOffertes < voulues; ++i)
+            if (!mFiche.reponses[static_cast<size_t>(i)].trimmed().isEmpty())
+                offertes[static_cast<size_t>(nbOffertes++)] = i;
+    }
+    mNbReponses = nbOffertes;
     if (mise >= 3)
         mFiche.texteAide.clear();
 
@@ -46,7 +58,7 @@ QuestionPosee::QuestionPosee(const FicheQuestion &fiche, int nbLues, int mise, H
             const int ligne = prend_numero(ordre);
             if (ligne < 0 || ligne >= mNbReponses)
                 continue;
-            mReponseDeLigne[ligne] = i;
+            mReponseDeLigne[ligne] = offertes[static_cast<size_t>(i)];
             if (i == 0)
                 mLigneJuste = ligne;
         }

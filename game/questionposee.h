@@ -39,7 +39,9 @@ public:
     static int reponses_pour_mise(int mise);
 
     // fiche as fetched by the game (media as full paths), nbLues the number
-    // of answers read. At stake 3 the help loses its text.
+    // of answer lines read. Only the answers that are not blank are offered,
+    // the right one first; none when the right one is blank. At stake 3 the
+    // help loses its text.
     QuestionPosee(const FicheQuestion &fiche, int nbLues, int mise, Hasard &hasard);
 
     const FicheQuestion &fiche() const { return mFiche; }
@@ -50,7 +52,7 @@ public:
     // empty row.
     int reponse_de_ligne(int ligne) const;
     QString texte_de_ligne(int ligne) const;
-    // The row of the right answer, -1 when no answer was read.
+    // The row of the right answer, -1 when none is offered.
     int ligne_juste() const { return mLigneJuste; }
     // Rows the player may click in the current state.
     bool cliquable(int ligne) const;

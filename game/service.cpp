@@ -26,13 +26,16 @@ double facteur_affiche()
 }
 
 // The drawn set a picture shown at `affiche` times its designed size is
-// taken from: the smallest of the 2x and 3x sets that is at least that
-// detailed, else the 3x one; 1 below 1.01 (the designed picture itself).
+// taken from: the smallest of the 2x, 3x and 4x sets that is at least that
+// detailed, else the 4x one (a 4K screen shows the game at about 4.6); 1
+// below 1.01 (the designed picture itself).
 int jeu_pour(double affiche)
 {
     if (affiche <= 1.01)
         return 1;
-    return affiche <= 2.0 ? 2 : 3;
+    if (affiche <= 2.0)
+        return 2;
+    return affiche <= 3.0 ? 3 : 4;
 }
 
 // The picture of the set `facteur` that goes with `base`, if there is one
@@ -92,7 +95,8 @@ QPixmap Service::charge_image(const QString &nom)
     const QString chemin = dans_dossier(dossier, nom);
     const QImage image = nom.isEmpty() ? QImage() : charge_image_fichier(chemin);
     if (!image.isNull()) {
-        // The 2x and 3x sets sit in x2/ and x3/ beside the designed pictures.
+        // The 2x, 3x and 4x sets sit in x2/, x3/ and x4/ beside the designed
+        // pictures.
         const QPixmap pixmap = a_l_echelle_avec_jeux(image, [&](int f) {
             return dans_dossier(dossier, QStringLiteral("x%1/").arg(f) + nom);
         });

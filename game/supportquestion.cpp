@@ -99,8 +99,11 @@ SupportQuestion::SupportQuestion(ContexteJeu &contexte, QWidget *parent)
 
 void SupportQuestion::cree_controles()
 {
+    // Every text here is the teacher's, shown as typed: "<b>" is an answer,
+    // not markup.
     etiqu_matiere = new QLabel(this);
     etiqu_matiere->setObjectName(QStringLiteral("etiqu_matière"));
+    etiqu_matiere->setTextFormat(Qt::PlainText);
     etiqu_matiere->setGeometry(px(900), px(300), px(2655), px(555));
     etiqu_matiere->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     etiqu_matiere->setWordWrap(true);
@@ -109,6 +112,7 @@ void SupportQuestion::cree_controles()
 
     Etiqu_question = new QLabel(this);
     Etiqu_question->setObjectName(QStringLiteral("Etiqu_question"));
+    Etiqu_question->setTextFormat(Qt::PlainText);
     Etiqu_question->setGeometry(px(240), px(960), px(4035), px(2715));
     Etiqu_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Etiqu_question->setWordWrap(true);
@@ -151,6 +155,7 @@ void SupportQuestion::cree_controles()
         etiqu_Reponse[r]->setGeometry(px(1260), px(3840 + 600 * r), px(r < 2 ? 8115 : 8055),
                                       px(375));
         etiqu_Reponse[r]->setFont(grande);
+        etiqu_Reponse[r]->setTextFormat(Qt::PlainText);
         etiqu_Reponse[r]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // The click areas lie above the pictures and texts of their rows.
@@ -379,6 +384,10 @@ bool SupportQuestion::prepare_complement(const ContenuComplement &contenu)
 void SupportQuestion::ouvre_complement()
 {
     Complement vue(mContexte, this);
+    // Building the viewer lets pending events run: one may have closed this
+    // window. Nothing then opens over it.
+    if (mFermee)
+        return;
     vue.exec();
 }
 
@@ -401,13 +410,20 @@ void SupportQuestion::clic_aide()
     // Not in the middle of judging an answer: the help waits for its turn.
     if (mFermee || mOccupe || !mQuestion)
         return;
-    if (!prepare_complement(mQuestion->aide()))
-        return;
-    mContexte.etat->mode_complement = ModeComplement::Aide;
-    Minuterie2.stop();
-    ouvre_complement();
-    if (!mFermee)
-        Minuterie2.start();
+    // Busy until the help is over: the viewer's construction and a help
+    // sound played alone let pending events run, and a second tap on "?"
+    // or a click on an answer must not start another help or a judgement
+    // underneath.
+    mOccupe = true;
+    const bool present = prepare_complement(mQuestion->aide());
+    if (present && !mFermee) {
+        mContexte.etat->mode_complement = ModeComplement::Aide;
+        Minuterie2.stop();
+        ouvre_complement();
+        if (!mFermee)
+            Minuterie2.start();
+    }
+    mOccupe = false;
 }
 
 void SupportQuestion::paintEvent(QPaintEvent *)

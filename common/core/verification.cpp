@@ -182,17 +182,23 @@ private:
         const FicheQuestion &f = b.fiche;
         if (f.question.trimmed().isEmpty())
             affaiblit(n, k, debut + QStringLiteral("la question est vide."));
-        if (b.nbReponses < 1 || f.reponses[0].trimmed().isEmpty())
+        // The game offers only the answers that are not blank, and none at
+        // all without a right one.
+        if (b.nbReponses < 1 || f.reponses[0].trimmed().isEmpty()) {
             affaiblit(n, k, debut + QStringLiteral("la bonne réponse est vide."));
-        int fausses = 0;
-        for (int i = 1; i < std::min(b.nbReponses, 5); ++i)
-            fausses += f.reponses[static_cast<size_t>(i)].trimmed().isEmpty() ? 0 : 1;
-        if (fausses < 4) {
+        } else {
+            int fausses = 0;
+            for (int i = 1; i < std::min(b.nbReponses, 5); ++i)
+                fausses += f.reponses[static_cast<size_t>(i)].trimmed().isEmpty() ? 0 : 1;
+            // A stake of 1 offers 2 answers, 2 offers 3 and 3 offers 5.
             const QString combien = fausses == 0   ? QStringLiteral("aucune mauvaise réponse")
                                     : fausses == 1 ? QStringLiteral("1 seule mauvaise réponse")
                                                    : QString::number(fausses) + QStringLiteral(" mauvaises réponses");
-            affaiblit(n, k, debut + combien
-                                + QStringLiteral(" au lieu de 4 ; une mise de 3 ne peut pas la poser en entier."));
+            const QString mises = fausses == 0   ? QStringLiteral("aucune mise ne peut la poser en entier.")
+                                  : fausses == 1 ? QStringLiteral("une mise de 2 ou de 3 ne peut pas la poser en entier.")
+                                                 : QStringLiteral("une mise de 3 ne peut pas la poser en entier.");
+            if (fausses < 4)
+                affaiblit(n, k, debut + combien + QStringLiteral(" au lieu de 4 ; ") + mises);
         }
         if (!mOptions.medias)
             return;

@@ -24,6 +24,12 @@ foreach(dossier ressources themes circuits)
     message(FATAL_ERROR "missing folder ${dossier}/")
   endif()
 endforeach()
+# The finer sets of the interface pictures, up to 4x for a 4K screen.
+foreach(jeu x2 x3 x4)
+  if(NOT EXISTS "${PREFIX}/ressources/${jeu}/GAGNE_B.BMP")
+    message(FATAL_ERROR "missing ressources/${jeu}/GAGNE_B.BMP")
+  endif()
+endforeach()
 
 # A teacher's change to every installed theme and circuit file survives a
 # second install. A file of the teacher's own stays too.

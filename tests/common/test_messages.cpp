@@ -1,10 +1,11 @@
+#include "ui/boitemessage.h"
 #include "ui/messagesqt.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -81,7 +82,8 @@ private Q_SLOTS:
         pendantLaBoite([&](QWidget *boite) {
             vus = libelles(boite);
             titre = boite->windowTitle();
-            texte = static_cast<QMessageBox *>(boite)->text();
+            auto *b = qobject_cast<BoiteMessage *>(boite);
+            texte = b ? b->texte() : QString();
             if (QAbstractButton *b = bouton(boite, clic))
                 b->click();
             else
@@ -92,6 +94,54 @@ private Q_SLOTS:
         QCOMPARE(vus, attendus);
         QCOMPARE(titre, u"Titre"_qs);
         QCOMPARE(texte, u"Ligne 1\nLigne 2"_qs);
+    }
+
+    // Escape answers as the buttons shown allow: OK, No, or Cancel.
+    void echap_data()
+    {
+        QTest::addColumn<Messages::Boutons>("boutons");
+        QTest::addColumn<Messages::Reponse>("reponse");
+        QTest::newRow("OK") << Messages::Boutons::Ok << Messages::Reponse::Ok;
+        QTest::newRow("Oui Non") << Messages::Boutons::OuiNon << Messages::Reponse::Non;
+        QTest::newRow("Oui Non Annuler") << Messages::Boutons::OuiNonAnnuler << Messages::Reponse::Annuler;
+    }
+    void echap()
+    {
+        QFETCH(Messages::Boutons, boutons);
+        QFETCH(Messages::Reponse, reponse);
+        MessagesQt messages;
+        pendantLaBoite([](QWidget *boite) { QTest::keyClick(boite, Qt::Key_Escape); });
+        QCOMPARE(messages.affiche(u"Texte"_qs, Messages::Icone::Information, boutons, u"Titre"_qs), reponse);
+    }
+
+    // A message that quotes a teacher's text shows it as typed.
+    void texte_brut_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"<b>", "Balises <b>gras</b>", "La réponse « <i> » est vide.", "&eacute;"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void texte_brut()
+    {
+        QFETCH(QString, texte);
+        MessagesQt messages;
+        QList<QLabel *> etiquettes;
+        QString montre;
+        int largeur = 0;
+        pendantLaBoite([&](QWidget *boite) {
+            for (QLabel *e : boite->findChildren<QLabel *>())
+                if (!e->text().isEmpty()) {
+                    etiquettes << e;
+                    montre = e->text();
+                    largeur = e->sizeHint().width();
+                    QCOMPARE(e->textFormat(), Qt::PlainText);
+                }
+            boite->close();
+        });
+        messages.affiche(texte, Messages::Icone::Avertissement, Messages::Boutons::Ok, u"Titre"_qs);
+        QCOMPARE(etiquettes.size(), 1);
+        QCOMPARE(montre, texte);
+        QVERIFY(largeur >= QFontMetrics(QApplication::font()).horizontalAdvance(texte));
     }
 
     void saisie_data()

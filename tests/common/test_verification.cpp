@@ -166,6 +166,15 @@ private Q_SLOTS:
                                              << QStringList{"Questionnaire 01 (T), question 1 : 3 mauvaises réponses "
                                                             "au lieu de 4 ; une mise de 3 ne peut pas la poser en entier."_s}
                                              << true;
+        // Blank lines are no answers: the game offers only the others.
+        QTest::newRow("une seule fausse, lignes vides") << avec01(fichier("001"_s, "T"_s, bloc("Q1"_s, {"J"_s, "  "_s, "a"_s, ""_s, " "_s})))
+                                                       << QStringList{"Questionnaire 01 (T), question 1 : 1 seule mauvaise réponse "
+                                                                      "au lieu de 4 ; une mise de 2 ou de 3 ne peut pas la poser en entier."_s}
+                                                       << true;
+        QTest::newRow("aucune fausse, lignes vides") << avec01(fichier("001"_s, "T"_s, bloc("Q1"_s, {"J"_s, ""_s, " "_s})))
+                                                    << QStringList{"Questionnaire 01 (T), question 1 : aucune mauvaise réponse "
+                                                                   "au lieu de 4 ; aucune mise ne peut la poser en entier."_s}
+                                                    << true;
         QTest::newRow("bonne reponse vide") << avec01(fichier("001"_s, "T"_s, bloc("Q1"_s, {" "_s, "a"_s, "b"_s, "c"_s, "d"_s})))
                                             << QStringList{"Questionnaire 01 (T), question 1 : la bonne réponse est vide."_s}
                                             << true;

@@ -9,8 +9,11 @@
 #include "core/son.h"
 #include "core/theme.h"
 #include "fakes.h"
+#include "ui/application.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void image_a_sa_taille_data();
     void image_a_sa_taille();
     void images_de_fin_ont_leur_format();
+    void bandes_des_credits_sont_libres_data();
+    void bandes_des_credits_sont_libres();
     void son_a_une_duree_raisonnable_data();
     void son_a_une_duree_raisonnable();
     void reserves_de_sons_gagnes_et_perdus();
@@ -98,8 +103,8 @@ void TestArbre::image_a_sa_taille()
         QCOMPARE(image.size(), taille);
     }
     // The finer sets a game shown larger draws from: the same picture with
-    // 2 and 3 pixels per designed one.
-    for (int facteur : {2, 3}) {
+    // 2, 3 and 4 pixels per designed one.
+    for (int facteur : {2, 3, 4}) {
         const QString fin = QStringLiteral("x%1/").arg(facteur) + nom;
         const QImage image = image_ressource(mRessources, fin);
         QVERIFY2(!image.isNull(), qPrintable(fin));
@@ -120,6 +125,44 @@ void TestArbre::images_de_fin_ont_leur_format()
     const QImage coin = image_ressource(mRessources, QStringLiteral("pal16.bmp"));
     QVERIFY(!coin.isNull());
     QVERIFY(coin.width() <= 16 && coin.height() <= 16);
+}
+
+// The game writes each theme's credits in black over the win picture, two
+// lines from 1/7 of its height down and two from 3/4 down, centred: those
+// bands hold nothing but the picture's light background, in every set.
+void TestArbre::bandes_des_credits_sont_libres_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("facteur");
+    for (const char *nom : {"GAGNE_R.BMP", "GAGNE_B.BMP"})
+        for (int facteur : {1, 2, 3, 4})
+            QTest::addRow("%s x%d", nom, facteur) << QString::fromLatin1(nom) << facteur;
+}
+
+void TestArbre::bandes_des_credits_sont_libres()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, facteur);
+    const QImage image = image_ressource(mRessources, facteur == 1 ? nom : QStringLiteral("x%1/").arg(facteur) + nom);
+    QVERIFY(!image.isNull());
+    const int largeur = image.width() / facteur, hauteur = image.height() / facteur;
+    // The credit labels as the game draws them at scale 1: the designed font
+    // mapped onto the installed one, two lines 50 twips apart.
+    prepare_application(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    const int ligne = QFontMetrics(police(QStringLiteral("MS Sans Serif"), 8.25)).height();
+    const int credits = 2 * ligne + px(50);
+    const QColor fond = image.pixelColor(facteur * largeur / 2, facteur * (hauteur * 3 / 4 + 1));
+    QVERIFY2(qGray(fond.rgb()) >= 200, qPrintable(fond.name()));
+    for (const int haut : {hauteur / 7, hauteur * 3 / 4}) {
+        for (int y = haut * facteur; y < (haut + credits) * facteur; ++y)
+            for (int x = 12 * facteur; x < (largeur - 12) * facteur; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int ecart = std::max({std::abs(c.red() - fond.red()), std::abs(c.green() - fond.green()),
+                                            std::abs(c.blue() - fond.blue())});
+                QVERIFY2(ecart <= 40, qPrintable(QStringLiteral("%1 en %2, %3 : %4")
+                                                     .arg(nom).arg(x).arg(y).arg(c.name())));
+            }
+    }
 }
 
 void TestArbre::son_a_une_duree_raisonnable_data()

@@ -5,6 +5,7 @@
 #include "integrees.h"
 
 #include <QImage>
+#include <QSet>
 #include <QtTest>
 
 class TestImagesIntegrees : public QObject
@@ -54,14 +55,17 @@ void TestImagesIntegrees::ressources_sont_la_sortie_du_generateur()
     }
 }
 
-// The pictures drawn with 2 and 3 pixels per designed one: built in, exactly
-// that many times the designed size, and the generator's output.
+// The pictures drawn with 2, 3 and 4 pixels per designed one: built in,
+// exactly that many times the designed size, and the generator's output.
 void TestImagesIntegrees::boutons_fins()
 {
     const QMap<QString, QImage> dessins = kavgen::images_integrees_fines();
-    QCOMPARE(dessins.size(), 34);
+    QCOMPARE(dessins.size(), 3 * 17);
+    QSet<int> facteurs;
     for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
-        const int facteur = it.key().contains(QLatin1String("/x3/")) ? 3 : 2;
+        const int facteur = it.key().section(QLatin1Char('/'), 1, 1).mid(1).toInt();
+        QVERIFY2(facteur >= 2 && facteur <= 4, qPrintable(it.key()));
+        facteurs.insert(facteur);
         const QSize designee = it.key().startsWith(QLatin1String("boutons/")) ? QSize(42, 38)
                                                                               : QSize(32, 32);
         const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
@@ -73,6 +77,7 @@ void TestImagesIntegrees::boutons_fins()
                  qPrintable(QStringLiteral("%1 differs from kavgen's drawing: run "
                                            "kavgen --integrees common/ui").arg(it.key())));
     }
+    QCOMPARE(facteurs, (QSet<int>{2, 3, 4}));
 }
 
 QTEST_MAIN(TestImagesIntegrees)

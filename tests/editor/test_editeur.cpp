@@ -918,6 +918,28 @@ private Q_SLOTS:
         QCOMPARE(mEditeur->questionnaire().fiche(1).image, "CHAT.BMP"_s);
     }
 
+    // A teacher's texts and names are shown as typed, never read as markup:
+    // the picture and sound names, the beginning of the help and
+    // explanation texts.
+    void textesDuProfesseurEnClair()
+    {
+        QVERIFY(ecrit(mSerie1, lignes({"001"_s, "<b>Titre</b>"_s, "<i>Q</i>"_s, "<b>"_s, "<u>"_s, "c"_s, "d"_s, "e"_s,
+                                       "@<b>.BMP"_s, "#<i>.WAV"_s, "*Balises <b>gras</b>"_s,
+                                       "&<u>souligné</u>"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        QStringList vus;
+        for (QLabel *e : mEditeur->findChildren<QLabel *>()) {
+            if (e->text().isEmpty())
+                continue;
+            QVERIFY2(e->textFormat() == Qt::PlainText, qPrintable(e->objectName() + " : "_s + e->text()));
+            vus << e->text();
+        }
+        for (const QString &attendu : {"<b>.BMP"_s, "<i>.WAV"_s})
+            QVERIFY2(vus.contains(attendu), qPrintable(vus.join(" | "_s)));
+        QVERIFY2(std::any_of(vus.cbegin(), vus.cend(), [](const QString &t) { return t.startsWith("Balises <b"_s); }),
+                 qPrintable(vus.join(" | "_s)));
+    }
+
     void textesDAideEtDExplication()
     {
         ecritSerie(mSerie1, {"Q1"_s});

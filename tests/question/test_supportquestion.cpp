@@ -9,7 +9,9 @@
 #include "core/melange.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -618,6 +620,208 @@ private Q_SLOTS:
         QVERIFY(fx.fakes.messages.appels.first().texte.contains(QStringLiteral("btnch1.BMP")));
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
         QVERIFY(fx.etat.reponse_juste);
+    }
+
+    // A teacher's text is shown as typed, never read as markup: an answer
+    // "<b>" is a row that reads "<b>", not an empty one. Title, question,
+    // answers and the help's text alike.
+    void textes_du_professeur_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"<b>", "<i>", "<u>", "Balises <b>gras</b>", "<p>", "x < y et y > z",
+                              "&eacute; &amp; &lt;", "<a href=\"x\">lien</a>", "<br>deux<br>lignes",
+                              "<!-- rien -->", "<img src=\"chat.bmp\">"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void textes_du_professeur()
+    {
+        QFETCH(QString, texte);
+        FicheQuestion f = fiche_simple(texte);
+        f.reponses = {texte, QStringLiteral("Faux ") + texte, QStringLiteral("3"), QStringLiteral("5"),
+                      QStringLiteral("8")};
+        f.texteAide = texte + QStringLiteral("\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        fx.etat.titres_questionnaires[1][1] = QStringLiteral("01") + texte;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+
+        QList<QLabel *> textes{static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière"))),
+                               static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))};
+        for (int r = 0; r < 5; ++r)
+            textes << static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r));
+        QStringList montres;
+        for (QLabel *e : std::as_const(textes)) {
+            QCOMPARE(e->textFormat(), Qt::PlainText);
+            if (e->text().isEmpty())
+                continue;
+            montres << e->text();
+            // Drawn: its own pixels differ from the window's background,
+            // and the font was fitted to the text as shown.
+            const QImage vue = e->grab().toImage();
+            bool encre = false;
+            for (int y = 0; y < vue.height() && !encre; ++y)
+                for (int x = 0; x < vue.width() && !encre; ++x)
+                    encre = vue.pixel(x, y) != vue.pixel(0, 0);
+            QVERIFY2(encre, qPrintable(e->objectName()));
+            const QFontMetrics mesure(e->font());
+            const QRect besoin = mesure.boundingRect(QRect(0, 0, e->width(), 100000),
+                                                     Qt::TextWordWrap, e->text());
+            QVERIFY2(mesure.horizontalAdvance(e->text()) <= e->width()
+                         || (e->wordWrap() && besoin.height() <= e->height()),
+                     qPrintable(e->objectName()));
+        }
+        QCOMPARE(montres.size(), 2 + 3);
+        QCOMPARE(montres.at(0), texte);
+        QCOMPARE(montres.at(1), texte);
+        QVERIFY(montres.contains(texte));
+        QVERIFY(montres.contains(QStringLiteral("Faux ") + texte));
+        // Every label of the window, text or picture, reads plain text.
+        for (QLabel *e : q.findChildren<QLabel *>())
+            QVERIFY2(e->text().isEmpty() || e->textFormat() == Qt::PlainText, qPrintable(e->objectName()));
+
+        // The help's viewer shows it as typed too.
+        QString vu;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) { vu = regarde(w).texte; });
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QCOMPARE(guetteur.vus, 1);
+        QCOMPARE(vu, texte);
+    }
+
+    // A blank line in a block is no answer: only the answers that are not
+    // blank are counted and offered, the right one and the first wrong
+    // ones, as many as the stake allows. Without a right answer, no row.
+    void reponses_vides_data()
+    {
+        QTest::addColumn<QStringList>("reponses");
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<QStringList>("offertes");
+        const QStringList quatre{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("5"),
+                                 QStringLiteral("22"), QString()};
+        QTest::newRow("cinquième vide, mise 3") << quatre << 3 << quatre.mid(0, 4);
+        QTest::newRow("cinquième vide, mise 2") << quatre << 2 << quatre.mid(0, 3);
+        const QStringList trous{QStringLiteral("4"), QStringLiteral("  "), QString(),
+                                QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("trous, mise 1") << trous << 1 << QStringList{QStringLiteral("4"), QStringLiteral("22")};
+        QTest::newRow("trous, mise 2") << trous << 2
+                                       << QStringList{QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("trous, mise 3") << trous << 3
+                                       << QStringList{QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("8")};
+        QTest::newRow("seule la bonne") << QStringList{QStringLiteral("4"), QString(), QStringLiteral(" "),
+                                                       QString(), QString()}
+                                        << 3 << QStringList{QStringLiteral("4")};
+        QTest::newRow("bonne vide") << QStringList{QStringLiteral(" "), QStringLiteral("3"), QStringLiteral("5"),
+                                                   QStringLiteral("22"), QStringLiteral("8")}
+                                    << 3 << QStringList();
+    }
+    void reponses_vides()
+    {
+        QFETCH(QStringList, reponses);
+        QFETCH(int, mise);
+        QFETCH(QStringList, offertes);
+        FicheQuestion f = fiche_simple();
+        for (int i = 0; i < 5; ++i)
+            f.reponses[i] = reponses.at(i);
+        FixtureQuestion fx({f});
+        fx.etat.mise = mise;
+        SupportQuestion q(fx.contexte);
+        QStringList montrees;
+        for (int r = 0; r < 5; ++r) {
+            auto *etiquette = static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r));
+            const bool occupee = r < offertes.size();
+            QCOMPARE(controle(&q, "btn_reponse", r)->isVisibleTo(&q), occupee);
+            QCOMPARE(controle(&q, "Image_réponseA", r)->isVisibleTo(&q), occupee);
+            if (occupee) {
+                QVERIFY(!etiquette->text().trimmed().isEmpty());
+                montrees.append(etiquette->text());
+            } else {
+                QVERIFY(etiquette->text().isEmpty());
+            }
+        }
+        montrees.sort();
+        QStringList attendues = offertes;
+        attendues.sort();
+        QCOMPARE(montrees, attendues);
+        if (offertes.isEmpty()) {
+            QCOMPARE(ligne_juste(q), -1);
+            return;
+        }
+        QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", ligne_juste(q)))->text(), offertes.first());
+        q.show();
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
+        QVERIFY(fx.etat.reponse_juste);
+    }
+
+    // Two taps on "?" in a row, the second one while the viewer is being
+    // built (it lets pending events run before it is modal), or Escape or
+    // an answer clicked then: one viewer at most, never over a closed
+    // window, one help sound, and no answer judged underneath.
+    void aide_pendant_son_ouverture_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("vues");
+        QTest::addColumn<bool>("ouverte");
+        QTest::newRow("deuxième tape sur ?") << QStringLiteral("aide") << 1 << true;
+        QTest::newRow("Échap") << QStringLiteral("Échap") << 0 << false;
+        QTest::newRow("réponse") << QStringLiteral("réponse") << 1 << true;
+    }
+    void aide_pendant_son_ouverture()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, vues);
+        QFETCH(bool, ouverte);
+        FicheQuestion f = fiche_simple();
+        f.texteAide = QStringLiteral("Compte sur tes doigts.\r\n");
+        f.imageAide = QStringLiteral("geante.bmp");
+        f.sonAide = QStringLiteral("aide.wav");
+        f.texteExplication = QStringLiteral("Parce que.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        Guetteur guetteur(QStringLiteral("complément"));
+        int ouverturesSurFermee = 0;
+        QObject surveillant;
+        // Each viewer that is shown: the question window must still be open.
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, &surveillant, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m->objectName() == QStringLiteral("complément") && !q.isVisible())
+                ++ouverturesSurFermee;
+        });
+        guet.start(1);
+
+        // As the window system delivers them: queued, the second one
+        // handled wherever events next run.
+        const auto tape = [](QWidget *w) {
+            const QPointF c = QRectF(w->rect()).center();
+            const QPointF g = w->mapToGlobal(c);
+            QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, c, g, Qt::LeftButton,
+                                                           Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, c, g, Qt::LeftButton,
+                                                           Qt::NoButton, Qt::NoModifier));
+        };
+        tape(controle(&q, QStringLiteral("btn_aide")));
+        if (geste == QStringLiteral("aide"))
+            tape(controle(&q, QStringLiteral("btn_aide")));
+        else if (geste == QStringLiteral("réponse"))
+            tape(controle(&q, "btn_reponse", ligne_juste(q)));
+        else
+            QCoreApplication::postEvent(&q, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QTest::qWait(300);
+
+        QCOMPARE(guetteur.vus, vues);
+        QCOMPARE(ouverturesSurFermee, 0);
+        QCOMPARE(q.isVisible(), ouverte);
+        QCOMPARE(fx.fakes.lecteur.noms(), vues ? QStringList{QStringLiteral("aide.wav")} : QStringList());
+        QCOMPARE(fx.etat.reponse_juste, false);
+        if (ouverte) {
+            // The answer can still be given after the help.
+            clique(controle(&q, "btn_reponse", ligne_juste(q)));
+            QVERIFY(fx.etat.reponse_juste);
+        }
     }
 };
 

@@ -262,6 +262,54 @@ private Q_SLOTS:
         QCOMPARE(jeu.decors->moteur().phase(), Phase::Ending);
     }
 
+    // A teacher's texts on the board are shown as typed, never read as
+    // markup: a questionnaire's title on a square, the theme's description
+    // and author in the credits.
+    void textes_du_professeur_sur_le_plateau_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"<b>", "<i>", "Balises <b>gras</b>", "x < y & z", "&eacute;", "<br>"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void textes_du_professeur_sur_le_plateau()
+    {
+        QFETCH(QString, texte);
+        Jeu jeu;
+        jeu.theme(u"hist"_s, texte, texte, {4});
+        Scenario scenario;
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 1));
+        jeu.decors->etiquette(1, texte, u"01"_s, QColor(128, 0, 0));
+        QLabel *carre = jeu.etiquette(1);
+        auto *description = jeu.decors->findChild<QLabel *>(u"Etiq_auteur(0)"_s);
+        auto *auteur = jeu.decors->findChild<QLabel *>(u"Etiq_auteur(1)"_s);
+        // A square shows the first line of a long title, cut between words.
+        QVERIFY(!carre->text().isEmpty());
+        QVERIFY(texte.startsWith(carre->text()));
+        if (!texte.contains(QLatin1Char(' ')))
+            QCOMPARE(carre->text(), texte);
+        const struct
+        {
+            QLabel *etiquette;
+            QString attendu;
+        } cas[] = {{carre, carre->text()}, {description, texte}, {auteur, u"par "_s + texte}};
+        for (const auto &c : cas) {
+            QCOMPARE(c.etiquette->textFormat(), Qt::PlainText);
+            QCOMPARE(c.etiquette->text(), c.attendu);
+            // Drawn whole: as wide as the text itself needs.
+            QVERIFY2(c.etiquette->sizeHint().width()
+                         >= c.etiquette->fontMetrics().horizontalAdvance(c.attendu),
+                     qPrintable(c.etiquette->objectName()));
+        }
+        QImage vue(carre->size(), QImage::Format_ARGB32);
+        vue.fill(Qt::white);
+        carre->render(&vue, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(vue != [&] {
+            QImage blanc(carre->size(), QImage::Format_ARGB32);
+            blanc.fill(Qt::white);
+            return blanc;
+        }());
+    }
+
     // The board's window is shown before anything it does not show yet: the
     // intro sound, which wakes the whole audio system, and the background
     // picture come once the window is up.

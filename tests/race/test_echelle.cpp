@@ -301,6 +301,48 @@ private Q_SLOTS:
         QVERIFY(qAbs(geante.width() * 2 - geante.height() * 3) <= 3);
     }
 
+    // Each scale takes its interface pictures from the finest drawn set it
+    // needs: the designed one at 1, then 2x, 3x, and 4x above 3 (a 4K
+    // screen runs the game at 4.6). The pixel factor is the game's scale
+    // times the desktop's own.
+    void jeu_d_images_data()
+    {
+        QTest::addColumn<double>("facteur");
+        for (const double f : {1.0, 1.5, 2.0, 2.3, 3.0, 3.05, 3.5, 4.0, 4.6, 6.0})
+            QTest::addRow("%.2f", f) << f;
+    }
+    void jeu_d_images()
+    {
+        QFETCH(double, facteur);
+        EchelleFixee fixee(facteur);
+        FixtureQuestion f({fiche_simple()});
+        const QColor couleurs[] = {Qt::darkYellow, Qt::green, Qt::cyan, Qt::magenta};
+        for (int jeu = 2; jeu <= 4; ++jeu) {
+            QDir().mkpath(f.ressources + QStringLiteral("x%1").arg(jeu));
+            ecrit_image(f.ressources + QStringLiteral("x%1/btnch2.bmp").arg(jeu), 63 * jeu, 38 * jeu,
+                        couleurs[jeu - 1]);
+        }
+        const double affiche = facteur * qApp->devicePixelRatio();
+        const int attendu = affiche <= 1.01 ? 1 : affiche <= 2.0 ? 2 : affiche <= 3.0 ? 3 : 4;
+        Service service(f.fakes.messages, *f.sons);
+        const QPixmap p = service.charge_image(u"btnch2.bmp"_s);
+        QCOMPARE(p.toImage().pixelColor(p.width() / 2, p.height() / 2), couleurs[attendu - 1]);
+        QCOMPARE(p.deviceIndependentSize().toSize(), QSize(qRound(63 * facteur), qRound(38 * facteur)));
+
+        // The buttons built into the program likewise: drawn 4 times finer
+        // for a 4K screen, shown as drawn at exactly 4.
+        if (attendu == 4) {
+            const QImage dessin(u":/boutons/x4/aide.bmp"_s);
+            QCOMPARE(dessin.size(), QSize(42, 38) * 4);
+            QImage montre = f.service->Dessin_aide().toImage();
+            const qreal ratio = qApp->devicePixelRatio();
+            QCOMPARE(montre.size(), QSize(qRound(qRound(42 * facteur) * ratio), qRound(qRound(38 * facteur) * ratio)));
+            montre.setDevicePixelRatio(1);
+            if (affiche == 4.0)
+                QCOMPARE(montre.convertToFormat(QImage::Format_RGB32), dessin.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
     // A whole two-player game at scale 2, driven only by clicks through the
     // windows at scaled places: the title, the two choosers, the questions
     // (the right answer each time) and the stakes, to a win.

@@ -20,7 +20,9 @@
 #include "supportquestion.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,14 +31,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every question has a help made of a sound alone, and an explanation text
-// that the theme shows after a right answer too.
-void ecrit_theme_complet(const QString &themes, const QString &nom, const QString &description)
+// A place in the table that is not a sound.
+const QString kOuvertureAide = QStringLiteral("(ouverture de l'aide)");
+
+// Every question has a help made of a sound alone, or of a picture and a
+// sound (the viewer then opens, and plays the sound), and an explanation
+// text that the theme shows after a right answer too.
+void ecrit_theme_complet(const QString &themes, const QString &nom, const QString &description,
+                         bool aideEnImage)
 {
     const QString dossier = themes + nom + u"/"_s;
     QDir().mkpath(dossier + u"QUESTION"_s);
     QDir().mkpath(dossier + u"SON"_s);
+    QDir().mkpath(dossier + u"IMAGES"_s);
     ecrit_octets(dossier + u"SON/aide.wav"_s, "RIFF");
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    image.save(dossier + u"IMAGES/aide.bmp"_s, "BMP");
     ecrit_descripteur(dossier, Descripteur{description, QString(), 1});
     QList<FicheQuestion> fiches;
     for (int q = 1; q <= 3; ++q) {
@@ -44,6 +55,8 @@ void ecrit_theme_complet(const QString &themes, const QString &nom, const QStrin
         f.question = QStringLiteral("Question %1 ?").arg(q);
         f.reponses = {u"Juste"_s, u"Faux A"_s, u"Faux B"_s, u"Faux C"_s, u"Faux D"_s};
         f.sonAide = u"aide.wav"_s;
+        if (aideEnImage)
+            f.imageAide = u"aide.bmp"_s;
         f.texteExplication = u"Parce que.\r\n"_s;
         fiches << f;
     }
@@ -91,7 +104,7 @@ struct Partie
     static constexpr int kToursCourts = 3;
     static constexpr int kToursJusquALaFin = 7;
 
-    Partie(bool sonActif, int nombreTours)
+    Partie(bool sonActif, int nombreTours, bool aideEnImage = false)
         : son(sonActif)
         , tours(nombreTours)
         , sons(fakes.lecteur, fakes.hasard)
@@ -101,8 +114,8 @@ struct Partie
         programme = ecrit_programme(dossier.path());
         for (const char *nom : {"gagn_1.wav", "perd_1.wav", "clic_04.wav"})
             ecrit_octets(programme + u"ressources/"_s + QLatin1String(nom), {});
-        ecrit_theme_complet(programme + u"themes/"_s, u"hist"_s, u"Histoire"_s);
-        ecrit_theme_complet(programme + u"themes/"_s, u"zoo"_s, u"Zoologie"_s);
+        ecrit_theme_complet(programme + u"themes/"_s, u"hist"_s, u"Histoire"_s, aideEnImage);
+        ecrit_theme_complet(programme + u"themes/"_s, u"zoo"_s, u"Zoologie"_s, aideEnImage);
         Dossiers &d = dossiers();
         d = Dossiers();
         d.programme = programme;
@@ -159,8 +172,9 @@ struct Partie
         } else if (nom == u"complément"_s) {
             if (!dansQuestion || questionFermee)
                 fautes << u"explication après la fermeture de sa question"_s;
-            if (!vues.isEmpty())
-                ++vues.last();
+            QList<int> &compte = modale->windowTitle() == u"Une petite aide..."_s ? aides : vues;
+            if (!compte.isEmpty())
+                ++compte.last();
             QMetaObject::invokeMethod(modale, "reject", Qt::QueuedConnection);
         }
     }
@@ -174,17 +188,35 @@ struct Partie
         questionFermee = false;
         const int k = ++questions;
         vues << 0;
+        aides << 0;
         SupportQuestion q(contexte, decors.get());
         q.setIntervalleClignotement(5);
         QObject::connect(&q, &QDialog::finished, &q, [this] { questionFermee = true; });
         QPointer<QWidget> p(&q);
-        QTimer::singleShot(0, &q, [p, k] {
+        QTimer::singleShot(0, &q, [this, p, k] {
             if (!p)
                 return;
-            if (k == 2)
+            if (k == 2) {
                 clique_si_visible(ligne(p, u"F"_s));
-            else if (k == 3)
+            } else if (k == 3 && gesteAOuvertureAide) {
+                // The tap on "?" and the gesture right after it come as the
+                // window system brings them: queued, so the gesture reaches
+                // the window while the viewer is being built, before it is
+                // modal. Then the help runs its course.
+                QWidget *aide = p->findChild<QWidget *>(u"btn_aide"_s);
+                const QPointF c = QRectF(aide->rect()).center();
+                const QPointF g = aide->mapToGlobal(c);
+                QCoreApplication::postEvent(aide, new QMouseEvent(QEvent::MouseButtonPress, c, g, Qt::LeftButton,
+                                                                  Qt::LeftButton, Qt::NoModifier));
+                QCoreApplication::postEvent(aide, new QMouseEvent(QEvent::MouseButtonRelease, c, g, Qt::LeftButton,
+                                                                  Qt::NoButton, Qt::NoModifier));
+                QTimer::singleShot(0, p, [this] { gesteAOuvertureAide(); });
+                attend([this, p] {
+                    return !p || !p->isVisible() || (aides.last() > 0 && QApplication::activeModalWidget() == p);
+                });
+            } else if (k == 3) {
                 clique_si_visible(p->findChild<QWidget *>(u"btn_aide"_s));
+            }
             if (p && p->isVisible())
                 clique_si_visible(ligne(p, u"J"_s));
         });
@@ -235,12 +267,14 @@ struct Partie
     std::unique_ptr<Decors> decors;
     QTimer guet;
     QPointer<QWidget> derniere;
+    std::function<void()> gesteAOuvertureAide;
 
     int mises = 0;
     int questions = 0;
     int choix = 0;
     int fins = 0;
-    QList<int> vues; // viewers opened, per question
+    QList<int> vues;  // explanation viewers opened, per question
+    QList<int> aides; // help viewers opened, per question
     QList<bool> justes;
     QList<bool> rejetees;
     bool dansQuestion = false;
@@ -319,6 +353,9 @@ private Q_SLOTS:
             {u"SILENCE.WAV"_s, 7, long_},  {u"GAGNE.WAV"_s, 1, long_},
             {u"SILENCE.WAV"_s, 8, long_},  {u"MEEPMEEP.WAV"_s, 1, long_},
             {u"C_FINI.WAV"_s, 1, long_},   {u"COING.WAV"_s, 1, long_},
+            // Not a sound: red's help, with a picture, while its viewer is
+            // being built (a big picture takes a while to load).
+            {kOuvertureAide, 1, court},
         };
         const QStringList gestes = {u"Échap"_s, u"aide"_s, u"réponse"_s, u"mise"_s, u"quitter"_s};
         for (const bool son : {true, false})
@@ -343,9 +380,10 @@ private Q_SLOTS:
                 appel = i;
                 break;
             }
-        QVERIFY(appel >= 0);
+        const bool ouvertureAide = lieu == kOuvertureAide;
+        QVERIFY(appel >= 0 || ouvertureAide);
 
-        Partie partie(son, tours);
+        Partie partie(son, tours, ouvertureAide);
         Geste g;
         if (geste == u"Échap"_s)
             g = Geste::touche(Qt::Key_Escape, geste);
@@ -368,19 +406,27 @@ private Q_SLOTS:
         g.setALaReception([&](QWidget *) {
             questionEchap = partie.dansQuestion && !partie.questionFermee ? partie.questions : 0;
         });
-        partie.fakes.lecteur.action = {appel, [g](bool pause) mutable { g.fait(pause); }};
+        if (ouvertureAide)
+            partie.gesteAOuvertureAide = [g]() mutable { g.fait(true); };
+        else
+            partie.fakes.lecteur.action = {appel, [g](bool pause) mutable { g.fait(pause); }};
         partie.joue();
 
         // Made where it should be, in the same game as without it so far.
         QVERIFY(!g.sort().isEmpty());
-        if (son)
+        if (son && !ouvertureAide)
             QCOMPARE(partie.noms().mid(0, appel + 1), parcours.mid(0, appel + 1));
+        // The help's sound starts once, with its one viewer.
+        if (ouvertureAide)
+            QVERIFY(partie.noms().count(u"aide.wav"_s) <= 1);
 
         // Nothing starts twice, nothing happens after its window closed.
         QCOMPARE(partie.fautes, QStringList());
         QCOMPARE(partie.questions, partie.mises);
         for (int v : std::as_const(partie.vues))
             QVERIFY2(v <= 1, "une explication ouverte deux fois");
+        for (int v : std::as_const(partie.aides))
+            QVERIFY2(v <= 1, "une aide ouverte deux fois");
         QVERIFY(partie.choix <= 2);
         QVERIFY(partie.noms().count(u"C_FINI.WAV"_s) <= 1);
         for (int k = 0; k < partie.rejetees.size(); ++k)

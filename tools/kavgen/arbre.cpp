@@ -85,9 +85,10 @@ bool ecrit_arbre(const QString &dossier, QString *erreur)
     if (!ecrit_images(ressources, images_plateau(), erreur)
         || !ecrit_images(ressources, images_ecrans(), erreur))
         return false;
-    // The same pictures with 2 and 3 pixels per designed one, in x2/ and
-    // x3/: a game shown larger takes its pictures from the finer set.
-    for (int facteur : {2, 3}) {
+    // The same pictures with 2, 3 and 4 pixels per designed one, in x2/, x3/
+    // and x4/: a game shown larger takes its pictures from the finer set (4x
+    // for a 4K screen, where the game is shown about 4.6 times larger).
+    for (int facteur : {2, 3, 4}) {
         fixe_finesse(facteur);
         const QString fines = ressources + QStringLiteral("/x%1").arg(facteur);
         const bool ok = ecrit_images(fines, images_plateau(), erreur)

@@ -269,29 +269,35 @@ void coupe(QPainter &p, QPointF c, qreal t)
     p.drawEllipse(QRectF(c.x() - t * 0.7, c.y() - t * 0.8, t * 0.25, t * 0.8));
 }
 
-// The winner's picture. The credits are written over it at 1/7 and at 3/4
-// of its height, in black: those two bands stay plain and light.
+// The winner's picture. The game writes the credits over it in black, two
+// lines from 1/7 of its height down (red's theme) and two from 3/4 down
+// (blue's): each line about 13 designed pixels high, 50 twips apart. Those
+// two bands, from a little above their top to a little below their second
+// line, stay plain and light; the words and the cup keep out of them.
 QImage gagne(bool rouge)
 {
     const int l = 480, h = 360;
     QImage image = image_unie(l, h, QColor(255, 250, 225));
     QPainter p(&image);
     prepare(p);
-    const QRectF bandeHaute(0, h / 7.0 - 22, l, 44), bandeBasse(0, h * 0.75 - 22, l, 44);
+    constexpr qreal kAuDessus = 4, kHauteurCredits = 38;
+    const QRectF bandeHaute(0, h / 7.0 - kAuDessus, l, kHauteurCredits),
+        bandeBasse(0, h * 0.75 - kAuDessus, l, kHauteurCredits);
     const QColor couleur = rouge ? QColor(220, 30, 30) : QColor(30, 90, 220);
     p.setPen(QPen(couleur, 8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(4, 4, l - 8, h - 8));
     const QRectF zoneCoupe(120, 80, 240, 170);
+    const QRectF bravo(0, 8, l, 38), gagnant(0, 310, l, 34);
     confettis(p, QRectF(10, 10, l - 20, h - 20), rouge ? 11 : 22,
-              {bandeHaute, bandeBasse, zoneCoupe, QRectF(20, 290, 440, 60)});
+              {bandeHaute, bandeBasse, zoneCoupe, bravo, gagnant});
     coupe(p, QPointF(240, 140), 52);
     if (rouge)
         voiture_rouge(p, QRectF(40, 185, 110, 62), true);
     else
         voiture_bleue(p, QRectF(40, 180, 110, 66), true);
-    texte_contour(p, QRectF(0, 292, l, 36), QStringLiteral("BRAVO !"), police_px(34), couleur, Qt::white, 2);
-    texte_contour(p, QRectF(0, 326, l, 26),
+    texte_contour(p, bravo, QStringLiteral("BRAVO !"), police_px(34), couleur, Qt::white, 2);
+    texte_contour(p, gagnant,
                   rouge ? QStringLiteral("Le joueur ROUGE a gagné") : QStringLiteral("Le joueur BLEU a gagné"),
                   police_px(20), QColor(40, 40, 40), Qt::white, 1.5);
     // A chequered flag on the right.

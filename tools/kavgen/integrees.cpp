@@ -191,7 +191,7 @@ QMap<QString, QImage> images_integrees()
 QMap<QString, QImage> images_integrees_fines()
 {
     QMap<QString, QImage> images;
-    for (int facteur : {2, 3}) {
+    for (int facteur : {2, 3, 4}) {
         fixe_finesse(facteur);
         const QMap<QString, QImage> dessins = images_integrees();
         fixe_finesse(1);

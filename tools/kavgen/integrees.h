@@ -12,9 +12,9 @@ namespace kavgen {
 // open and closed bin.
 QMap<QString, QImage> images_integrees();
 
-// The same pictures drawn again with 2 and 3 pixels per designed one, for a
+// The same pictures drawn again with 2, 3 and 4 pixels per designed one, for a
 // game shown larger or a desktop that scales: "boutons/x2/aide.bmp" ...
-// "palette/x3/poubelle_fermee.bmp".
+// "palette/x4/poubelle_fermee.bmp".
 QMap<QString, QImage> images_integrees_fines();
 
 } // namespace kavgen

@@ -17,7 +17,7 @@ namespace kavgen {
 // draws the same shapes with that much more detail.
 QImage image_unie(int largeur, int hauteur, const QColor &fond);
 
-// The pixels per designed pixel of the pictures drawn from now on (1, 2, 3).
+// The pixels per designed pixel of the pictures drawn from now on (1 to 4).
 void fixe_finesse(int facteur);
 int finesse();
 
