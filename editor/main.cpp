@@ -6,6 +6,7 @@
 #include "core/hasard.h"
 #include "core/services.h"
 #include "ui/application.h"
+#include "ui/conversionson.h"
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
@@ -19,6 +20,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything starts GStreamer: the sounds brought in are decoded here.
+    kav::prepare_decodage_sons();
+
     // "--verifier DOSSIER_DU_THEME": the theme check on standard output, with
     // no window and no display needed.
     if (argc >= 2 && std::strcmp(argv[1], "--verifier") == 0) {
