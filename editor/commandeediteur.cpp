@@ -1,5 +1,6 @@
 #include "commandeediteur.h"
 
+#include "apportmedia.h"
 #include "exportgift.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
@@ -18,11 +19,13 @@ namespace {
 
 const QString kImporter = QStringLiteral("--importer");
 const QString kExporter = QStringLiteral("--exporter");
+const QString kAjouter = QStringLiteral("--ajouter");
 
 const QString kUsage = QStringLiteral(
     "Utilisation :\n"
     "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN\n"
-    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n");
+    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"
+    "  Editeur --ajouter FICHIER... --theme DOSSIER_DU_THEME\n");
 
 // A questionnaire number: 1 to 999 written in digits.
 int numero(const QString &texte)
@@ -121,11 +124,58 @@ int exporte(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     return 0;
 }
 
+int ajoute(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+{
+    // --ajouter F1 F2 ... --theme DOSSIER, and nothing after.
+    const qsizetype t = a.indexOf(QStringLiteral("--theme"));
+    if (t < 2 || t != a.size() - 2) {
+        erreurs << kUsage;
+        return 2;
+    }
+    const QString dossier = dossier_theme(a.at(t + 1));
+    if (!dossier_existe(resoudre_chemin(dossier))) {
+        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+                       .arg(QDir::toNativeSeparators(a.at(t + 1)));
+        return 2;
+    }
+    int echecs = 0;
+    for (qsizetype i = 1; i < t; ++i) {
+        const QString source = a.at(i);
+        const MediaApporte m = convertit_media(source);
+        QString raison = m.raison;
+        const QString sous = sous_dossier_media(m.genre);
+        if (m.ok) {
+            const QString present = nom_deja_present(dossier + sous, m.nom);
+            QString erreur;
+            if (!present.isEmpty())
+                raison = QStringLiteral("%1 existe déjà dans %2 et n'est pas remplacé").arg(present, sous);
+            else if (!ecrit_media(dossier + sous, m.nom, m.octets, &erreur))
+                raison = QStringLiteral("écriture impossible : ") + erreur;
+            else
+                raison.clear();
+        }
+        if (!m.ok || !raison.isEmpty()) {
+            erreurs << QDir::toNativeSeparators(source) << QStringLiteral(" : ") << raison << '\n';
+            ++echecs;
+            continue;
+        }
+        sortie << sous << '/' << m.nom << QStringLiteral(" (") << m.resume << ')';
+        if (!m.remarque.isEmpty())
+            sortie << QStringLiteral(" ; ") << m.remarque;
+        sortie << QStringLiteral(" ← ") << QDir::toNativeSeparators(source) << '\n';
+    }
+    sortie.flush();
+    erreurs.flush();
+    return echecs == 0 ? 0 : 1;
+}
+
 } // namespace
 
 bool est_commande_editeur(const QStringList &arguments)
 {
-    return !arguments.isEmpty() && (arguments.first() == kImporter || arguments.first() == kExporter);
+    return !arguments.isEmpty()
+           && (arguments.first() == kImporter || arguments.first() == kExporter
+               || arguments.first() == kAjouter);
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
@@ -134,6 +184,8 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return importe(arguments, sortie, erreurs);
     if (arguments.value(0) == kExporter)
         return exporte(arguments, sortie, erreurs);
+    if (arguments.value(0) == kAjouter)
+        return ajoute(arguments, sortie, erreurs);
     erreurs << kUsage;
     return 2;
 }

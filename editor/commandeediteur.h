@@ -13,6 +13,10 @@ namespace kav {
 //     sortie; exit code 0 when at least one question was taken.
 //   --exporter DOSSIER_DU_THEME NN FICHIER.gift
 //     writes the questionnaire as GIFT.
+//   --ajouter FICHIER... --theme DOSSIER_DU_THEME
+//     converts each picture or sound and stores it in the theme's IMAGES or
+//     SON folder, printing each stored name; a name already there, in any
+//     case, is not replaced; exit code 1 when any file was not brought in.
 // arguments are the program's arguments without the program's name.
 bool est_commande_editeur(const QStringList &arguments);
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
