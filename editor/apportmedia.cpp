@@ -4,6 +4,7 @@
 #include "core/fichiers.h"
 #include "core/nommedia.h"
 #include "ui/conversionson.h"
+#include "ui/imagebmp.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,31 @@ GenreMedia genre_media(const QString &chemin)
     if (!f.open(QIODevice::ReadOnly))
         return GenreMedia::Inconnu;
     return format_image(f.read(64 * 1024)).isEmpty() ? GenreMedia::Inconnu : GenreMedia::Image;
+}
+
+QString raison_avant_apport(const QString &chemin, GenreMedia voulu)
+{
+    if (!QFileInfo(chemin).isFile())
+        return QStringLiteral("fichier introuvable");
+    GenreMedia genre = GenreMedia::Inconnu;
+    switch (nature_son(chemin)) {
+    case NatureSon::Video:
+        return QStringLiteral("fichier vidéo : seul un fichier de son peut être pris");
+    case NatureSon::SansSon:
+        return QStringLiteral("aucune piste sonore");
+    case NatureSon::Son:
+        genre = GenreMedia::Son;
+        break;
+    case NatureSon::Inconnue:
+        genre = genre_media(chemin);
+        break;
+    }
+    if (genre == GenreMedia::Inconnu)
+        return QStringLiteral("format non reconnu");
+    if (voulu != GenreMedia::Inconnu && genre != voulu)
+        return genre == GenreMedia::Son ? QStringLiteral("c'est un son : « Copier un fichier son... »")
+                                        : QStringLiteral("c'est une image : « Copier un fichier image... »");
+    return QString();
 }
 
 QString sous_dossier_media(GenreMedia genre)
@@ -62,12 +88,23 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
             m.raison = QStringLiteral("fichier illisible");
             return m;
         }
-        const ImageConvertie i = convertit_image(octets, cadre_image(usage));
+        m.nom = nom_media_pour_theme(base, QStringLiteral("BMP"));
+        const CadreImage cadre = cadre_image(usage);
+        if (format_image(octets.left(64)) == "bmp") {
+            const QImage telle = lit_image_bmp(octets);
+            if (!telle.isNull() && telle.width() <= cadre.taille.width()
+                && telle.height() <= cadre.taille.height()) {
+                m.ok = true;
+                m.octets = octets;
+                m.resume = QStringLiteral("%1 × %2, copié tel quel").arg(telle.width()).arg(telle.height());
+                return m;
+            }
+        }
+        const ImageConvertie i = convertit_image(octets, cadre);
         m.ok = i.ok;
         m.raison = i.raison;
         m.octets = i.bmp;
         m.remarque = i.remarque;
-        m.nom = nom_media_pour_theme(base, QStringLiteral("BMP"));
         if (i.ok)
             m.resume = QStringLiteral("%1 × %2, %3 bits").arg(i.taille.width()).arg(i.taille.height()).arg(i.bits);
         return m;

@@ -18,6 +18,11 @@ enum class GenreMedia { Image, Son, Inconnu };
 // nothing known.
 GenreMedia genre_media(const QString &chemin);
 
+// Why the file cannot be brought in where a file of kind `voulu` is wanted
+// (Inconnu: either kind), from its marks alone, as a list of files shows it;
+// empty when it looks right (its conversion may still refuse it).
+QString raison_avant_apport(const QString &chemin, GenreMedia voulu);
+
 struct MediaApporte
 {
     GenreMedia genre = GenreMedia::Inconnu;
@@ -30,7 +35,9 @@ struct MediaApporte
 };
 
 // Reads and converts the file; nothing is written. The picture is fitted to
-// where it will be shown (usage); a sound needs a running QCoreApplication.
+// where it will be shown (usage); a BMP that the game reads and that fits is
+// kept byte for byte, as a plain PCM WAV is. A sound needs a running
+// QCoreApplication.
 MediaApporte convertit_media(const QString &chemin, UsageImage usage = UsageImage::Theme);
 
 // The name of the theme folder's sub-folder for this kind: "IMAGES" or "SON".

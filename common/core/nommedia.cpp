@@ -127,4 +127,23 @@ QString nom_media_pour_theme(const QString &baseSource, const QString &extension
     return base + suffixe;
 }
 
+QString nom_propose_question(const QString &question)
+{
+    QStringList mots;
+    QString mot;
+    const auto prend = [&] {
+        if (mot.size() >= 3 && mots.size() < 4)
+            mots << mot;
+        mot.clear();
+    };
+    for (const QChar c : question) {
+        if (c.isLetterOrNumber())
+            mot += c;
+        else
+            prend();
+    }
+    prend();
+    return mots.isEmpty() ? QStringLiteral("image") : mots.join(QLatin1Char(' '));
+}
+
 } // namespace kav

@@ -21,4 +21,9 @@ QString nom_media_pour_theme(const QString &baseSource, const QString &extension
 
 constexpr int kLongueurNomMedia = 64;
 
+// The name proposed for a picture pasted into a question: its first four
+// words of three letters or more ("Quel animal fait « meuh » ?" gives
+// "Quel animal fait meuh"), or "image" when it has none.
+QString nom_propose_question(const QString &question);
+
 } // namespace kav
