@@ -14,6 +14,7 @@
 #include "outils.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -769,6 +770,32 @@ private Q_SLOTS:
         }
         if (!attache.isEmpty() && cible != "btn_imageAide"_s)
             QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), attache);
+    }
+
+    // Ctrl+V with a picture on the clipboard: the name asked, proposed from
+    // the question's words; stored and attached to the question's picture.
+    void collerUneImage()
+    {
+        ecritSerie(mSerie1, {"Quel animal fait « meuh » ?"_s});
+        ouvre(mAnim, mSerie1);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QGuiApplication::clipboard()->setImage(image);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        mFakes.messages.saisies.clear();
+        mFakes.messages.defauts.clear();
+        mFakes.messages.appels.clear();
+        mFakes.messages.saisies.enqueue("vache"_s);
+        QWidget *question = w(QStringLiteral("saisie_question"));
+        question->setFocus();
+        QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(mFakes.messages.defauts, QStringList{"Quel animal fait meuh"_s});
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, "vache.BMP"_s);
+        QCOMPARE(QImage(mAnim + "/IMAGES/vache.BMP"_s).size(), QSize(40, 30));
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), "vache.BMP"_s);
+        // The question's text is left as it was.
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Quel animal fait « meuh » ?"_s);
     }
 
     void copieDeQuestionVersUnAutreTheme()
