@@ -163,6 +163,8 @@ private Q_SLOTS:
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
         mFakes.messages.saisies.clear();
+        mFakes.messages.invites.clear();
+        mFakes.messages.defauts.clear();
         mFakes.messages.bips = 0;
         mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
         mFakes.lecteur.appels.clear();
