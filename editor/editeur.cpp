@@ -7,6 +7,7 @@
 #include "complementediteur.h"
 #include "copiequestion.h"
 #include "core/dossiers.h"
+#include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/nommedia.h"
@@ -825,6 +826,15 @@ void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
     bool apport = false;
     {
         Ouvrir picker(mContexte, this);
+        // A sound field may also be recorded, named after the questionnaire
+        // and the question.
+        if (filtre == QLatin1String("*.WAV")) {
+            const QString suffixe = champ == &FicheQuestion::sonAide          ? QStringLiteral("_AIDE")
+                                    : champ == &FicheQuestion::sonExplication ? QStringLiteral("_EXPL")
+                                                                              : QString();
+            picker.permetEnregistrement(nom_enregistrement(numero_questionnaire(mCheminQuestionnaire),
+                                                           mQuestionCourante, suffixe));
+        }
         picker.exec();
         apport = picker.apportDemande();
     }

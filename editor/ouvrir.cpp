@@ -2,6 +2,8 @@
 
 #include "apportfichiers.h"
 #include "core/dossiers.h"
+#include "fenetreenregistrement.h"
+#include "sourceson.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
@@ -146,6 +148,8 @@ void Ouvrir::construit()
     mVide->hide();
     mApporter = bouton("btn_apporter", QStringLiteral("Apporter un &fichier..."), 5220, 2055);
     mApporter->hide();
+    mEnregistrer = bouton("btn_enregistrer", QStringLiteral("Enregistrer..."), 6600, 1335);
+    mEnregistrer->hide();
 
     connect(mLecteurs, &QComboBox::activated, this, &Ouvrir::lecteurChoisi);
     // A folder list changes folder on a double click, as the classic one did.
@@ -163,6 +167,7 @@ void Ouvrir::construit()
     connect(mImage, &QPushButton::clicked, this, &Ouvrir::apercu);
     connect(mEcouter, &QPushButton::clicked, this, &Ouvrir::ecoute);
     connect(mApporter, &QPushButton::clicked, this, &Ouvrir::demandeApport);
+    connect(mEnregistrer, &QPushButton::clicked, this, &Ouvrir::enregistreSon);
 }
 
 void Ouvrir::charge()
@@ -342,6 +347,35 @@ void Ouvrir::montreDossierVide()
                                         "faites glisser le fichier sur cette fenêtre."));
     mVide->setVisible(vide);
     mApporter->setVisible(vide);
+}
+
+void Ouvrir::permetEnregistrement(const QString &nom)
+{
+    if (mMode != Mode::Media)
+        return;
+    mNomEnregistrement = nom;
+    mEnregistrer->show();
+    // The button says at once when there is nothing to record from.
+    const std::unique_ptr<SourceSon> source = mFabriqueSource ? mFabriqueSource()
+                                                              : std::make_unique<SourceMicro>();
+    mEnregistrer->setToolTip(source->indisponible());
+}
+
+void Ouvrir::enregistreSon()
+{
+    std::unique_ptr<SourceSon> source = mFabriqueSource ? mFabriqueSource()
+                                                        : std::make_unique<SourceMicro>();
+    const QString raison = source->indisponible();
+    if (!raison.isEmpty()) {
+        mContexte.services.messages->affiche(raison, Messages::Icone::Information, Messages::Boutons::Ok,
+                                             mEtat.titreEditeur);
+        return;
+    }
+    FenetreEnregistrement fenetre(mContexte, mNomEnregistrement, std::move(source), this);
+    if (fenetre.exec() != QDialog::Accepted)
+        return;
+    mEtat.valeurEchange = fenetre.nom();
+    accept();
 }
 
 void Ouvrir::demandeApport()

@@ -4,12 +4,17 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace kav {
+
+class SourceSon;
 
 // The editor's file picker. The opener sets filtreMedia and valeurEchange
 // (which also choose the mode), may change the caption and the controls, then
@@ -43,6 +48,16 @@ public:
     // and the opener is to run copy mode (valeurEchange is left unchanged).
     bool apportDemande() const { return mApportDemande; }
 
+    // Media mode for a sound field: "Enregistrer..." records a new sound,
+    // stored under `nom` and chosen as if picked from the list.
+    void permetEnregistrement(const QString &nom);
+    // Where recordings come from: the microphone unless a test says
+    // otherwise.
+    void setFabriqueSource(std::function<std::unique_ptr<SourceSon>()> fabrique)
+    {
+        mFabriqueSource = std::move(fabrique);
+    }
+
     static constexpr int kLargeurMedia = 7980;
     static constexpr int kLargeurEtroite = 4575;
     static constexpr int kHauteur = 3675;
@@ -73,6 +88,7 @@ private:
     void ecoute();
 
     void demandeApport();
+    void enregistreSon();
     void montreDossierVide();
 
     ContexteEditeur &mContexte;
@@ -95,6 +111,9 @@ private:
     QLabel *mRaison = nullptr;      // copy mode: why the selected file cannot be brought in
     QLabel *mVide = nullptr;        // media mode: how to bring a file into an empty folder
     QPushButton *mApporter = nullptr;
+    QPushButton *mEnregistrer = nullptr;
+    QString mNomEnregistrement;
+    std::function<std::unique_ptr<SourceSon>()> mFabriqueSource;
 };
 
 } // namespace kav

@@ -1,5 +1,7 @@
 #include "enregistrement.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,22 @@ QVector<qint16> rogne_silence(const QVector<qint16> &e, int frequence, double se
 {
     const BornesSon b = bornes_sans_silence(e, frequence, seuilDbfs, margeMs);
     return e.mid(b.debut, b.fin - b.debut);
+}
+
+QString nom_enregistrement(int questionnaire, int question, const QString &suffixe)
+{
+    return QStringLiteral("S%1_Q%2%3.WAV")
+        .arg(questionnaire, 2, 10, QLatin1Char('0'))
+        .arg(question, 3, 10, QLatin1Char('0'))
+        .arg(suffixe);
+}
+
+int numero_questionnaire(const QString &chemin)
+{
+    static const QRegularExpression serie(QStringLiteral("SERIE_(\\d{1,3})\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = serie.match(chemin);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 } // namespace kav

@@ -26,4 +26,12 @@ BornesSon bornes_sans_silence(const QVector<qint16> &echantillons, int frequence
 QVector<qint16> rogne_silence(const QVector<qint16> &echantillons, int frequence,
                               double seuilDbfs = kSeuilSilenceDbfs, int margeMs = kMargeSilenceMs);
 
+// The name a recording is stored under, after the questionnaire and the
+// question, with the field's suffix: "S03_Q012.WAV", "S03_Q012_AIDE.WAV".
+QString nom_enregistrement(int questionnaire, int question, const QString &suffixe = QString());
+
+// The questionnaire's number from its file name ("SERIE_03.TXT" gives 3), 0
+// when the name has none.
+int numero_questionnaire(const QString &chemin);
+
 } // namespace kav

@@ -68,6 +68,29 @@ private Q_SLOTS:
         QCOMPARE(r.size(), b.fin - b.debut);
         QCOMPARE(r, echantillons.mid(b.debut, b.fin - b.debut));
     }
+
+    void nom_data()
+    {
+        QTest::addColumn<QString>("questionnaire");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("suffixe");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("question") << QStringLiteral("/t/ANIM/QUESTION/SERIE_03.TXT") << 12 << QString()
+                                  << QStringLiteral("S03_Q012.WAV");
+        QTest::newRow("help, any case") << QStringLiteral("/t/ANIM/question/serie_10.txt") << 200
+                                        << QStringLiteral("_AIDE") << QStringLiteral("S10_Q200_AIDE.WAV");
+        QTest::newRow("no number") << QStringLiteral("/t/ANIM/QUESTION/autre.txt") << 1 << QString()
+                                   << QStringLiteral("S00_Q001.WAV");
+    }
+
+    void nom()
+    {
+        QFETCH(QString, questionnaire);
+        QFETCH(int, question);
+        QFETCH(QString, suffixe);
+        QFETCH(QString, attendu);
+        QCOMPARE(nom_enregistrement(numero_questionnaire(questionnaire), question, suffixe), attendu);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEnregistrement)
