@@ -178,6 +178,11 @@ bool est_commande_editeur(const QStringList &arguments)
                || arguments.first() == kAjouter);
 }
 
+bool commande_dessine(const QStringList &arguments)
+{
+    return arguments.value(0) == kAjouter;
+}
+
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
 {
     if (arguments.value(0) == kImporter)

@@ -19,6 +19,10 @@ namespace kav {
 //     case, is not replaced; exit code 1 when any file was not brought in.
 // arguments are the program's arguments without the program's name.
 bool est_commande_editeur(const QStringList &arguments);
+// Whether the command draws pictures (an SVG's text needs fonts, so a GUI
+// application, which runs on the offscreen platform: still no window and no
+// display).
+bool commande_dessine(const QStringList &arguments);
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs);
 

@@ -13,10 +13,12 @@
 #include "fenetreverification.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -42,7 +44,13 @@ int main(int argc, char *argv[])
         for (int i = 1; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         if (kav::est_commande_editeur(arguments)) {
-            QCoreApplication application(argc, argv);
+            std::unique_ptr<QCoreApplication> application;
+            if (kav::commande_dessine(arguments)) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                application = std::make_unique<QGuiApplication>(argc, argv);
+            } else {
+                application = std::make_unique<QCoreApplication>(argc, argv);
+            }
             QTextStream sortie(stdout);
             QTextStream erreurs(stderr);
             return kav::execute_commande_editeur(arguments, sortie, erreurs);

@@ -232,8 +232,9 @@ Decodage decode(const QString &chemin, const QAudioFormat &format)
     });
     decodeur.start();
     garde.start();
+    // The editor's windows stay drawn, but take no click or key meanwhile.
     if (!fini && !d.erreur)
-        boucle.exec();
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
     // Buffers still waiting when the end was signalled.
     while (!d.erreur && !d.formatInconnu && decodeur.bufferAvailable()) {
         if (!prend(decodeur.read()))

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,9 @@ Sortie lance(const QStringList &arguments)
     s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     s.erreurs = QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The program's own lines, not Qt's warnings ("QStandardPaths: ...").
+    static const QRegularExpression avertissementQt(QStringLiteral("^\\w+: "));
+    s.erreurs.removeIf([](const QString &l) { return avertissementQt.match(l).hasMatch(); });
     return s;
 }
 
@@ -87,6 +91,10 @@ private Q_SLOTS:
                     src + "/coq.ogg"_s));
         QVERIFY(ecrit(src + "/bêê.wav"_s, wav_valide()));
         QVERIFY(ecrit(src + "/notes.txt"_s, "Des notes, pas une image.\n"));
+        // A drawing with text: its fonts need a GUI application.
+        QVERIFY(ecrit(src + "/étiquette.svg"_s,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                      "<text x=\"10\" y=\"50\" font-size=\"30\">Meuh</text></svg>"));
         QVERIFY(ecrit(src + "/abime.mp3"_s, QByteArray("ID3\x03") + QByteArray(300, '\x55')));
 
         QStringList fichiers;
@@ -98,13 +106,13 @@ private Q_SLOTS:
         for (const QString &l : s.lignes)
             stockes << l.section(" ("_s, 0, 0);
         stockes.sort();
-        QCOMPARE(stockes, (QStringList{"IMAGES/cochon O.BMP"_s, "IMAGES/vache.BMP"_s, "SON/bêê.WAV"_s,
+        QCOMPARE(stockes, (QStringList{"IMAGES/cochon O.BMP"_s, "IMAGES/vache.BMP"_s, "IMAGES/étiquette.BMP"_s, "SON/bêê.WAV"_s,
                                        "SON/coq.WAV"_s, "SON/meuh.WAV"_s}));
         QCOMPARE(s.erreurs.size(), 2);
         QVERIFY2(s.erreurs.filter("abime.mp3 : fichier abîmé"_s).size() == 1, qPrintable(s.erreurs.join(QLatin1Char('\n'))));
         QVERIFY2(s.erreurs.filter("notes.txt : format non reconnu"_s).size() == 1, qPrintable(s.erreurs.join(QLatin1Char('\n'))));
         // Nothing else, no temporary file, in the theme's folders.
-        QCOMPARE(noms(t + "/IMAGES"_s), (QStringList{"cochon O.BMP"_s, "vache.BMP"_s}));
+        QCOMPARE(noms(t + "/IMAGES"_s), (QStringList{"cochon O.BMP"_s, "vache.BMP"_s, "étiquette.BMP"_s}));
         QCOMPARE(noms(t + "/SON"_s), (QStringList{"bêê.WAV"_s, "coq.WAV"_s, "meuh.WAV"_s}));
         QCOMPARE(lit(t + "/SON/bêê.WAV"_s), wav_valide());
         // Not yet attached to a field: fitted into the largest frame.
