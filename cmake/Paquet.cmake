@@ -94,11 +94,13 @@ write themes and questionnaires, with pictures and sounds, and draw new
 circuits. The interface is in French.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so shlibdeps cannot see them: the GStreamer plugins that
-# decode the WAV sounds (without -good the media player cannot even start),
+# decode the WAV sounds (without -good the media player cannot even start)
+# and the sounds a teacher brings in (MP3 and FLAC in -good, M4A/AAC in
+# -libav), Qt's image plugins for the pictures brought in (WebP, TIFF, SVG),
 # the French texts of Qt's standard buttons, and the fonts every window is
 # drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core, libarchive13")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-image-formats-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core, libarchive13")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "commandeediteur.h"
 
+#include "apportmedia.h"
 #include "exportgift.h"
 #include "exporttheme.h"
 #include "fenetreverification.h"
@@ -43,7 +44,8 @@ QList<OptionCommande> options_editeur()
                         "l'enregistre ; 0 si au moins une question est prise"),
          {}, true, QStringLiteral("--theme DOSSIER_DU_THEME --questionnaire NN")},
         {QStringLiteral("theme"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("le thème où importer"), {QStringLiteral("importer")}},
+         QStringLiteral("le thème où importer ou ajouter"),
+         {QStringLiteral("importer"), QStringLiteral("ajouter")}},
         {QStringLiteral("questionnaire"), QStringLiteral("NN"),
          QStringLiteral("le numéro du questionnaire, créé s'il n'existe pas"),
          {QStringLiteral("importer")}},
@@ -53,6 +55,10 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("écrit le questionnaire NN du thème en GIFT dans FICHIER.gift"), {}, true,
          QStringLiteral("NN FICHIER.gift")},
+        {QStringLiteral("ajouter"), QStringLiteral("FICHIER"),
+         QStringLiteral("convertit chaque image ou son (JPEG, PNG, MP3, OGG...) en BMP ou WAV et le "
+                        "range dans IMAGES ou SON du thème ; 1 si un fichier n'a pas pu être pris"),
+         {}, true, QStringLiteral("[FICHIER...] --theme DOSSIER_DU_THEME")},
         {QStringLiteral("exporter-theme"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("écrit le thème en un seul fichier FICHIER.kavrilo : ce qu'il utilise, "
                         "ou tout avec --tout"),
@@ -316,6 +322,49 @@ int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
     return 0;
 }
 
+int ajoute(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    // --ajouter F1 F2 ... --theme DOSSIER
+    const QStringList sources = QStringList{ligne.valeur(QStringLiteral("ajouter"))} + ligne.positionnels();
+    const QString theme = ligne.valeur(QStringLiteral("theme"));
+    if (theme.isEmpty())
+        return ligne.refuse(QStringLiteral("Il manque --theme DOSSIER_DU_THEME."), erreurs);
+    const QString dossier = dossier_theme(theme);
+    if (!dossier_existe(resoudre_chemin(dossier))) {
+        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+                       .arg(QDir::toNativeSeparators(theme));
+        return 2;
+    }
+    int echecs = 0;
+    for (const QString &source : sources) {
+        const MediaApporte m = convertit_media(source);
+        QString raison = m.raison;
+        const QString sous = sous_dossier_media(m.genre);
+        if (m.ok) {
+            const QString present = nom_deja_present(dossier + sous, m.nom);
+            QString erreur;
+            if (!present.isEmpty())
+                raison = QStringLiteral("%1 existe déjà dans %2 et n'est pas remplacé").arg(present, sous);
+            else if (!ecrit_media(dossier + sous, m.nom, m.octets, &erreur))
+                raison = QStringLiteral("écriture impossible : ") + erreur;
+            else
+                raison.clear();
+        }
+        if (!m.ok || !raison.isEmpty()) {
+            erreurs << QDir::toNativeSeparators(source) << QStringLiteral(" : ") << raison << '\n';
+            ++echecs;
+            continue;
+        }
+        sortie << sous << '/' << m.nom << QStringLiteral(" (") << m.resume << ')';
+        if (!m.remarque.isEmpty())
+            sortie << QStringLiteral(" ; ") << m.remarque;
+        sortie << QStringLiteral(" ← ") << QDir::toNativeSeparators(source) << '\n';
+    }
+    sortie.flush();
+    erreurs.flush();
+    return echecs == 0 ? 0 : 1;
+}
+
 } // namespace
 
 QString theme_a_importer_en_fenetre(const LigneCommande &ligne)
@@ -323,6 +372,11 @@ QString theme_a_importer_en_fenetre(const LigneCommande &ligne)
     return ligne.commande() == QLatin1String("importer-theme") && ligne.present(QStringLiteral("fenetre"))
                ? ligne.valeur(QStringLiteral("importer-theme"))
                : QString();
+}
+
+bool commande_dessine(const LigneCommande &ligne)
+{
+    return ligne.commande() == QLatin1String("ajouter");
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
@@ -341,6 +395,8 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return exporteTheme(ligne, sortie, erreurs);
     if (commande == QLatin1String("importer-theme"))
         return importeTheme(ligne, sortie, erreurs);
+    if (commande == QLatin1String("ajouter"))
+        return ajoute(ligne, sortie, erreurs);
     return ligne.refuse(QStringLiteral("Aucune commande n'est donnée."), erreurs);
 }
 

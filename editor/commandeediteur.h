@@ -30,6 +30,10 @@ namespace kav {
 //     then becomes the first free one of NOM_2, NOM_3... (a NOM given and
 //     taken is refused). Ends with the theme's check. With --fenetre, the
 //     import is the editor window's, as a double click on the file starts it.
+//   --ajouter FICHIER... --theme DOSSIER_DU_THEME
+//     converts each picture or sound and stores it in the theme's IMAGES or
+//     SON folder, printing each stored name; a name already there, in any
+//     case, is not replaced; exit code 1 when any file was not brought in.
 //   --help, --version: the French usage or the version on sortie, 0.
 // A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
@@ -45,5 +49,10 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
 // The archive to import in the editor's window ("--importer-theme FICHIER
 // --fenetre"), empty when the command line read asks for none.
 QString theme_a_importer_en_fenetre(const LigneCommande &ligne);
+
+// Whether the command draws pictures (an SVG's text needs fonts, so a GUI
+// application, which runs on the offscreen platform: still no window and no
+// display).
+bool commande_dessine(const LigneCommande &ligne);
 
 } // namespace kav

@@ -1,14 +1,17 @@
 #include "editeur.h"
 
+#include "apportfichiers.h"
 #include "archivage.h"
 #include "catalogue.h"
 #include "choixfichier.h"
 #include "complementediteur.h"
 #include "copiequestion.h"
 #include "core/dossiers.h"
+#include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/horscodage.h"
 #include "core/messages.h"
+#include "core/nommedia.h"
 #include "core/son.h"
 #include "core/theme.h"
 #include "exportgift.h"
@@ -24,6 +27,11 @@
 #include "ui/imagebmp.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -299,7 +307,100 @@ void Editeur::construitPanneau()
         deplaceVers(mQuestionnaire.fin(mQuestionCourante));
     });
 
+    // Files dragged from the desktop: onto a media field they are brought
+    // in and attached to it, anywhere else on the panel only brought in.
+    mCibles = {{btnImage, &F::image}, {mEtiqImage, &F::image}, {mPhoto, &F::image},
+               {btnSon, &F::son}, {mEtiqSon, &F::son},
+               {btnImageAide, &F::imageAide}, {mEtiqImageAide, &F::imageAide},
+               {btnSonAide, &F::sonAide}, {mEtiqSonAide, &F::sonAide},
+               {btnImageExpl, &F::imageExplication}, {mEtiqImageExplication, &F::imageExplication},
+               {btnSonExpl, &F::sonExplication}, {mEtiqSonExplication, &F::sonExplication}};
+    mPanneau->setAcceptDrops(true);
+    for (const auto &c : std::as_const(mCibles))
+        c.first->setAcceptDrops(true);
+
     installeFiltreTouches(central);
+}
+
+QString FicheQuestion::*Editeur::champDe(QObject *objet, bool *image) const
+{
+    for (const auto &c : mCibles) {
+        if (c.first == objet) {
+            if (image)
+                *image = c.second == &FicheQuestion::image || c.second == &FicheQuestion::imageAide
+                         || c.second == &FicheQuestion::imageExplication;
+            return c.second;
+        }
+    }
+    return nullptr;
+}
+
+UsageImage Editeur::usagePour(QString FicheQuestion::*champ)
+{
+    if (champ == &FicheQuestion::image)
+        return UsageImage::Question;
+    if (champ == &FicheQuestion::imageAide)
+        return UsageImage::Aide;
+    if (champ == &FicheQuestion::imageExplication)
+        return UsageImage::Explication;
+    return UsageImage::Theme;
+}
+
+bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
+{
+    const bool panneau = objet == mPanneau || champDe(objet, nullptr) != nullptr
+                         || (objet->isWidgetType() && mPanneau->isAncestorOf(static_cast<QWidget *>(objet)));
+    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mLectureSeule)
+        return false;
+    if (evenement->type() == QEvent::DragEnter || evenement->type() == QEvent::DragMove) {
+        auto *e = static_cast<QDragMoveEvent *>(evenement);
+        if (ApportFichiers::fichiersLocaux(e->mimeData()).isEmpty())
+            return false;
+        e->acceptProposedAction();
+        return true;
+    }
+    if (evenement->type() != QEvent::Drop)
+        return false;
+    auto *e = static_cast<QDropEvent *>(evenement);
+    const QStringList chemins = ApportFichiers::fichiersLocaux(e->mimeData());
+    if (chemins.isEmpty())
+        return false;
+    e->acceptProposedAction();
+    bool image = false;
+    QString FicheQuestion::*champ = champDe(objet, &image);
+    ApportFichiers apport(mContexte, this);
+    if (!champ) {
+        apport.apporteTous(chemins);
+        return true;
+    }
+    // Onto a field: its kind only, and the last file stored is attached.
+    QString dernier;
+    for (const QString &c : chemins) {
+        const QString nom = apport.apporte(c, image ? GenreMedia::Image : GenreMedia::Son, usagePour(champ));
+        if (!nom.isEmpty())
+            dernier = nom;
+    }
+    if (!dernier.isEmpty()) {
+        rangerQuestion(mQuestionCourante);
+        mQuestionnaire.modifiable(mQuestionCourante).*champ = dernier;
+        montreMedias();
+    }
+    return true;
+}
+
+void Editeur::colleImage()
+{
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull())
+        return;
+    rangerQuestion(mQuestionCourante);
+    ApportFichiers apport(mContexte, this);
+    const QString nom = apport.apporteImage(image, nom_propose_question(mQuestion->toPlainText()),
+                                            UsageImage::Question);
+    if (nom.isEmpty())
+        return;
+    mQuestionnaire.modifiable(mQuestionCourante).image = nom;
+    montreMedias();
 }
 
 void Editeur::installeFiltreTouches(QWidget *racine)
@@ -313,8 +414,18 @@ void Editeur::installeFiltreTouches(QWidget *racine)
 
 bool Editeur::eventFilter(QObject *objet, QEvent *evenement)
 {
+    if (recoitDepot(objet, evenement))
+        return true;
     if (evenement->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(evenement);
+        // Ctrl+V with a picture on the clipboard (a screenshot, "copy image"
+        // in a browser): brought in and attached to the question's picture.
+        if (touche->matches(QKeySequence::Paste) && mEtat == Etat::QuestionnaireOuvert && !mLectureSeule
+            && QGuiApplication::clipboard()->mimeData()
+            && QGuiApplication::clipboard()->mimeData()->hasImage()) {
+            colleImage();
+            return true;
+        }
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
             mContexte.services.messages->bip();
             return true;
@@ -791,9 +902,13 @@ QString Editeur::demandeChemin(bool pourEcrire)
     if (pourEcrire)
         return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT"), QString(),
                                             QStringLiteral("GIFT (*.gift *.txt)"));
-    return QFileDialog::getOpenFileName(
-        this, QStringLiteral("Importer des questions"), QString(),
+    const QString chemin = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importer des questions"),
+        ApportFichiers::dossierDepart(ApportFichiers::Usage::Import),
         QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab);;Tous les fichiers (*)"));
+    if (!chemin.isEmpty())
+        ApportFichiers::retientDossier(ApportFichiers::Usage::Import, QFileInfo(chemin).absolutePath());
+    return chemin;
 }
 
 void Editeur::importer()
@@ -846,9 +961,30 @@ void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
     FicheQuestion &f = mQuestionnaire.modifiable(mQuestionCourante);
     mEtatEditeur.valeurEchange = f.*champ;
     mEtatEditeur.filtreMedia = filtre;
-    Ouvrir picker(mContexte, this);
-    picker.exec();
-    f.*champ = mEtatEditeur.valeurEchange;
+    bool apport = false;
+    {
+        Ouvrir picker(mContexte, this);
+        // A sound field may also be recorded, named after the questionnaire
+        // and the question.
+        if (filtre == QLatin1String("*.WAV")) {
+            const QString suffixe = champ == &FicheQuestion::sonAide          ? QStringLiteral("_AIDE")
+                                    : champ == &FicheQuestion::sonExplication ? QStringLiteral("_EXPL")
+                                                                              : QString();
+            picker.permetEnregistrement(nom_enregistrement(numero_questionnaire(mCheminQuestionnaire),
+                                                           mQuestionCourante, suffixe));
+        }
+        picker.exec();
+        apport = picker.apportDemande();
+    }
+    if (apport) {
+        // The theme had no such file yet: the one brought in is attached.
+        const bool image = filtre == QLatin1String("*.BMP");
+        const QString nom = copieMedia(filtre, image ? mEtatEditeur.dossierImages : mEtatEditeur.dossierSons,
+                                       usagePour(champ));
+        mEtatEditeur.filtreMedia = filtre;
+        mEtatEditeur.valeurEchange = nom.isEmpty() ? f.*champ : nom;
+    }
+    mQuestionnaire.modifiable(mQuestionCourante).*champ = mEtatEditeur.valeurEchange;
     montreMedias();
 }
 
@@ -883,7 +1019,7 @@ void Editeur::editeTexte(QString FicheQuestion::*champ)
     montreMedias();
 }
 
-void Editeur::copieMedia(const QString &filtre, const QString &dossierCible)
+QString Editeur::copieMedia(const QString &filtre, const QString &dossierCible, UsageImage usage)
 {
     mEtatEditeur.filtreMedia = filtre;
     mEtatEditeur.valeurEchange = QStringLiteral("@COPIE@");
@@ -894,27 +1030,19 @@ void Editeur::copieMedia(const QString &filtre, const QString &dossierCible)
         picker.activeNavigation();
         picker.exec();
         if (mEtatEditeur.valeurEchange == QLatin1String("@COPIE@"))
-            return;
+            return QString();
         source = avec_separateur(picker.dossierCourant()) + mEtatEditeur.valeurEchange;
     }
-    Sablier sablier;
-    const QString nom = mEtatEditeur.valeurEchange;
-    const QString cible = dans_dossier(dossierCible, nom);
-    if (fichier_existe(cible)) {
-        sablier.fin();
-        const Messages::Reponse r = mContexte.services.messages->affiche(
-            texte_remplacement(QFileInfo(cible), QFileInfo(source)), Messages::Icone::Question,
-            Messages::Boutons::OuiNon, titre_remplacement(mEtatEditeur.titreEditeur));
-        if (r != Messages::Reponse::Oui)
-            return;
-    }
-    QDir().mkpath(resoudre_chemin(dossierCible));
-    QString erreur;
-    if (!copie_remplace(source, cible, &erreur)) {
-        sablier.fin();
-        avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(cible).toUpper()
-                + QStringLiteral(" n'a pas pu être copié.") + kCrLf + erreur);
-    }
+    // Converted to the stored format, asking before a file of the same name
+    // is replaced.
+    const DossiersTheme avant{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons, QString()};
+    const bool images = filtre == QLatin1String("*.BMP");
+    (images ? mEtatEditeur.dossierImages : mEtatEditeur.dossierSons) = dossierCible;
+    ApportFichiers apport(mContexte, this);
+    const QString nom = apport.apporte(source, images ? GenreMedia::Image : GenreMedia::Son, usage);
+    mEtatEditeur.dossierImages = avant.images;
+    mEtatEditeur.dossierSons = avant.sons;
+    return nom;
 }
 
 // ---- Copying the shown question ----

@@ -3,6 +3,7 @@
 #include "controlecodage.h"
 #include "etatediteur.h"
 #include "questionnaireouvert.h"
+#include "ui/conversionimage.h"
 
 #include <QMainWindow>
 
@@ -132,7 +133,16 @@ private:
     void ecoute(QString FicheQuestion::*champ);
     void voitImage(QString FicheQuestion::*champ);
     void editeTexte(QString FicheQuestion::*champ);
-    void copieMedia(const QString &filtre, const QString &dossierCible);
+    // Copy mode of the picker, then the chosen file brought into the theme;
+    // the stored name, empty when nothing was stored.
+    QString copieMedia(const QString &filtre, const QString &dossierCible,
+                       UsageImage usage = UsageImage::Theme);
+    // The media field a widget of the question panel stands for (its button,
+    // its label, the picture), or none; and whether it is a picture field.
+    QString FicheQuestion::*champDe(QObject *objet, bool *image) const;
+    static UsageImage usagePour(QString FicheQuestion::*champ);
+    bool recoitDepot(QObject *objet, QEvent *evenement);
+    void colleImage();
     void copierVersAutreFichier();
     void avertit(const QString &texte);
     QString demandeChemin(bool pourEcrire);
@@ -172,6 +182,8 @@ private:
     QPushButton *mEcouterAide = nullptr;
     QPushButton *mVoirImageExplication = nullptr;
     QPushButton *mEcouterExplication = nullptr;
+    // The widgets of each media field that take a dropped file.
+    QList<QPair<QWidget *, QString FicheQuestion::*>> mCibles;
     QPushButton *mDeplacer = nullptr;
     QPushButton *mSupprimer = nullptr;
     QPushButton *mDebut = nullptr;

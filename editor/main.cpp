@@ -7,14 +7,21 @@
 #include "core/lignecommande.h"
 #include "core/services.h"
 #include "ui/application.h"
+#include "ui/conversionson.h"
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Before anything starts GStreamer: the sounds brought in are decoded here.
+    kav::prepare_decodage_sons();
+
     // The command line is read before any window: the commands, --help,
     // --version and a bad command line run with no display at all.
     const QStringList arguments = kav::arguments_programme(argc, argv);
@@ -26,7 +33,13 @@ int main(int argc, char *argv[])
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
         if (!ligne.commande().isEmpty() && kav::theme_a_importer_en_fenetre(ligne).isEmpty()) {
-            QCoreApplication application(argc, argv);
+            std::unique_ptr<QCoreApplication> application;
+            if (kav::commande_dessine(ligne)) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                application = std::make_unique<QGuiApplication>(argc, argv);
+            } else {
+                application = std::make_unique<QCoreApplication>(argc, argv);
+            }
             return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs);
         }
     }

@@ -1,6 +1,9 @@
 #include "ouvrir.h"
 
+#include "apportfichiers.h"
 #include "core/dossiers.h"
+#include "fenetreenregistrement.h"
+#include "sourceson.h"
 #include "core/fichiers.h"
 #include "core/horscodage.h"
 #include "core/messages.h"
@@ -12,6 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -128,6 +134,25 @@ void Ouvrir::construit()
     mEcouter = bouton("btn_écouter", QStringLiteral("&Ecouter"), 5220, 1335);
     mEcouter->hide();
 
+    mRaison = new QLabel(this);
+    mRaison->setObjectName(QStringLiteral("Etiq_raison"));
+    mRaison->setGeometry(px(240), px(3570), px(4095), px(300));
+    mRaison->setFont(look::sansSerif(false));
+    mRaison->setWordWrap(true);
+    mRaison->hide();
+
+    mVide = new QLabel(this);
+    mVide->setObjectName(QStringLiteral("Etiq_vide"));
+    mVide->setGeometry(px(4440), px(660), px(2955), px(2160));
+    mVide->setFont(look::sansSerif(false));
+    mVide->setWordWrap(true);
+    mVide->setAlignment(Qt::AlignCenter);
+    mVide->hide();
+    mApporter = bouton("btn_apporter", QStringLiteral("Apporter un &fichier..."), 5220, 2055);
+    mApporter->hide();
+    mEnregistrer = bouton("btn_enregistrer", QStringLiteral("Enregistrer..."), 6600, 1335);
+    mEnregistrer->hide();
+
     connect(mLecteurs, &QComboBox::activated, this, &Ouvrir::lecteurChoisi);
     // A folder list changes folder on a double click, as the classic one did.
     connect(mRepertoires, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
@@ -143,6 +168,8 @@ void Ouvrir::construit()
     connect(mAnnuler, &QPushButton::clicked, this, &QDialog::close);
     connect(mImage, &QPushButton::clicked, this, &Ouvrir::apercu);
     connect(mEcouter, &QPushButton::clicked, this, &Ouvrir::ecoute);
+    connect(mApporter, &QPushButton::clicked, this, &Ouvrir::demandeApport);
+    connect(mEnregistrer, &QPushButton::clicked, this, &Ouvrir::enregistreSon);
 }
 
 void Ouvrir::charge()
@@ -164,14 +191,28 @@ void Ouvrir::charge()
             replieSurProgramme();
         break;
     case Mode::Copie: {
-        const QString travail = mEtat.dossierTravail.isEmpty() ? QDir::currentPath()
-                                                               : mEtat.dossierTravail;
-        if (!essaieDossier(travail))
+        // The folder the picker was left in during this run, unless it lies
+        // in the themes (the theme's own folder, from media mode, has
+        // nothing to bring in); else the folder last brought from, kept
+        // between runs, or the teacher's pictures or music.
+        const QString themes = dossiers().themes;
+        const QString travail = QDir::fromNativeSeparators(mEtat.dossierTravail);
+        const bool dansLesThemes = !themes.isEmpty()
+                                   && avec_separateur(travail).startsWith(
+                                       QDir::fromNativeSeparators(resoudre_chemin(themes)));
+        const QString depart = !travail.isEmpty() && !dansLesThemes
+                                   ? travail
+                                   : ApportFichiers::dossierDepart(
+                                         mEtat.filtreMedia == QLatin1String("*.BMP")
+                                             ? ApportFichiers::Usage::Images
+                                             : ApportFichiers::Usage::Sons);
+        if (!essaieDossier(depart))
             replieSurProgramme();
         break;
     }
     }
-    setFixedSize(px(largeur), px(kHauteur));
+    setAcceptDrops(mMode != Mode::Circuit);
+    setFixedSize(px(largeur), px(mMode == Mode::Copie ? kHauteurCopie : kHauteur));
     look::centre(this);
 }
 
@@ -266,12 +307,111 @@ void Ouvrir::remplitRepertoires()
 void Ouvrir::remplitFichiers()
 {
     mFichiers->clear();
+    if (mMode == Mode::Copie) {
+        // Every file: those that can be brought in as the wanted kind, and
+        // the others greyed with their reason.
+        QStringList tous = QDir(mDossier).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        trie_francais(tous);
+        const GenreMedia voulu = mEtat.filtreMedia == QLatin1String("*.BMP") ? GenreMedia::Image
+                                                                             : GenreMedia::Son;
+        for (const QString &nom : tous) {
+            auto *item = new QListWidgetItem(nom, mFichiers);
+            const QString raison = raison_avant_apport(QDir(mDossier).filePath(nom), voulu);
+            if (!raison.isEmpty()) {
+                item->setForeground(QColor(128, 128, 128));
+                item->setData(Qt::UserRole, raison);
+                item->setToolTip(raison);
+            }
+        }
+        fichierClique();
+        return;
+    }
     QStringList noms = QDir(mDossier).entryList(
         QStringList{mEtat.filtreMedia.isEmpty() ? QStringLiteral("*") : mEtat.filtreMedia},
         QDir::Files, QDir::Name | QDir::IgnoreCase);
     trie_francais(noms);
     mFichiers->addItems(noms);
     fichierClique();
+    if (mMode == Mode::Media)
+        montreDossierVide();
+}
+
+void Ouvrir::montreDossierVide()
+{
+    const bool vide = mFichiers->count() == 0;
+    const bool images = mEtat.filtreMedia == QLatin1String("*.BMP");
+    mVide->setText(images
+                       ? QStringLiteral("Le thème n'a encore aucune image. Pour en apporter une (photo "
+                                        "JPEG, PNG, GIF, WebP, SVG...), cliquez sur « Apporter un "
+                                        "fichier... », ou faites glisser le fichier sur cette fenêtre.")
+                       : QStringLiteral("Le thème n'a encore aucun son. Pour en apporter un (MP3, OGG, "
+                                        "FLAC, M4A, WAV...), cliquez sur « Apporter un fichier... », ou "
+                                        "faites glisser le fichier sur cette fenêtre."));
+    mVide->setVisible(vide);
+    mApporter->setVisible(vide);
+}
+
+void Ouvrir::permetEnregistrement(const QString &nom)
+{
+    if (mMode != Mode::Media)
+        return;
+    mNomEnregistrement = nom;
+    mEnregistrer->show();
+    // The button says at once when there is nothing to record from.
+    const std::unique_ptr<SourceSon> source = mFabriqueSource ? mFabriqueSource()
+                                                              : std::make_unique<SourceMicro>();
+    mEnregistrer->setToolTip(source->indisponible());
+}
+
+void Ouvrir::enregistreSon()
+{
+    std::unique_ptr<SourceSon> source = mFabriqueSource ? mFabriqueSource()
+                                                        : std::make_unique<SourceMicro>();
+    const QString raison = source->indisponible();
+    if (!raison.isEmpty()) {
+        mContexte.services.messages->affiche(raison, Messages::Icone::Information, Messages::Boutons::Ok,
+                                             mEtat.titreEditeur);
+        return;
+    }
+    FenetreEnregistrement fenetre(mContexte, mNomEnregistrement, std::move(source), this);
+    if (fenetre.exec() != QDialog::Accepted)
+        return;
+    mEtat.valeurEchange = fenetre.nom();
+    accept();
+}
+
+void Ouvrir::demandeApport()
+{
+    mApportDemande = true;
+    accept();
+}
+
+void Ouvrir::dragEnterEvent(QDragEnterEvent *evenement)
+{
+    if (!ApportFichiers::fichiersLocaux(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void Ouvrir::dropEvent(QDropEvent *evenement)
+{
+    const QStringList chemins = ApportFichiers::fichiersLocaux(evenement->mimeData());
+    if (chemins.isEmpty())
+        return;
+    evenement->acceptProposedAction();
+    const GenreMedia voulu = mEtat.filtreMedia == QLatin1String("*.BMP") ? GenreMedia::Image
+                                                                         : GenreMedia::Son;
+    ApportFichiers apport(mContexte, this);
+    QString dernier;
+    for (const QString &c : chemins) {
+        const QString nom = apport.apporte(c, voulu);
+        if (!nom.isEmpty())
+            dernier = nom;
+    }
+    // In media mode the theme's folder is listed: the new file is selected.
+    remplitFichiers();
+    const QList<QListWidgetItem *> trouves = mFichiers->findItems(dernier, Qt::MatchFixedString);
+    if (!dernier.isEmpty() && !trouves.isEmpty())
+        mFichiers->setCurrentItem(trouves.first());
 }
 
 void Ouvrir::cachePasDeFichier()
@@ -300,7 +440,11 @@ void Ouvrir::fichierClique()
 {
     mImage->hide();
     mEcouter->hide();
-    if (mFichiers->selectedItems().isEmpty())
+    const QList<QListWidgetItem *> choix = mFichiers->selectedItems();
+    const QString raison = choix.isEmpty() ? QString() : choix.first()->data(Qt::UserRole).toString();
+    mRaison->setText(raison.isEmpty() ? QString() : choix.first()->text() + QStringLiteral(" : ") + raison);
+    mRaison->setVisible(mMode == Mode::Copie && !raison.isEmpty());
+    if (choix.isEmpty())
         return;
     if (mEtat.filtreMedia.contains(QLatin1String(".BMP")))
         mImage->show();
@@ -312,7 +456,8 @@ void Ouvrir::fichierClique()
 void Ouvrir::valide()
 {
     const QList<QListWidgetItem *> choix = mFichiers->selectedItems();
-    if (choix.isEmpty()) {
+    // A greyed file of copy mode cannot be chosen; its reason shows.
+    if (choix.isEmpty() || !choix.first()->data(Qt::UserRole).toString().isEmpty()) {
         mContexte.services.messages->bip();
         return;
     }
@@ -336,6 +481,11 @@ void Ouvrir::valide()
             return;
         }
     }
+    if (mMode == Mode::Copie)
+        ApportFichiers::retientDossier(mEtat.filtreMedia == QLatin1String("*.BMP")
+                                           ? ApportFichiers::Usage::Images
+                                           : ApportFichiers::Usage::Sons,
+                                       mDossier);
     mEtat.valeurEchange = nom;
     accept();
 }

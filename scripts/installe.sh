@@ -3,10 +3,11 @@
 # Only what is missing is installed; apt-get runs through sudo when not root.
 set -e
 PAQUETS="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
+qt6-image-formats-plugins libqt6svg6 \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools sox \
 fonts-liberation fonts-dejavu-core fonts-dejavu-extra espeak-ng libbenchmark-dev libx11-dev \
-xvfb xauth xdotool imagemagick x11-apps poppler-utils \
+xvfb xauth xdotool imagemagick x11-apps poppler-utils pulseaudio pulseaudio-utils \
 clang libclang-rt-14-dev libarchive-dev python3"
 MANQUANTS=""
 for p in $PAQUETS; do

@@ -10,9 +10,14 @@
 #include "core/fichiers.h"
 #include "core/theme.h"
 #include "fakes.h"
+#include "medias.h"
 #include "outils.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +164,7 @@ private Q_SLOTS:
         mFakes.messages.reponses.clear();
         mFakes.messages.saisies.clear();
         mFakes.messages.invites.clear();
+        mFakes.messages.defauts.clear();
         mFakes.messages.bips = 0;
         mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
         mFakes.lecteur.appels.clear();
@@ -1020,8 +1026,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("existe");
         QTest::addColumn<int>("reponse");
         QTest::addColumn<QByteArray>("apres");
-        QTest::newRow("nouveau") << false << int(Messages::Reponse::Oui) << QByteArray("nouveau");
-        QTest::newRow("remplacer oui") << true << int(Messages::Reponse::Oui) << QByteArray("nouveau");
+        // A BMP the game reads and that fits is kept byte for byte.
+        QTest::newRow("nouveau") << false << int(Messages::Reponse::Oui) << bmp_valide();
+        QTest::newRow("remplacer oui") << true << int(Messages::Reponse::Oui) << bmp_valide();
         QTest::newRow("remplacer non") << true << int(Messages::Reponse::Non) << QByteArray("ancien");
     }
 
@@ -1031,7 +1038,7 @@ private Q_SLOTS:
         QFETCH(int, reponse);
         QFETCH(QByteArray, apres);
         const QString source = mRacine.path() + QStringLiteral("/cle_usb");
-        QVERIFY(ecrit(source + QStringLiteral("/CHAT.BMP"), "nouveau"));
+        QVERIFY(ecrit(source + QStringLiteral("/CHAT.BMP"), bmp_valide()));
         if (existe)
             QVERIFY(ecrit(mAnim + QStringLiteral("/IMAGES/chat.bmp"), "ancien"));
         ecritSerie(mSerie1, {"Q1"_s});
@@ -1053,7 +1060,7 @@ private Q_SLOTS:
             QCOMPARE(mFakes.messages.appels.size(), 1);
             const auto &q = mFakes.messages.appels.first();
             QVERIFY2(q.texte.startsWith(QStringLiteral("Remplacer\r\nCHAT.BMP  6 octets du ")), qPrintable(q.texte));
-            QVERIFY(q.texte.contains(QStringLiteral("\r\n par \r\nCHAT.BMP  7 octets du ")));
+            QVERIFY(q.texte.contains(QStringLiteral("\r\n par \r\nCHAT.BMP  %1 octets du ").arg(bmp_valide().size())));
             QCOMPARE(q.titre, QStringLiteral("KAVRILO - Editeur de questions : Confirmer le remplacement"));
             QCOMPARE(q.boutons, Messages::Boutons::OuiNon);
             QCOMPARE(q.icone, Messages::Icone::Question);
@@ -1067,6 +1074,94 @@ private Q_SLOTS:
         a(QStringLiteral("M_CopierImage"))->trigger();
         QVERIFY(mFakes.messages.appels.isEmpty());
         QCOMPARE(lit(cible), apres);
+    }
+
+    // A file dragged from the file manager (text/uri-list) onto a field is
+    // brought in, converted, and attached to that field; onto the panel
+    // elsewhere it is only brought in.
+    void deposerUnFichier_data()
+    {
+        QTest::addColumn<QString>("cible");
+        QTest::addColumn<QString>("attache");
+        QTest::newRow("picture field label") << "Etiqu_image"_s << "photo du chat.BMP"_s;
+        QTest::newRow("picture button") << "btn_image"_s << "photo du chat.BMP"_s;
+        QTest::newRow("help picture") << "btn_imageAide"_s << "photo du chat.BMP"_s;
+        QTest::newRow("question panel") << "support_questions"_s << QString();
+        QTest::newRow("sound field refuses a picture") << "Etiqu_son"_s << QString();
+    }
+
+    void deposerUnFichier()
+    {
+        QFETCH(QString, cible);
+        QFETCH(QString, attache);
+        const QString source = mRacine.path() + QStringLiteral("/bureau/photo du chat.png");
+        QDir().mkpath(QFileInfo(source).path());
+        QImage png(2000, 1000, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        QVERIFY(png.save(source, "PNG"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        mFakes.messages.appels.clear();
+
+        QWidget *zone = mEditeur->findChild<QWidget *>(cible);
+        QVERIFY(zone);
+        QMimeData donnees;
+        donnees.setUrls({QUrl::fromLocalFile(source)});
+        const QPoint ici(2, 2);
+        QDragEnterEvent entree(ici, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &entree);
+        QVERIFY(entree.isAccepted());
+        QDropEvent depot(QPointF(ici), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &depot);
+        QVERIFY(depot.isAccepted());
+
+        const bool refuse = cible == "Etiqu_son"_s;
+        const QString stocke = mAnim + "/IMAGES/photo du chat.BMP"_s;
+        QCOMPARE(QFileInfo::exists(stocke), !refuse);
+        QCOMPARE(mFakes.messages.appels.size(), refuse ? 1 : 0);
+        const FicheQuestion &f = mEditeur->questionnaire().fiche(1);
+        QCOMPARE(f.image, cible == "Etiqu_image"_s || cible == "btn_image"_s ? attache : QString());
+        QCOMPARE(f.imageAide, cible == "btn_imageAide"_s ? attache : QString());
+        QVERIFY(f.son.isEmpty());
+        if (!refuse) {
+            // Fitted to the frame it will be shown in, or the largest one.
+            const QImage lue(stocke);
+            QCOMPARE(lue.size(), cible == "Etiqu_image"_s || cible == "btn_image"_s ? QSize(975, 487)
+                                                                                   : QSize(1600, 800));
+            // Transparent: the question window's teal, the help viewer's black.
+            if (cible == "btn_imageAide"_s)
+                QCOMPARE(QColor(lue.pixel(5, 5)), QColor(0, 0, 0));
+            if (cible == "btn_image"_s)
+                QCOMPARE(QColor(lue.pixel(5, 5)), QColor(0, 128, 128));
+        }
+        if (!attache.isEmpty() && cible != "btn_imageAide"_s)
+            QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), attache);
+    }
+
+    // Ctrl+V with a picture on the clipboard: the name asked, proposed from
+    // the question's words; stored and attached to the question's picture.
+    void collerUneImage()
+    {
+        ecritSerie(mSerie1, {"Quel animal fait « meuh » ?"_s});
+        ouvre(mAnim, mSerie1);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QGuiApplication::clipboard()->setImage(image);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        mFakes.messages.saisies.clear();
+        mFakes.messages.defauts.clear();
+        mFakes.messages.appels.clear();
+        mFakes.messages.saisies.enqueue("vache"_s);
+        QWidget *question = w(QStringLiteral("saisie_question"));
+        question->setFocus();
+        QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(mFakes.messages.defauts, QStringList{"Quel animal fait meuh"_s});
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, "vache.BMP"_s);
+        QCOMPARE(QImage(mAnim + "/IMAGES/vache.BMP"_s).size(), QSize(40, 30));
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), "vache.BMP"_s);
+        // The question's text is left as it was.
+        QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), "Quel animal fait « meuh » ?"_s);
     }
 
     void copieDeQuestionVersUnAutreTheme()

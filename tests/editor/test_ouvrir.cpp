@@ -41,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(ecrit(theme() + QStringLiteral("IMAGES/abimee.bmp"), "pas une image"));
         QVERIFY(ecrit(theme() + QStringLiteral("SON/BIP.WAV"), "RIFF"));
         QVERIFY(ecrit(mRacine.path() + QStringLiteral("/circuits/C001.TXT"), "07\r\n"));
-        QVERIFY(ecrit(mRacine.path() + QStringLiteral("/ailleurs/LOIN.BMP"), "x"));
+        QVERIFY(image.save(mRacine.path() + QStringLiteral("/ailleurs/LOIN.BMP"), "BMP"));
         dossiers().programme = mRacine.path() + QStringLiteral("/");
         dossiers().circuits = mRacine.path() + QStringLiteral("/circuits/");
         mContexte.services = mFakes.services();
@@ -246,6 +246,75 @@ private Q_SLOTS:
         QCOMPARE(mEtat.dossierTravail, ouvrir.dossierCourant());
         QCOMPARE(ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->count(), 0);
         QVERIFY(ouvrir.findChild<QComboBox *>(QStringLiteral("liste_lecteurs"))->findText(QStringLiteral("/")) >= 0);
+    }
+
+    // Copy mode lists every file: what can be brought in as the wanted kind
+    // stands out, the rest is greyed with its reason shown on selection and
+    // cannot be chosen.
+    void copieListeTout()
+    {
+        const QString apport = mRacine.path() + QStringLiteral("/apport");
+        QImage photo(30, 20, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QVERIFY(QDir().mkpath(apport));
+        QVERIFY(photo.save(apport + QStringLiteral("/vache.jpg"), "JPEG"));
+        QVERIFY(ecrit(apport + QStringLiteral("/meuh.mp3"), QByteArray("ID3\x03") + QByteArray(200, 'a')));
+        QVERIFY(ecrit(apport + QStringLiteral("/notes.txt"), "des notes"));
+        for (const QString &filtre : {QStringLiteral("*.BMP"), QStringLiteral("*.WAV")}) {
+            mEtat.valeurEchange = QStringLiteral("@COPIE@");
+            mEtat.filtreMedia = filtre;
+            mEtat.dossierTravail = apport;
+            mFakes.messages.bips = 0;
+            Ouvrir ouvrir(mContexte);
+            ouvrir.cachePasDeFichier();
+            ouvrir.show();
+            auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+            auto *raison = ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_raison"));
+            QStringList vus;
+            for (int i = 0; i < fichiers->count(); ++i)
+                vus << fichiers->item(i)->text() + QLatin1Char('=') + fichiers->item(i)->data(Qt::UserRole).toString();
+            const bool images = filtre == QLatin1String("*.BMP");
+            QCOMPARE(vus, (QStringList{
+                              images ? "meuh.mp3=c'est un son : « Copier un fichier son... »"_s : "meuh.mp3="_s,
+                              "notes.txt=format non reconnu"_s,
+                              images ? "vache.jpg="_s : "vache.jpg=c'est une image : « Copier un fichier image... »"_s}));
+            fichiers->setCurrentRow(1);
+            QVERIFY(raison->isVisible());
+            QCOMPARE(raison->text(), "notes.txt : format non reconnu"_s);
+            ouvrir.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+            QCOMPARE(mFakes.messages.bips, 1);
+            QCOMPARE(mEtat.valeurEchange, "@COPIE@"_s);
+            fichiers->setCurrentRow(images ? 2 : 0);
+            QVERIFY(!raison->isVisible());
+            ouvrir.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+            QCOMPARE(mEtat.valeurEchange, images ? "vache.jpg"_s : "meuh.mp3"_s);
+        }
+    }
+
+    // An empty theme folder says how to bring a file in, with a button that
+    // hands over to copy mode.
+    void dossierVide()
+    {
+        mEtat.valeurEchange = QStringLiteral("ANCIEN.BMP");
+        mEtat.filtreMedia = QStringLiteral("*.BMP");
+        mEtat.dossierImages = mRacine.path() + QStringLiteral("/themes/VIDE/IMAGES/");
+        Ouvrir ouvrir(mContexte);
+        ouvrir.show();
+        auto *vide = ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_vide"));
+        auto *apporter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_apporter"));
+        QVERIFY(vide->isVisible());
+        QVERIFY(vide->text().contains("« Apporter un fichier... »"_s));
+        QVERIFY(apporter->isVisible());
+        apporter->click();
+        QVERIFY(ouvrir.apportDemande());
+        QVERIFY(!ouvrir.isVisible());
+        QCOMPARE(mEtat.valeurEchange, "ANCIEN.BMP"_s);
+        // A theme with pictures shows neither.
+        mEtat.dossierImages = theme() + QStringLiteral("IMAGES/");
+        Ouvrir plein(mContexte);
+        plein.show();
+        QVERIFY(!plein.findChild<QLabel *>(QStringLiteral("Etiq_vide"))->isVisible());
+        QVERIFY(!plein.findChild<QPushButton *>(QStringLiteral("btn_apporter"))->isVisible());
     }
 
     // Enter in the folder list only changes folder; Enter in the file list

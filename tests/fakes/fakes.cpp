@@ -18,9 +18,10 @@ Messages::Reponse FakeMessages::affiche(const QString &texte, Icone icone, Bouto
     return reponseParDefaut;
 }
 
-QString FakeMessages::saisie(const QString &invite, const QString &, const QString &)
+QString FakeMessages::saisie(const QString &invite, const QString &, const QString &defaut)
 {
     invites.append(invite);
+    defauts.append(defaut);
     return saisies.isEmpty() ? QString() : saisies.dequeue();
 }
 

@@ -45,6 +45,7 @@ public:
 
     QList<Appel> appels;
     QStringList invites;
+    QStringList defauts; // the text each input box was opened with
     int bips = 0;
 
     QStringList textes() const;
