@@ -154,6 +154,7 @@ public:
             brut = archive_entry_pathname_utf8(entree);
         e.nom = decodeNom(brut);
         switch (archive_entry_filetype(entree)) {
+        case 0: // no kind stored: an ordinary file, or a folder by its '/'
         case AE_IFREG:
             e.type = TypeEntree::Fichier;
             break;
@@ -196,7 +197,8 @@ public:
             const int r = archive_read_data_block(mArchive, &bloc, &taille, &position);
             if (r == ARCHIVE_EOF)
                 break;
-            if (r < ARCHIVE_WARN) {
+            // A warning here is a check sum that does not hold.
+            if (r < ARCHIVE_OK) {
                 *erreur = raisonEndommagee(detail());
                 return false;
             }
