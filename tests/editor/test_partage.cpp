@@ -112,6 +112,15 @@ QStringList entreesDe(const QString &dossier)
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// With KAV_SEMENCES set to a folder, the archives made here are also written
+// there, as seeds of the archive fuzz target (fuzz/corpus/archive).
+void semence(const QString &nom, const QByteArray &zip)
+{
+    const QString dossier = qEnvironmentVariable("KAV_SEMENCES");
+    if (!dossier.isEmpty() && zip.size() < 64 * 1024)
+        ecrit(dossier + QLatin1Char('/') + nom, zip);
+}
+
 int lance(const QStringList &arguments, QString *sortie = nullptr)
 {
     QProcess p;
@@ -294,6 +303,10 @@ private Q_SLOTS:
         QDir().mkpath(themes);
         const QString fichier = dossier.path() + "/a.kavrilo"_s;
         QVERIFY(ecrit(fichier, zip));
+        semence(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+                    + ".zip"_s,
+                zip);
+        semence("theme.zip"_s, fabriqueZip(themeT()));
         const BilanImport bilan = importe_theme(fichier, themes, QString(), SiThemeExiste::NouveauNom);
         QVERIFY(!bilan.fait);
         QVERIFY2(bilan.erreur.contains(raison), qPrintable(bilan.erreur));
@@ -429,6 +442,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         // Stored in the DOS code page, not marked UTF-8.
         const QByteArray octets = lit(fichier);
+        semence("windows.zip"_s, octets);
         QVERIFY(octets.contains("G\x82ographie/IMAGES/\x82l\x8Ave \x85 No\x89l.BMP"));
         QVERIFY(!octets.contains("Géographie"_s.toUtf8()));
 
