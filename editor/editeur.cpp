@@ -23,11 +23,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -80,8 +85,10 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     : QMainWindow(parent)
     , mContexte(contexte)
     , mEtatEditeur(*contexte.etat)
+    , mPartage(contexte, this)
 {
     setObjectName(QStringLiteral("editeur"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
     // Start-up: the caption is the title of every message box of the editor.
     mEtatEditeur.titreEditeur = windowTitle();
@@ -119,6 +126,11 @@ void Editeur::construitMenus()
     connect(mImporter, &QAction::triggered, this, &Editeur::importer);
     mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
     connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
+    separateur(fichier, "Mt6");
+    mImporterTheme = action(fichier, "M_ImporterTheme", QStringLiteral("Importer un thème..."));
+    connect(mImporterTheme, &QAction::triggered, this, &Editeur::importerTheme);
+    mExporterTheme = action(fichier, "M_ExporterTheme", QStringLiteral("Exporter le thème..."));
+    connect(mExporterTheme, &QAction::triggered, this, &Editeur::exporterTheme);
     separateur(fichier, "Mt2");
     connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
@@ -294,6 +306,21 @@ void Editeur::installeFiltreTouches(QWidget *racine)
 
 bool Editeur::eventFilter(QObject *objet, QEvent *evenement)
 {
+    // A theme archive dragged over a text box is the window's, not text to
+    // insert.
+    if (evenement->type() == QEvent::DragEnter || evenement->type() == QEvent::DragMove) {
+        auto *glisse = static_cast<QDragMoveEvent *>(evenement);
+        if (!archivesGlissees(glisse->mimeData()).isEmpty()) {
+            glisse->acceptProposedAction();
+            return true;
+        }
+    } else if (evenement->type() == QEvent::Drop) {
+        auto *depose = static_cast<QDropEvent *>(evenement);
+        if (!archivesGlissees(depose->mimeData()).isEmpty()) {
+            dropEvent(depose);
+            return true;
+        }
+    }
     if (evenement->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(evenement);
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
@@ -317,6 +344,8 @@ void Editeur::changeEtat(Etat etat)
     // Importing writes into the theme; exporting only reads it.
     mImporter->setEnabled(ouvert && !mLectureSeule);
     mExporter->setEnabled(ouvert);
+    mExporterTheme->setEnabled(ouvert);
+    mImporterTheme->setEnabled(!mLectureSeule);
     for (QAction *a : mOutilsTheme)
         a->setEnabled(ouvert && !mLectureSeule);
     // Checking a theme only reads it.
@@ -691,6 +720,65 @@ QString Editeur::dossierThemeOuvert() const
     // The questionnaire lies in the theme's "QUESTION" folder.
     const QString questions = QFileInfo(resoudre_chemin(mCheminQuestionnaire)).absolutePath();
     return avec_separateur(QFileInfo(questions).absolutePath());
+}
+
+void Editeur::exporterTheme()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    mPartage.exporte(dossierThemeOuvert());
+}
+
+void Editeur::importerTheme()
+{
+    importerThemeDe(QString());
+}
+
+void Editeur::importerThemeDe(const QString &fichier)
+{
+    if (mLectureSeule) {
+        avertit(QStringLiteral("Le dossier des thèmes ne peut pas être modifié : aucun thème ne peut y être importé."));
+        return;
+    }
+    mPartage.importe(fichier);
+}
+
+QStringList Editeur::archivesGlissees(const QMimeData *donnees)
+{
+    QStringList fichiers;
+    if (donnees == nullptr || !donnees->hasUrls())
+        return fichiers;
+    for (const QUrl &url : donnees->urls()) {
+        if (url.isLocalFile() && PartageTheme::est_archive_theme(url.toLocalFile()))
+            fichiers.append(url.toLocalFile());
+    }
+    return fichiers;
+}
+
+void Editeur::dragEnterEvent(QDragEnterEvent *evenement)
+{
+    if (!mLectureSeule && !archivesGlissees(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void Editeur::dragMoveEvent(QDragMoveEvent *evenement)
+{
+    if (!mLectureSeule && !archivesGlissees(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void Editeur::dropEvent(QDropEvent *evenement)
+{
+    const QStringList fichiers = archivesGlissees(evenement->mimeData());
+    if (fichiers.isEmpty())
+        return;
+    evenement->acceptProposedAction();
+    // The drop ends before the questions and reports: the program that
+    // dragged the file is not kept waiting.
+    QTimer::singleShot(0, this, [this, fichiers] {
+        for (const QString &f : fichiers)
+            importerThemeDe(f);
+    });
 }
 
 void Editeur::verifierTheme()

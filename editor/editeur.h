@@ -1,6 +1,7 @@
 #pragma once
 
 #include "etatediteur.h"
+#include "partagetheme.h"
 #include "questionnaireouvert.h"
 
 #include <QMainWindow>
@@ -9,6 +10,10 @@
 #include <functional>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -82,6 +87,11 @@ public Q_SLOTS:
     void verifierTheme();
     // The folder of the open questionnaire's theme (ending with '/').
     QString dossierThemeOuvert() const;
+    // "Exporter le thème..." (the open questionnaire's theme) and "Importer
+    // un thème...", the latter also for a file given or dropped.
+    void exporterTheme();
+    void importerTheme();
+    void importerThemeDe(const QString &fichier);
 
 public:
     // The program folder cannot be written: says so, and leaves only the
@@ -89,9 +99,14 @@ public:
     // writing there.
     void passeEnLectureSeule(const QString &dossier);
     bool lectureSeule() const { return mLectureSeule; }
+    PartageTheme &partage() { return mPartage; }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    // A theme archive dropped anywhere on the window is imported.
+    void dragEnterEvent(QDragEnterEvent *evenement) override;
+    void dragMoveEvent(QDragMoveEvent *evenement) override;
+    void dropEvent(QDropEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
@@ -116,6 +131,8 @@ private:
     void copierVersAutreFichier();
     void avertit(const QString &texte);
     QString demandeChemin(bool pourEcrire);
+    // The theme archives among what a drag carries: local files only.
+    static QStringList archivesGlissees(const QMimeData *donnees);
 
     ContexteEditeur &mContexte;
     EtatEditeur &mEtatEditeur;
@@ -134,6 +151,9 @@ private:
     bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
+    QAction *mExporterTheme = nullptr;
+    QAction *mImporterTheme = nullptr;
+    PartageTheme mPartage;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;

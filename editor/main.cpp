@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -66,5 +67,9 @@ int main(int argc, char *argv[])
     editeur.show();
     if (!dossier.modifiable)
         editeur.passeEnLectureSeule(dossier.dossier);
+    // A theme file opened from the desktop: its import, in the window.
+    const QString aImporter = kav::theme_a_importer_en_fenetre(QCoreApplication::arguments().mid(1));
+    if (!aImporter.isEmpty())
+        QTimer::singleShot(0, &editeur, [&editeur, aImporter] { editeur.importerThemeDe(aImporter); });
     return application.exec();
 }

@@ -4,7 +4,10 @@
 // file modes, and an import into a theme that exists.
 #include "outils.h"
 
+#include "editeur.h"
 #include "exporttheme.h"
+#include "fakes.h"
+#include "partagetheme.h"
 
 #include "core/archivetheme.h"
 #include "core/controlearchive.h"
@@ -15,6 +18,8 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QAction>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -529,6 +534,113 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
                  1);
         QCOMPARE(lance({"--exporter-theme"_s, dossier.path()}, &sortie), 2);
         QCOMPARE(lance({"--importer-theme"_s}, &sortie), 2);
+    }
+
+    // ---- In the editor ----
+
+    // A theme file dropped on the window is imported, and the new theme's
+    // check shown; a second drop of the same file, answered "Non", only adds
+    // what the theme lacks.
+    void depotSurLaFenetre()
+    {
+        QTemporaryDir dossier;
+        dossiers().programme = dossier.path() + "/"_s;
+        dossiers().themes = dossier.path() + "/themes/"_s;
+        FakeServices fakes;
+        EtatEditeur etat;
+        ContexteEditeur contexte{fakes.services(), &etat};
+        Editeur editeur(contexte);
+        QStringList rapports;
+        editeur.partage().setRapport([&](const QString &t) { rapports << t; });
+        QVERIFY(editeur.findChild<QAction *>("M_ImporterTheme"_s)->isEnabled());
+        QVERIFY(!editeur.findChild<QAction *>("M_ExporterTheme"_s)->isEnabled());
+
+        const QString fichier = dossier.path() + "/Chats.kavrilo"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(themeT())));
+        auto depose = [&](const QString &chemin) {
+            QMimeData donnees;
+            donnees.setUrls({QUrl::fromLocalFile(chemin)});
+            QWidget *cible = editeur.centralWidget();
+            QDragEnterEvent entree(QPoint(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(cible, &entree);
+            QVERIFY(entree.isAccepted());
+            QDropEvent depot(QPointF(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(cible, &depot);
+            QVERIFY(depot.isAccepted());
+            QTRY_COMPARE(rapports.size(), 1);
+        };
+        depose(fichier);
+        QCOMPARE(fakes.messages.appels.size(), 0);
+        QVERIFY2(rapports.first().startsWith("Thème « T » importé dans "_s), qPrintable(rapports.first()));
+        QVERIFY(rapports.first().contains("Vérification du thème :"_s));
+        QCOMPARE(lit(dossier.path() + "/themes/T/IMAGES/CHAT.BMP"_s), QByteArray(600, 'x'));
+
+        rapports.clear();
+        QVERIFY(QFile::remove(dossier.path() + "/themes/T/IMAGES/CHAT.BMP"_s));
+        QVERIFY(ecrit(dossier.path() + "/themes/T/DESCR.TXT"_s, "le mien"));
+        fakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        depose(fichier);
+        QCOMPARE(fakes.messages.appels.size(), 1);
+        QVERIFY2(fakes.messages.appels.first().texte.contains("Oui : importer celui-ci sous le nom « T_2 »."_s),
+                 qPrintable(fakes.messages.appels.first().texte));
+        QVERIFY2(rapports.first().startsWith("1 fichier(s) ajouté(s) au thème « T » ; 2 fichier(s)"_s),
+                 qPrintable(rapports.first()));
+        QCOMPARE(lit(dossier.path() + "/themes/T/DESCR.TXT"_s), QByteArray("le mien"));
+        QVERIFY(QFileInfo::exists(dossier.path() + "/themes/T/IMAGES/CHAT.BMP"_s));
+
+        // A refused archive: the reason, nothing written.
+        rapports.clear();
+        fakes.messages.appels.clear();
+        QVERIFY(ecrit(fichier, fabriqueZip(themeT() + QList<Element>{{"T/../../x"_s, "mal"}})));
+        editeur.importerThemeDe(fichier);
+        QCOMPARE(rapports.size(), 0);
+        QCOMPARE(fakes.messages.appels.size(), 1);
+        QVERIFY(fakes.messages.appels.first().texte.contains("remonte hors du thème"_s));
+        QCOMPARE(entreesDe(dossier.path() + "/themes"_s), QStringList{"T"_s});
+        // Any other file dropped is not taken.
+        QMimeData autre;
+        autre.setUrls({QUrl::fromLocalFile(dossier.path() + "/photo.bmp"_s)});
+        QDragEnterEvent entree(QPoint(10, 10), Qt::CopyAction, &autre, Qt::LeftButton, Qt::NoModifier);
+        entree.ignore();
+        QApplication::sendEvent(&editeur, &entree);
+        QVERIFY(!entree.isAccepted());
+    }
+
+    // The export from the window: the check's lines first, then the choice;
+    // "Non" writes every file, "Annuler" nothing.
+    void exportEnFenetre()
+    {
+        QTemporaryDir dossier;
+        const QString t = kav::essai::theme(dossier.path(), "T"_s, "Un thème"_s);
+        QVERIFY(ecrit(t + "/IMAGES/INUTILE.BMP"_s, "i"));
+        FakeServices fakes;
+        EtatEditeur etat;
+        ContexteEditeur contexte{fakes.services(), &etat};
+        PartageTheme partage(contexte, nullptr);
+        QStringList rapports;
+        QStringList demandes;
+        partage.setRapport([&](const QString &texte) { rapports << texte; });
+        const QString fichier = dossier.path() + "/sortie"_s;
+        partage.setChoixFichier([&](bool pourEcrire, const QString &propose) {
+            demandes << (pourEcrire ? "écrire "_s : "lire "_s) + propose;
+            return fichier;
+        });
+
+        fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        QVERIFY(!partage.exporte(t));
+        QCOMPARE(demandes, QStringList());
+        // No questionnaire 01: the check says the game hides the theme.
+        QCOMPARE(rapports.size(), 1);
+        QVERIFY2(rapports.first().contains("SERIE_01.TXT"_s), qPrintable(rapports.first()));
+
+        fakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        QVERIFY(partage.exporte(t));
+        QCOMPARE(demandes, QStringList{"écrire T.kavrilo"_s});
+        QCOMPARE(fakes.messages.appels.last().texte,
+                 "Thème « T » exporté vers : "_s + QDir::toNativeSeparators(fichier) + ".kavrilo (2 fichiers)."_s);
+        QString erreur;
+        const AnalyseArchive a = analyse_fichier_archive(fichier + ".kavrilo"_s, &erreur);
+        QVERIFY(a.controle.fichiers.contains("IMAGES/INUTILE.BMP"_s));
     }
 };
 
