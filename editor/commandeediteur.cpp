@@ -226,7 +226,10 @@ QString theme_a_importer_en_fenetre(const QStringList &arguments)
 {
     bool present = false;
     const QString fichier = valeurOption(arguments, kImporterTheme, &present);
-    return arguments.contains(kFenetre) ? fichier : QString();
+    // Started from the desktop's menu, with no file, the option comes alone.
+    if (!arguments.contains(kFenetre) || fichier.startsWith(QLatin1String("--")))
+        return QString();
+    return fichier;
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)

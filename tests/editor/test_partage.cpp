@@ -4,6 +4,7 @@
 // file modes, and an import into a theme that exists.
 #include "outils.h"
 
+#include "commandeediteur.h"
 #include "editeur.h"
 #include "exporttheme.h"
 #include "fakes.h"
@@ -534,6 +535,54 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
                  1);
         QCOMPARE(lance({"--exporter-theme"_s, dossier.path()}, &sortie), 2);
         QCOMPARE(lance({"--importer-theme"_s}, &sortie), 2);
+    }
+
+    // ---- The package's file type ----
+
+    // The type the package installs, as a desktop finds it through
+    // shared-mime-info: a ".kavrilo" file is a theme (not a mere ZIP), and
+    // the editor's desktop entry opens it.
+    void typeDuFichier()
+    {
+        QTemporaryDir xdg;
+        const QString paquet = qEnvironmentVariable("KAV_SOURCE_DIR") + "/paquet/"_s;
+        QDir().mkpath(xdg.path() + "/mime/packages"_s);
+        QDir().mkpath(xdg.path() + "/applications"_s);
+        QVERIFY(QFile::copy(paquet + "org.kavrilo.Kavrilo.theme.xml"_s,
+                            xdg.path() + "/mime/packages/org.kavrilo.Kavrilo.theme.xml"_s));
+        QVERIFY(QFile::copy(paquet + "org.kavrilo.Kavrilo.Editeur.desktop"_s,
+                            xdg.path() + "/applications/org.kavrilo.Kavrilo.Editeur.desktop"_s));
+        const QString fichier = xdg.path() + "/Partage.kavrilo"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(themeT())));
+        auto lance = [&](const QString &programme, const QStringList &arguments) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME"_s, xdg.path());
+            env.insert("XDG_DATA_DIRS"_s, "/usr/share"_s);
+            // The desktop's own look-up (gio) rather than xdg-mime's generic
+            // guess from the content.
+            env.insert("XDG_CURRENT_DESKTOP"_s, "GNOME"_s);
+            p.setProcessEnvironment(env);
+            p.start(programme, arguments);
+            if (!p.waitForFinished(60000) || p.exitCode() != 0)
+                return "échec : "_s + QString::fromUtf8(p.readAllStandardError());
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        lance("update-mime-database"_s, {xdg.path() + "/mime"_s});
+        lance("update-desktop-database"_s, {xdg.path() + "/applications"_s});
+        QCOMPARE(lance("xdg-mime"_s, {"query"_s, "filetype"_s, fichier}), "application/x-kavrilo-theme"_s);
+        QCOMPARE(lance("xdg-mime"_s, {"query"_s, "default"_s, "application/x-kavrilo-theme"_s}),
+                 "org.kavrilo.Kavrilo.Editeur.desktop"_s);
+        // The entry imports the file, with the window; alone, the option
+        // imports nothing.
+        const QByteArray entree = lit(xdg.path() + "/applications/org.kavrilo.Kavrilo.Editeur.desktop"_s);
+        QVERIFY(entree.contains("Exec=kavrilo-editeur --fenetre --importer-theme %f\n"));
+        QVERIFY(entree.contains("MimeType=application/x-kavrilo-theme;\n"));
+        QCOMPARE(theme_a_importer_en_fenetre({"--fenetre"_s, "--importer-theme"_s, fichier}), fichier);
+        QCOMPARE(theme_a_importer_en_fenetre({"--fenetre"_s, "--importer-theme"_s}), QString());
+        QCOMPARE(theme_a_importer_en_fenetre({"--importer-theme"_s, fichier}), QString());
+        QVERIFY(!est_commande_editeur({"--fenetre"_s, "--importer-theme"_s, fichier}));
+        QVERIFY(est_commande_editeur({"--importer-theme"_s, fichier}));
     }
 
     // ---- In the editor ----
