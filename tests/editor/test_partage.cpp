@@ -342,8 +342,11 @@ private Q_SLOTS:
         // Declared size as the archive gives it; what was unpacked before the
         // stop stays far below it.
         QCOMPARE(bombe.taille, qint64(1024) * 1024 * 1024);
-        qInfo("bomb made in %lld ms, refused in %lld ms", fabrique, chrono.elapsed());
-        QVERIFY(chrono.elapsed() < 2000);
+        // The reading stopped early: a few kilobytes of the packed megabyte.
+        QVERIFY2(bombe.tailleCompressee > 0 && bombe.tailleCompressee < zip.size() / 10,
+                 qPrintable(QString::number(bombe.tailleCompressee)));
+        qInfo("bomb made in %lld ms, refused in %lld ms after reading %lld packed bytes", fabrique,
+              chrono.elapsed(), bombe.tailleCompressee);
     }
 
     // ---- Round trip of the shipped themes through the commands ----
