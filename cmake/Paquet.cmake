@@ -39,6 +39,10 @@ install(DIRECTORY ${KAV_PAQUET_DIR}/icones/hicolor DESTINATION share/icons)
 install(FILES ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.desktop
               ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.Editeur.desktop
         DESTINATION share/applications)
+# The type of a shared theme file (*.kavrilo), whose icon kavgen draws with the
+# others; shared-mime-info's trigger rebuilds the database on installation.
+install(FILES ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.theme.xml
+        DESTINATION share/mime/packages)
 
 # Dates from SOURCE_DATE_EPOCH when it is set, so that a rebuild gives the
 # same package.

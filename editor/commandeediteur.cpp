@@ -74,8 +74,9 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("nom"), QStringLiteral("NOM"),
          QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
         {QStringLiteral("fenetre"), QString(),
-         QStringLiteral("fait l'import dans la fenêtre de l'éditeur (double clic sur le fichier)"),
-         {QStringLiteral("importer-theme")}},
+         QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
+                        "thème (double clic sur le fichier)"),
+         {}, true, QStringLiteral("[FICHIER.kavrilo]")},
     };
 }
 
@@ -367,11 +368,25 @@ int ajoute(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs
 
 } // namespace
 
+bool ouvre_la_fenetre(const LigneCommande &ligne)
+{
+    return ligne.commande().isEmpty() || ligne.commande() == QLatin1String("fenetre");
+}
+
+QString theme_a_importer_en_fenetre(const QStringList &arguments)
+{
+    LigneCommande ligne = ligne_commande_editeur(QStringLiteral("Editeur"));
+    QString ignore;
+    QTextStream muet(&ignore);
+    if (ligne.analyse(QStringList{QStringLiteral("Editeur")} + arguments, muet, muet))
+        return QString();
+    return theme_a_importer_en_fenetre(ligne);
+}
+
 QString theme_a_importer_en_fenetre(const LigneCommande &ligne)
 {
-    return ligne.commande() == QLatin1String("importer-theme") && ligne.present(QStringLiteral("fenetre"))
-               ? ligne.valeur(QStringLiteral("importer-theme"))
-               : QString();
+    // Started from the desktop's menu, with no file, the option comes alone.
+    return ligne.commande() == QLatin1String("fenetre") ? ligne.positionnels().value(0) : QString();
 }
 
 bool commande_dessine(const LigneCommande &ligne)

@@ -28,8 +28,10 @@ namespace kav {
 //     folder (or of the --dossier given), under NOM or the archive's name; a
 //     theme of that name already there is never touched: the archive's name
 //     then becomes the first free one of NOM_2, NOM_3... (a NOM given and
-//     taken is refused). Ends with the theme's check. With --fenetre, the
-//     import is the editor window's, as a double click on the file starts it.
+//     taken is refused). Ends with the theme's check.
+//   --fenetre [FICHIER.kavrilo]
+//     the editor's window, importing that archive in it, as a double click
+//     on the file starts it.
 //   --ajouter FICHIER... --theme DOSSIER_DU_THEME
 //     converts each picture or sound and stores it in the theme's IMAGES or
 //     SON folder, printing each stored name; a name already there, in any
@@ -46,9 +48,13 @@ LigneCommande ligne_commande_editeur(const QString &programme);
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs);
 
-// The archive to import in the editor's window ("--importer-theme FICHIER
-// --fenetre"), empty when the command line read asks for none.
+// Whether the command line read starts the window: no command, or
+// "--fenetre [FICHIER.kavrilo]", as the desktop starts the editor.
+bool ouvre_la_fenetre(const LigneCommande &ligne);
+// The archive to import in the editor's window ("--fenetre FICHIER"), empty
+// when the command line asks for none.
 QString theme_a_importer_en_fenetre(const LigneCommande &ligne);
+QString theme_a_importer_en_fenetre(const QStringList &arguments);
 
 // Whether the command draws pictures (an SVG's text needs fonts, so a GUI
 // application, which runs on the offscreen platform: still no window and no

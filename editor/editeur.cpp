@@ -34,11 +34,16 @@
 #include <QMimeData>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -103,8 +108,10 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     : QMainWindow(parent)
     , mContexte(contexte)
     , mEtatEditeur(*contexte.etat)
+    , mPartage(contexte, this)
 {
     setObjectName(QStringLiteral("editeur"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
     // Start-up: the caption is the title of every message box of the editor.
     mEtatEditeur.titreEditeur = windowTitle();
@@ -146,6 +153,11 @@ void Editeur::construitMenus()
     connect(mImporter, &QAction::triggered, this, &Editeur::importer);
     mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
     connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
+    separateur(fichier, "Mt6");
+    mImporterTheme = action(fichier, "M_ImporterTheme", QStringLiteral("Importer un thème..."));
+    connect(mImporterTheme, &QAction::triggered, this, &Editeur::importerTheme);
+    mExporterTheme = action(fichier, "M_ExporterTheme", QStringLiteral("Exporter le thème..."));
+    connect(mExporterTheme, &QAction::triggered, this, &Editeur::exporterTheme);
     separateur(fichier, "Mt2");
     connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
@@ -350,7 +362,7 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
 {
     const bool panneau = objet == mPanneau || champDe(objet, nullptr) != nullptr
                          || (objet->isWidgetType() && mPanneau->isAncestorOf(static_cast<QWidget *>(objet)));
-    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mLectureSeule)
+    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return false;
     if (evenement->type() == QEvent::DragEnter || evenement->type() == QEvent::DragMove) {
         auto *e = static_cast<QDragMoveEvent *>(evenement);
@@ -414,13 +426,28 @@ void Editeur::installeFiltreTouches(QWidget *racine)
 
 bool Editeur::eventFilter(QObject *objet, QEvent *evenement)
 {
+    // A theme archive dragged over a text box is the window's, not text to
+    // insert.
+    if (evenement->type() == QEvent::DragEnter || evenement->type() == QEvent::DragMove) {
+        auto *glisse = static_cast<QDragMoveEvent *>(evenement);
+        if (!archivesGlissees(glisse->mimeData()).isEmpty()) {
+            glisse->acceptProposedAction();
+            return true;
+        }
+    } else if (evenement->type() == QEvent::Drop) {
+        auto *depose = static_cast<QDropEvent *>(evenement);
+        if (!archivesGlissees(depose->mimeData()).isEmpty()) {
+            dropEvent(depose);
+            return true;
+        }
+    }
     if (recoitDepot(objet, evenement))
         return true;
     if (evenement->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(evenement);
         // Ctrl+V with a picture on the clipboard (a screenshot, "copy image"
         // in a browser): brought in and attached to the question's picture.
-        if (touche->matches(QKeySequence::Paste) && mEtat == Etat::QuestionnaireOuvert && !mLectureSeule
+        if (touche->matches(QKeySequence::Paste) && mEtat == Etat::QuestionnaireOuvert && !mEtatEditeur.lectureSeule
             && QGuiApplication::clipboard()->mimeData()
             && QGuiApplication::clipboard()->mimeData()->hasImage()) {
             colleImage();
@@ -447,6 +474,8 @@ void Editeur::changeEtat(Etat etat)
     // Importing writes into the theme; exporting only reads it.
     mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     mExporter->setEnabled(ouvert);
+    mExporterTheme->setEnabled(ouvert);
+    mImporterTheme->setEnabled(!mEtatEditeur.lectureSeule);
     for (QAction *a : mOutilsTheme)
         a->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Checking a theme only reads it.
@@ -943,6 +972,65 @@ QString Editeur::dossierThemeOuvert() const
     // The questionnaire lies in the theme's "QUESTION" folder.
     const QString questions = QFileInfo(resoudre_chemin(mCheminQuestionnaire)).absolutePath();
     return avec_separateur(QFileInfo(questions).absolutePath());
+}
+
+void Editeur::exporterTheme()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    mPartage.exporte(dossierThemeOuvert());
+}
+
+void Editeur::importerTheme()
+{
+    importerThemeDe(QString());
+}
+
+void Editeur::importerThemeDe(const QString &fichier)
+{
+    if (mEtatEditeur.lectureSeule) {
+        avertit(QStringLiteral("Le dossier des thèmes ne peut pas être modifié : aucun thème ne peut y être importé."));
+        return;
+    }
+    mPartage.importe(fichier);
+}
+
+QStringList Editeur::archivesGlissees(const QMimeData *donnees)
+{
+    QStringList fichiers;
+    if (donnees == nullptr || !donnees->hasUrls())
+        return fichiers;
+    for (const QUrl &url : donnees->urls()) {
+        if (url.isLocalFile() && PartageTheme::est_archive_theme(url.toLocalFile()))
+            fichiers.append(url.toLocalFile());
+    }
+    return fichiers;
+}
+
+void Editeur::dragEnterEvent(QDragEnterEvent *evenement)
+{
+    if (!mEtatEditeur.lectureSeule && !archivesGlissees(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void Editeur::dragMoveEvent(QDragMoveEvent *evenement)
+{
+    if (!mEtatEditeur.lectureSeule && !archivesGlissees(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void Editeur::dropEvent(QDropEvent *evenement)
+{
+    const QStringList fichiers = archivesGlissees(evenement->mimeData());
+    if (fichiers.isEmpty())
+        return;
+    evenement->acceptProposedAction();
+    // The drop ends before the questions and reports: the program that
+    // dragged the file is not kept waiting.
+    QTimer::singleShot(0, this, [this, fichiers] {
+        for (const QString &f : fichiers)
+            importerThemeDe(f);
+    });
 }
 
 void Editeur::verifierTheme()

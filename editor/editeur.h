@@ -2,6 +2,7 @@
 
 #include "controlecodage.h"
 #include "etatediteur.h"
+#include "partagetheme.h"
 #include "questionnaireouvert.h"
 #include "ui/conversionimage.h"
 
@@ -11,6 +12,10 @@
 #include <functional>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -86,6 +91,11 @@ public Q_SLOTS:
     void verifierTheme();
     // The folder of the open questionnaire's theme (ending with '/').
     QString dossierThemeOuvert() const;
+    // "Exporter le thème..." (the open questionnaire's theme) and "Importer
+    // un thème...", the latter also for a file given or dropped.
+    void exporterTheme();
+    void importerTheme();
+    void importerThemeDe(const QString &fichier);
 
 public:
     // The program folder cannot be written: says so, and leaves only the
@@ -98,9 +108,14 @@ public:
     // is stored first, then what a save would write is compared with the
     // file's lines.
     bool modificationsNonEnregistrees();
+    PartageTheme &partage() { return mPartage; }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
+    // A theme archive dropped anywhere on the window is imported.
+    void dragEnterEvent(QDragEnterEvent *evenement) override;
+    void dragMoveEvent(QDragMoveEvent *evenement) override;
+    void dropEvent(QDropEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
@@ -146,6 +161,8 @@ private:
     void copierVersAutreFichier();
     void avertit(const QString &texte);
     QString demandeChemin(bool pourEcrire);
+    // The theme archives among what a drag carries: local files only.
+    static QStringList archivesGlissees(const QMimeData *donnees);
 
     ContexteEditeur &mContexte;
     EtatEditeur &mEtatEditeur;
@@ -163,6 +180,9 @@ private:
     QAction *mCircuits = nullptr;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
+    QAction *mExporterTheme = nullptr;
+    QAction *mImporterTheme = nullptr;
+    PartageTheme mPartage;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;

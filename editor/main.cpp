@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
         QTextStream erreurs(stderr);
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
-        if (!ligne.commande().isEmpty() && kav::theme_a_importer_en_fenetre(ligne).isEmpty()) {
+        if (!kav::ouvre_la_fenetre(ligne)) {
             std::unique_ptr<QCoreApplication> application;
             if (kav::commande_dessine(ligne)) {
                 qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -72,5 +73,9 @@ int main(int argc, char *argv[])
     editeur.show();
     if (!dossier.modifiable)
         editeur.passeEnLectureSeule(dossier.dossier);
+    // A theme file opened from the desktop: its import, in the window.
+    const QString aImporter = kav::theme_a_importer_en_fenetre(ligne);
+    if (!aImporter.isEmpty())
+        QTimer::singleShot(0, &editeur, [&editeur, aImporter] { editeur.importerThemeDe(aImporter); });
     return application.exec();
 }

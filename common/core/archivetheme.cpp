@@ -23,7 +23,12 @@ namespace kav {
 
 namespace {
 
+// What the reader asks the device for at a time: libarchive seeks to every
+// entry of a ZIP and reads from there, so the first read after a seek is
+// small (thousands of small entries then cost what they hold), and the
+// following ones double up to the largest block.
 constexpr qint64 kBloc = 256 * 1024;
+constexpr qint64 kBlocApresSaut = 4 * 1024;
 
 // libarchive converts names through the current locale. Inside this guard the
 // thread's locale is UTF-8, so names come out as the bytes stored (a name
@@ -154,6 +159,7 @@ public:
             brut = archive_entry_pathname_utf8(entree);
         e.nom = decodeNom(brut);
         switch (archive_entry_filetype(entree)) {
+        case 0: // no kind stored: an ordinary file, or a folder by its '/'
         case AE_IFREG:
             e.type = TypeEntree::Fichier;
             break;
@@ -196,7 +202,8 @@ public:
             const int r = archive_read_data_block(mArchive, &bloc, &taille, &position);
             if (r == ARCHIVE_EOF)
                 break;
-            if (r < ARCHIVE_WARN) {
+            // A warning here is a check sum that does not hold.
+            if (r < ARCHIVE_OK) {
                 *erreur = raisonEndommagee(detail());
                 return false;
             }
@@ -241,7 +248,8 @@ private:
     static la_ssize_t lis(archive *, void *donnees, const void **bloc)
     {
         auto *moi = static_cast<Lecteur *>(donnees);
-        const qint64 n = moi->mSource.read(moi->mTampon.data(), static_cast<qint64>(moi->mTampon.size()));
+        const qint64 n = moi->mSource.read(moi->mTampon.data(), moi->mBloc);
+        moi->mBloc = qMin(moi->mBloc * 2, kBloc);
         *bloc = moi->mTampon.data();
         return n < 0 ? ARCHIVE_FATAL : static_cast<la_ssize_t>(n);
     }
@@ -255,6 +263,7 @@ private:
             cible += moi->mSource.size();
         if (cible < 0 || !moi->mSource.seek(cible))
             return ARCHIVE_FATAL;
+        moi->mBloc = kBlocApresSaut;
         return cible;
     }
     static la_int64_t saute(archive *, void *donnees, la_int64_t demande)
@@ -262,6 +271,7 @@ private:
         auto *moi = static_cast<Lecteur *>(donnees);
         const qint64 reste = moi->mSource.size() - moi->mSource.pos();
         const qint64 n = qBound<qint64>(0, static_cast<qint64>(demande), reste);
+        moi->mBloc = kBlocApresSaut;
         return moi->mSource.seek(moi->mSource.pos() + n) ? n : 0;
     }
 
@@ -270,6 +280,7 @@ private:
     archive *mArchive = nullptr;
     bool mOuverte = false;
     qint64 mDeclaree = -1;
+    qint64 mBloc = kBloc;
     std::array<char, kBloc> mTampon{};
 };
 
@@ -451,7 +462,7 @@ bool extrait_theme(QIODevice &source, const ControleArchive &controle, const QSt
                     *pourquoi = arret ? change : raisonEcriture;
                 return lu;
             },
-            &raison);
+            &raison, EcritureFlux::NouveauDansDossierTemporaire);
         if (!ecrit)
             return echec(arret ? change
                                : QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")

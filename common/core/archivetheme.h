@@ -41,7 +41,8 @@ struct AnalyseArchive
 AnalyseArchive analyse_archive(QIODevice &source, const QString &nomFichier);
 
 // Writes the theme's files, and only those that controle accepted, into
-// dossier (the theme's own folder, created). The limits are kept again while
+// dossier (the theme's own folder, created, inside a folder made for the
+// import that is renamed into place once whole). The limits are kept again while
 // unpacking, so an archive changed since its analysis stops with an error.
 // Files are created with the user's umask; nothing of the archive's modes is
 // kept.

@@ -188,8 +188,27 @@ bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets, QStrin
 }
 
 bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
-                   QString *erreur)
+                   QString *erreur, EcritureFlux maniere)
 {
+    if (maniere == EcritureFlux::NouveauDansDossierTemporaire) {
+        // Thousands of small files: a sync for each would cost far more than
+        // the unpacking. Nothing is replaced, and the folder only counts once
+        // renamed whole.
+        QFile nouveau(reel);
+        if (!nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (erreur)
+                *erreur = nouveau.errorString();
+            return false;
+        }
+        QString raison;
+        const bool ok = ecrit(nouveau, &raison) && nouveau.flush() && nouveau.error() == QFileDevice::NoError;
+        if (!ok && erreur)
+            *erreur = raison.isEmpty() ? nouveau.errorString() : raison;
+        nouveau.close();
+        if (!ok)
+            nouveau.remove();
+        return ok;
+    }
     QSaveFile fichier(reel);
     fichier.setDirectWriteFallback(false);
     if (!fichier.open(QIODevice::WriteOnly)) {

@@ -55,8 +55,14 @@ bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *err
 // given the open device, writes into it and returns false with *erreur set
 // when the content cannot be made; the file is then left as it was. reel is
 // the path exactly as given, as for ecrit_octets_tel_quel.
+// With EcritureFlux::NouveauDansDossierTemporaire the file must not exist yet,
+// and lies in a folder made for the occasion that is renamed into place once
+// whole (an import's temporary folder): the file is then written directly,
+// with no copy beside it and no sync to disk of its own, and removed when the
+// content cannot be made.
+enum class EcritureFlux { Remplacement, NouveauDansDossierTemporaire };
 bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
-                   QString *erreur = nullptr);
+                   QString *erreur = nullptr, EcritureFlux maniere = EcritureFlux::Remplacement);
 
 // The whole text, every line followed by CR LF; "" for a missing file.
 QString lit_fichier(const QString &chemin);

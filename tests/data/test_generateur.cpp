@@ -152,6 +152,13 @@ void TestGenerateur::icones_du_bureau()
             QCOMPARE(qAlpha(image->pixel(n / 2, n / 2)), 255);
         }
         QVERIFY(jeu != editeur);
+        // The theme file's icon, for its MIME type.
+        const QImage fichier(QStringLiteral("%1/hicolor/%2x%2/mimetypes/application-x-kavrilo-theme.png")
+                                 .arg(d.path())
+                                 .arg(n));
+        QCOMPARE(fichier.size(), QSize(n, n));
+        QCOMPARE(qAlpha(fichier.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(fichier.pixel(n / 2, n / 2)), 255);
     }
     QCOMPARE(QDir(d.path() + QStringLiteral("/hicolor")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("128x128"), QStringLiteral("256x256"), QStringLiteral("48x48")}));

@@ -94,7 +94,44 @@ QImage dessine(int taille, bool editeur)
     return image;
 }
 
+// A theme file: a sheet with a folded corner that holds the card in small.
+QImage dessine_fichier_theme(int taille)
+{
+    QImage image = toile(taille);
+    QPainter p(&image);
+    prepare(p);
+    p.scale(taille / kGrille, taille / kGrille);
+    QPainterPath feuille;
+    feuille.moveTo(40, 8);
+    feuille.lineTo(170, 8);
+    feuille.lineTo(216, 54);
+    feuille.lineTo(216, 248);
+    feuille.lineTo(40, 248);
+    feuille.closeSubpath();
+    p.setPen(QPen(QColor(90, 90, 100), 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawPath(feuille);
+    QPainterPath coin;
+    coin.moveTo(170, 8);
+    coin.lineTo(170, 54);
+    coin.lineTo(216, 54);
+    coin.closeSubpath();
+    p.setBrush(QColor(210, 210, 204));
+    p.drawPath(coin);
+    p.save();
+    p.translate(56, 80);
+    p.scale(0.56, 0.56);
+    carte(p);
+    p.restore();
+    return image;
+}
+
 } // namespace
+
+QImage icone_fichier_theme(int taille)
+{
+    return dessine_fichier_theme(taille);
+}
 
 QImage icone_jeu(int taille)
 {
@@ -125,6 +162,13 @@ bool ecrit_icones(const QString &dossier, QString *erreur)
                 *erreur = QStringLiteral("impossible d'écrire %1").arg(chemin);
                 return false;
             }
+        }
+        const QString types =
+            QStringLiteral("%1/hicolor/%2x%2/mimetypes").arg(QDir::cleanPath(dossier)).arg(taille);
+        const QString fichierTheme = types + QStringLiteral("/application-x-kavrilo-theme.png");
+        if (!QDir().mkpath(types) || !icone_fichier_theme(taille).save(fichierTheme, "PNG")) {
+            *erreur = QStringLiteral("impossible d'écrire %1").arg(fichierTheme);
+            return false;
         }
     }
     return true;
