@@ -661,6 +661,8 @@ private Q_SLOTS:
             QCOMPARE(f.texteExplication, "# compte les portes\r\n"_s);
             QVERIFY(f.imageAide.isEmpty() && f.sonExplication.isEmpty());
         }
+    }
+
     // Cells past the explanation's column have no field: the report names them.
     void csvCellulesEnTrop()
     {
