@@ -7,6 +7,7 @@
 #include "core/codage1252.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -295,14 +296,15 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                 .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
     }
     // Questionnaires are Windows-1252 files: a character it has no byte for
-    // would be saved as "?", so the teacher is told before saving.
+    // cannot be saved, so the teacher is told here, and the save names it
+    // again with its replacement, if any.
     bool horsCodage = false;
     for (const QString *t : {&f.question, &f.reponses[0], &f.reponses[1], &f.reponses[2], &f.reponses[3],
                              &f.reponses[4], &f.texteAide, &f.texteExplication})
-        horsCodage = horsCodage || decode1252(encode1252(*t)) != *t;
+        horsCodage = horsCodage || !hors_1252(*t).isEmpty();
     if (horsCodage)
-        a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder "
-                                           "deviendront « ? » à l'enregistrement"));
+        a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder : "
+                                           "l'enregistrement les nommera, à remplacer ou à reformuler"));
     return a;
 }
 

@@ -203,8 +203,8 @@ QString texte_dossier_absent(const ChoixDossier &choix)
     return QStringLiteral("Le dossier indiqué par ") + source + QStringLiteral(" n'existe pas :")
            + QStringLiteral("\r\n") + QDir::toNativeSeparators(choix.dossier)
            + QStringLiteral("\r\n\r\n")
-           + QStringLiteral("Vérifiez son nom : il doit contenir les dossiers « ressources » et "
-                            "« themes ».");
+           + QStringLiteral("Vérifiez son nom : il doit contenir les dossiers «\u00A0ressources\u00A0» "
+                            "et «\u00A0themes\u00A0».");
 }
 
 bool seme_dossier(const QString &modele, const QString &cible, BilanSemis *bilan,

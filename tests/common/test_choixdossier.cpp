@@ -207,7 +207,7 @@ private Q_SLOTS:
         const QString texte = texte_dossier_absent(choix);
         QCOMPARE(texte, u"Le dossier indiqué par "_qs + source + u" n'existe pas :\r\n"_qs
                             + QDir::toNativeSeparators(r + u"ABSENT/"_qs)
-                            + u"\r\n\r\nVérifiez son nom : il doit contenir les dossiers « ressources » et « themes »."_qs);
+                            + u"\r\n\r\nVérifiez son nom : il doit contenir les dossiers «\u00A0ressources\u00A0» et «\u00A0themes\u00A0»."_qs);
         QVERIFY(!texte.contains(u"lecture seule"_qs));
 
         // The same folder once made: no message.

@@ -204,7 +204,7 @@ private Q_SLOTS:
             << ""_s;
         QTest::newRow("hors de Windows-1252")
             << "2 ≥ 1 ? {=Oui 😀 ~Non}"_s << true << QStringList{"Oui 😀"_s, "Non"_s, ""_s, ""_s, ""_s} << ""_s
-            << QStringList{"des caractères que le questionnaire ne peut pas garder deviendront « ? » à l'enregistrement"_s}
+            << QStringList{"des caractères que le questionnaire ne peut pas garder : l'enregistrement les nommera, à remplacer ou à reformuler"_s}
             << ""_s;
         QTest::newRow("ouverte") << "Racontez vos vacances. {}"_s << false << QStringList() << ""_s
                                  << aucune << "question ouverte : pas de réponse à choisir"_s;
