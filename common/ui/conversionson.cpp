@@ -288,8 +288,14 @@ QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int can
     ajoute16(o, 16);
     o += "data";
     ajoute32(o, donnees);
-    for (const qint16 e : echantillons)
-        ajoute16(o, static_cast<quint16>(e));
+    // The samples' own bytes where the machine stores them little-endian,
+    // as the file does: a 3-minute sound is 16 million bytes.
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        o.append(reinterpret_cast<const char *>(echantillons.constData()), static_cast<qsizetype>(donnees));
+    } else {
+        for (const qint16 e : echantillons)
+            ajoute16(o, static_cast<quint16>(e));
+    }
     return o;
 }
 
