@@ -329,7 +329,9 @@ NatureSon nature_son(const QString &chemin)
         // or "vide"; it may come after the sound data, so the boxes of the
         // top level are walked to it.
         qint64 position = 0;
-        while (position + 8 <= f.size()) {
+        // A real file has a handful of top-level boxes; a made-up one of
+        // millions of tiny boxes is not walked to its end.
+        for (int boites = 0; boites < 10000 && position + 8 <= f.size(); ++boites) {
             f.seek(position);
             const QByteArray tete = f.read(16);
             if (tete.size() < 8)

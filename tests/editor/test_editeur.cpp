@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -148,6 +149,9 @@ class TestEditeur : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The folders remembered for copy mode go to Qt's test area, not the
+        // user's settings.
+        QStandardPaths::setTestModeEnabled(true);
         mThemes = mRacine.path() + QStringLiteral("/themes");
         dossiers().programme = mRacine.path() + QLatin1Char('/');
         dossiers().themes = mThemes + QLatin1Char('/');
