@@ -360,19 +360,20 @@ UsageImage Editeur::usagePour(QString FicheQuestion::*champ)
 
 bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
 {
+    const QEvent::Type genre = evenement->type();
+    if (genre != QEvent::DragEnter && genre != QEvent::DragMove && genre != QEvent::Drop)
+        return false;
     const bool panneau = objet == mPanneau || champDe(objet, nullptr) != nullptr
                          || (objet->isWidgetType() && mPanneau->isAncestorOf(static_cast<QWidget *>(objet)));
     if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return false;
-    if (evenement->type() == QEvent::DragEnter || evenement->type() == QEvent::DragMove) {
+    if (genre != QEvent::Drop) {
         auto *e = static_cast<QDragMoveEvent *>(evenement);
         if (ApportFichiers::fichiersLocaux(e->mimeData()).isEmpty())
             return false;
         e->acceptProposedAction();
         return true;
     }
-    if (evenement->type() != QEvent::Drop)
-        return false;
     auto *e = static_cast<QDropEvent *>(evenement);
     const QStringList chemins = ApportFichiers::fichiersLocaux(e->mimeData());
     if (chemins.isEmpty())

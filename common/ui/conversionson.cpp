@@ -288,8 +288,14 @@ QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int can
     ajoute16(o, 16);
     o += "data";
     ajoute32(o, donnees);
-    for (const qint16 e : echantillons)
-        ajoute16(o, static_cast<quint16>(e));
+    // The samples' own bytes where the machine stores them little-endian,
+    // as the file does: a 3-minute sound is 16 million bytes.
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        o.append(reinterpret_cast<const char *>(echantillons.constData()), static_cast<qsizetype>(donnees));
+    } else {
+        for (const qint16 e : echantillons)
+            ajoute16(o, static_cast<quint16>(e));
+    }
     return o;
 }
 
@@ -323,7 +329,9 @@ NatureSon nature_son(const QString &chemin)
         // or "vide"; it may come after the sound data, so the boxes of the
         // top level are walked to it.
         qint64 position = 0;
-        while (position + 8 <= f.size()) {
+        // A real file has a handful of top-level boxes; a made-up one of
+        // millions of tiny boxes is not walked to its end.
+        for (int boites = 0; boites < 10000 && position + 8 <= f.size(); ++boites) {
             f.seek(position);
             const QByteArray tete = f.read(16);
             if (tete.size() < 8)

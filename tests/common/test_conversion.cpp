@@ -234,6 +234,14 @@ void TestConversion::initTestCase()
         p.start(u8("convert"), a);
         QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
     }
+    // Compressed WAV kinds, by SoX (sox), decoded by gstreamer1.0-libav and -bad.
+    for (const QStringList &a : {QStringList{u8("ima-adpcm"), u8("ima.wav")}, QStringList{u8("ms-adpcm"), u8("ms.wav")},
+                                 QStringList{u8("gsm-full-rate"), u8("gsm.wav")}}) {
+        QProcess p;
+        p.start(u8("sox"), {u8("-n"), u8("-r"), u8("8000"), u8("-c"), u8("1"), u8("-e"), a.at(0),
+                            chemin(a.at(1)), u8("synth"), u8("1"), u8("sine"), u8("440")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    }
     // A video with no sound at all.
     gst(QStringLiteral("muet.ogg"), QStringLiteral("videotestsrc num-buffers=5 ! theoraenc ! oggmux"));
     gst(QStringLiteral("film.ogg"),
@@ -438,6 +446,9 @@ void TestConversion::son_data()
         << 1 << false << false;
     QTest::newRow("wav mu-law") << u8("ulaw.wav") << wav(7, 1, 8000, 8, sinus(8000, 8000, 1, u8("ulaw")))
                                 << 1000 << 8000 << 1 << false << false;
+    QTest::newRow("wav ima adpcm") << u8("ima.wav") << QByteArray() << 1000 << 8000 << 1 << false << false;
+    QTest::newRow("wav ms adpcm") << u8("ms.wav") << QByteArray() << 1000 << 8000 << 1 << false << false;
+    QTest::newRow("wav gsm") << u8("gsm.wav") << QByteArray() << 1000 << 8000 << 1 << false << false;
     QTest::newRow("wav a-law") << u8("alaw.wav") << wav(6, 1, 8000, 8, sinus(4000, 8000, 1, u8("alaw")))
                                << 500 << 8000 << 1 << false << false;
 }

@@ -3,6 +3,7 @@
 
 #include "choixfichier.h"
 #include "complementediteur.h"
+#include "apportfichiers.h"
 #include "editeur.h"
 #include "importquestions.h"
 
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -148,6 +150,9 @@ class TestEditeur : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The folders remembered for copy mode go to Qt's test area, not the
+        // user's settings.
+        QStandardPaths::setTestModeEnabled(true);
         mThemes = mRacine.path() + QStringLiteral("/themes");
         dossiers().programme = mRacine.path() + QLatin1Char('/');
         dossiers().themes = mThemes + QLatin1Char('/');
@@ -1136,6 +1141,38 @@ private Q_SLOTS:
         }
         if (!attache.isEmpty() && cible != "btn_imageAide"_s)
             QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), attache);
+    }
+
+    // "&Image" on a theme with no picture yet: the picker offers to bring
+    // one in, copy mode opens, and the picture brought in is attached.
+    void apporterDepuisUnDossierVide()
+    {
+        const QString bureau = mRacine.path() + QStringLiteral("/bureau_vide");
+        QDir().mkpath(bureau);
+        QImage photo(3000, 1500, QImage::Format_RGB32);
+        photo.fill(QColor(20, 120, 40));
+        QVERIFY(photo.save(bureau + QStringLiteral("/Pré.jpg"), "JPEG"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        // The folder last brought from; the media picker's own folder, in the
+        // theme, is not where copy mode opens.
+        ApportFichiers::retientDossier(ApportFichiers::Usage::Images, bureau);
+        quandModal(QStringLiteral("ouvrir"), [](QWidget *o) {
+            QVERIFY(o->findChild<QLabel *>(QStringLiteral("Etiq_vide"))->isVisible());
+            quandModal(QStringLiteral("ouvrir"), [](QWidget *copie) {
+                auto *f = copie->findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+                const auto trouves = f->findItems(QStringLiteral("Pré.jpg"), Qt::MatchFixedString);
+                QVERIFY(!trouves.isEmpty());
+                f->setCurrentItem(trouves.first());
+                copie->findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
+            });
+            o->findChild<QPushButton *>(QStringLiteral("btn_apporter"))->click();
+        });
+        b(QStringLiteral("btn_image"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(1).image, "Pré.BMP"_s);
+        QCOMPARE(w<QLabel>(QStringLiteral("Etiqu_image"))->text(), "Pré.BMP"_s);
+        // Fitted to the question's picture box, three times over.
+        QCOMPARE(QImage(mAnim + "/IMAGES/Pré.BMP"_s).size(), QSize(975, 487));
     }
 
     // Ctrl+V with a picture on the clipboard: the name asked, proposed from

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +90,9 @@ class TestFenetreEnregistrement : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The folders remembered for copy mode go to Qt's test area, not the
+        // user's settings.
+        QStandardPaths::setTestModeEnabled(true);
         mContexte.services = mFakes.services();
         mContexte.etat = &mEtat;
     }

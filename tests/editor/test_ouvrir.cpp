@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,9 @@ class TestOuvrir : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The folders remembered for copy mode go to Qt's test area, not the
+        // user's settings.
+        QStandardPaths::setTestModeEnabled(true);
         QDir(mRacine.path()).mkpath(QStringLiteral("themes/MATH/IMAGES"));
         QDir(mRacine.path()).mkpath(QStringLiteral("themes/MATH/SON"));
         QDir(mRacine.path()).mkpath(QStringLiteral("themes/VIDE/IMAGES"));

@@ -1,8 +1,12 @@
 // Draws the question window and the viewer into PNG files, to look at them:
-// apercu_question <folder>. Uses the resources folder of the build when it
-// has the interface pictures, stand-ins otherwise.
+// apercu_question <folder> [stake] [longs|courts] [picture.bmp] [scale].
+// Uses the resources folder of the build when it has the interface pictures,
+// stand-ins otherwise; the question's picture is a drawn cat unless a BMP is
+// given (a teacher's photo as the editor stored it, say), and the scale is 1
+// unless given.
 
 #include "complement.h"
+#include "echellejeu.h"
 #include "fixture_question.h"
 #include "supportquestion.h"
 
@@ -37,6 +41,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepare_application(application);
+    if (argc > 5)
+        EchelleJeu::applique(application, QString::fromLocal8Bit(argv[5]).toDouble());
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     FicheQuestion f;
@@ -87,6 +93,10 @@ int main(int argc, char *argv[])
         p.drawPolygon(QPolygonF({QPointF(180, 80), QPointF(170, 30), QPointF(145, 65)}));
         p.end();
         chat.save(fx.image("chat.bmp"), "BMP");
+    }
+    if (argc > 4) {
+        QFile::remove(fx.image("chat.bmp"));
+        QFile::copy(QString::fromLocal8Bit(argv[4]), fx.image("chat.bmp"));
     }
 
     SupportQuestion q(fx.contexte);
