@@ -426,6 +426,14 @@ private Q_SLOTS:
         QCOMPARE(a.infos.theme, "T"_s);
         QVERIFY(a.infos.programme.startsWith("Kavrilo "_s));
         QCOMPARE(a.controle.dossiers, (QStringList{"QUESTION"_s, "IMAGES"_s, "SON"_s}));
+
+        // A file whose name the import would refuse: nothing is written.
+        QVERIFY(ecrit(t + "/IMAGES/\u732B.BMP"_s, "neko"));
+        QVERIFY(QFile::remove(fichier));
+        QVERIFY(exporte_theme(t, fichier, false, &erreur));
+        QVERIFY(!exporte_theme(t, fichier + "2"_s, true, &erreur));
+        QVERIFY2(erreur.contains("Windows-1252"_s), qPrintable(erreur));
+        QVERIFY(!QFileInfo::exists(fichier + "2"_s));
     }
 
     // A zip of a theme's files made by hand, without the theme's folder:
