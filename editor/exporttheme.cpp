@@ -94,6 +94,20 @@ bool exporte_theme(const QString &dossierTheme, const QString &fichier, bool tou
         return false;
     }
     const ContenuExport contenu = contenu_export(theme, tout);
+    // What the import would refuse is not written: the archive is judged as
+    // the import will judge it, from the files' names and sizes.
+    QList<EntreeArchive> entrees;
+    const QString prefixe = contenu.nomTheme + QLatin1Char('/');
+    for (const QString &d : contenu.dossiers)
+        entrees.append({prefixe + d + QLatin1Char('/'), TypeEntree::Dossier, 0, -1});
+    for (const FichierExporte &f : contenu.fichiers)
+        entrees.append({prefixe + f.nom, TypeEntree::Fichier, QFileInfo(f.chemin).size(), -1});
+    const ControleArchive controle = controle_entrees(entrees, contenu.nomTheme);
+    if (!controle.accepte()) {
+        if (erreur)
+            *erreur = QStringLiteral("l'import de ce fichier serait refusé :\n") + controle.texte();
+        return false;
+    }
     InfosKavrilo infos;
     infos.format = kFormatKavrilo;
     infos.theme = contenu.nomTheme;

@@ -22,7 +22,9 @@ ContenuExport contenu_export(const QString &dossierTheme, bool tout);
 // The program's name and version, as KAVRILO.TXT gives them.
 QString version_programme();
 
-// Writes the theme's archive. *nombre gets the count of files written.
+// Writes the theme's archive. *nombre gets the count of files written. A
+// theme the import would refuse (a name outside Windows-1252, names alike but
+// for case, no descriptor, too big) is not written, and *erreur says why.
 bool exporte_theme(const QString &dossierTheme, const QString &fichier, bool tout, QString *erreur,
                    int *nombre = nullptr);
 

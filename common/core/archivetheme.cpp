@@ -186,9 +186,10 @@ public:
     qint64 declaree() const { return mDeclaree; }
 
     // The entry's data, block by block, into puits. Stops, returning false
-    // with arret set, as soon as the entry passes its declared size, the
-    // ratio of a bomb, or the whole archive passes plafond unpacked; e then
-    // holds what was measured. A damaged entry returns false with erreur set.
+    // with arret set, as soon as the entry passes the ratio of a bomb or the
+    // whole archive passes plafond unpacked; e then holds what was measured.
+    // A damaged entry (a bad check sum, more or less data than declared)
+    // returns false with erreur set.
     bool donnees(EntreeArchive &e, qint64 &total, qint64 plafond,
                  const std::function<bool(const char *, qint64)> &puits, bool &arret, QString *erreur)
     {
@@ -216,8 +217,11 @@ public:
             total += static_cast<qint64>(taille);
             e.taille = qMax(e.taille, produit);
             e.tailleCompressee = archive_filter_bytes(mArchive, -1) - debut;
-            if ((mDeclaree >= 0 && produit > mDeclaree) || total > plafond
-                || rapport_excessif(produit, e.tailleCompressee)) {
+            if (mDeclaree >= 0 && produit > mDeclaree) {
+                *erreur = raisonEndommagee(QStringLiteral("taille décompressée fausse"));
+                return false;
+            }
+            if (total > plafond || rapport_excessif(produit, e.tailleCompressee)) {
                 arret = true;
                 return false;
             }

@@ -426,6 +426,47 @@ private Q_SLOTS:
         QCOMPARE(a.infos.theme, "T"_s);
         QVERIFY(a.infos.programme.startsWith("Kavrilo "_s));
         QCOMPARE(a.controle.dossiers, (QStringList{"QUESTION"_s, "IMAGES"_s, "SON"_s}));
+
+        // A file whose name the import would refuse: nothing is written.
+        QVERIFY(ecrit(t + "/IMAGES/\u732B.BMP"_s, "neko"));
+        QVERIFY(QFile::remove(fichier));
+        QVERIFY(exporte_theme(t, fichier, false, &erreur));
+        QVERIFY(!exporte_theme(t, fichier + "2"_s, true, &erreur));
+        QVERIFY2(erreur.contains("Windows-1252"_s), qPrintable(erreur));
+        QVERIFY(!QFileInfo::exists(fichier + "2"_s));
+    }
+
+    // A zip of a theme's files made by hand, without the theme's folder:
+    // named by its KAVRILO.TXT, or else by the archive's file name.
+    void sansDossier()
+    {
+        QTemporaryDir dossier;
+        const QString themes = dossier.path() + "/themes/"_s;
+        const QList<Element> aLaRacine{{"DESCR.TXT"_s, descripteur()},
+                                       {"QUESTION/SERIE_01.TXT"_s, questionnaire()},
+                                       {"images/CHAT.BMP"_s, "chat"}};
+        const QString fichier = dossier.path() + "/Mes chats.zip"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(aLaRacine)));
+        BilanImport bilan = importe_theme(fichier, themes, QString(), SiThemeExiste::Refuser);
+        QVERIFY2(bilan.fait, qPrintable(bilan.erreur));
+        QCOMPARE(bilan.nom, "Mes chats"_s);
+        QCOMPARE(lit(themes + "Mes chats/images/CHAT.BMP"_s), QByteArray("chat"));
+
+        InfosKavrilo infos;
+        infos.format = kFormatKavrilo;
+        infos.theme = "Félins"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(QList<Element>{{"KAVRILO.TXT"_s, texte_kavrilo(infos)}} + aLaRacine)));
+        bilan = importe_theme(fichier, themes, QString(), SiThemeExiste::Refuser);
+        QVERIFY2(bilan.fait, qPrintable(bilan.erreur));
+        QCOMPARE(bilan.nom, "Félins"_s);
+        QVERIFY(!QFileInfo::exists(themes + "Félins/KAVRILO.TXT"_s));
+
+        // A format this program does not know yet is refused.
+        infos.format = kFormatKavrilo + 1;
+        QVERIFY(ecrit(fichier, fabriqueZip(QList<Element>{{"KAVRILO.TXT"_s, texte_kavrilo(infos)}} + aLaRacine)));
+        bilan = importe_theme(fichier, themes, "Autre"_s, SiThemeExiste::Refuser);
+        QVERIFY(!bilan.fait);
+        QVERIFY2(bilan.erreur.contains("plus récent"_s), qPrintable(bilan.erreur));
     }
 
     // ---- Names as Windows' own zip writes them ----
