@@ -3,6 +3,7 @@
 #include "choixeleve.h"
 #include "contextejeu.h"
 #include "core/circuit.h"
+#include "core/journalresultats.h"
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "core/son.h"
@@ -15,6 +16,8 @@
 #include "ui/application.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QDir>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -203,7 +206,38 @@ void Decors::setPoseQuestion(MoteurCourse::PoseQuestion pose)
             question.exec();
         };
     }
-    mMoteur->setPoseQuestion(std::move(pose));
+    mMoteur->setPoseQuestion([this, pose = std::move(pose)] {
+        mContexte.etat->bilan = BilanQuestion();
+        pose();
+        note_resultat();
+    });
+}
+
+void Decors::note_resultat()
+{
+    const EtatJeu &etat = *mContexte.etat;
+    if (!mContexte.journal || !etat.bilan.repondu)
+        return;
+    const int joueur = etat.joueur_actif == 2 ? 2 : 1;
+    const int numero = std::clamp(etat.num_questionnaire, 1, 10);
+    LigneResultat ligne;
+    ligne.quand = mContexte.services.horloge ? mContexte.services.horloge->maintenant()
+                                             : QDateTime::currentDateTime();
+    ligne.theme = QDir(etat.dossier_theme[joueur]).dirName();
+    ligne.questionnaire = etat.num_questionnaire;
+    ligne.titre = etat.titres_questionnaires[joueur][numero].mid(2);
+    ligne.question = etat.num_question;
+    ligne.texte = etat.bilan.texte_question;
+    ligne.joueur = joueur;
+    ligne.mise = etat.mise;
+    ligne.juste = etat.reponse_juste;
+    ligne.clicsFaux = etat.bilan.clics_faux;
+    ligne.secondes = etat.bilan.ms_premier_clic < 0 ? -1.0 : etat.bilan.ms_premier_clic / 1000.0;
+    ligne.aide = etat.bilan.aide;
+    ligne.reponseFausse = etat.bilan.reponse_fausse;
+    // The record must never hold the class up: a line that cannot be
+    // written is lost, and the game goes on without a word.
+    mContexte.journal->note(ligne);
 }
 
 QPixmap Decors::image(const QString &nom)
