@@ -6,6 +6,8 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/journalresultats.h"
+#include "core/tableauresultats.h"
 #include "core/theme.h"
 
 #include <QDir>
@@ -18,11 +20,13 @@ namespace {
 
 const QString kImporter = QStringLiteral("--importer");
 const QString kExporter = QStringLiteral("--exporter");
+const QString kResultats = QStringLiteral("--resultats");
 
 const QString kUsage = QStringLiteral(
     "Utilisation :\n"
     "  Editeur --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN\n"
-    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n");
+    "  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"
+    "  Editeur --resultats DOSSIER_DU_THEME [NN]\n");
 
 // A questionnaire number: 1 to 999 written in digits.
 int numero(const QString &texte)
@@ -121,11 +125,39 @@ int exporte(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
     return 0;
 }
 
+int resultats(const QStringList &a, QTextStream &sortie, QTextStream &erreurs)
+{
+    const int n = a.size() == 3 ? numero(a.at(2)) : 0;
+    if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && n == 0)) {
+        erreurs << kUsage;
+        return 2;
+    }
+    const QString dossier = dossier_theme(a.at(1));
+    if (!dossier_existe(resoudre_chemin(dossier))) {
+        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+                       .arg(QDir::toNativeSeparators(a.at(1)));
+        return 2;
+    }
+    const QString theme = QDir(resoudre_chemin(dossier)).dirName();
+    const QString journal = dossier_resultats_courant();
+    const QList<LigneTableau> tableau =
+        tableau_resultats(lit_journaux(journal), theme, n, PeriodeResultats::Tout, QDate::currentDate());
+    sortie << QStringLiteral("Résultats de la classe, thème %1, %2, depuis le début (%3) :\n")
+                  .arg(theme,
+                       n > 0 ? QStringLiteral("questionnaire %1").arg(n, 2, 10, QLatin1Char('0'))
+                             : QStringLiteral("tous les questionnaires"),
+                       QDir::toNativeSeparators(journal))
+           << texte_tableau(tableau);
+    return 0;
+}
+
 } // namespace
 
 bool est_commande_editeur(const QStringList &arguments)
 {
-    return !arguments.isEmpty() && (arguments.first() == kImporter || arguments.first() == kExporter);
+    return !arguments.isEmpty()
+           && (arguments.first() == kImporter || arguments.first() == kExporter
+               || arguments.first() == kResultats);
 }
 
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
@@ -134,6 +166,8 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return importe(arguments, sortie, erreurs);
     if (arguments.value(0) == kExporter)
         return exporte(arguments, sortie, erreurs);
+    if (arguments.value(0) == kResultats)
+        return resultats(arguments, sortie, erreurs);
     erreurs << kUsage;
     return 2;
 }

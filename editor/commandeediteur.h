@@ -13,6 +13,9 @@ namespace kav {
 //     sortie; exit code 0 when at least one question was taken.
 //   --exporter DOSSIER_DU_THEME NN FICHIER.gift
 //     writes the questionnaire as GIFT.
+//   --resultats DOSSIER_DU_THEME [NN]
+//     the table of what the class got wrong, from the class record, for the
+//     theme (and that questionnaire), hardest first, as text.
 // arguments are the program's arguments without the program's name.
 bool est_commande_editeur(const QStringList &arguments);
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,

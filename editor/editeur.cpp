@@ -6,12 +6,14 @@
 #include "complementediteur.h"
 #include "copiequestion.h"
 #include "core/dossiers.h"
+#include "core/journalresultats.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
 #include "core/son.h"
 #include "exportgift.h"
 #include "fenetrerapport.h"
 #include "fenetres.h"
+#include "fenetreresultats.h"
 #include "fenetreverification.h"
 #include "fichiersediteur.h"
 #include "importquestions.h"
@@ -131,6 +133,7 @@ void Editeur::construitMenus()
     mOutilsTheme[2] = action(outils, "M_ArchiverImages", QStringLiteral("&Contrôle des images..."));
     mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
     mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
+    mResultats = action(outils, "M_Resultats", QStringLiteral("&Résultats de la classe..."));
     separateur(outils, "Mt4");
     QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
     mCircuits = circuits;
@@ -139,6 +142,7 @@ void Editeur::construitMenus()
     connect(mOutilsTheme[2], &QAction::triggered, this, &Editeur::controlerImages);
     connect(mOutilsTheme[3], &QAction::triggered, this, &Editeur::controlerSons);
     connect(mVerifier, &QAction::triggered, this, &Editeur::verifierTheme);
+    connect(mResultats, &QAction::triggered, this, &Editeur::resultatsClasse);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
 }
 
@@ -321,6 +325,7 @@ void Editeur::changeEtat(Etat etat)
         a->setEnabled(ouvert && !mLectureSeule);
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
+    mResultats->setEnabled(ouvert);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -699,6 +704,48 @@ void Editeur::verifierTheme()
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this);
     fenetre.exec();
+}
+
+void Editeur::resultatsClasse()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    // The number of the open questionnaire, from its name "SERIE_NN.TXT".
+    const QString nom = QFileInfo(mCheminQuestionnaire).completeBaseName();
+    const int ouvert = nom.mid(nom.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+    FenetreResultats fenetre(mContexte, dossierThemeOuvert(),
+                             mDossierResultats.isEmpty() ? dossier_resultats_courant() : mDossierResultats,
+                             ouvert, this);
+    fenetre.exec();
+    if (const auto choisie = fenetre.choisie())
+        ouvreQuestion(choisie->first, choisie->second);
+}
+
+void Editeur::ouvreQuestion(int n, int q)
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    const QString chemin = nom_questionnaire(dossierThemeOuvert(), n);
+    if (QFileInfo(resoudre_chemin(chemin)) != QFileInfo(resoudre_chemin(mCheminQuestionnaire))) {
+        if (!fichier_existe(chemin)) {
+            avertit(QStringLiteral("Le questionnaire %1 n'existe plus dans ce thème.")
+                        .arg(n, 2, 10, QLatin1Char('0')));
+            return;
+        }
+        if (!rappelSauvegarde())
+            return;
+        viderQuestionnaire();
+        mCheminQuestionnaire = chemin;
+        if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
+            viderQuestionnaire();
+            changeEtat(Etat::AucunQuestionnaire);
+            return;
+        }
+        mQuestionCourante = qBound(1, q, QuestionnaireOuvert::kPlaces);
+        afficherQuestion(mQuestionCourante);
+        return;
+    }
+    deplaceVers(q);
 }
 
 // ---- Media ----

@@ -60,6 +60,10 @@ public:
     // file dialog unless a test puts its own answer. Empty: cancelled.
     using ChoixChemin = std::function<QString(bool pourEcrire)>;
     void setChoixChemin(ChoixChemin choix) { mChoixChemin = std::move(choix); }
+    // The class record's folder; empty: the user's own (tests give theirs).
+    void setDossierResultats(const QString &dossier) { mDossierResultats = dossier; }
+    // Opens question q of questionnaire n of the open theme.
+    void ouvreQuestion(int n, int q);
 
 public Q_SLOTS:
     // The menu items, also callable by tests.
@@ -80,6 +84,9 @@ public Q_SLOTS:
     // "&Vérifier le thème...": the theme check of the open questionnaire's
     // theme, modal.
     void verifierTheme();
+    // "Outils > Résultats de la classe...": the table of what the class got
+    // wrong for the open theme; a question double-clicked there opens here.
+    void resultatsClasse();
     // The folder of the open questionnaire's theme (ending with '/').
     QString dossierThemeOuvert() const;
 
@@ -129,11 +136,13 @@ private:
     QAction *mImporter = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
+    QString mDossierResultats;
     QAction *mNouveau = nullptr;
     QAction *mCircuits = nullptr;
     bool mLectureSeule = false;
     std::array<QAction *, 4> mOutilsTheme{};
     QAction *mVerifier = nullptr;
+    QAction *mResultats = nullptr;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;
