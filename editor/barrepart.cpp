@@ -3,6 +3,7 @@
 #include "core/tableauresultats.h"
 #include "ui/application.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,10 +22,13 @@ QColor BarrePart::couleur(double part)
 void BarrePart::paint(QPainter *peintre, const QStyleOptionViewItem &option,
                       const QModelIndex &index) const
 {
+    // The cell's background (selected or not), without its text: the
+    // percentage is drawn beside the bar.
     QStyleOptionViewItem fond = option;
     initStyleOption(&fond, index);
     fond.text.clear();
-    QStyledItemDelegate::paint(peintre, fond, index);
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &fond, peintre, option.widget);
 
     const double part = std::clamp(index.data(Qt::UserRole).toDouble(), 0.0, 1.0);
     const int marge = px(45);

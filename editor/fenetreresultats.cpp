@@ -122,8 +122,8 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     entetes->setSectionResizeMode(Question, QHeaderView::Stretch);
     mTable->setColumnWidth(Numero, px(900));
     mTable->setColumnWidth(Posee, px(780));
-    mTable->setColumnWidth(Part, px(2520));
-    mTable->setColumnWidth(Fausse, px(2400));
+    mTable->setColumnWidth(Part, px(2280));
+    mTable->setColumnWidth(Fausse, px(3000));
     mTable->setColumnWidth(Temps, px(1140));
     mTable->verticalHeader()->setDefaultSectionSize(px(330));
     connect(mTable, &QTableWidget::cellDoubleClicked, this, [this](int rangee, int) { choisit(rangee); });

@@ -281,7 +281,7 @@ QString texte_tableau(const QList<LigneTableau> &tableau)
                                    ? QStringLiteral("%1 (%2)").arg(sur_une_ligne(l.fausseFrequente, 25)).arg(l.fausseFois)
                                    : QString();
         t += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
-                 .arg(l.questionnaire, 3, 10, QLatin1Char('0'))
+                 .arg(QStringLiteral("%1").arg(l.questionnaire, 2, 10, QLatin1Char('0')), 3)
                  .arg(l.question, 2, 10, QLatin1Char('0'))
                  .arg(l.posee, 5)
                  .arg(texte_part(l.part()), 6)
