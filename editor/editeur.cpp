@@ -20,6 +20,7 @@
 #include "ouvrir.h"
 #include "pplan.h"
 #include "ui/application.h"
+#include "ui/etiquettecase.h"
 #include "ui/imagebmp.h"
 
 #include <QAction>
@@ -252,6 +253,18 @@ void Editeur::construitPanneau()
     mFin = look::bouton(p, QStringLiteral("btn_fin"), QStringLiteral(">>"), 7500, 5160, 495, 495);
     for (QPushButton *b : {mDebut, mPrecedent, mSuivant, mFin})
         b->setFont(grande);
+
+    // How the board's squares will show the title, drawn like a square's
+    // label: the teacher sees at once when it is cut.
+    mApercuPlateau = look::etiquette(p, QStringLiteral("Etiq_plateau"), QString(), 150, 5175,
+                                     kLargeurEtiquetteTwips, 465);
+    mApercuPlateau->resize(mApercuPlateau->width() + 2, mApercuPlateau->height());
+    mApercuPlateau->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mApercuPlateau->setTextFormat(Qt::PlainText);
+    mApercuPlateau->setStyleSheet(QStringLiteral(
+        "background: rgb(255, 222, 128); color: rgb(128, 0, 0); border: 1px solid rgb(200, 40, 40);"));
+    connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::montreApercuPlateau);
+    montreApercuPlateau();
 
     auto *astuce = look::etiquette(
         p, QStringLiteral("Etiq(0)"),
@@ -704,6 +717,20 @@ void Editeur::verifierTheme()
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this);
     fenetre.exec();
+}
+
+void Editeur::montreApercuPlateau()
+{
+    // The preview is drawn inside a 1-pixel border: the text gets the
+    // board label's own width.
+    const MiseEnPageEtiquette m = mise_en_page_etiquette(mIntitule->text(), px(kLargeurEtiquetteTwips));
+    mApercuPlateau->setFont(m.police);
+    mApercuPlateau->setText(m.texte());
+    const QString apercu = QStringLiteral("Sur le plateau, ce titre s'affiche ainsi : « ")
+                           + m.lignes.join(QLatin1Char(' ')) + QStringLiteral(" »");
+    mApercuPlateau->setToolTip(m.coupe ? apercu + QStringLiteral(" (il est coupé : raccourcissez-le)")
+                                       : apercu);
+    mIntitule->setToolTip(mApercuPlateau->toolTip());
 }
 
 void Editeur::resultatsClasse()

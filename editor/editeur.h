@@ -108,6 +108,8 @@ private:
     void construitPanneau();
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
+    // The preview of the title as the board's squares show it.
+    void montreApercuPlateau();
     bool rappelSauvegarde();
 
     void montreMedias();
@@ -148,6 +150,7 @@ private:
     QPlainTextEdit *mQuestion = nullptr;
     std::array<QLineEdit *, 5> mReponses{};
     QLineEdit *mIntitule = nullptr;
+    QLabel *mApercuPlateau = nullptr;
     QLabel *mPhoto = nullptr;
     QLabel *mEtiqImage = nullptr;
     QLabel *mEtiqSon = nullptr;

@@ -22,7 +22,11 @@ int main(int argc, char *argv[])
     // "--verifier DOSSIER_DU_THEME": the theme check on standard output, with
     // no window and no display needed.
     if (argc >= 2 && std::strcmp(argv[1], "--verifier") == 0) {
-        QCoreApplication application(argc, argv);
+        // Fonts measure the board's labels; no window opens and no display
+        // is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        kav::prepare_application(application);
         QTextStream sortie(stdout);
         sortie.setEncoding(QStringConverter::Utf8);
         if (argc != 3) {

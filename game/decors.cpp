@@ -14,10 +14,12 @@
 #include "service.h"
 #include "supportquestion.h"
 #include "ui/application.h"
+#include "ui/etiquettecase.h"
 
 #include <QCloseEvent>
 #include <algorithm>
 #include <QDir>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,21 +32,6 @@ namespace kav {
 namespace {
 
 const QColor kVert(0, 128, 0);
-
-// The first line of a text wrapped at word boundaries to a width: what a
-// one-line label shows of a long title.
-QString premiere_ligne(const QString &texte, const QFontMetrics &mesure, int largeur)
-{
-    const QStringList mots = texte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString ligne;
-    for (const QString &mot : mots) {
-        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
-        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur)
-            break;
-        ligne = essai;
-    }
-    return ligne;
-}
 
 QLabel *label(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
               int hauteur)
@@ -354,8 +341,13 @@ void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
     if (cellule < 0 || cellule >= kCases)
         return;
     QLabel *e = mEtiqTheme[cellule];
-    // A long title wraps at word boundaries and only its first line shows.
-    e->setText(premiere_ligne(texte, e->fontMetrics(), e->width()));
+    // As much of the title as the square can show: a smaller font, then two
+    // lines, then cut. The label grows down into its square for two lines.
+    const MiseEnPageEtiquette m = mise_en_page_etiquette(texte, e->width());
+    e->setFont(m.police);
+    e->setText(m.texte());
+    const int designee = px(cellule == 0 ? 315 : 255);
+    e->resize(e->width(), std::max(designee, QFontMetrics(m.police).lineSpacing() * int(m.lignes.size())));
     e->setToolTip(texte);
     e->setProperty("Tag", numero);
     QPalette p = e->palette();
