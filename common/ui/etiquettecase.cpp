@@ -12,8 +12,13 @@ namespace {
 
 QFont arial(double pointsAffiches)
 {
+    // Every attribute set, so that a label inside a bold window does not
+    // inherit the bold its text was not measured with.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pointsAffiches);
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
+    f.setStretch(QFont::Unstretched);
     return f;
 }
 

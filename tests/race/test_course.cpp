@@ -420,6 +420,7 @@ private Q_SLOTS:
         QCOMPARE(e->text(), u"Animaux de la\nferme"_s);
         QCOMPARE(e->property("Tag").toString(), u"01"_s);
         QCOMPARE(e->font().pointSizeF(), points(7.0));
+        QVERIFY(!e->font().bold()); // measured as drawn, though the board's font is bold
         QVERIFY(e->height() >= 2 * e->fontMetrics().lineSpacing());
         for (const QString &ligne : e->text().split(u'\n'))
             QVERIFY(e->fontMetrics().horizontalAdvance(ligne) <= e->width());
