@@ -456,6 +456,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("themes");
         QTest::addColumn<QString>("cas");
         QTest::newRow("Échap sur l'écran titre") << 2 << u"titre"_s;
+        // Game after game, before any game has ended: no reminder either.
+        QTest::newRow("Quitter sur l'écran titre") << 2 << u"quitter"_s;
         QTest::newRow("Échap dans le choix") << 2 << u"choix"_s;
         QTest::newRow("aucun thème") << 0 << u"aucun"_s;
         QTest::newRow("éditeur") << 2 << u"editeur"_s;
@@ -475,6 +477,10 @@ private Q_SLOTS:
         Scenario scenario;
         if (cas == u"titre"_s) {
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { touche_echap(w); });
+        } else if (cas == u"quitter"_s) {
+            jeu.enchaine = true;
+            jeu.rappel_echu();
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_quitter"_s); });
         } else {
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
             if (cas == u"choix"_s)
