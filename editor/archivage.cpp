@@ -221,52 +221,13 @@ void Archivage::imprimer()
                                      ? mContexte.services.horloge->maintenant()
                                      : QDateTime::currentDateTime();
     const QList<LigneTirage> lignes = lignes_tirage(maintenant, mControle.listes());
-    Messages &messages = *mContexte.services.messages;
-    const QString titre = mContexte.etat->titreEditeur;
-    mDernierPdf.clear();
-
-    if (mImprimante) {
-        if (!imprime_lignes(lignes, *mImprimante))
-            messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."),
-                             Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
-        return;
-    }
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        QPrinter imprimante(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        if (!imprime_lignes(lignes, imprimante))
-            messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."),
-                             Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
-        return;
-    }
-
-    // No printer at all: the same pages go to a PDF the teacher can print
-    // elsewhere.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(documents);
     const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("sons")
                                                                      : QStringLiteral("images");
     const QString base = QStringLiteral("KAVRILO - contrôle des %1 du %2")
                              .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
-    // A second print within the same minute gets " (2)", " (3)"...: an
-    // earlier list is never overwritten.
-    QString chemin = QDir(documents).filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++n)
-        chemin = QDir(documents).filePath(base + QStringLiteral(" (%1).pdf").arg(n));
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(chemin);
-    if (!imprime_lignes(lignes, pdf) || !QFileInfo::exists(chemin)) {
-        messages.affiche(QStringLiteral("Aucune imprimante n'est installée, et le fichier ")
-                             + QDir::toNativeSeparators(chemin)
-                             + QStringLiteral(" n'a pas pu être écrit."),
-                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
-        return;
-    }
-    mDernierPdf = chemin;
-    messages.affiche(QStringLiteral("Aucune imprimante n'est installée : les listes sont "
-                                    "enregistrées dans le fichier\n")
-                         + QDir::toNativeSeparators(chemin),
-                     Messages::Icone::Information, Messages::Boutons::Ok, titre);
+    mDernierPdf = imprime_avec_repli(lignes, mImprimante, base,
+                                     QStringLiteral("les listes sont enregistrées"),
+                                     *mContexte.services.messages, mContexte.etat->titreEditeur);
 }
 
 } // namespace kav

@@ -13,6 +13,8 @@
 #include "core/importtheme.h"
 #include "core/fichiers.h"
 #include "core/lignecommande.h"
+#include "core/journalresultats.h"
+#include "core/tableauresultats.h"
 #include "core/theme.h"
 
 #include <QCoreApplication>
@@ -73,6 +75,10 @@ QList<OptionCommande> options_editeur()
          {}, true},
         {QStringLiteral("nom"), QStringLiteral("NOM"),
          QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
+        {QStringLiteral("resultats"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("le tableau de ce que la classe a manqué dans ce thème (ou son "
+                        "questionnaire NN), les questions les plus difficiles d'abord"),
+         {}, true, QStringLiteral("[NN]")},
         {QStringLiteral("fenetre"), QString(),
          QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
@@ -366,6 +372,35 @@ int ajoute(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs
     return echecs == 0 ? 0 : 1;
 }
 
+int resultats(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    // --resultats DOSSIER_DU_THEME [NN]
+    const QStringList reste = ligne.positionnels();
+    if (reste.size() > 1)
+        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
+    const int n = reste.isEmpty() ? 0 : numero(reste.at(0));
+    if (!reste.isEmpty() && n == 0)
+        return refuse_numero(ligne, reste.at(0), erreurs);
+    const QString texteTheme = ligne.valeur(QStringLiteral("resultats"));
+    const QString dossier = dossier_theme(texteTheme);
+    if (!dossier_existe(resoudre_chemin(dossier))) {
+        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+                       .arg(QDir::toNativeSeparators(texteTheme));
+        return 2;
+    }
+    const QString theme = QDir(resoudre_chemin(dossier)).dirName();
+    const QString journal = dossier_resultats_courant();
+    const QList<LigneTableau> tableau =
+        tableau_resultats(lit_journaux(journal), theme, n, PeriodeResultats::Tout, QDate::currentDate());
+    sortie << QStringLiteral("Résultats de la classe, thème %1, %2, depuis le début (%3) :\n")
+                  .arg(theme,
+                       n > 0 ? QStringLiteral("questionnaire %1").arg(n, 2, 10, QLatin1Char('0'))
+                             : QStringLiteral("tous les questionnaires"),
+                       QDir::toNativeSeparators(journal))
+           << texte_tableau(tableau);
+    return 0;
+}
+
 } // namespace
 
 bool ouvre_la_fenetre(const LigneCommande &ligne)
@@ -394,6 +429,11 @@ bool commande_dessine(const LigneCommande &ligne)
     return ligne.commande() == QLatin1String("ajouter");
 }
 
+bool commande_mesure_du_texte(const LigneCommande &ligne)
+{
+    return ligne.commande() == QLatin1String("verifier");
+}
+
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
 {
     LigneCommande ligne = ligne_commande_editeur(programme());
@@ -412,6 +452,8 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return importeTheme(ligne, sortie, erreurs);
     if (commande == QLatin1String("ajouter"))
         return ajoute(ligne, sortie, erreurs);
+    if (commande == QLatin1String("resultats"))
+        return resultats(ligne, sortie, erreurs);
     return ligne.refuse(QStringLiteral("Aucune commande n'est donnée."), erreurs);
 }
 

@@ -36,6 +36,9 @@ namespace kav {
 //     converts each picture or sound and stores it in the theme's IMAGES or
 //     SON folder, printing each stored name; a name already there, in any
 //     case, is not replaced; exit code 1 when any file was not brought in.
+//   --resultats DOSSIER_DU_THEME [NN]
+//     the table of what the class got wrong, from the class record, for the
+//     theme (and that questionnaire), hardest first, as text.
 //   --help, --version: the French usage or the version on sortie, 0.
 // A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
@@ -60,5 +63,8 @@ QString theme_a_importer_en_fenetre(const QStringList &arguments);
 // application, which runs on the offscreen platform: still no window and no
 // display).
 bool commande_dessine(const LigneCommande &ligne);
+// Whether the command measures text as the board draws it (the check's
+// labels): the widgets' application and fonts, offscreen, still no window.
+bool commande_mesure_du_texte(const LigneCommande &ligne);
 
 } // namespace kav

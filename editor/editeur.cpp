@@ -8,6 +8,7 @@
 #include "copiequestion.h"
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
+#include "core/journalresultats.h"
 #include "core/fichiers.h"
 #include "core/horscodage.h"
 #include "core/messages.h"
@@ -18,12 +19,14 @@
 #include "fenetrehorscodage.h"
 #include "fenetrerapport.h"
 #include "fenetres.h"
+#include "fenetreresultats.h"
 #include "fenetreverification.h"
 #include "fichiersediteur.h"
 #include "importquestions.h"
 #include "ouvrir.h"
 #include "pplan.h"
 #include "ui/application.h"
+#include "ui/etiquettecase.h"
 #include "ui/imagebmp.h"
 
 #include <QAction>
@@ -170,6 +173,7 @@ void Editeur::construitMenus()
     mOutilsTheme[2] = action(outils, "M_ArchiverImages", QStringLiteral("&Contrôle des images..."));
     mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
     mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
+    mResultats = action(outils, "M_Resultats", QStringLiteral("&Résultats de la classe..."));
     separateur(outils, "Mt4");
     QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
     mCircuits = circuits;
@@ -178,6 +182,7 @@ void Editeur::construitMenus()
     connect(mOutilsTheme[2], &QAction::triggered, this, &Editeur::controlerImages);
     connect(mOutilsTheme[3], &QAction::triggered, this, &Editeur::controlerSons);
     connect(mVerifier, &QAction::triggered, this, &Editeur::verifierTheme);
+    connect(mResultats, &QAction::triggered, this, &Editeur::resultatsClasse);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
 }
 
@@ -287,6 +292,18 @@ void Editeur::construitPanneau()
     mFin = look::bouton(p, QStringLiteral("btn_fin"), QStringLiteral(">>"), 7500, 5160, 495, 495);
     for (QPushButton *b : {mDebut, mPrecedent, mSuivant, mFin})
         b->setFont(grande);
+
+    // How the board's squares will show the title, drawn like a square's
+    // label: the teacher sees at once when it is cut.
+    mApercuPlateau = look::etiquette(p, QStringLiteral("Etiq_plateau"), QString(), 150, 5175,
+                                     kLargeurEtiquetteTwips, 465);
+    mApercuPlateau->resize(mApercuPlateau->width() + 2, mApercuPlateau->height());
+    mApercuPlateau->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mApercuPlateau->setTextFormat(Qt::PlainText);
+    mApercuPlateau->setStyleSheet(QStringLiteral(
+        "background: rgb(255, 222, 128); color: rgb(128, 0, 0); border: 1px solid rgb(200, 40, 40);"));
+    connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::montreApercuPlateau);
+    montreApercuPlateau();
 
     auto *astuce = look::etiquette(
         p, QStringLiteral("Etiq(0)"),
@@ -481,6 +498,7 @@ void Editeur::changeEtat(Etat etat)
         a->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
+    mResultats->setEnabled(ouvert);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -1041,6 +1059,62 @@ void Editeur::verifierTheme()
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this);
     fenetre.exec();
+}
+
+void Editeur::montreApercuPlateau()
+{
+    // The preview is drawn inside a 1-pixel border: the text gets the
+    // board label's own width.
+    const MiseEnPageEtiquette m = mise_en_page_etiquette(mIntitule->text(), px(kLargeurEtiquetteTwips));
+    mApercuPlateau->setFont(m.police);
+    mApercuPlateau->setText(m.texte());
+    const QString apercu = QStringLiteral("Sur le plateau, ce titre s'affiche ainsi : « ")
+                           + m.lignes.join(QLatin1Char(' ')) + QStringLiteral(" »");
+    mApercuPlateau->setToolTip(m.coupe ? apercu + QStringLiteral(" (il est coupé : raccourcissez-le)")
+                                       : apercu);
+    mIntitule->setToolTip(mApercuPlateau->toolTip());
+}
+
+void Editeur::resultatsClasse()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    // The number of the open questionnaire, from its name "SERIE_NN.TXT".
+    const QString nom = QFileInfo(mCheminQuestionnaire).completeBaseName();
+    const int ouvert = nom.mid(nom.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+    FenetreResultats fenetre(mContexte, dossierThemeOuvert(),
+                             mDossierResultats.isEmpty() ? dossier_resultats_courant() : mDossierResultats,
+                             ouvert, this);
+    fenetre.exec();
+    if (const auto choisie = fenetre.choisie())
+        ouvreQuestion(choisie->first, choisie->second);
+}
+
+void Editeur::ouvreQuestion(int n, int q)
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    const QString chemin = nom_questionnaire(dossierThemeOuvert(), n);
+    if (QFileInfo(resoudre_chemin(chemin)) != QFileInfo(resoudre_chemin(mCheminQuestionnaire))) {
+        if (!fichier_existe(chemin)) {
+            avertit(QStringLiteral("Le questionnaire %1 n'existe plus dans ce thème.")
+                        .arg(n, 2, 10, QLatin1Char('0')));
+            return;
+        }
+        if (!rappelSauvegarde())
+            return;
+        viderQuestionnaire();
+        mCheminQuestionnaire = chemin;
+        if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
+            viderQuestionnaire();
+            changeEtat(Etat::AucunQuestionnaire);
+            return;
+        }
+        mQuestionCourante = qBound(1, q, QuestionnaireOuvert::kPlaces);
+        afficherQuestion(mQuestionCourante);
+        return;
+    }
+    deplaceVers(q);
 }
 
 // ---- Media ----

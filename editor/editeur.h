@@ -69,6 +69,10 @@ public:
     // file dialog unless a test puts its own answer. Empty: cancelled.
     using ChoixChemin = std::function<QString(bool pourEcrire)>;
     void setChoixChemin(ChoixChemin choix) { mChoixChemin = std::move(choix); }
+    // The class record's folder; empty: the user's own (tests give theirs).
+    void setDossierResultats(const QString &dossier) { mDossierResultats = dossier; }
+    // Opens question q of questionnaire n of the open theme.
+    void ouvreQuestion(int n, int q);
 
 public Q_SLOTS:
     // The menu items, also callable by tests.
@@ -89,6 +93,9 @@ public Q_SLOTS:
     // "&Vérifier le thème...": the theme check of the open questionnaire's
     // theme, modal.
     void verifierTheme();
+    // "Outils > Résultats de la classe...": the table of what the class got
+    // wrong for the open theme; a question double-clicked there opens here.
+    void resultatsClasse();
     // The folder of the open questionnaire's theme (ending with '/').
     QString dossierThemeOuvert() const;
     // "Exporter le thème..." (the open questionnaire's theme) and "Importer
@@ -125,6 +132,8 @@ private:
     void construitPanneau();
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
+    // The preview of the title as the board's squares show it.
+    void montreApercuPlateau();
     bool rappelSauvegarde();
     // Before a write: the fields that champs() finds holding characters the
     // file cannot hold are shown; the replacements go in if the teacher asks,
@@ -176,6 +185,7 @@ private:
     QAction *mImporter = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
+    QString mDossierResultats;
     QAction *mNouveau = nullptr;
     QAction *mCircuits = nullptr;
     std::array<QAction *, 4> mOutilsTheme{};
@@ -183,11 +193,13 @@ private:
     QAction *mExporterTheme = nullptr;
     QAction *mImporterTheme = nullptr;
     PartageTheme mPartage;
+    QAction *mResultats = nullptr;
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;
     std::array<QLineEdit *, 5> mReponses{};
     QLineEdit *mIntitule = nullptr;
+    QLabel *mApercuPlateau = nullptr;
     QLabel *mPhoto = nullptr;
     QLabel *mEtiqImage = nullptr;
     QLabel *mEtiqSon = nullptr;

@@ -1,5 +1,9 @@
 #include "fenetreverification.h"
 
+#include "ui/etiquettecase.h"
+
+#include <QGuiApplication>
+
 #include "core/dossiers.h"
 #include "core/theme.h"
 #include "fenetres.h"
@@ -31,6 +35,9 @@ const QColor kVertSombre(0, 128, 0);
 VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVerification options)
 {
     options.imageLisible = imageLisible;
+    // Text is measured only where fonts are at hand.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        options.titreSurPlateau = titre_sur_plateau;
     return verifie_theme(dossierTheme, options);
 }
 

@@ -35,7 +35,14 @@ int main(int argc, char *argv[])
             return *fin;
         if (!kav::ouvre_la_fenetre(ligne)) {
             std::unique_ptr<QCoreApplication> application;
-            if (kav::commande_dessine(ligne)) {
+            if (kav::commande_mesure_du_texte(ligne)) {
+                // Fonts measure the board's labels; no window opens and no
+                // display is needed.
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                auto widgets = std::make_unique<QApplication>(argc, argv);
+                kav::prepare_application(*widgets);
+                application = std::move(widgets);
+            } else if (kav::commande_dessine(ligne)) {
                 qputenv("QT_QPA_PLATFORM", "offscreen");
                 application = std::make_unique<QGuiApplication>(argc, argv);
             } else {

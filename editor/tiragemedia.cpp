@@ -1,8 +1,13 @@
 #include "tiragemedia.h"
 
+#include "core/messages.h"
 #include "ui/application.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -76,6 +81,47 @@ bool imprime_lignes(const QList<LigneTirage> &lignes, QPrinter &imprimante)
     }
     document.print(&imprimante);
     return imprimante.printerState() != QPrinter::Error;
+}
+
+QString imprime_avec_repli(const QList<LigneTirage> &lignes, QPrinter *imprimante,
+                           const QString &base, const QString &annonce, Messages &messages,
+                           const QString &titre)
+{
+    const auto echec = [&] {
+        messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."), Messages::Icone::Erreur,
+                         Messages::Boutons::Ok, titre);
+        return QString();
+    };
+    if (imprimante)
+        return imprime_lignes(lignes, *imprimante) ? QString() : echec();
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QPrinter parDefaut(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        return imprime_lignes(lignes, parDefaut) ? QString() : echec();
+    }
+
+    // No printer at all: the same pages go to a PDF the teacher can print
+    // elsewhere.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    // A second print within the same minute gets " (2)", " (3)"...: an
+    // earlier one is never overwritten.
+    QString chemin = QDir(documents).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++n)
+        chemin = QDir(documents).filePath(base + QStringLiteral(" (%1).pdf").arg(n));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(chemin);
+    if (!imprime_lignes(lignes, pdf) || !QFileInfo::exists(chemin)) {
+        messages.affiche(QStringLiteral("Aucune imprimante n'est installée, et le fichier ")
+                             + QDir::toNativeSeparators(chemin)
+                             + QStringLiteral(" n'a pas pu être écrit."),
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
+        return QString();
+    }
+    messages.affiche(QStringLiteral("Aucune imprimante n'est installée : ") + annonce
+                         + QStringLiteral(" dans le fichier\n") + QDir::toNativeSeparators(chemin),
+                     Messages::Icone::Information, Messages::Boutons::Ok, titre);
+    return chemin;
 }
 
 } // namespace kav

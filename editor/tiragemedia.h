@@ -10,6 +10,8 @@ class QPrinter;
 
 namespace kav {
 
+class Messages;
+
 // One printed line of the media check.
 struct LigneTirage
 {
@@ -30,5 +32,15 @@ QList<LigneTirage> lignes_tirage(const QDateTime &quand, const ListesMedia &list
 // Lays the lines out on the printer in a fixed-pitch font, so the columns
 // stand where the characters say. False when the printer reports an error.
 bool imprime_lignes(const QList<LigneTirage> &lignes, QPrinter &imprimante);
+
+// The editor's way to print: on `imprimante` when one is given (tests),
+// else on the default printer, else, with no printer at all, into the PDF
+// "base.pdf" of the documents folder (" (2)", " (3)"... rather than over an
+// earlier one), announced as "Aucune imprimante n'est installée : "
+// + annonce + " dans le fichier" and its path. A failure is reported in a
+// message titled `titre`. Returns the PDF written, or nothing.
+QString imprime_avec_repli(const QList<LigneTirage> &lignes, QPrinter *imprimante,
+                           const QString &base, const QString &annonce, Messages &messages,
+                           const QString &titre);
 
 } // namespace kav

@@ -5,17 +5,21 @@
 namespace kav {
 
 struct EtatJeu;
+class JournalResultats;
 class Service;
 class Sonorisation;
 
 // Everything a game window needs from outside: the injected services, the
-// interface sounds, the hidden store of pictures and pools, and the state.
+// interface sounds, the hidden store of pictures and pools, the state, and
+// the class record.
 struct ContexteJeu
 {
     Services services;
     Sonorisation *sons = nullptr;
     Service *service = nullptr;
     EtatJeu *etat = nullptr;
+    // The class record of answers; none when recording is off.
+    JournalResultats *journal = nullptr;
 };
 
 } // namespace kav

@@ -3,6 +3,7 @@
 #include "choixeleve.h"
 #include "contextejeu.h"
 #include "core/circuit.h"
+#include "core/journalresultats.h"
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "core/son.h"
@@ -13,8 +14,12 @@
 #include "service.h"
 #include "supportquestion.h"
 #include "ui/application.h"
+#include "ui/etiquettecase.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QDir>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,21 +33,6 @@ namespace kav {
 namespace {
 
 const QColor kVert(0, 128, 0);
-
-// The first line of a text wrapped at word boundaries to a width: what a
-// one-line label shows of a long title.
-QString premiere_ligne(const QString &texte, const QFontMetrics &mesure, int largeur)
-{
-    const QStringList mots = texte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString ligne;
-    for (const QString &mot : mots) {
-        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
-        if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur)
-            break;
-        ligne = essai;
-    }
-    return ligne;
-}
 
 QLabel *label(QWidget *parent, const QString &nom, int gauche, int haut, int largeur,
               int hauteur)
@@ -207,7 +197,38 @@ void Decors::setPoseQuestion(MoteurCourse::PoseQuestion pose)
             question.exec();
         };
     }
-    mMoteur->setPoseQuestion(std::move(pose));
+    mMoteur->setPoseQuestion([this, pose = std::move(pose)] {
+        mContexte.etat->bilan = BilanQuestion();
+        pose();
+        note_resultat();
+    });
+}
+
+void Decors::note_resultat()
+{
+    const EtatJeu &etat = *mContexte.etat;
+    if (!mContexte.journal || !etat.bilan.repondu)
+        return;
+    const int joueur = etat.joueur_actif == 2 ? 2 : 1;
+    const int numero = std::clamp(etat.num_questionnaire, 1, 10);
+    LigneResultat ligne;
+    ligne.quand = mContexte.services.horloge ? mContexte.services.horloge->maintenant()
+                                             : QDateTime::currentDateTime();
+    ligne.theme = QDir(etat.dossier_theme[joueur]).dirName();
+    ligne.questionnaire = etat.num_questionnaire;
+    ligne.titre = etat.titres_questionnaires[joueur][numero].mid(2);
+    ligne.question = etat.num_question;
+    ligne.texte = etat.bilan.texte_question;
+    ligne.joueur = joueur;
+    ligne.mise = etat.mise;
+    ligne.juste = etat.reponse_juste;
+    ligne.clicsFaux = etat.bilan.clics_faux;
+    ligne.secondes = etat.bilan.ms_premier_clic < 0 ? -1.0 : etat.bilan.ms_premier_clic / 1000.0;
+    ligne.aide = etat.bilan.aide;
+    ligne.reponseFausse = etat.bilan.reponse_fausse;
+    // The record must never hold the class up: a line that cannot be
+    // written is lost, and the game goes on without a word.
+    mContexte.journal->note(ligne);
 }
 
 QPixmap Decors::image(const QString &nom)
@@ -324,8 +345,13 @@ void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
     if (cellule < 0 || cellule >= kCases)
         return;
     QLabel *e = mEtiqTheme[cellule];
-    // A long title wraps at word boundaries and only its first line shows.
-    e->setText(premiere_ligne(texte, e->fontMetrics(), e->width()));
+    // As much of the title as the square can show: a smaller font, then two
+    // lines, then cut. The label grows down into its square for two lines.
+    const MiseEnPageEtiquette m = mise_en_page_etiquette(texte, e->width());
+    e->setFont(m.police);
+    e->setText(m.texte());
+    const int designee = px(cellule == 0 ? 315 : 255);
+    e->resize(e->width(), std::max(designee, QFontMetrics(m.police).lineSpacing() * int(m.lignes.size())));
     e->setToolTip(Qt::convertFromPlainText(texte));
     e->setProperty("Tag", numero);
     QPalette p = e->palette();

@@ -80,6 +80,8 @@ protected:
 
 private:
     void construit_plateau();
+    // One line of the class record for the question just closed.
+    void note_resultat();
     void clignote_choix();
     void bascule_son();
     void quitte_tout_de_suite();

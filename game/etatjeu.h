@@ -11,6 +11,18 @@ namespace kav {
 // mode numbers 1 to 3.
 enum class ModeComplement { Aide = 1, ApresFausse = 2, ApresJuste = 3 };
 
+// What the question window saw of the player's answer, for the class
+// record: filled while the window is open, read when it has closed.
+struct BilanQuestion
+{
+    bool repondu = false;    // an answer was clicked (not Escape alone)
+    bool aide = false;       // the help was opened or played
+    int clics_faux = 0;
+    qint64 ms_premier_clic = -1;
+    QString reponse_fausse;  // the text of the wrong answer clicked
+    QString texte_question;
+};
+
 // The values the game's windows share for one run: one game per run, so the
 // set is never reset. Player indexes are 1 (red) and 2 (blue); index 0 of the
 // per-player arrays is unused. Questionnaire numbers run from 1 to 10. The
@@ -32,6 +44,7 @@ struct EtatJeu
     int num_question = 1;
     bool reponse_juste = false;
     bool arrivee = false;
+    BilanQuestion bilan;
 
     int attente = 0;
     int image_visee = 7;

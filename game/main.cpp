@@ -3,6 +3,7 @@
 #include "core/dossiers.h"
 #include "core/hasard.h"
 #include "core/lignecommande.h"
+#include "core/journalresultats.h"
 #include "core/son.h"
 #include "decors.h"
 #include "echellejeu.h"
@@ -102,6 +103,10 @@ int main(int argc, char *argv[])
 
     const QSettings reglages(kav::OptionsJeu::organisation(), kav::OptionsJeu::application());
     const kav::OptionsJeu options = kav::OptionsJeu::lit(QCoreApplication::arguments(), &reglages);
+
+    kav::JournalResultats journal(kav::dossier_resultats_courant());
+    if (options.resultats)
+        contexte.journal = &journal;
 
     kav::Decors decors(contexte, lanceur);
     decors.setEnchaine(!options.unePartie);

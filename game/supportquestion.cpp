@@ -183,6 +183,7 @@ void SupportQuestion::charge()
 {
     EtatJeu &etat = *mContexte.etat;
     etat.reponse_juste = false;
+    etat.bilan = BilanQuestion();
 
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const QRect e = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
@@ -197,6 +198,8 @@ void SupportQuestion::charge()
     ajuste_police(etiqu_matiere, 24);
 
     prepare_question();
+    etat.bilan.texte_question = mQuestion->fiche().question;
+    mOuverture = maintenant();
 
     mLigneClignotante = -1;
     Minuterie2.start();
@@ -233,6 +236,12 @@ void SupportQuestion::prepare_question()
     Etiqu_question->setText(fiche.question);
     ajuste_police(Etiqu_question, 12);
     place_reponses();
+}
+
+QDateTime SupportQuestion::maintenant() const
+{
+    return mContexte.services.horloge ? mContexte.services.horloge->maintenant()
+                                      : QDateTime::currentDateTime();
 }
 
 void SupportQuestion::montre_image(const QString &chemin)
@@ -313,6 +322,15 @@ void SupportQuestion::clic_reponse(int c)
 
     EtatJeu &etat = *mContexte.etat;
     const QuestionPosee::Jugement jugement = mQuestion->clic(c);
+    if (jugement == QuestionPosee::Jugement::Juste || jugement == QuestionPosee::Jugement::Fausse) {
+        etat.bilan.repondu = true;
+        if (mOuverture.isValid())
+            etat.bilan.ms_premier_clic = std::max<qint64>(0, mOuverture.msecsTo(maintenant()));
+        if (jugement == QuestionPosee::Jugement::Fausse) {
+            ++etat.bilan.clics_faux;
+            etat.bilan.reponse_fausse = mQuestion->texte_de_ligne(c);
+        }
+    }
     if (jugement == QuestionPosee::Jugement::JusteApresFausse) {
         mLigneClignotante = -1;
         mOccupe = false;
@@ -410,6 +428,8 @@ void SupportQuestion::clic_aide()
     // Not in the middle of judging an answer: the help waits for its turn.
     if (mFermee || mOccupe || !mQuestion)
         return;
+    if (mQuestion->aide_presente())
+        mContexte.etat->bilan.aide = true;
     // Busy until the help is over: the viewer's construction and a help
     // sound played alone let pending events run, and a second tap on "?"
     // or a click on an answer must not start another help or a judgement

@@ -2,6 +2,7 @@
 
 #include "questionposee.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QPixmap>
 #include <QTimer>
@@ -49,6 +50,7 @@ private:
     void prepare_question();
     void place_reponses();
     void montre_image(const QString &chemin);
+    QDateTime maintenant() const;
     void clignote();
     void clic_reponse(int c);
     // The explanation and "clic_04.wav"; false when Escape closed the window
@@ -66,6 +68,7 @@ private:
 
     ContexteJeu &mContexte;
     std::optional<QuestionPosee> mQuestion;
+    QDateTime mOuverture; // when the answers appeared, for the class record
     int mLigneClignotante = -1;
     bool mOccupe = false;
     bool mFermee = false;

@@ -111,6 +111,12 @@ QString dossier_configure(const QString &fichier)
         if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#')))
             continue;
         const int egal = ligne.indexOf(QLatin1Char('='));
+        // The line naming the class record's folder is not the program
+        // folder, wherever it stands in the file.
+        if (egal > 0
+            && ligne.left(egal).trimmed().compare(QLatin1String("resultats"), Qt::CaseInsensitive)
+                   == 0)
+            continue;
         if (egal > 0
             && ligne.left(egal).trimmed().compare(QLatin1String("dossier"), Qt::CaseInsensitive)
                    == 0)

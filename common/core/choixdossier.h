@@ -54,7 +54,8 @@ QString texte_dossier_absent(const ChoixDossier &choix);
 bool contient_arbre(const QString &dossier);
 
 // The folder named by the configuration file: its first line that is neither
-// blank nor a comment ('#'), either a bare path or "dossier = path". Empty
+// blank nor a comment ('#') nor "resultats = ..." (the class record's
+// folder), either a bare path or "dossier = path". Empty
 // when the file is missing or names nothing. Only the first 64 KiB are read.
 QString dossier_configure(const QString &fichier);
 

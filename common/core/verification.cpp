@@ -110,6 +110,29 @@ public:
             if (lectures[static_cast<size_t>(n)].lu)
                 verifieQuestionnaire(n, lectures[static_cast<size_t>(n)]);
         }
+        if (mOptions.titreSurPlateau) {
+            // The pupils tell the questionnaires apart by their squares'
+            // labels only.
+            QList<QPair<int, QString>> vus;
+            for (int n = 1; n <= kJeuMax; ++n) {
+                const LectureJeu &l = lectures[static_cast<size_t>(n)];
+                if (!l.lu)
+                    continue;
+                const QString affiche = mOptions.titreSurPlateau(l.intitule);
+                for (const auto &[autre, texte] : std::as_const(vus)) {
+                    if (texte != affiche)
+                        continue;
+                    affaiblit(n, 0, QStringLiteral("Les questionnaires ") + deuxChiffres(autre)
+                                        + QStringLiteral(" et ") + deuxChiffres(n)
+                                        + QStringLiteral(" paraissent identiques sur le plateau (« ")
+                                        + QString(affiche).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                        + QStringLiteral(" ») : les élèves ne peuvent pas les distinguer. "
+                                                         "Faites commencer leurs titres différemment."));
+                    break;
+                }
+                vus.append({n, affiche});
+            }
+        }
         QList<int> auDela = numerosAuDela(mTheme, kJeuMax);
         if (mOptions.questionnaireEnCours > kJeuMax && !auDela.contains(mOptions.questionnaireEnCours)) {
             auDela.append(mOptions.questionnaireEnCours);

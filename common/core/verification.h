@@ -53,6 +53,10 @@ struct OptionsVerification
     // an import into it. 0 for none.
     int questionnaireEnCours = 0;
     QByteArray octetsEnCours;
+    // What the board's squares show of a questionnaire's title; with it,
+    // two questionnaires whose titles would look the same there are
+    // reported. (Text layout needs the GUI library too.)
+    std::function<QString(const QString &titre)> titreSurPlateau;
 };
 
 // The one check of a theme folder, shared by the game's listing and the
@@ -62,7 +66,8 @@ struct OptionsVerification
 // one, so only those below the last one hide the theme); then for each
 // questionnaire read its count line, its complete blocks, and each question
 // the game asks (empty question, empty right answer, fewer than four wrong
-// answers, media named but unsafe, missing or unreadable); last, the
+// answers, media named but unsafe, missing or unreadable); then the
+// questionnaires whose titles look the same on the board; last, the
 // questionnaires past 10 that the game never reads. Any bytes may be read:
 // damaged files give reasons, never a failure.
 VerificationTheme verifie_theme(const QString &dossierTheme,

@@ -62,7 +62,8 @@ const QStringList kOptionsEditeur{u"--dossier DOSSIER"_s, u"--verifier DOSSIER_D
                                   u"--forcer"_s, u"--exporter DOSSIER_DU_THEME"_s,
                                   u"--exporter-theme DOSSIER_DU_THEME"_s, u"--tout"_s,
                                   u"--importer-theme FICHIER"_s, u"--nom NOM"_s, u"--fenetre"_s,
-                                  u"--ajouter FICHIER"_s, u"--help"_s,
+                                  u"--ajouter FICHIER"_s, u"--resultats DOSSIER_DU_THEME"_s,
+                                  u"--help"_s,
                                   u"--version"_s};
 
 } // namespace

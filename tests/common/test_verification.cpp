@@ -292,6 +292,32 @@ private Q_SLOTS:
         QVERIFY(!v.offert());
         QVERIFY(!v.constats.isEmpty());
     }
+
+    // With a way to tell what the board shows of a title, questionnaires
+    // that would show the same are reported, once per questionnaire, as a
+    // weakening; without it, nothing is said.
+    void titresSemblables()
+    {
+        QTemporaryDir d;
+        const QString t = d.path() + "/"_s;
+        descripteur(t);
+        serie(t, 1, fichier("001"_s, "Animaux de la ferme"_s, bloc("Q ?"_s)));
+        serie(t, 2, fichier("001"_s, "Animaux sauvages"_s, bloc("Q ?"_s)));
+        serie(t, 3, fichier("001"_s, "Animaux d'ailleurs"_s, bloc("Q ?"_s)));
+        serie(t, 4, fichier("001"_s, "Calcul"_s, bloc("Q ?"_s)));
+        QVERIFY(verifie_theme(t).pret());
+        OptionsVerification options;
+        options.titreSurPlateau = [](const QString &titre) { return titre.left(7) + "\n…"_s; };
+        const VerificationTheme v = verifie_theme(t, options);
+        QCOMPARE(v.constats.size(), 2);
+        QCOMPARE(v.constats[0].questionnaire, 2);
+        QCOMPARE(v.constats[0].texte,
+                 "Les questionnaires 01 et 02 paraissent identiques sur le plateau (« Animaux … ») : les élèves "
+                 "ne peuvent pas les distinguer. Faites commencer leurs titres différemment."_s);
+        QCOMPARE(v.constats[1].questionnaire, 3);
+        QVERIFY(v.constats[1].texte.startsWith("Les questionnaires 01 et 03"_s));
+        QVERIFY(v.offert());
+    }
 };
 
 QTEST_MAIN(TestVerification)

@@ -198,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(a(QStringLiteral("M_Circuit"))->text(), QStringLiteral("&Editeur de circuits..."));
     }
 
+    // Beside the title, a square's label shows the title as the board will:
+    // two lines here, and cut, with a warning, when it is too long.
+    void apercuDuTitre()
+    {
+        QVERIFY(ecrit_nouveau_questionnaire(mSerie1, QStringLiteral("Animaux de la ferme")));
+        ouvre(mAnim, mSerie1);
+        auto *apercu = w<QLabel>(QStringLiteral("Etiq_plateau"));
+        QVERIFY(apercu->isVisible());
+        QCOMPARE(apercu->text(), QStringLiteral("Animaux de la\nferme"));
+        QVERIFY(!apercu->toolTip().contains(QStringLiteral("coupé")));
+        w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->setText(QStringLiteral("Calcul"));
+        QCOMPARE(apercu->text(), QStringLiteral("Calcul"));
+        w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))
+            ->setText(QStringLiteral("Les animaux de la ferme et de la forêt en hiver"));
+        QVERIFY(apercu->text().endsWith(QChar(0x2026)));
+        QVERIFY(apercu->toolTip().contains(QStringLiteral("il est coupé")));
+        QCOMPARE(w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->toolTip(), apercu->toolTip());
+    }
+
     // A new questionnaire opens on slot 1, empty, with every button off;
     // typing a question opens the way to the next slot.
     void nouveauQuestionnaire()

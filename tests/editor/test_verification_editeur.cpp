@@ -148,6 +148,33 @@ private Q_SLOTS:
         QVERIFY2(absent.erreurs.contains("NULLE_PART » n'existe pas."_s), qPrintable(absent.erreurs));
     }
 
+    // Two questionnaires whose titles look the same on the board's squares
+    // weaken the theme, in the window's check and in the one without a
+    // window alike; titles that the board tells apart do not.
+    void titresSemblables()
+    {
+        QTemporaryDir racine;
+        const QString t = theme(racine.path(), QStringLiteral("FERME"), QStringLiteral("La ferme")) + QLatin1Char('/');
+        const QStringList titres{"Animaux de la ferme"_s, "Animaux sauvages"_s,
+                                 "Les animaux de la ferme en été et en automne"_s,
+                                 "Les animaux de la ferme en été et en hiver"_s};
+        for (int n = 1; n <= titres.size(); ++n)
+            ecrit(t + QStringLiteral("QUESTION/SERIE_0%1.TXT").arg(n),
+                  lignes({"001"_s, titres.at(n - 1), "Q ?"_s, "J"_s, "a"_s, "b"_s, "c"_s, "d"_s, "-----"_s}));
+        const VerificationTheme v = verifie_theme_editeur(t);
+        QCOMPARE(v.constats.size(), 1);
+        QVERIFY(v.offert());
+        QCOMPARE(v.constats[0].questionnaire, 4);
+        QVERIFY2(v.constats[0].texte.startsWith("Les questionnaires 03 et 04 paraissent identiques sur le plateau (« Les animaux"_s),
+                 qPrintable(v.constats[0].texte));
+        QVERIFY(v.constats[0].texte.endsWith("Faites commencer leurs titres différemment."_s));
+        const Sortie s = lanceVerifier({t});
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.lignes.size(), 1);
+        QVERIFY2(s.lignes[0].startsWith("Les questionnaires 03 et 04 paraissent identiques"_s),
+                 qPrintable(s.lignes.join(QLatin1Char('\n'))));
+    }
+
     // The window lists the same lines, the ones that hide the theme first.
     void fenetre()
     {

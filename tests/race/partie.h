@@ -65,7 +65,12 @@ private:
         }
         if (mEtapes.isEmpty() || modal->objectName() != mEtapes.head().nom)
             return;
+        // A window acted on may still be up for a moment: the next step of
+        // the same name waits for the next window.
+        if (modal == mAgi)
+            return;
         Etape etape = mEtapes.dequeue();
+        mAgi = modal;
         QPointer<QWidget> cible(modal);
         // Run outside this timer's slot: the action may open a nested loop.
         QTimer::singleShot(0, this, [cible, etape] {
@@ -76,6 +81,7 @@ private:
     QQueue<Etape> mEtapes;
     QTimer mMinuterie;
     QPointer<QWidget> mDernier;
+    QPointer<QWidget> mAgi;
 };
 
 inline void clique(QWidget *fenetre, const QString &nom)

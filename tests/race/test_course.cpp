@@ -18,6 +18,7 @@
 #include "optionsjeu.h"
 #include "rappelmiseajour.h"
 #include "service.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -449,19 +450,35 @@ private Q_SLOTS:
         QVERIFY(jeu.panneau()->isVisible());
     }
 
-    // A title too long for its square shows its first line, cut at a word.
+    // A title too long for its square shows whole on two lines in a smaller
+    // font, which the label grows into; two titles that begin alike stay
+    // apart on the board.
     void titre_long()
     {
         Jeu jeu;
-        const QString theme = jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4});
-        const QString fichier = nom_questionnaire(theme, 1);
-        ecrit_questionnaire(fichier, u"Tables de multiplication"_s, lit_questionnaire(fichier).fiches);
+        const QString theme = jeu.theme(u"hist"_s, u"Histoire"_s, QString(), {4, 4});
+        const QString un = nom_questionnaire(theme, 1);
+        const QString deux = nom_questionnaire(theme, 2);
+        ecrit_questionnaire(un, u"Animaux de la ferme"_s, lit_questionnaire(un).fiches);
+        ecrit_questionnaire(deux, u"Animaux sauvages"_s, lit_questionnaire(deux).fiches);
         Scenario scenario;
         QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
+        // Square 1 (02) shows questionnaire 1, square 2 (03) questionnaire 2.
         QLabel *e = jeu.etiquette(1);
-        QCOMPARE(e->text(), u"Tables de"_s);
-        QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
+        QCOMPARE(e->text(), u"Animaux de la\nferme"_s);
         QCOMPARE(e->property("Tag").toString(), u"01"_s);
+        QCOMPARE(e->font().pointSizeF(), points(7.0));
+        QVERIFY(!e->font().bold()); // measured as drawn, though the board's font is bold
+        QVERIFY(e->height() >= 2 * e->fontMetrics().lineSpacing());
+        for (const QString &ligne : e->text().split(u'\n'))
+            QVERIFY(e->fontMetrics().horizontalAdvance(ligne) <= e->width());
+        QCOMPARE(e->toolTip(), u"Animaux de la ferme"_s);
+        QCOMPARE(jeu.etiquette(2)->text(), u"Animaux\nsauvages"_s);
+        // A short title keeps the designed size and height.
+        jeu.decors->etiquette(3, u"Calcul"_s, u"01"_s, Qt::black);
+        QCOMPARE(jeu.etiquette(3)->text(), u"Calcul"_s);
+        QCOMPARE(jeu.etiquette(3)->font().pointSizeF(), points(8.25));
+        QCOMPARE(jeu.etiquette(3)->height(), px(255));
     }
 
     void interrupteur_son()
@@ -487,6 +504,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("themes");
         QTest::addColumn<QString>("cas");
         QTest::newRow("Échap sur l'écran titre") << 2 << u"titre"_s;
+        // Game after game, before any game has ended: no reminder either.
+        QTest::newRow("Quitter sur l'écran titre") << 2 << u"quitter"_s;
         QTest::newRow("Échap dans le choix") << 2 << u"choix"_s;
         QTest::newRow("aucun thème") << 0 << u"aucun"_s;
         QTest::newRow("éditeur") << 2 << u"editeur"_s;
@@ -506,6 +525,10 @@ private Q_SLOTS:
         Scenario scenario;
         if (cas == u"titre"_s) {
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { touche_echap(w); });
+        } else if (cas == u"quitter"_s) {
+            jeu.enchaine = true;
+            jeu.rappel_echu();
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_quitter"_s); });
         } else {
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
             if (cas == u"choix"_s)

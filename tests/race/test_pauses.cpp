@@ -13,6 +13,8 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/son.h"
+#include "core/journalresultats.h"
+#include "core/tableauresultats.h"
 #include "core/theme.h"
 #include "decors.h"
 #include "etatjeu.h"
@@ -196,6 +198,8 @@ struct Partie
         QTimer::singleShot(0, &q, [this, p, k] {
             if (!p)
                 return;
+            if (avantReponse)
+                avantReponse(k);
             if (k == 2) {
                 clique_si_visible(ligne(p, u"F"_s));
             } else if (k == 3 && gesteAOuvertureAide) {
@@ -282,6 +286,8 @@ struct Partie
     bool titreFerme = false;
     int titreResultat = -1;
     QStringList fautes;
+    // Run in each question window (numbered from 1) before its clicks.
+    std::function<void(int)> avantReponse;
 };
 
 // The sounds of the whole run without any gesture, sound on: a gesture is
@@ -325,6 +331,70 @@ private Q_SLOTS:
                  maj({u"ACCORD_A.WAV"_s, u"SILENCE.WAV"_s, u"GAGNE.WAV"_s, u"SILENCE.WAV"_s,
                       u"SILENCE.WAV"_s, u"SILENCE.WAV"_s, u"MEEPMEEP.WAV"_s, u"C_FINI.WAV"_s,
                       u"COING.WAV"_s}));
+    }
+
+    // The scripted two-player game records one line per answered question,
+    // as the question windows saw them: red right at stake 1, blue wrong
+    // then right at stake 2, red right at stake 3 after the help; the first
+    // click 1.5, 3 and 4.5 s after each window opened. A record that cannot
+    // be written changes nothing in the game and says nothing.
+    void journal_de_la_classe_data()
+    {
+        QTest::addColumn<bool>("possible");
+        QTest::newRow("dossier inscriptible") << true;
+        QTest::newRow("dossier impossible") << false;
+    }
+    void journal_de_la_classe()
+    {
+        QFETCH(bool, possible);
+        QTemporaryDir d;
+        ecrit_octets(d.path() + u"/fichier"_s, "x");
+        const QString dossier = d.path() + (possible ? u"/resultats/"_s : u"/fichier/resultats/"_s);
+        JournalResultats journal(dossier);
+        Partie partie(true, Partie::kToursCourts);
+        partie.contexte.journal = &journal;
+        const QDateTime debut = partie.fakes.horloge.instant;
+        partie.avantReponse = [&](int k) {
+            partie.fakes.horloge.instant = partie.fakes.horloge.instant.addMSecs(1500 * k);
+        };
+        partie.joue();
+        QCOMPARE(partie.fautes, QStringList());
+        QCOMPARE(partie.questions, 3);
+        QCOMPARE(partie.noms(), mParcours);
+        // The only messages are those of the pictures this small tree lacks.
+        QCOMPARE(partie.fakes.messages.textes().filter(u"image"_s), partie.fakes.messages.textes());
+        const QList<LigneResultat> lignes = lit_journaux(dossier);
+        if (!possible) {
+            QVERIFY(lignes.isEmpty());
+            return;
+        }
+        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{u"2026-05.csv"_s});
+        QCOMPARE(lignes.size(), 3);
+        const QStringList joueurs{u"rouge"_s, u"bleu"_s, u"rouge"_s};
+        for (int i = 0; i < 3; ++i) {
+            const LigneResultat &l = lignes[i];
+            QCOMPARE(l.quand.date(), debut.date());
+            QCOMPARE(l.theme, u"hist"_s);
+            QCOMPARE(l.questionnaire, 1);
+            QCOMPARE(l.titre, u"Titre 1"_s);
+            QVERIFY(l.question >= 1 && l.question <= 3);
+            QCOMPARE(l.texte, QStringLiteral("Question %1 ?").arg(l.question));
+            QCOMPARE(l.joueur, i == 1 ? 2 : 1);
+            QCOMPARE(l.mise, i + 1);
+            QCOMPARE(l.juste, i != 1);
+            QCOMPARE(l.clicsFaux, i == 1 ? 1 : 0);
+            QCOMPARE(l.secondes, 1.5 * (i + 1));
+            QCOMPARE(l.aide, i == 2);
+            if (i == 1)
+                QVERIFY2(l.reponseFausse == u"Faux A"_s || l.reponseFausse == u"Faux B"_s,
+                         qPrintable(l.reponseFausse));
+            else
+                QCOMPARE(l.reponseFausse, QString());
+        }
+        // The players are colours: nothing else names them.
+        const QByteArray octets = lit_octets(dossier + u"2026-05.csv"_s);
+        QCOMPARE(octets.count(";rouge;"), 2);
+        QCOMPARE(octets.count(";bleu;"), 1);
     }
 
     void geste_pendant_une_pause_data()

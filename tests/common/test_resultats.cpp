@@ -1,0 +1,229 @@
+// The class record of answers: the monthly CSV files written one line at a
+// time, where they lie, and the table of what the class got wrong read back
+// from them.
+
+#include "core/choixdossier.h"
+#include "core/journalresultats.h"
+#include "core/tableauresultats.h"
+#include "outils.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kav;
+using namespace kav::essai;
+
+namespace {
+
+QString operator""_s(const char *texte, size_t n)
+{
+    return QString::fromUtf8(texte, static_cast<int>(n));
+}
+
+LigneResultat ligne(const QString &quand, int questionnaire, int question, bool juste,
+                    const QString &fausse = QString(), double secondes = 2.0,
+                    const QString &theme = "CALCUL"_s)
+{
+    LigneResultat l;
+    l.quand = QDateTime::fromString(quand, "yyyy-MM-dd HH:mm:ss"_s);
+    l.theme = theme;
+    l.questionnaire = questionnaire;
+    l.titre = "Titre %1"_s.arg(questionnaire);
+    l.question = question;
+    l.texte = "Question %1.%2 ?"_s.arg(questionnaire).arg(question);
+    l.joueur = question % 2 ? 1 : 2;
+    l.mise = 2;
+    l.juste = juste;
+    l.clicsFaux = juste ? 0 : 1;
+    l.secondes = secondes;
+    l.reponseFausse = fausse;
+    return l;
+}
+
+} // namespace
+
+class TestResultats : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each line is appended to its month's file; the first one brings the
+    // byte order mark and the header; fields that hold the separator, a
+    // quote or a line break are quoted; a second reading gives the same.
+    void ecriture_et_relecture()
+    {
+        QTemporaryDir d;
+        const JournalResultats journal(d.path() + "/resultats"_s);
+        LigneResultat a = ligne("2026-05-04 10:30:05"_s, 2, 7, false, "12; ou \"13\""_s, 8.25);
+        a.texte = "Combien font\r\n7 × 8 ?"_s;
+        a.aide = true;
+        a.joueur = 2;
+        a.mise = 3;
+        LigneResultat b = ligne("2026-05-31 23:59:59"_s, 1, 1, true, QString(), -1);
+        LigneResultat c = ligne("2026-06-01 08:00:00"_s, 1, 2, true);
+        QString erreur;
+        for (const LigneResultat &l : {a, b, c})
+            QVERIFY2(journal.note(l, &erreur), qPrintable(erreur));
+
+        const QByteArray mai = lit_brut(d.path() + "/resultats/2026-05.csv"_s);
+        QVERIFY(mai.startsWith("\xEF\xBB\xBF" "date_heure;theme;questionnaire;titre_questionnaire;question;"
+                               "texte_question;joueur;mise;juste_premier_clic;clics_faux;"
+                               "secondes_premier_clic;aide;reponse_fausse\r\n"));
+        QCOMPARE(mai.count("date_heure"), 1);
+        QVERIFY(mai.contains("2026-05-04 10:30:05;CALCUL;2;Titre 2;7;\"Combien font\r\n7 \xC3\x97 8 ?\";"
+                             "bleu;3;non;1;8,3;oui;\"12; ou \"\"13\"\"\"\r\n"));
+        QVERIFY(mai.endsWith("2026-05-31 23:59:59;CALCUL;1;Titre 1;1;Question 1.1 ?;rouge;2;oui;0;;non;\r\n"));
+        QVERIFY(lit_brut(d.path() + "/resultats/2026-06.csv"_s).startsWith("\xEF\xBB\xBF" "date_heure;"));
+
+        a.secondes = 8.3; // one decimal is kept
+        QCOMPARE(lit_journaux(d.path() + "/resultats/"_s), (QList<LigneResultat>{a, b, c}));
+    }
+
+    // A write that cannot be made says so and never leaves half a line: a
+    // folder that is a file, a disk that fills up in the middle of a line.
+    void echecs()
+    {
+        QTemporaryDir d;
+        ecrit_brut(d.path() + "/fichier"_s, "x");
+        QString erreur;
+        QVERIFY(!JournalResultats(d.path() + "/fichier/resultats"_s)
+                     .note(ligne("2026-05-04 10:30:05"_s, 1, 1, true), &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY(!JournalResultats(QString()).note(ligne("2026-05-04 10:30:05"_s, 1, 1, true)));
+
+        const JournalResultats journal(d.path());
+        QVERIFY(journal.note(ligne("2026-05-04 10:30:05"_s, 1, 1, true)));
+        const QString chemin = d.path() + "/2026-05.csv"_s;
+        const QByteArray avant = lit_brut(chemin);
+        {
+            LimiteTaille limite(avant.size() + 20);
+            QVERIFY(!journal.note(ligne("2026-05-04 10:31:00"_s, 1, 2, false, "une réponse fausse"_s)));
+        }
+        QCOMPARE(lit_brut(chemin), avant);
+        QVERIFY(journal.note(ligne("2026-05-04 10:32:00"_s, 1, 3, true)));
+        QCOMPARE(lit_journaux(d.path()).size(), 2);
+    }
+
+    // The record's folder: a "resultats =" line of the configuration file,
+    // else resultats/ in the local data folder. That line never names the
+    // program folder.
+    void dossiers_data()
+    {
+        QTest::addColumn<QByteArray>("configuration");
+        QTest::addColumn<QString>("resultats");
+        QTest::addColumn<QString>("programme");
+        QTest::newRow("absente") << QByteArray() << "/home/u/.local/share/kavrilo/resultats/"_s << QString();
+        QTest::newRow("dossier seul") << QByteArray("/srv/kavrilo\n") << "/home/u/.local/share/kavrilo/resultats/"_s
+                                      << "/srv/kavrilo"_s;
+        QTest::newRow("les deux") << QByteArray("# classe\nResultats = /srv/partage/classe \ndossier = /srv/k\n")
+                                  << "/srv/partage/classe/"_s << "/srv/k"_s;
+        QTest::newRow("résultats vides") << QByteArray("resultats =\n/srv/k\n")
+                                         << "/home/u/.local/share/kavrilo/resultats/"_s << "/srv/k"_s;
+    }
+    void dossiers()
+    {
+        QFETCH(QByteArray, configuration);
+        QFETCH(QString, resultats);
+        QFETCH(QString, programme);
+        QTemporaryDir d;
+        const QString fichier = d.path() + "/kavrilo.conf"_s;
+        if (!configuration.isNull())
+            ecrit_brut(fichier, configuration);
+        QCOMPARE(dossier_resultats(fichier, "/home/u/.local/share/kavrilo"_s), resultats);
+        QCOMPARE(dossier_configure(fichier), programme);
+    }
+
+    // Whatever a file holds, the reader keeps the whole lines it can read
+    // and leaves the rest out; a header may put the columns in any order.
+    void lecture_tolerante()
+    {
+        const QByteArray propre = JournalResultats::entete()
+                                  + JournalResultats::ligne_csv(ligne("2026-05-04 10:30:05"_s, 1, 1, true));
+        QCOMPARE(lit_journal(propre).size(), 1);
+        QCOMPARE(lit_journal(propre + "2026-05-04 10:31:00;CALCUL;1;Titre;2;\"coupée").size(), 1);
+        QCOMPARE(lit_journal(propre + "pas une date;CALCUL;1;T;2;Q;rouge;1;oui\r\n").size(), 1);
+        QCOMPARE(lit_journal(propre + "2026-05-04 10:31:00;CALCUL;x;T;2;Q;rouge;1;oui\r\n").size(), 1);
+        QCOMPARE(lit_journal(propre + "2026-05-04 10:31:00;CALCUL;1;T;2;Q;rouge;1;peut-être\r\n").size(), 1);
+        QCOMPARE(lit_journal(QByteArray("\xFF\xFE\x00;;\"\r\n\n;\"", 10)).size(), 0);
+        QCOMPARE(lit_journal(QByteArray()).size(), 0);
+
+        const QList<LigneResultat> autre = lit_journal(
+            "juste_premier_clic;question;questionnaire;date_heure;theme;reponse_fausse\n"
+            "non;4;3;2026-05-04 10:30:05;MONDE;Paris\n");
+        QCOMPARE(autre.size(), 1);
+        QCOMPARE(autre[0].question, 4);
+        QCOMPARE(autre[0].questionnaire, 3);
+        QCOMPARE(autre[0].theme, "MONDE"_s);
+        QCOMPARE(autre[0].reponseFausse, "Paris"_s);
+        QCOMPARE(autre[0].juste, false);
+        QCOMPARE(autre[0].secondes, -1.0);
+    }
+
+    // The table from a small record: one row per question of the theme,
+    // hardest first, with its share, its most common wrong answer and its
+    // average time; filtered by questionnaire and by period.
+    void tableau_data()
+    {
+        QTest::addColumn<int>("questionnaire");
+        QTest::addColumn<int>("periode");
+        QTest::addColumn<QStringList>("attendu");
+        const QStringList tout{"1.2 4 25% 7 (2) 5,0"_s, "2.1 2 50% Lyon (1) 3,0"_s,
+                               "1.1 3 67% 12 (1) 2,0"_s, "1.3 1 100%  (0) "_s};
+        QTest::newRow("tout") << 0 << int(PeriodeResultats::Tout) << tout;
+        QTest::newRow("questionnaire 1")
+            << 1 << int(PeriodeResultats::Tout)
+            << QStringList{"1.2 4 25% 7 (2) 5,0"_s, "1.1 3 67% 12 (1) 2,0"_s, "1.3 1 100%  (0) "_s};
+        QTest::newRow("ce mois") << 0 << int(PeriodeResultats::Mois)
+                                 << QStringList{"1.2 3 0% 7 (2) 6,0"_s, "1.1 2 50% 12 (1) 2,0"_s,
+                                                "2.1 2 50% Lyon (1) 3,0"_s};
+        QTest::newRow("cette semaine") << 0 << int(PeriodeResultats::Semaine)
+                                       << QStringList{"1.2 2 0% 8 (1) 6,0"_s, "1.1 1 100%  (0) 2,0"_s};
+    }
+    void tableau()
+    {
+        QFETCH(int, questionnaire);
+        QFETCH(int, periode);
+        QFETCH(QStringList, attendu);
+        // Today is Wednesday 13 May 2026: the week began on Monday 11th.
+        // Equal shares: the most asked first, then by number; equal wrong
+        // answers: the one given first.
+        const QList<LigneResultat> journal{
+            ligne("2026-04-30 09:00:00"_s, 1, 1, true),
+            ligne("2026-04-30 09:01:00"_s, 1, 2, true, QString(), 2.0),
+            ligne("2026-04-30 09:02:00"_s, 1, 3, true, QString(), -1),
+            ligne("2026-05-05 09:00:00"_s, 1, 1, false, "12"_s),
+            ligne("2026-05-05 09:01:00"_s, 1, 2, false, "7"_s, 6.0),
+            ligne("2026-05-05 09:02:00"_s, 2, 1, false, "Lyon"_s, 4.0),
+            ligne("2026-05-06 09:02:00"_s, 2, 1, true, QString(), 2.0),
+            ligne("2026-05-11 08:00:00"_s, 1, 2, false, "8"_s, 4.0),
+            ligne("2026-05-13 16:00:00"_s, 1, 2, false, "7"_s, 8.0),
+            ligne("2026-05-13 16:01:00"_s, 1, 1, true),
+            // Another theme's lines never count.
+            ligne("2026-05-13 16:02:00"_s, 1, 3, false, "x"_s, 1.0, "MONDE"_s),
+        };
+        const QList<LigneTableau> t = tableau_resultats(journal, "calcul"_s, questionnaire,
+                                                        PeriodeResultats(periode), QDate(2026, 5, 13));
+        QStringList vu;
+        for (const LigneTableau &l : t)
+            vu << "%1.%2 %3 %4% %5 (%6) %7"_s.arg(l.questionnaire)
+                      .arg(l.question)
+                      .arg(l.posee)
+                      .arg(qRound(l.part() * 100))
+                      .arg(l.fausseFrequente)
+                      .arg(l.fausseFois)
+                      .arg(l.secondesMoyennes < 0 ? QString()
+                                                  : QString::number(l.secondesMoyennes, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+        QCOMPARE(vu, attendu);
+        if (!t.isEmpty()) {
+            QCOMPARE(t[0].titre, "Titre %1"_s.arg(t[0].questionnaire));
+            QVERIFY(texte_tableau(t).contains(t[0].texte));
+            QCOMPARE(lit_brut_csv_lignes(csv_tableau(t)), t.size() + 1);
+        }
+    }
+
+private:
+    static int lit_brut_csv_lignes(const QByteArray &csv) { return int(csv.count("\r\n")); }
+};
+
+QTEST_GUILESS_MAIN(TestResultats)
+#include "test_resultats.moc"
