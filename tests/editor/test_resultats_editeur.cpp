@@ -131,7 +131,13 @@ private Q_SLOTS:
             return execute_commande_editeur(arguments, s, e);
         };
         QString sortie, erreurs;
-        QVERIFY(est_commande_editeur({"--resultats"_s, mAnim}));
+        {
+            LigneCommande ligne = ligne_commande_editeur("Editeur"_s);
+            QString muet;
+            QTextStream flux(&muet);
+            QVERIFY(!ligne.analyse({"Editeur"_s, "--resultats"_s, mAnim}, flux, flux));
+            QVERIFY(!ouvre_la_fenetre(ligne));
+        }
         QCOMPARE(lance({"--resultats"_s, mAnim}, &sortie, &erreurs), 0);
         QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs));
         const QStringList lignes = sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
