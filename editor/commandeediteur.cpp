@@ -182,9 +182,10 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     }
     const QString chemin = nom_questionnaire(dossier, n);
     // The game reads the questionnaires in a row from 01 and hides a theme
-    // with a gap: a number past the next free one would leave one.
+    // with a gap: a new questionnaire past the next free number would leave
+    // one. A questionnaire already there is the teacher's to fill.
     const int libre = prochain_libre(dossier);
-    if (n > libre && !forcer) {
+    if (n > libre && !forcer && !QFileInfo::exists(resoudre_chemin(chemin))) {
         erreurs << QStringLiteral("Le questionnaire %1 laisserait un trou dans la numérotation du thème : "
                                   "le jeu ne proposerait plus ce thème. Rien n'a été importé.\n"
                                   "Le prochain numéro libre est %2 : donnez --questionnaire %2, "

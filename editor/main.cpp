@@ -18,6 +18,23 @@
 
 #include <memory>
 
+namespace {
+
+QtMessageHandler gTraitementQt = nullptr;
+
+// A command started from a script or a service has no desktop session: Qt's
+// note that it has no runtime folder is not the command's to report, and its
+// standard error stays for its own reasons.
+void sansNoteDeSession(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (gTraitementQt)
+        gTraitementQt(type, contexte, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Before anything starts GStreamer: the sounds brought in are decoded here.
@@ -34,6 +51,7 @@ int main(int argc, char *argv[])
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
         if (!kav::ouvre_la_fenetre(ligne)) {
+            gTraitementQt = qInstallMessageHandler(sansNoteDeSession);
             std::unique_ptr<QCoreApplication> application;
             if (kav::commande_mesure_du_texte(ligne)) {
                 // Fonts measure the board's labels; no window opens and no

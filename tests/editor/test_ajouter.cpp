@@ -143,7 +143,9 @@ private Q_SLOTS:
         QVERIFY(ecrit_questionnaire(t + "/QUESTION/SERIE_01.TXT"_s, "Les cris"_s, fiches));
         const Sortie v = lance({"--verifier"_s, t});
         QVERIFY2(v.code == 0, qPrintable(v.lignes.join(QLatin1Char('\n'))));
-        QCOMPARE(v.lignes, QStringList{theme_pret()});
+        // The check's header line, then its one line: nothing to say.
+        QCOMPARE(v.lignes.size(), 2);
+        QCOMPARE(v.lignes.last(), theme_pret());
     }
 
     void usage_data()

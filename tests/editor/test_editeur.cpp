@@ -1463,7 +1463,13 @@ private Q_SLOTS:
     void verificationDuTheme()
     {
         QVERIFY(!a(QStringLiteral("M_VerifierTheme"))->isEnabled());
-        ecritSerie(mSerie1, {"Q1"_s, ""_s, "Q3"_s});
+        ecritSerie(mSerie1, {"Q1"_s, "Q3"_s});
+        // Another questionnaire of the theme, written by hand with a block
+        // that has no question: the check reads the theme's files.
+        QString serie2 = mSerie1;
+        serie2.replace("SERIE_01"_s, "SERIE_02"_s);
+        QVERIFY(ecrit(serie2, lignes({"001"_s, "Les chiens"_s, ""_s, "oui"_s, "non"_s, "si"_s, "peut-être"_s,
+                                      "jamais"_s, "-----"_s})));
         ouvre(mAnim, mSerie1);
         QVERIFY(a(QStringLiteral("M_VerifierTheme"))->isEnabled());
         QCOMPARE(a(QStringLiteral("M_VerifierTheme"))->text(), QStringLiteral("&Vérifier le thème..."));
@@ -1475,7 +1481,7 @@ private Q_SLOTS:
             v->findChild<QPushButton *>(QStringLiteral("btn_fermer"))->click();
         });
         a(QStringLiteral("M_VerifierTheme"))->trigger();
-        QCOMPARE(lignes, QStringList{"Questionnaire 01 (Les chats), question 2 : la question est vide."_s});
+        QCOMPARE(lignes, QStringList{"Questionnaire 02 (Les chiens), question 1 : la question est vide."_s});
     }
 
     // A theme and questionnaire made through the editor's windows are read

@@ -168,11 +168,15 @@ private Q_SLOTS:
         QVERIFY2(v.constats[0].texte.startsWith("Les questionnaires 03 et 04 paraissent identiques sur le plateau (« Les animaux"_s),
                  qPrintable(v.constats[0].texte));
         QVERIFY(v.constats[0].texte.endsWith("Faites commencer leurs titres différemment."_s));
-        const Sortie s = lanceVerifier({t});
-        QCOMPARE(s.code, 1);
-        QCOMPARE(s.lignes.size(), 1);
-        QVERIFY2(s.lignes[0].startsWith("Les questionnaires 03 et 04 paraissent identiques"_s),
-                 qPrintable(s.lignes.join(QLatin1Char('\n'))));
+        // Offered, weakened: 0, and 1 with --strict; the header, then the line.
+        for (const bool strict : {false, true}) {
+            const Sortie s = lanceVerifier(strict ? QStringList{t, QStringLiteral("--strict")} : QStringList{t});
+            QCOMPARE(s.code, strict ? 1 : 0);
+            QCOMPARE(s.lignes.size(), 2);
+            QVERIFY(s.lignes[0].startsWith("Le jeu propose ce thème, mais"_s));
+            QVERIFY2(s.lignes[1].startsWith("Les questionnaires 03 et 04 paraissent identiques"_s),
+                     qPrintable(s.lignes.join(QLatin1Char('\n'))));
+        }
     }
 
     // The window lists the same lines, the ones that hide the theme first.

@@ -283,9 +283,15 @@ private Q_SLOTS:
         QLabel *carre = jeu.etiquette(1);
         auto *description = jeu.decors->findChild<QLabel *>(u"Etiq_auteur(0)"_s);
         auto *auteur = jeu.decors->findChild<QLabel *>(u"Etiq_auteur(1)"_s);
-        // A square shows the first line of a long title, cut between words.
+        // A square shows as much of the title as it can, on up to two lines,
+        // cut with "…" only at the end: the text as typed, never as markup.
         QVERIFY(!carre->text().isEmpty());
-        QVERIFY(texte.startsWith(carre->text()));
+        QCOMPARE(carre->textFormat(), Qt::PlainText);
+        QString montre = carre->text();
+        montre.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (montre.endsWith(QChar(0x2026)))
+            montre.chop(1);
+        QVERIFY2(texte.startsWith(montre.trimmed()), qPrintable(carre->text()));
         if (!texte.contains(QLatin1Char(' ')))
             QCOMPARE(carre->text(), texte);
         const struct
@@ -296,10 +302,11 @@ private Q_SLOTS:
         for (const auto &c : cas) {
             QCOMPARE(c.etiquette->textFormat(), Qt::PlainText);
             QCOMPARE(c.etiquette->text(), c.attendu);
-            // Drawn whole: as wide as the text itself needs.
-            QVERIFY2(c.etiquette->sizeHint().width()
-                         >= c.etiquette->fontMetrics().horizontalAdvance(c.attendu),
-                     qPrintable(c.etiquette->objectName()));
+            // Drawn whole: as wide as each of its lines needs.
+            for (const QString &ligneTexte : c.attendu.split(QLatin1Char('\n')))
+                QVERIFY2(c.etiquette->sizeHint().width()
+                             >= c.etiquette->fontMetrics().horizontalAdvance(ligneTexte),
+                         qPrintable(c.etiquette->objectName()));
         }
         QImage vue(carre->size(), QImage::Format_ARGB32);
         vue.fill(Qt::white);
@@ -472,7 +479,8 @@ private Q_SLOTS:
         QVERIFY(e->height() >= 2 * e->fontMetrics().lineSpacing());
         for (const QString &ligne : e->text().split(u'\n'))
             QVERIFY(e->fontMetrics().horizontalAdvance(ligne) <= e->width());
-        QCOMPARE(e->toolTip(), u"Animaux de la ferme"_s);
+        // The tooltip, plain text made safe for Qt's rich-text guess.
+        QCOMPARE(e->toolTip(), Qt::convertFromPlainText(u"Animaux de la ferme"_s));
         QCOMPARE(jeu.etiquette(2)->text(), u"Animaux\nsauvages"_s);
         // A short title keeps the designed size and height.
         jeu.decors->etiquette(3, u"Calcul"_s, u"01"_s, Qt::black);
