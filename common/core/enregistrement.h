@@ -27,7 +27,8 @@ QVector<qint16> rogne_silence(const QVector<qint16> &echantillons, int frequence
                               double seuilDbfs = kSeuilSilenceDbfs, int margeMs = kMargeSilenceMs);
 
 // The name a recording is stored under, after the questionnaire and the
-// question, with the field's suffix: S03_Q012.WAV, S03_Q012_AIDE.WAV.
+// question, with the field's suffix: S03_Q012.WAV for question 12 of
+// questionnaire 03, S03_Q012_AIDE.WAV for its help.
 QString nom_enregistrement(int questionnaire, int question, const QString &suffixe = QString());
 
 // The questionnaire's number from its file name ("SERIE_03.TXT" gives 3), 0

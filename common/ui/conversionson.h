@@ -38,7 +38,9 @@ constexpr int kDureeMaximaleMs = 30 * 60 * 1000;
 // QCoreApplication, and gives up after kAttenteMaximaleMs without progress.
 SonConverti convertit_son(const QString &chemin);
 
-constexpr int kAttenteMaximaleMs = 20 * 1000;
+// A damaged file may leave GStreamer waiting with neither samples nor an
+// error; a real one gives its first samples at once.
+constexpr int kAttenteMaximaleMs = 5 * 1000;
 
 // A 16-bit PCM WAV file of these interleaved samples.
 QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int canaux);

@@ -204,6 +204,7 @@ private Q_SLOTS:
     void son();
     void refus_data();
     void refus();
+    void octetsQuelconques();
 };
 
 void TestConversion::initTestCase()
@@ -552,6 +553,37 @@ void TestConversion::refus()
     QVERIFY(!r.ok);
     QVERIFY(r.wav.isEmpty());
     QCOMPARE(r.raison, raison);
+}
+
+// Any bytes behind the marks of every format: each converter refuses with a
+// reason or converts, and never crashes or hangs.
+void TestConversion::octetsQuelconques()
+{
+    const QList<QByteArray> marques{"RIFF\x10\0\0\0WAVEfmt ", "OggS", QByteArray("\0\0\0\x18" "ftypM4A ", 12),
+                                    "ID3\x03", "fLaC", "BM", "\x89PNG\r\n\x1A\n", "GIF89a",
+                                    "\xFF\xD8\xFF\xE1", "<svg", "\x1A\x45\xDF\xA3",
+                                    QByteArray("\0\0\0\x08moov", 8)};
+    quint32 graine = 12345;
+    const auto hasard = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<char>(graine >> 16);
+    };
+    int n = 0;
+    for (const QByteArray &marque : marques) {
+        for (int essai = 0; essai < 4; ++essai, ++n) {
+            QByteArray octets = marque;
+            const int taille = 16 << (essai * 2);
+            for (int i = 0; i < taille; ++i)
+                octets.append(hasard());
+            const ImageConvertie i = convertit_image(octets, cadre_image(UsageImage::Theme));
+            QVERIFY(i.ok || !i.raison.isEmpty());
+            const QString c = chemin(u8("quelconque%1.bin").arg(n));
+            ecrit(c, octets);
+            const SonConverti son = convertit_son(c);
+            QVERIFY(son.ok || !son.raison.isEmpty());
+            QVERIFY(son.ok || son.wav.isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConversion)
