@@ -75,16 +75,11 @@ int main(int argc, char *argv[])
 
     kav::MessagesQt messages;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
-    kav::EnvironnementDossier environnement =
-        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments());
-    environnement.option = ligne.valeur(QStringLiteral("dossier"));
-    const kav::ChoixDossier dossier = kav::prepare_dossier(environnement, messages);
-    if (!dossier.existe) {
-        // A mistyped folder: nothing to open, and nothing is made there.
-        messages.affiche(kav::texte_dossier_absent(dossier), kav::Messages::Icone::Erreur,
-                         kav::Messages::Boutons::Ok, QStringLiteral("KAVRILO - Editeur de questions"));
+    const kav::ChoixDossier dossier =
+        kav::dossier_au_lancement(kav::dossier_executables(), QCoreApplication::arguments(),
+                                  ligne.valeur(QStringLiteral("dossier")), messages, QStringLiteral("KAVRILO - Editeur de questions"));
+    if (!dossier.existe)
         return 1;
-    }
     kav::initialise_dossiers_editeur(dossier.dossier);
 
     kav::HasardStandard hasard;

@@ -82,16 +82,11 @@ int main(int argc, char *argv[])
     kav::LecteurQt lecteur;
     kav::Horloge horloge;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
-    kav::EnvironnementDossier environnement =
-        kav::environnement_courant(kav::dossier_executables(), QCoreApplication::arguments());
-    environnement.option = ligne.valeur(QStringLiteral("dossier"));
-    const kav::ChoixDossier dossier = kav::prepare_dossier(environnement, messages);
-    if (!dossier.existe) {
-        // A mistyped folder: said as such, and nothing is made there.
-        messages.affiche(kav::texte_dossier_absent(dossier), kav::Messages::Icone::Erreur,
-                         kav::Messages::Boutons::Ok, QStringLiteral("Problème !"));
+    const kav::ChoixDossier dossier =
+        kav::dossier_au_lancement(kav::dossier_executables(), QCoreApplication::arguments(),
+                                  ligne.valeur(QStringLiteral("dossier")), messages, QStringLiteral("Problème !"));
+    if (!dossier.existe)
         return 1;
-    }
     kav::initialise_dossiers_jeu(dossier.dossier, messages);
 
     kav::Sonorisation sons(lecteur, hasard);

@@ -283,6 +283,20 @@ EnvironnementDossier environnement_courant(const QString &dossierExecutable,
     return e;
 }
 
+ChoixDossier dossier_au_lancement(const QString &dossierExecutable, const QStringList &arguments,
+                                  const QString &option, Messages &messages, const QString &titre)
+{
+    EnvironnementDossier environnement = environnement_courant(dossierExecutable, arguments);
+    environnement.option = option;
+    const ChoixDossier dossier = prepare_dossier(environnement, messages);
+    if (!dossier.existe) {
+        // A mistyped folder: said as such, and nothing is made there.
+        messages.affiche(texte_dossier_absent(dossier), Messages::Icone::Erreur, Messages::Boutons::Ok,
+                         titre);
+    }
+    return dossier;
+}
+
 ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages &messages)
 {
     ChoixDossier choix = choisit_dossier(environnement);

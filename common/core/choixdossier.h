@@ -96,6 +96,13 @@ EnvironnementDossier environnement_courant(const QString &dossierExecutable,
 // used all the same.
 ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages &messages);
 
+// The program folder at a program's start: the environment's choice, or the
+// --dossier given (option, empty for none), prepared as above. A folder that
+// was named but does not exist is said in an error message with the
+// program's title; the result's existe is then false and the program stops.
+ChoixDossier dossier_au_lancement(const QString &dossierExecutable, const QStringList &arguments,
+                                  const QString &option, Messages &messages, const QString &titre);
+
 // The order above in French, for the programs' usage.
 QString ordre_des_dossiers();
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +22,36 @@ namespace kav::essai {
 inline QString operator""_s(const char *texte, size_t n)
 {
     return QString::fromUtf8(texte, static_cast<int>(n));
+}
+
+// What a program run to its end gave: its exit code (-1 when it crashed or
+// did not end in time), the lines of its standard output, its standard error.
+struct SortieProgramme
+{
+    int code = -1;
+    QStringList lignes;
+    QString erreurs;
+};
+
+// The editor (or another program) with no display at all: a command must
+// need none.
+inline SortieProgramme lance_sans_affichage(const QString &programme, const QStringList &arguments,
+                                            int attenteMs = 120000)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
+    if (!p.waitForFinished(attenteMs))
+        return {};
+    SortieProgramme s;
+    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    s.erreurs = QString::fromUtf8(p.readAllStandardError());
+    return s;
 }
 
 inline bool ecrit(const QString &chemin, const QByteArray &octets)

@@ -26,26 +26,14 @@ struct Sortie
     QStringList erreurs;
 };
 
-// The program with no display at all: the command must need none.
 Sortie lance(const QStringList &arguments)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KAV_EDITEUR), arguments);
-    if (!p.waitForFinished(120000))
-        return {};
-    Sortie s;
-    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    s.erreurs = QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const SortieProgramme p = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), arguments);
     // The program's own lines, not Qt's warnings ("QStandardPaths: ...").
     static const QRegularExpression avertissementQt(QStringLiteral("^\\w+: "));
-    s.erreurs.removeIf([](const QString &l) { return avertissementQt.match(l).hasMatch(); });
-    return s;
+    QStringList erreurs = p.erreurs.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    erreurs.removeIf([](const QString &l) { return avertissementQt.match(l).hasMatch(); });
+    return {p.code, p.lignes, erreurs};
 }
 
 bool gst(const QString &pipeline, const QString &sortie)

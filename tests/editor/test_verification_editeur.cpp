@@ -20,30 +20,11 @@ using namespace kav::essai;
 
 namespace {
 
-struct Sortie
-{
-    int code = -1;
-    QStringList lignes;
-    QString erreurs;
-};
+using Sortie = SortieProgramme;
 
-// The editor program, with no display at all: the check must need none.
 Sortie lanceVerifier(const QStringList &arguments)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(EDITEUR), QStringList{QStringLiteral("--verifier")} + arguments);
-    if (!p.waitForFinished(60000))
-        return {};
-    Sortie s;
-    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    s.erreurs = QString::fromUtf8(p.readAllStandardError());
-    return s;
+    return lance_sans_affichage(QStringLiteral(EDITEUR), QStringList{QStringLiteral("--verifier")} + arguments, 60000);
 }
 
 // A theme the game hides (a gap) with a weakened question too.
