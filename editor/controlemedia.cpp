@@ -127,15 +127,7 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
 
 void ControleMedia::construit()
 {
-    mProblemes.clear();
-    mListes = ListesMedia();
-    mClesNecessaires.clear();
-    mClesPresents.clear();
-    mClesSujets.clear();
-    litNecessaires();
-    litPresents();
-    calculeInutiles();
-    calculeManquants();
+    construit_sans_lecture();
     calculeIllisibles();
 }
 

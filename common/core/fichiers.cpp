@@ -161,30 +161,9 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
 
 bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets, QString *erreur)
 {
-    QSaveFile fichier(reel);
-    // Never write in place: a failure halfway must leave the old file whole.
-    fichier.setDirectWriteFallback(false);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return false;
-    }
-    // The bytes sit in the device's buffer until flushed, and Qt 6.4's
-    // commit() renames even when that last flush hits a full disk: flush and
-    // check here, so a short write is cancelled and the old file kept.
-    if (fichier.write(octets) != octets.size() || !fichier.flush()
-        || fichier.error() != QFileDevice::NoError) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        fichier.cancelWriting();
-        return false;
-    }
-    if (!fichier.commit()) {
-        if (erreur)
-            *erreur = fichier.errorString();
-        return false;
-    }
-    return true;
+    return ecrit_en_flux(
+        reel, [&octets](QIODevice &fichier, QString *) { return fichier.write(octets) == octets.size(); },
+        erreur);
 }
 
 bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
@@ -210,6 +189,7 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
         return ok;
     }
     QSaveFile fichier(reel);
+    // Never write in place: a failure halfway must leave the old file whole.
     fichier.setDirectWriteFallback(false);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (erreur)
@@ -223,7 +203,9 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
         fichier.cancelWriting();
         return false;
     }
-    // As in ecrit_octets_tel_quel: the last flush is checked before commit.
+    // The bytes sit in the device's buffer until flushed, and Qt 6.4's
+    // commit() renames even when that last flush hits a full disk: flush and
+    // check here, so a short write is cancelled and the old file kept.
     if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
         if (erreur)
             *erreur = fichier.errorString();

@@ -1,5 +1,7 @@
 #include "journalresultats.h"
 
+#include "dossiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,20 @@ namespace kav {
 
 namespace {
 
-QString champ(const QString &texte)
+QString oui_non(bool valeur)
+{
+    return valeur ? QStringLiteral("oui") : QStringLiteral("non");
+}
+
+// No folder stays none.
+QString avec_barre(const QString &dossier)
+{
+    return dossier.isEmpty() ? dossier : avec_separateur(dossier);
+}
+
+} // namespace
+
+QString champ_csv(const QString &texte)
 {
     if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"'))
         && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r')))
@@ -19,20 +34,6 @@ QString champ(const QString &texte)
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
-
-QString oui_non(bool valeur)
-{
-    return valeur ? QStringLiteral("oui") : QStringLiteral("non");
-}
-
-QString avec_barre(QString dossier)
-{
-    if (!dossier.isEmpty() && !dossier.endsWith(QLatin1Char('/')))
-        dossier += QLatin1Char('/');
-    return dossier;
-}
-
-} // namespace
 
 bool LigneResultat::operator==(const LigneResultat &a) const
 {
@@ -79,18 +80,18 @@ QByteArray JournalResultats::ligne_csv(const LigneResultat &l)
                                                                                 QLatin1Char(','));
     const QStringList champs{
         l.quand.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        champ(l.theme),
+        champ_csv(l.theme),
         QString::number(l.questionnaire),
-        champ(l.titre),
+        champ_csv(l.titre),
         QString::number(l.question),
-        champ(l.texte),
+        champ_csv(l.texte),
         l.joueur == 2 ? QStringLiteral("bleu") : QStringLiteral("rouge"),
         QString::number(l.mise),
         oui_non(l.juste),
         QString::number(l.clicsFaux),
         secondes,
         oui_non(l.aide),
-        champ(l.reponseFausse),
+        champ_csv(l.reponseFausse),
     };
     return champs.join(QLatin1Char(';')).toUtf8() + QByteArrayLiteral("\r\n");
 }

@@ -66,4 +66,8 @@ QString dossier_resultats(const QString &configuration, const QString &donneesLo
 // same for the game and the editor.
 QString dossier_resultats_courant();
 
+// One field of the record's CSV: as it is, or in quotes (doubled inside) when
+// it holds a ";", a quote or a line break.
+QString champ_csv(const QString &texte);
+
 } // namespace kav

@@ -1,6 +1,7 @@
 #include "tableauresultats.h"
 
 #include "dossiers.h"
+#include "journalresultats.h"
 #include "fichiers.h"
 
 #include <QDir>
@@ -76,16 +77,6 @@ bool entier(const QString &texte, int minimum, int maximum, int *valeur)
         return false;
     *valeur = v;
     return true;
-}
-
-QString csv(const QString &texte)
-{
-    if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"'))
-        && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r')))
-        return texte;
-    QString q = texte;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 // A text on one line, cut to a width with "…".
@@ -301,13 +292,13 @@ QByteArray csv_tableau(const QList<LigneTableau> &tableau)
     for (const LigneTableau &l : tableau) {
         const QStringList champs{
             QString::number(l.questionnaire),
-            csv(l.titre),
+            champ_csv(l.titre),
             QString::number(l.question),
-            csv(l.texte),
+            champ_csv(l.texte),
             QString::number(l.posee),
             QString::number(l.justes),
             QString::number(qRound(l.part() * 100)) + QStringLiteral(" %"),
-            csv(l.fausseFrequente),
+            champ_csv(l.fausseFrequente),
             QString::number(l.fausseFois),
             l.secondesMoyennes < 0 ? QString()
                                    : QString::number(l.secondesMoyennes, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')),
