@@ -1,6 +1,6 @@
 #include "controlearchive.h"
 
-#include "codage1252.h"
+#include "horscodage.h"
 #include "dossiers.h"
 #include "fichiers.h"
 
@@ -75,7 +75,7 @@ QString raison_nom(const QString &nomEntier)
         if (partie.isEmpty() || partie == QLatin1String("."))
             return QStringLiteral("le chemin a une partie vide ou « . »");
     }
-    if (decode1252(encode1252(nom)) != nom)
+    if (!hors_1252(nom).isEmpty())
         return QStringLiteral("le nom a des caractères que Windows-1252 ne peut pas écrire");
     return {};
 }

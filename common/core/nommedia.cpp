@@ -1,6 +1,7 @@
 #include "nommedia.h"
 
-#include "codage1252.h"
+#include "horscodage.h"
+
 
 #include <QHash>
 
@@ -40,16 +41,11 @@ const QHash<char16_t, QString> &translitterations()
     return table;
 }
 
-bool tenuPar1252(QChar c)
-{
-    return encode1252(QString(c)) != "?" || c == QLatin1Char('?');
-}
-
 // What one character becomes: itself, a Latin spelling, or nothing.
 QString orthographe(const QString &caractere)
 {
     const QChar c = caractere.at(0);
-    if (caractere.size() == 1 && tenuPar1252(c))
+    if (caractere.size() == 1 && tient_en_1252(c.unicode()))
         return caractere;
     if (caractere.size() == 1) {
         const auto t = translitterations().constFind(c.unicode());
@@ -62,7 +58,7 @@ QString orthographe(const QString &caractere)
     for (const QChar d : caractere.normalized(QString::NormalizationForm_KD)) {
         if (d.category() == QChar::Mark_NonSpacing || d.isSurrogate())
             continue;
-        if (tenuPar1252(d))
+        if (tient_en_1252(d.unicode()))
             resultat += d;
     }
     return resultat;
