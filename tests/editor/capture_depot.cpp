@@ -1,0 +1,97 @@
+// Not a test: opens the editor on a questionnaire of one question and waits
+// for a file dragged from another program onto the question's picture field,
+// as a file manager sends it (text/uri-list). It prints where that field is
+// on the screen, so that a script can drive the drag with xdotool, and once
+// the drop is done saves a picture of the screen and prints the field's name.
+// Run under Xvfb: capture_depot OUTPUT.png [SECONDS]
+
+#include "editeur.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/hasard.h"
+#include "core/services.h"
+#include "core/theme.h"
+#include "ui/application.h"
+#include "ui/messagesqt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace kav;
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    prepare_application(application);
+    const QStringList a = QCoreApplication::arguments();
+    if (a.size() < 2)
+        return 2;
+    const QString sortie = a.at(1);
+    const int secondes = a.value(2, QStringLiteral("30")).toInt();
+    QTemporaryDir arbre;
+    const QString racine = arbre.path() + QLatin1Char('/');
+    dossiers().programme = racine;
+    dossiers().themes = racine + QStringLiteral("themes/");
+    const QString theme = dossiers().themes + QStringLiteral("FERME/");
+    for (const char *d : {"QUESTION", "IMAGES", "SON"})
+        QDir().mkpath(theme + QLatin1String(d));
+    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"), {QStringLiteral("La ferme"), QString(), QStringLiteral("0")});
+    const QString serie = theme + QStringLiteral("QUESTION/SERIE_01.TXT");
+    FicheQuestion f;
+    f.question = QStringLiteral("Qui fait meuh ?");
+    f.reponses = {QStringLiteral("La vache"), QStringLiteral("Le chat"), QStringLiteral("Le coq"),
+                  QStringLiteral("Le cochon"), QStringLiteral("Le chien")};
+    ecrit_questionnaire(serie, QStringLiteral("Les animaux"), {f});
+
+    MessagesQt messages;
+    HasardStandard hasard;
+    Horloge horloge;
+    EtatEditeur etat;
+    ContexteEditeur contexte{{&messages, &hasard, nullptr, &horloge}, &etat};
+    etat.dossierImages = theme + QStringLiteral("IMAGES/");
+    etat.dossierSons = theme + QStringLiteral("SON/");
+    etat.dossierQuestions = theme + QStringLiteral("QUESTION/");
+
+    Editeur editeur(contexte);
+    messages.setParent(&editeur);
+    editeur.show();
+    // The chooser answered by hand: the questionnaire is opened directly.
+    QTimer::singleShot(300, &editeur, [&] {
+        if (QWidget *choix = QApplication::activeModalWidget()) {
+            etat.valeurEchange = serie;
+            choix->hide();
+            static_cast<QDialog *>(choix)->done(QDialog::Accepted);
+        }
+    });
+    editeur.ouvrir();
+
+    auto *champ = editeur.findChild<QLabel *>(QStringLiteral("Etiqu_image"));
+    const QPoint centre = champ->mapToGlobal(champ->rect().center());
+    QTextStream(stdout) << centre.x() << ' ' << centre.y() << Qt::endl;
+
+    // Done once the field names a picture, or when the time is up.
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &editeur, [&] {
+        if (champ->text().isEmpty())
+            return;
+        attente.stop();
+        QTimer::singleShot(300, &editeur, [&] {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(sortie);
+            QTextStream(stdout) << "image : " << champ->text() << Qt::endl;
+            application.exit(0);
+        });
+    });
+    attente.start(100);
+    QTimer::singleShot(secondes * 1000, &application, [&] { application.exit(1); });
+    return application.exec();
+}
