@@ -10,6 +10,7 @@
 #include "fichiersediteur.h"
 #include "sourceson.h"
 #include "ui/application.h"
+#include "core/formatwav.h"
 #include "ui/conversionson.h"
 
 #include <QFileInfo>

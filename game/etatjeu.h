@@ -38,6 +38,10 @@ struct EtatJeu
     std::array<std::array<QString, 11>, 3> ordre_questions;
     std::array<int, 3> nb_questionnaires{};
 
+    // Questions, answers, help and turns are read aloud (the title screen's
+    // switch, the command line, or a theme that asks for it).
+    bool lecture_voix = false;
+
     int joueur_actif = 1;
     int mise = 1;
     int num_questionnaire = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QVector>
 #include <QtGlobal>
 
 class QIODevice;
@@ -53,5 +55,8 @@ int duree_entete_wav(const EnteteWav &entete);
 
 // The same from a file; -1 for a file that is missing or not a WAV.
 int duree_fichier_wav(const QString &chemin);
+
+// A 16-bit PCM WAV file of these interleaved samples.
+QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int canaux);
 
 } // namespace kav

@@ -7,6 +7,7 @@ namespace kav {
 class Hasard;
 class LecteurSon;
 class Messages;
+class Voix;
 
 class Horloge
 {
@@ -23,6 +24,8 @@ struct Services
     Hasard *hasard = nullptr;
     LecteurSon *lecteur = nullptr;
     Horloge *horloge = nullptr;
+    // The reading voice; none when the program has no speech.
+    Voix *voix = nullptr;
 };
 
 } // namespace kav

@@ -177,16 +177,18 @@ Descripteur descripteur_depuis_octets(const QByteArray &octets)
     d.description = lignes.value(0);
     d.auteur = lignes.value(1);
     d.explications = valeur_numerique(lignes.value(2));
+    d.lectureVoix = lignes.value(3).trimmed().compare(ligneLectureVoix(), Qt::CaseInsensitive) == 0;
     return d;
 }
 
 bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d, QString *erreur)
 {
     const QString chemin = dans_dossier(avec_separateur(dossierTheme), QStringLiteral("DESCR.TXT"));
-    return ecrit_lignes(chemin,
-                        {uneLigne(d.description).trimmed(), uneLigne(d.auteur).trimmed(),
-                         d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")},
-                        erreur);
+    QStringList lignes{uneLigne(d.description).trimmed(), uneLigne(d.auteur).trimmed(),
+                       d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")};
+    if (d.lectureVoix)
+        lignes.append(ligneLectureVoix());
+    return ecrit_lignes(chemin, lignes, erreur);
 }
 
 QList<ThemeTrouve> liste_themes(const QString &dossierThemes)

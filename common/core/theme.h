@@ -18,7 +18,14 @@ struct Descripteur
     QString description;
     QString auteur;
     int explications = 0; // 1: explanation after a right answer too
+    // The theme asks the game to read questions aloud by default. Stored as
+    // a fourth line that readers of three lines never look at, and written
+    // only when set, so other descriptors keep their three lines.
+    bool lectureVoix = false;
 };
+
+// The fourth descriptor line that asks for reading aloud.
+inline QString ligneLectureVoix() { return QStringLiteral("LECTURE A VOIX HAUTE"); }
 
 // One question block. Media fields hold bare file names in the editor's
 // reading and full paths in the game's fetch. Help and explanation texts end

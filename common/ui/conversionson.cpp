@@ -27,18 +27,6 @@ const QString kAucunePiste = QStringLiteral("aucune piste sonore");
 constexpr qint64 kTailleMaximale = 512ll * 1024 * 1024;
 constexpr int kFrequenceMaximale = 48000;
 
-void ajoute16(QByteArray &o, quint16 v)
-{
-    o.append(static_cast<char>(v & 0xFF));
-    o.append(static_cast<char>(v >> 8));
-}
-
-void ajoute32(QByteArray &o, quint32 v)
-{
-    ajoute16(o, static_cast<quint16>(v & 0xFFFF));
-    ajoute16(o, static_cast<quint16>(v >> 16));
-}
-
 SonConverti refus(const QString &raison)
 {
     SonConverti r;
@@ -269,34 +257,6 @@ void prepare_decodage_sons()
         return;
     qputenv("GST_PLUGIN_FEATURE_RANK",
             rangs.isEmpty() ? QByteArray("mpg123audiodec:MAX") : rangs + ",mpg123audiodec:MAX");
-}
-
-QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int canaux)
-{
-    const auto donnees = static_cast<quint32>(echantillons.size() * 2);
-    QByteArray o;
-    o.reserve(44 + static_cast<int>(donnees));
-    o += "RIFF";
-    ajoute32(o, 36 + donnees);
-    o += "WAVEfmt ";
-    ajoute32(o, 16);
-    ajoute16(o, 1);
-    ajoute16(o, static_cast<quint16>(canaux));
-    ajoute32(o, static_cast<quint32>(frequence));
-    ajoute32(o, static_cast<quint32>(frequence * canaux * 2));
-    ajoute16(o, static_cast<quint16>(canaux * 2));
-    ajoute16(o, 16);
-    o += "data";
-    ajoute32(o, donnees);
-    // The samples' own bytes where the machine stores them little-endian,
-    // as the file does: a 3-minute sound is 16 million bytes.
-    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        o.append(reinterpret_cast<const char *>(echantillons.constData()), static_cast<qsizetype>(donnees));
-    } else {
-        for (const qint16 e : echantillons)
-            ajoute16(o, static_cast<quint16>(e));
-    }
-    return o;
 }
 
 NatureSon nature_son(const QString &chemin)

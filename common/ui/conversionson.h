@@ -42,8 +42,6 @@ SonConverti convertit_son(const QString &chemin);
 // error; a real one gives its first samples at once.
 constexpr int kAttenteMaximaleMs = 5 * 1000;
 
-// A 16-bit PCM WAV file of these interleaved samples.
-QByteArray wav_pcm16(const QVector<qint16> &echantillons, int frequence, int canaux);
 
 // What a file holds, from its marks: a container of sound only (RIFF WAVE,
 // ID3 or an MPEG or ADTS frame, Ogg without a video stream, FLAC, MP4 whose

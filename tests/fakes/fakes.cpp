@@ -1,6 +1,12 @@
 #include "fakes.h"
 
+#include "core/fichiers.h"
+#include "core/formatwav.h"
+
 #include <QFileInfo>
+#include <QTimer>
+
+#include <cmath>
 
 namespace kav {
 
@@ -76,6 +82,62 @@ QStringList FakeLecteur::noms() const
     for (const Appel &a : appels)
         n.append(a.chemin.isEmpty() ? QStringLiteral("(pause)") : QFileInfo(a.chemin).fileName());
     return n;
+}
+
+void FakeVoix::dit(const QString &texte, std::function<void()> fini)
+{
+    dits.append(texte);
+    if (pendant)
+        pendant(texte);
+    if (!disponible())
+        return;
+    const unsigned numero = ++mNumero;
+    mParle = true;
+    mFini = std::move(fini);
+    if (automatique) {
+        QTimer::singleShot(0, [this, numero] {
+            if (numero == mNumero && mParle)
+                termine();
+        });
+    }
+}
+
+void FakeVoix::arrete()
+{
+    ++arrets;
+    ++mNumero;
+    mParle = false;
+    mFini = nullptr;
+}
+
+void FakeVoix::termine()
+{
+    if (!mParle)
+        return;
+    mParle = false;
+    // The callback may start the next text at once.
+    auto fini = std::move(mFini);
+    mFini = nullptr;
+    if (fini)
+        fini();
+}
+
+bool FakeVoix::enregistre(const QString &texte, const QString &chemin, QString *erreur)
+{
+    if (!refusEnregistrement.isEmpty()) {
+        if (erreur)
+            *erreur = refusEnregistrement;
+        return false;
+    }
+    constexpr int kFrequence = 22050;
+    const qsizetype mots = std::max<qsizetype>(1, texte.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    QVector<qint16> ton(mots * kFrequence / 10);
+    for (qsizetype i = 0; i < ton.size(); ++i)
+        ton[i] = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / kFrequence));
+    if (!ecrit_octets(chemin, wav_pcm16(ton, kFrequence, 1), erreur))
+        return false;
+    enregistrements.append(chemin);
+    return true;
 }
 
 } // namespace kav

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "core/son.h"
+#include "core/voix.h"
 
 #include <QList>
 #include <QQueue>
@@ -109,14 +110,50 @@ public:
     QDateTime instant = QDateTime(QDate(2026, 5, 4), QTime(10, 30));
 };
 
-// All four fakes, and the Services that point at them.
+// Records what is said. With `automatique`, each text is heard whole on the
+// next turn of the event loop (its `fini` then runs); otherwise the test ends
+// the text being said with termine().
+class FakeVoix : public Voix
+{
+public:
+    QString absence() const override { return raisonAbsence; }
+    void dit(const QString &texte, std::function<void()> fini = {}) override;
+    void arrete() override;
+    bool parle() const override { return mParle; }
+    // Writes a short tone WAV (a real file that the WAV readers accept), one
+    // tenth of a second per word, unless `refusEnregistrement` is set.
+    bool enregistre(const QString &texte, const QString &chemin,
+                    QString *erreur = nullptr) override;
+    void setDebit(int motsParMinute) override { mDebit = motsParMinute; }
+    int debit() const override { return mDebit; }
+
+    // Ends the text being said as if it had been heard whole.
+    void termine();
+
+    QString raisonAbsence;
+    bool automatique = true;
+    QString refusEnregistrement;
+    QStringList dits;            // every text dit() was given, in order
+    QStringList enregistrements; // every path written
+    int arrets = 0;              // arrete() calls
+    std::function<void(const QString &)> pendant; // run inside each dit()
+
+private:
+    bool mParle = false;
+    int mDebit = kDebitEnfants;
+    unsigned mNumero = 0; // the text being said, so a late finish is ignored
+    std::function<void()> mFini;
+};
+
+// All the fakes, and the Services that point at them.
 struct FakeServices
 {
     FakeMessages messages;
     FakeHasard hasard;
     FakeLecteur lecteur;
     FakeHorloge horloge;
-    Services services() { return {&messages, &hasard, &lecteur, &horloge}; }
+    FakeVoix voix;
+    Services services() { return {&messages, &hasard, &lecteur, &horloge, &voix}; }
 };
 
 } // namespace kav

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kav {
+
+// The speaking voice that reads questions and answers aloud for pupils who
+// cannot read yet, and that makes WAV files of a text for the editor. Like
+// the sound player it plays one thing at a time: speaking stops the sound
+// that plays, and a sound that starts stops the speech.
+class Voix
+{
+public:
+    virtual ~Voix() = default;
+
+    // Why the voice cannot speak (no speech data, no sound output), in
+    // French for the settings; empty when it can.
+    virtual QString absence() const = 0;
+    bool disponible() const { return absence().isEmpty(); }
+
+    // Starts speaking the text at once and returns without waiting. Stops
+    // what this voice was saying. `fini` runs on the calling thread once the
+    // whole text has been heard; it never runs for a text that arrete() or a
+    // later dit() cut short. An unavailable voice says nothing and never
+    // calls `fini`.
+    virtual void dit(const QString &texte, std::function<void()> fini = {}) = 0;
+    // Stops at once; nothing said after it returns.
+    virtual void arrete() = 0;
+    virtual bool parle() const = 0;
+
+    // Writes the spoken text into a 16-bit PCM WAV file, rewritten whole;
+    // false with a French reason when it cannot. Needs the speech data but
+    // no sound output.
+    virtual bool enregistre(const QString &texte, const QString &chemin,
+                            QString *erreur = nullptr) = 0;
+
+    // Speaking rate in words a minute; young children follow about 130.
+    static constexpr int kDebitEnfants = 130;
+    virtual void setDebit(int motsParMinute) = 0;
+    virtual int debit() const = 0;
+};
+
+} // namespace kav
