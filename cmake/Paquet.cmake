@@ -101,10 +101,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # decode the WAV sounds (without -good the media player cannot even start)
 # and the sounds a teacher brings in (MP3 and FLAC in -good, M4A/AAC in
 # -libav), Qt's image plugins for the pictures brought in (WebP, TIFF, SVG),
-# the French texts of Qt's standard buttons, and the fonts every window is
-# drawn with.
+# the French texts of Qt's standard buttons, the fonts every window is
+# drawn with, and the reading voice: its library and the speech data it
+# opens at run time (the French dictionary among them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-image-formats-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core, libarchive13")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-image-formats-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core, libarchive13, libespeak-ng1, espeak-ng-data")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

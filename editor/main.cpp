@@ -10,6 +10,7 @@
 #include "ui/conversionson.h"
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
+#include "voix/voixespeak.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -84,9 +85,10 @@ int main(int argc, char *argv[])
 
     kav::HasardStandard hasard;
     kav::LecteurQt lecteur;
+    kav::VoixEspeak voix(lecteur);
     kav::Horloge horloge;
     kav::EtatEditeur etat;
-    kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge}, &etat};
+    kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &etat};
 
     kav::Editeur editeur(contexte);
     messages.setParent(&editeur);

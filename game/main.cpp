@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
+#include "voix/voixespeak.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     kav::MessagesQt messages;
     kav::HasardStandard hasard;
     kav::LecteurQt lecteur;
+    kav::VoixEspeak voix(lecteur);
     kav::Horloge horloge;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
     const kav::ChoixDossier dossier =
@@ -93,7 +95,7 @@ int main(int argc, char *argv[])
     sons.setDossierRessources(kav::dossiers().ressources);
     kav::Service service(messages, sons);
     kav::EtatJeu etat;
-    kav::ContexteJeu contexte{{&messages, &hasard, &lecteur, &horloge}, &sons, &service, &etat};
+    kav::ContexteJeu contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &sons, &service, &etat};
     kav::Lanceur lanceur(messages);
 
     const QSettings reglages(kav::OptionsJeu::organisation(), kav::OptionsJeu::application());

@@ -26,12 +26,12 @@ export LSAN_OPTIONS="suppressions=$SOURCES/scripts/lsan.supp:print_suppressions=
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --build build-asan -j"$JOBS" >build-asan/construction.log 2>&1 \
   || { tail -n 80 build-asan/construction.log; exit 1; }
-# The tests that play through the real player, decode sounds brought in or
-# record start GStreamer (in the test or in the editor it runs): they run with
+# The tests that play through the real player (the voice's among them),
+# decode sounds brought in or record start GStreamer (in the test or in the editor it runs): they run with
 # the full unwinder, slower, so that each leak's stack reaches the library that
 # made it and the suppressions can name that library. The other tests keep the
 # fast one.
-JOUEURS='^(test_lecteurqt|test_formats_son|test_conversion|test_ajouter|test_micro)$'
+JOUEURS='^(test_lecteurqt|test_formats_son|test_conversion|test_ajouter|test_micro|test_voixespeak)$'
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS" -E "$JOUEURS")
 (cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" QT_QPA_PLATFORM=offscreen \
   ctest --output-on-failure -R "$JOUEURS")

@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QAudioSink>
+#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -13,6 +14,9 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+
+#include <limits>
+#include <utility>
 
 namespace kav {
 
@@ -170,6 +174,11 @@ bool LecteurQt::joue_direct(const QString &chemin)
 
 void LecteurQt::arrete_direct()
 {
+    ++mGeneration;
+    mTicketPcm = 0;
+    mRappelPcm = nullptr;
+    if (mFinPcm)
+        mFinPcm->stop();
     if (!mSortieDirecte)
         return;
     mSortieDirecte->stop();
@@ -193,6 +202,57 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
     }
     if (attendre)
         attend_en_traitant(duree_wav(reel), true);
+}
+
+quint64 LecteurQt::joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
+                           std::function<void()> fin)
+{
+    arrete();
+    ++mGeneration;
+    const quint64 ticket = ++mDernierTicket;
+    mTicketPcm = ticket;
+    mRappelPcm = std::move(fin);
+    const int octetsSeconde = format.isValid() ? format.bytesForDuration(1000000) : 0;
+    const qint64 ms = octetsSeconde > 0 ? qint64(pcm.size()) * 1000 / octetsSeconde : 0;
+    const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
+    if (!peripherique.isNull() && format.isValid() && peripherique.isFormatSupported(format)) {
+        auto *sortie = new QAudioSink(peripherique, format, this);
+        auto *source = new QBuffer(sortie);
+        source->setData(pcm);
+        source->open(QIODevice::ReadOnly);
+        mSortieDirecte = sortie;
+        sortie->start(source);
+        if (sortie->state() == QAudio::StoppedState && sortie->error() != QAudio::NoError) {
+            // The device refused the stream: the samples are not heard, and
+            // their wait stays.
+            mSortieDirecte = nullptr;
+            delete sortie;
+        }
+    }
+    Q_EMIT pcmRemis();
+    // The end is timed from the samples' length: with no device, or a
+    // device that never reports its end, the caller is still told.
+    if (!mFinPcm) {
+        mFinPcm = new QTimer(this);
+        mFinPcm->setSingleShot(true);
+        connect(mFinPcm, &QTimer::timeout, this, [this] {
+            if (mTicketPcm == 0)
+                return;
+            mTicketPcm = 0;
+            // The callback may start the next play at once.
+            const std::function<void()> rappel = std::exchange(mRappelPcm, nullptr);
+            if (rappel)
+                rappel();
+        });
+    }
+    mFinPcm->start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
+    return ticket;
+}
+
+void LecteurQt::arrete_pcm(quint64 ticket)
+{
+    if (joue_encore(ticket))
+        arrete();
 }
 
 void LecteurQt::pause(int ms)

@@ -7,9 +7,12 @@
 #include <QIODevice>
 #include <QObject>
 
+#include <functional>
+
 class QAudioOutput;
 class QAudioSink;
 class QMediaPlayer;
+class QTimer;
 
 namespace kav {
 
@@ -34,6 +37,28 @@ public:
     void pause(int ms) override;
     void arrete() override;
 
+    // Plays samples held in memory (the speaking voice's) through the same
+    // audio sink as the WAV files, and returns at once: it stops the sound
+    // that plays, and the next sound, or arrete(), stops it. `fin` runs on
+    // this object's thread once the samples' length has passed, whether a
+    // device played them or not (with none, nothing is heard and the wait is
+    // the same); never for samples stopped first. Returns a ticket naming
+    // this play.
+    quint64 joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
+                     std::function<void()> fin = {});
+    // Whether the play of that ticket is still going.
+    bool joue_encore(quint64 ticket) const { return ticket != 0 && ticket == mTicketPcm; }
+    // Stops the play of that ticket only, and leaves any other sound alone.
+    void arrete_pcm(quint64 ticket);
+    // Counts every start and stop of a sound: what was asked for at one
+    // count is out of date once it has moved.
+    quint64 generation() const { return mGeneration; }
+
+Q_SIGNALS:
+    // Samples were just handed to the audio sink (or, with no device, their
+    // wait began).
+    void pcmRemis();
+
 private:
     void prepare();
     // Plays the file through the audio sink when its data can go there as it
@@ -44,6 +69,11 @@ private:
     QMediaPlayer *mLecteur = nullptr;
     QAudioOutput *mSortie = nullptr;
     QAudioSink *mSortieDirecte = nullptr;
+    QTimer *mFinPcm = nullptr;
+    std::function<void()> mRappelPcm;
+    quint64 mTicketPcm = 0; // 0: no samples playing
+    quint64 mDernierTicket = 0;
+    quint64 mGeneration = 0;
 };
 
 // The format in which an audio sink takes a WAV's data as it is stored:

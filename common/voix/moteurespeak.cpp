@@ -13,25 +13,20 @@ namespace kav {
 
 namespace {
 
-// What one synthesis hands to the engine's callback, through the event's
-// user data.
+// What the synthesis under way collects. The engine's lock is held for the
+// whole synthesis, so there is only ever one.
 struct Collecte
 {
     const MoteurEspeak::Morceau *morceau = nullptr;
     bool arrete = false;
 };
+Collecte *gCollecte = nullptr;
 
 // Called by the engine, on the synthesising thread, for each chunk of
 // samples; a null chunk ends the text. Returning 1 stops the synthesis.
-int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *evenements)
+int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *)
 {
-    Collecte *collecte = nullptr;
-    for (espeak_EVENT *e = evenements; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
-        if (e->user_data) {
-            collecte = static_cast<Collecte *>(e->user_data);
-            break;
-        }
-    }
+    Collecte *collecte = gCollecte;
     if (!collecte || collecte->arrete)
         return 1;
     if (echantillons && nombre > 0 && !(*collecte->morceau)(echantillons, nombre)) {
@@ -99,9 +94,11 @@ bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Mor
     Collecte collecte;
     collecte.morceau = &morceau;
     // Plain text: no SSML, so "<" and ">" are read, not taken as markup.
+    gCollecte = &collecte;
     const espeak_ng_STATUS etat =
         espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                             espeakCHARS_UTF8, nullptr, &collecte);
+                             espeakCHARS_UTF8, nullptr, nullptr);
+    gCollecte = nullptr;
     return etat == ENS_OK && !collecte.arrete;
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/voix.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace kav {
+
+class LecteurQt;
+
+// The reading voice: the French voice of libespeak-ng inside the process.
+// The text is prepared (prepare_texte_voix), synthesised on a thread of its
+// own, and its samples are played by the program's sound player, so that a
+// sound and the speech never overlap: speaking stops the sound, a sound
+// that starts stops the speech. The speaking rate is kept in the game's
+// settings file, which the editor shares.
+class VoixEspeak : public QObject, public Voix
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        // The engine's data folder; empty: the system's espeak-ng-data.
+        // The first voice of the process decides it (see MoteurEspeak).
+        QString dossierDonnees;
+        // The settings file (an INI path) holding the rate; empty: the
+        // game's settings of this user.
+        QString fichierReglages;
+        // Whether a voice with no sound device counts as absent. Tests and
+        // measures without one turn it off: the samples are then timed as if
+        // heard.
+        bool sortieExigee = true;
+    };
+
+    explicit VoixEspeak(LecteurQt &lecteur, QObject *parent = nullptr);
+    VoixEspeak(LecteurQt &lecteur, const Options &options, QObject *parent = nullptr);
+    ~VoixEspeak() override;
+
+    // The key of the rate, in words a minute, in the settings.
+    static QString cleDebit() { return QStringLiteral("voix/debit"); }
+
+    QString absence() const override;
+    void dit(const QString &texte, std::function<void()> fini = {}) override;
+    void arrete() override;
+    bool parle() const override;
+    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr) override;
+    // Clamped to what the engine takes, and kept in the settings.
+    void setDebit(int motsParMinute) override;
+    int debit() const override { return mDebit; }
+
+private:
+    // Back on this thread with a text's samples.
+    void recoit(quint64 demande, const QByteArray &pcm, bool entier);
+
+    LecteurQt &mLecteur;
+    Options mOptions;
+    int mDebit = kDebitEnfants;
+    QThread *mFil = nullptr;
+    QObject *mTravail = nullptr; // lives on mFil
+    // The text asked last; a synthesis of an older one stops early.
+    std::shared_ptr<std::atomic<quint64>> mDemande;
+    quint64 mGenerationDemande = 0; // the player's count when it was asked
+    bool mEnSynthese = false;
+    quint64 mTicket = 0; // the player's play of the current text
+    std::function<void()> mFini;
+};
+
+} // namespace kav
