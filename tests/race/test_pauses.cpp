@@ -3,7 +3,10 @@
 // comes, no window or turn starts twice, nothing happens in a window after
 // it has closed, and Escape keeps its meaning: on the question window no
 // colour, sound or explanation follows and the answer counts as wrong; on
-// the title screen the program ends; on the board it does nothing.
+// the title screen the program ends; on the board it does nothing. With
+// questions read aloud, the same gestures come while a text is read too:
+// a gesture that reaches the question window silences its reading at once,
+// and nothing is said outside an open question.
 
 #include "fakes.h"
 #include "fixtures.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -106,9 +110,10 @@ struct Partie
     static constexpr int kToursCourts = 3;
     static constexpr int kToursJusquALaFin = 7;
 
-    Partie(bool sonActif, int nombreTours, bool aideEnImage = false)
+    Partie(bool sonActif, int nombreTours, bool aideEnImage = false, bool lectureVoix = false)
         : son(sonActif)
         , tours(nombreTours)
+        , lecture(lectureVoix)
         , sons(fakes.lecteur, fakes.hasard)
         , service(fakes.messages, sons)
         , lanceur(fakes.messages)
@@ -125,6 +130,7 @@ struct Partie
         d.themes = programme + u"themes/"_s;
         sons.setDossierRessources(d.ressources);
         contexte = ContexteJeu{fakes.services(), &sons, &service, &etat};
+        etat.lecture_voix = lecture;
 
         fakes.lecteur.pendant = [this](const FakeLecteur::Appel &a) {
             const QString nom = a.chemin.isEmpty() ? u"(pause)"_s : QFileInfo(a.chemin).fileName();
@@ -132,8 +138,20 @@ struct Partie
                 fautes << u"son après la fermeture de la question : "_s + nom;
             if (titreFerme && titreResultat == QDialog::Rejected)
                 fautes << u"son après Échap sur l'écran titre : "_s + nom;
+            // Speech and sounds never overlap.
+            if (fakes.voix.parle())
+                fautes << u"son pendant la lecture : "_s + nom;
+        };
+        fakes.voix.pendant = [this](const QString &texte) {
+            if (!dansQuestion || questionFermee)
+                fautes << u"parole hors d'une question ouverte : "_s + texte;
+            else
+                paroles.last() << texte;
+            if (actionVoix.faire && ++dits == actionVoix.appel + 1)
+                actionVoix.faire();
         };
         connect_guet();
+        qApp->installEventFilter(&fermetures);
     }
 
     void connect_guet()
@@ -191,7 +209,9 @@ struct Partie
         const int k = ++questions;
         vues << 0;
         aides << 0;
+        paroles << QStringList();
         SupportQuestion q(contexte, decors.get());
+        lectures << a_lire(&q);
         q.setIntervalleClignotement(5);
         QObject::connect(&q, &QDialog::finished, &q, [this] { questionFermee = true; });
         QPointer<QWidget> p(&q);
@@ -200,6 +220,10 @@ struct Partie
                 return;
             if (avantReponse)
                 avantReponse(k);
+            // The script answers once the question has been read.
+            attend([this, p] { return !p || !p->isVisible() || !fakes.voix.parle(); });
+            if (!p)
+                return;
             if (k == 2) {
                 clique_si_visible(ligne(p, u"F"_s));
             } else if (k == 3 && gesteAOuvertureAide) {
@@ -258,8 +282,20 @@ struct Partie
 
     QStringList noms() const { return maj(fakes.lecteur.noms()); }
 
+    // What the question window reads, in order: the questionnaire's title,
+    // the question and the answers from the top row down.
+    static QStringList a_lire(QWidget *q)
+    {
+        QStringList t{u"Titre 1"_s, q->findChild<QLabel *>(u"Etiqu_question"_s)->text()};
+        for (int r = 0; r < 5; ++r)
+            if (q->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r))->isVisibleTo(q))
+                t << q->findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->text();
+        return t;
+    }
+
     bool son;
     int tours;
+    bool lecture;
     QTemporaryDir dossier;
     QString programme;
     FakeServices fakes;
@@ -270,6 +306,20 @@ struct Partie
     LanceurEnregistreur lanceur;
     std::unique_ptr<Decors> decors;
     QTimer guet;
+    // A question or viewer window that hides while the voice still reads.
+    struct Fermetures : QObject
+    {
+        explicit Fermetures(Partie &p) : partie(p) {}
+        bool eventFilter(QObject *objet, QEvent *evenement) override
+        {
+            if (evenement->type() == QEvent::Hide && partie.fakes.voix.parle()
+                && (objet->objectName() == u"support_question"_s || objet->objectName() == u"complément"_s))
+                partie.fautes << u"lecture après la fermeture de "_s + objet->objectName();
+            return false;
+        }
+        Partie &partie;
+    };
+    Fermetures fermetures{*this};
     QPointer<QWidget> derniere;
     std::function<void()> gesteAOuvertureAide;
 
@@ -288,6 +338,17 @@ struct Partie
     QStringList fautes;
     // Run in each question window (numbered from 1) before its clicks.
     std::function<void(int)> avantReponse;
+    // Per question: what it was to read, and what was said while it was open.
+    QList<QStringList> lectures;
+    QList<QStringList> paroles;
+    // A scripted action run as text number `appel` (from 0) starts.
+    struct ActionVoix
+    {
+        int appel = -1;
+        std::function<void()> faire;
+    };
+    ActionVoix actionVoix;
+    int dits = 0;
 };
 
 // The sounds of the whole run without any gesture, sound on: a gesture is
@@ -311,6 +372,34 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         mParcours = parcours_sans_geste(Partie::kToursCourts);
         mParcoursLong = parcours_sans_geste(Partie::kToursJusquALaFin);
+        Partie lue(true, Partie::kToursCourts, false, true);
+        lue.joue();
+        mParcoursLu = lue.noms();
+        mParoles = lue.fakes.voix.dits;
+        mLectures = lue.lectures;
+        mParolesParQuestion = lue.paroles;
+        mFautesLues = lue.fautes;
+    }
+
+    // Read aloud, the same run: the same sounds; in each question its
+    // title, the question and its answers, top row first, then the
+    // explanation's text in its viewer; never a word outside a question
+    // nor over a sound.
+    void parcours_lu()
+    {
+        QCOMPARE(mFautesLues, QStringList());
+        QCOMPARE(mParcoursLu, mParcours);
+        QCOMPARE(mLectures.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(mLectures.at(k).size(), 2 + (k == 0 ? 2 : k == 1 ? 3 : 5));
+            QVERIFY(mLectures.at(k).at(1).startsWith(u"Question "_s));
+            QVERIFY(mLectures.at(k).contains(u"Juste"_s));
+            QCOMPARE(mParolesParQuestion.at(k), mLectures.at(k) + QStringList{u"Parce que."_s});
+        }
+        QStringList tout;
+        for (const QStringList &p : std::as_const(mParolesParQuestion))
+            tout << p;
+        QCOMPARE(mParoles, tout);
     }
 
     // The run without gestures: every place where the game waits for a
@@ -404,6 +493,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("geste");
         QTest::addColumn<bool>("son");
         QTest::addColumn<int>("tours");
+        QTest::addColumn<bool>("lecture");
+        QTest::addColumn<bool>("parole");
         struct Lieu
         {
             QString son;
@@ -433,7 +524,27 @@ private Q_SLOTS:
                 for (const QString &geste : gestes)
                     QTest::addRow("%s %d, %s, son %s", qPrintable(lieu.son), lieu.fois,
                                   qPrintable(geste), son ? "actif" : "coupé")
-                        << lieu.son << lieu.fois << geste << son << lieu.tours;
+                        << lieu.son << lieu.fois << geste << son << lieu.tours << false << false;
+
+        // Read aloud: the places of the questions, and texts being read
+        // (the questionnaire's title, an answer, the explanation in its
+        // viewer).
+        const QList<Lieu> lieuxLus = {
+            {u"gagn_1.wav"_s, 1, court}, {u"clic_04.wav"_s, 1, court}, {u"perd_1.wav"_s, 1, court},
+            {u"clic_04.wav"_s, 2, court}, {u"aide.wav"_s, 1, court}, {kOuvertureAide, 1, court},
+        };
+        const QList<Lieu> paroles = {
+            {u"Titre 1"_s, 1, court}, {u"Titre 1"_s, 2, court}, {u"Titre 1"_s, 3, court},
+            {u"Juste"_s, 1, court},   {u"Juste"_s, 2, court},   {u"Faux B"_s, 2, court},
+            {u"Parce que."_s, 1, court}, {u"Parce que."_s, 2, court},
+        };
+        for (const bool son : {true, false})
+            for (const bool parole : {false, true})
+                for (const Lieu &lieu : parole ? paroles : lieuxLus)
+                    for (const QString &geste : gestes)
+                        QTest::addRow("%s %s %d, %s, son %s, lu", parole ? "dit" : "son", qPrintable(lieu.son),
+                                      lieu.fois, qPrintable(geste), son ? "actif" : "coupé")
+                            << lieu.son << lieu.fois << geste << son << lieu.tours << true << parole;
     }
     void geste_pendant_une_pause()
     {
@@ -442,18 +553,21 @@ private Q_SLOTS:
         QFETCH(QString, geste);
         QFETCH(bool, son);
         QFETCH(int, tours);
+        QFETCH(bool, lecture);
+        QFETCH(bool, parole);
         const QStringList &parcours = tours == Partie::kToursCourts ? mParcours : mParcoursLong;
 
         int appel = -1;
-        for (int i = 0, vus = 0; i < parcours.size(); ++i)
-            if (parcours.at(i) == lieu.toUpper() && ++vus == fois) {
+        const QStringList &lieux = parole ? mParoles : parcours;
+        for (int i = 0, vus = 0; i < lieux.size(); ++i)
+            if (lieux.at(i) == (parole ? lieu : lieu.toUpper()) && ++vus == fois) {
                 appel = i;
                 break;
             }
         const bool ouvertureAide = lieu == kOuvertureAide;
         QVERIFY(appel >= 0 || ouvertureAide);
 
-        Partie partie(son, tours, ouvertureAide);
+        Partie partie(son, tours, ouvertureAide, lecture);
         Geste g;
         if (geste == u"Échap"_s)
             g = Geste::touche(Qt::Key_Escape, geste);
@@ -473,19 +587,55 @@ private Q_SLOTS:
                 return w && w->isVisible() ? w : nullptr;
             });
         int questionEchap = 0;
-        g.setALaReception([&](QWidget *) {
+        // The question whose reading the gesture reached, and how much of
+        // it had been said by then.
+        int questionLue = 0;
+        qsizetype ditsAvant = 0;
+        g.setALaReception([&](QWidget *fenetre) {
             questionEchap = partie.dansQuestion && !partie.questionFermee ? partie.questions : 0;
+            if (questionEchap && partie.fakes.voix.parle() && fenetre->objectName() == u"support_question"_s) {
+                questionLue = questionEchap;
+                ditsAvant = partie.paroles.last().size();
+            }
         });
         if (ouvertureAide)
             partie.gesteAOuvertureAide = [g]() mutable { g.fait(true); };
+        else if (parole)
+            // While the text is heard: on the next turn of the event loop.
+            partie.actionVoix = {appel, [g] {
+                QTimer::singleShot(0, qApp, [g]() mutable { g.fait(true); });
+            }};
         else
             partie.fakes.lecteur.action = {appel, [g](bool pause) mutable { g.fait(pause); }};
         partie.joue();
 
         // Made where it should be, in the same game as without it so far.
         QVERIFY(!g.sort().isEmpty());
-        if (son && !ouvertureAide)
+        if (son && !ouvertureAide && !parole)
             QCOMPARE(partie.noms().mid(0, appel + 1), parcours.mid(0, appel + 1));
+        if (parole)
+            QCOMPARE(partie.fakes.voix.dits.mid(0, appel + 1), mParoles.mid(0, appel + 1));
+
+        // Read aloud: in each question a part of its reading, from the
+        // start, then at most the explanation's text; a gesture that reached
+        // the question window while it read silenced it for good. Never a
+        // word without reading on.
+        if (!lecture) {
+            QCOMPARE(partie.fakes.voix.dits, QStringList());
+            QCOMPARE(partie.fakes.voix.arrets, 0);
+        }
+        QCOMPARE(partie.paroles.size(), partie.questions);
+        for (int k = 0; k < partie.paroles.size(); ++k) {
+            const QStringList &dites = partie.paroles.at(k);
+            const QStringList &prevue = partie.lectures.at(k);
+            qsizetype m = 0;
+            while (m < dites.size() && m < prevue.size() && dites.at(m) == prevue.at(m))
+                ++m;
+            const QStringList reste = dites.mid(m);
+            QVERIFY2(reste.isEmpty() || reste == QStringList{u"Parce que."_s}, qPrintable(dites.join(u" | "_s)));
+            if (k + 1 == questionLue && (geste == u"Échap"_s || geste == u"aide"_s || geste == u"réponse"_s))
+                QVERIFY2(m <= ditsAvant, qPrintable(dites.join(u" | "_s)));
+        }
         // The help's sound starts once, with its one viewer.
         if (ouvertureAide)
             QVERIFY(partie.noms().count(u"aide.wav"_s) <= 1);
@@ -522,6 +672,13 @@ private Q_SLOTS:
             QVERIFY(partie.rejetees.at(questionEchap - 1));
             QVERIFY(!partie.justes.at(questionEchap - 1));
             QCOMPARE(partie.questions, tours);
+        } else if (g.sort() == u"complément"_s) {
+            // The viewer, while it read: closed like "Ok", and its question
+            // goes on as without it.
+            QCOMPARE(partie.questions, tours);
+            QVERIFY(!partie.rejetees.contains(true));
+            if (son)
+                QCOMPARE(partie.noms(), parcours);
         } else {
             // The board: nothing at all.
             QCOMPARE(g.sort(), u"Decors"_s);
@@ -536,6 +693,12 @@ private Q_SLOTS:
 private:
     QStringList mParcours;
     QStringList mParcoursLong;
+    // The short run read aloud.
+    QStringList mParcoursLu;
+    QStringList mParoles;
+    QList<QStringList> mLectures;
+    QList<QStringList> mParolesParQuestion;
+    QStringList mFautesLues;
 };
 
 QTEST_MAIN(TestPauses)
