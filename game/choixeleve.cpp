@@ -4,7 +4,9 @@
 #include "contextejeu.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/voix.h"
 #include "etatjeu.h"
+#include "lecturevoix.h"
 #include "cliqueimage.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
@@ -71,6 +73,8 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     for (int i = 0; i < 2; ++i) {
         mBtnJoueur[i] = new CliqueImage(this);
         mBtnJoueur[i]->setObjectName(QStringLiteral("btn_joueur(%1)").arg(i));
+        mBtnJoueur[i]->setAccessibleName(i == 0 ? QStringLiteral("Un joueur")
+                                                : QStringLiteral("Deux joueurs"));
         mBtnJoueur[i]->setGeometry(px(5820), px(i == 0 ? 2880 : 4200), px(1995), px(1215));
         mBtnJoueur[i]->setCursor(Qt::PointingHandCursor);
         mBtnJoueur[i]->hide();
@@ -86,6 +90,22 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBtnQuitter->setGeometry(px(7980), px(5985), px(1350), px(750));
     mBtnQuitter->setCursor(Qt::PointingHandCursor);
     mBtnQuitter->setToolTip(QStringLiteral("Quitter"));
+    mBtnQuitter->setAccessibleName(QStringLiteral("Quitter"));
+
+    // The reading switch, beside the way out: a speaker, with waves when the
+    // questions are read aloud.
+    mBtnLecture = new CliqueImage(this);
+    mBtnLecture->setObjectName(QStringLiteral("btn_lecture"));
+    mBtnLecture->setGeometry(px(6840), px(5985), px(1050), px(750));
+    mBtnLecture->setCursor(Qt::PointingHandCursor);
+    mBtnLecture->setAccessibleName(QStringLiteral("Lecture à voix haute"));
+    connect(mBtnLecture, &CliqueImage::clic, this, &ChoixEleve::clic_lecture);
+    if (mContexte.lecture) {
+        mLecture = mContexte.lecture;
+    } else {
+        mLectureLocale = std::make_unique<LectureVoix>(nullptr, std::nullopt);
+        mLecture = mLectureLocale.get();
+    }
     connect(mBtnQuitter, &CliqueImage::clic, this, &ChoixEleve::quitter);
 
     mMinuterie = new QTimer(this);
@@ -107,11 +127,8 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBoutonE[1]->setPixmap(image(QStringLiteral("BTN2JE.BMP")));
     mTitre->setPixmap(image(QStringLiteral("TITRE.BMP")));
     mTacot->setPixmap(image(QStringLiteral("TACOT.BMP")));
-    const QString ressources = mContexte.sons && !mContexte.sons->dossierRessources().isEmpty()
-                                   ? mContexte.sons->dossierRessources()
-                                   : dossiers().ressources;
-    if (fichier_existe(dans_dossier(ressources, QStringLiteral("BTNQUITA.BMP")))
-        && fichier_existe(dans_dossier(ressources, QStringLiteral("BTNQUITE.BMP")))) {
+    if (ressource_existe(QStringLiteral("BTNQUITA.BMP"))
+        && ressource_existe(QStringLiteral("BTNQUITE.BMP"))) {
         mBtnQuitter->setImages(image(QStringLiteral("BTNQUITA.BMP")),
                                image(QStringLiteral("BTNQUITE.BMP")));
     } else {
@@ -121,6 +138,17 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
         mBtnQuitter->setStyleSheet(
             QStringLiteral("color: white; background: rgb(160, 30, 30); border: 2px solid white;"));
     }
+    // Without its pictures the switch is a plain word too.
+    mImagesLecture = ressource_existe(QStringLiteral("LECTON.BMP"))
+                     && ressource_existe(QStringLiteral("LECTOFF.BMP"));
+    if (!mImagesLecture) {
+        mBtnLecture->setAlignment(Qt::AlignCenter);
+        mBtnLecture->setWordWrap(true);
+        mBtnLecture->setFont(police(QStringLiteral("MS Sans Serif"), 10, true));
+        mBtnLecture->setStyleSheet(
+            QStringLiteral("color: white; background: rgb(0, 90, 0); border: 2px solid white;"));
+    }
+    montre_lecture();
     mBtnJoueur[0]->show();
     mBtnJoueur[1]->show();
     if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
@@ -128,6 +156,47 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
         move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
     }
     mMinuterie->start();
+}
+
+ChoixEleve::~ChoixEleve() = default;
+
+bool ChoixEleve::ressource_existe(const QString &nom) const
+{
+    const QString ressources = mContexte.sons && !mContexte.sons->dossierRessources().isEmpty()
+                                   ? mContexte.sons->dossierRessources()
+                                   : dossiers().ressources;
+    return fichier_existe(dans_dossier(ressources, nom));
+}
+
+void ChoixEleve::montre_lecture()
+{
+    // No voice to read with: the switch shows off and says why, whatever
+    // was asked.
+    const QString absence = LectureVoix::absence(mContexte.services.voix);
+    const bool lit = absence.isEmpty() && mLecture->active();
+    mContexte.etat->lecture_voix = lit;
+    if (mImagesLecture)
+        mBtnLecture->setPixmap(image(lit ? QStringLiteral("LECTON.BMP") : QStringLiteral("LECTOFF.BMP")));
+    else
+        mBtnLecture->setText(lit ? QStringLiteral("Lecture : oui") : QStringLiteral("Lecture : non"));
+    QString etat;
+    if (!absence.isEmpty())
+        etat = QStringLiteral("Lecture à voix haute impossible : ") + absence;
+    else if (lit)
+        etat = QStringLiteral("Lecture à voix haute : les questions et les réponses sont lues.");
+    else
+        etat = QStringLiteral("Lecture à voix haute : arrêtée.");
+    mBtnLecture->setToolTip(etat);
+    mBtnLecture->setAccessibleDescription(etat);
+    mBtnLecture->setProperty("coche", lit);
+}
+
+void ChoixEleve::clic_lecture()
+{
+    if (mFerme || !LectureVoix::absence(mContexte.services.voix).isEmpty())
+        return;
+    mLecture->bascule();
+    montre_lecture();
 }
 
 QPixmap ChoixEleve::image(const QString &nom)
@@ -163,6 +232,8 @@ bool ChoixEleve::choisit_pour(int joueur, const QString &entete)
         mCredits[premier + 1] = QStringLiteral("par ") + d.auteur;
     }
     etat.explications_si_juste[joueur] = d.explications;
+    mLecture->theme_choisi(d.lectureVoix);
+    montre_lecture();
     return true;
 }
 
@@ -180,6 +251,7 @@ void ChoixEleve::clic_joueur(int i)
     }
     mTacot->hide();
     mBtnQuitter->hide();
+    mBtnLecture->hide();
     mAnimJ1->setPixmap(image(QStringLiteral("J0.BMP")));
     mAnimJ2->setPixmap(image(QStringLiteral("J7.BMP")));
     mAnimJ1->show();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,6 +16,7 @@ namespace kav {
 struct ContexteJeu;
 class CliqueImage;
 class Lanceur;
+class LectureVoix;
 
 // The title screen: one or two players, then each player's theme. Accepted
 // when the players are set; rejected when the program must end (Escape or
@@ -30,6 +32,7 @@ public:
     // credits: the board's four credit labels, filled here.
     ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QString, 4> &credits,
                QWidget *parent = nullptr);
+    ~ChoixEleve() override;
 
     void setChoisitTheme(ChoisitTheme choisit) { mChoisit = std::move(choisit); }
     void setIntervalleClignotement(int ms);
@@ -39,6 +42,9 @@ public:
     // Escape or the "Quitter" button: the players asked to end the program
     // (rather than no theme or the editor started).
     bool quitte() const { return mQuitte; }
+
+    // The click (or tap) on the reading switch.
+    void clic_lecture();
 
     void done(int resultat) override;
 
@@ -53,6 +59,10 @@ private:
     bool laisse_passer();
     bool choisit_pour(int joueur, const QString &entete);
     QPixmap image(const QString &nom);
+    bool ressource_existe(const QString &nom) const;
+    // The switch drawn as the run's reading stands, and the game state
+    // following it.
+    void montre_lecture();
 
     ContexteJeu &mContexte;
     Lanceur &mLanceur;
@@ -68,6 +78,10 @@ private:
     QLabel *mAnimJ1 = nullptr;
     QLabel *mAnimJ2 = nullptr;
     CliqueImage *mBtnQuitter = nullptr;
+    CliqueImage *mBtnLecture = nullptr;
+    std::unique_ptr<LectureVoix> mLectureLocale;
+    LectureVoix *mLecture = nullptr;
+    bool mImagesLecture = false;
     bool mFerme = false;
     bool mQuitte = false;
 };

@@ -134,6 +134,7 @@ void Complement::cree_controles()
 
     btn_repeter = new CliqueImage(this);
     btn_repeter->setObjectName(QStringLiteral("btn_répéter"));
+    btn_repeter->setAccessibleName(QStringLiteral("Écouter encore"));
     btn_repeter->setGeometry(px(kRepeterX), px(kOkY), px(kRepeterL), px(kRepeterH));
     btn_repeter->hide();
     connect(btn_repeter, &CliqueImage::clic, this, &Complement::clic_repeter);

@@ -6,6 +6,7 @@ namespace kav {
 
 struct EtatJeu;
 class JournalResultats;
+class LectureVoix;
 class Service;
 class Sonorisation;
 
@@ -20,6 +21,9 @@ struct ContexteJeu
     EtatJeu *etat = nullptr;
     // The class record of answers; none when recording is off.
     JournalResultats *journal = nullptr;
+    // The reading switch of this run; none: the title screen keeps its own,
+    // off, with nothing kept between runs.
+    LectureVoix *lecture = nullptr;
 };
 
 } // namespace kav

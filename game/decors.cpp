@@ -69,6 +69,7 @@ Decors::Decors(ContexteJeu &contexte, Lanceur &lanceur, QWidget *parent)
     mMoteur = std::make_unique<MoteurCourse>(*mContexte.etat, *mContexte.sons,
                                              *mContexte.services.messages,
                                              *mContexte.services.hasard, *this);
+    mMoteur->setVoix(mContexte.services.voix);
     setPoseQuestion({});
     construit_plateau();
 
@@ -154,11 +155,17 @@ void Decors::construit_plateau()
         mBtnAvance[i]->setCursor(Qt::PointingHandCursor);
         connect(mBtnAvance[i], &CliqueImage::clic, this, [this, i] { mMoteur->joue_tour(i + 1); });
     }
+    mBtnAvance[0]->setAccessibleName(QStringLiteral("Avancer d'une case"));
+    mBtnAvance[1]->setAccessibleName(QStringLiteral("Avancer de deux cases"));
+    mBtnAvance[2]->setAccessibleName(QStringLiteral("Avancer de trois cases"));
 
     mBtnQuitter = zone(mSupportPiste, QStringLiteral("btn_quitter"), 120, 6240, 630, 570);
     connect(mBtnQuitter, &CliqueImage::clic, this, [this] { mMoteur->quitter(); });
+    mBtnQuitter->setAccessibleName(QStringLiteral("Abandonner la partie"));
     mBtnSon = zone(mSupportPiste, QStringLiteral("btn_son"), 840, 6240, 630, 570);
     connect(mBtnSon, &CliqueImage::clic, this, &Decors::bascule_son);
+    mBtnSon->setAccessibleName(QStringLiteral("Son"));
+    montre_son(true);
 
     mDessinTchao = zone(this, QStringLiteral("dessin_tchao"), 6960, 1860, 1815, 1395);
     mDessinTchao->setAutoFillBackground(true);
@@ -167,6 +174,7 @@ void Decors::construit_plateau()
     mDessinTchao->setPalette(pt);
     mDessinTchao->hide();
     connect(mDessinTchao, &CliqueImage::clic, this, &Decors::clic_tchao);
+    mDessinTchao->setAccessibleName(QStringLiteral("Terminer"));
     static const int places[4][2] = {{240, 180}, {240, 480}, {600, 660}, {1020, 840}};
     for (int i = 0; i < 4; ++i) {
         QLabel *a = new QLabel(mDessinTchao);
@@ -315,6 +323,7 @@ void Decors::demarre()
                                mContexte.service->Dessin_quitterE());
         mBtnSon->setPixmap(mContexte.service->Dessin_paron());
     }
+    montre_son(true);
 }
 
 void Decors::dessine_case(int cellule, const QString &nom)
@@ -499,6 +508,14 @@ void Decors::bascule_son()
     if (mContexte.service)
         mBtnSon->setPixmap(actif ? mContexte.service->Dessin_paron()
                                  : mContexte.service->Dessin_paroff());
+    montre_son(actif);
+}
+
+void Decors::montre_son(bool actif)
+{
+    mBtnSon->setProperty("coche", actif);
+    mBtnSon->setAccessibleDescription(actif ? QStringLiteral("Le son est en marche.")
+                                            : QStringLiteral("Le son est coupé."));
 }
 
 void Decors::quitte_tout_de_suite()
@@ -571,6 +588,7 @@ void Decors::efface_partie()
         i->hide();
     if (mContexte.service)
         mBtnSon->setPixmap(mContexte.service->Dessin_paron());
+    montre_son(true);
 }
 
 void Decors::closeEvent(QCloseEvent *event)

@@ -84,6 +84,8 @@ private:
     void note_resultat();
     void clignote_choix();
     void bascule_son();
+    // What screen readers tell of the sound switch.
+    void montre_son(bool actif);
     void quitte_tout_de_suite();
     // The end of the program after the end sequence, or from the title
     // screen once a game has ended: the update reminder, then the end.

@@ -9,6 +9,7 @@
 #include "echellejeu.h"
 #include "etatjeu.h"
 #include "lanceur.h"
+#include "lecturevoix.h"
 #include "optionsjeu.h"
 #include "service.h"
 #include "ui/application.h"
@@ -43,6 +44,12 @@ kav::LigneCommande ligne_commande(const QString &programme)
                             "titre pour les joueurs suivants")},
             {QStringLiteral("sans-resultats"), QString(),
              QStringLiteral("les réponses ne sont pas enregistrées dans le journal de la classe")},
+            {QStringLiteral("lecture"), QString(),
+             QStringLiteral("les questions et les réponses sont lues à voix haute pour cette fois, "
+                            "quel que soit l'interrupteur de l'écran titre")},
+            {QStringLiteral("sans-lecture"), QString(),
+             QStringLiteral("rien n'est lu à voix haute pour cette fois, même pour un thème qui "
+                            "le demande")},
         });
 }
 
@@ -60,6 +67,9 @@ int main(int argc, char *argv[])
         QTextStream erreurs(stderr);
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
+        if (ligne.present(QStringLiteral("lecture")) && ligne.present(QStringLiteral("sans-lecture")))
+            return ligne.refuse(QStringLiteral("--lecture et --sans-lecture ne vont pas ensemble."),
+                                erreurs);
         if (ligne.present(QStringLiteral("echelle"))) {
             echelle = QStringList{QStringLiteral("--echelle"), ligne.valeur(QStringLiteral("echelle"))};
             if (!kav::EchelleJeu::demandee(echelle, QString()))
@@ -98,8 +108,10 @@ int main(int argc, char *argv[])
     kav::ContexteJeu contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &sons, &service, &etat};
     kav::Lanceur lanceur(messages);
 
-    const QSettings reglages(kav::OptionsJeu::organisation(), kav::OptionsJeu::application());
+    QSettings reglages(kav::OptionsJeu::organisation(), kav::OptionsJeu::application());
     const kav::OptionsJeu options = kav::OptionsJeu::lit(QCoreApplication::arguments(), &reglages);
+    kav::LectureVoix lecture(&reglages, options.lecture);
+    contexte.lecture = &lecture;
 
     kav::JournalResultats journal(kav::dossier_resultats_courant());
     if (options.resultats)

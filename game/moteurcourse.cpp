@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/voix.h"
 #include "etatjeu.h"
 #include "vuecourse.h"
 
@@ -109,7 +110,24 @@ void MoteurCourse::commence()
     marque_cases(1);
     mVue.couleurs_choix(1);
     mVue.montre_choix();
+    attend_mise();
+}
+
+void MoteurCourse::attend_mise()
+{
     mPhase = Phase::Choosing;
+    // Said once the turn's own sounds are over, for pupils who cannot read
+    // the colour of the bar. The sound switch silences the voice too.
+    if (!mVoix || !mEtat.lecture_voix || !mSons.son_actif() || mInterrompu)
+        return;
+    mVoix->dit(mEtat.joueur_actif == 2 ? QStringLiteral("Au tour du joueur bleu")
+                                       : QStringLiteral("Au tour du joueur rouge"));
+}
+
+void MoteurCourse::tais_toi()
+{
+    if (mVoix)
+        mVoix->arrete();
 }
 
 void MoteurCourse::marque_cases(int joueur)
@@ -159,6 +177,7 @@ void MoteurCourse::joue_tour(int mise)
         return;
     const Profondeur profondeur(mProfondeur);
     mPhase = Phase::Questioning;
+    tais_toi();
 
     static const char *const clics[] = {"CLIC01.WAV", "CLIC_02.WAV", "CLIC_03.WAV"};
     joue(QString::fromLatin1(clics[mise - 1]));
@@ -229,7 +248,7 @@ void MoteurCourse::joueur_suivant()
     if (mEtat.nb_joueurs != 2) {
         marque_cases(1);
         mVue.montre_choix();
-        mPhase = Phase::Choosing;
+        attend_mise();
         return;
     }
     mSons.joue_son(QStringLiteral("transit.wav"), false);
@@ -269,7 +288,7 @@ void MoteurCourse::pas_animation()
     mVue.couleurs_choix(joueur);
     marque_cases(joueur);
     mVue.montre_choix();
-    mPhase = Phase::Choosing;
+    attend_mise();
 }
 
 bool MoteurCourse::existe_ressource(const QString &nom) const
@@ -333,6 +352,7 @@ void MoteurCourse::quitter()
     // only a game still waiting ends here.
     if (mPhase != Phase::Choosing && mPhase != Phase::Passing)
         return;
+    tais_toi();
     mVue.arrete_animation();
     mVue.cache_choix();
     fin_de_partie();
@@ -341,6 +361,8 @@ void MoteurCourse::quitter()
 bool MoteurCourse::bascule_son()
 {
     mSons.setSonActif(!mSons.son_actif());
+    if (!mSons.son_actif())
+        tais_toi();
     return mSons.son_actif();
 }
 
@@ -358,6 +380,7 @@ void MoteurCourse::interrompt()
 {
     mInterrompu = true;
     mVue.arrete_animation();
+    tais_toi();
     mSons.arrete();
 }
 

@@ -14,6 +14,7 @@ class Hasard;
 class Messages;
 class Sonorisation;
 class VueCourse;
+class Voix;
 
 // Where a game stands. Only Choosing accepts a stake, so a click that reaches
 // the board while a turn runs (during a pause, for instance) never starts a
@@ -46,6 +47,9 @@ public:
     // The four credit labels of the win picture: red's description and
     // "par " + author, then blue's.
     void setCredits(const std::array<QString, 4> &credits) { mCredits = credits; }
+    // The voice that says whose turn it is when reading aloud is on; none:
+    // nothing is said.
+    void setVoix(Voix *voix) { mVoix = voix; }
 
     Phase phase() const { return mPhase; }
     const Circuit &circuit() const { return mCircuit; }
@@ -92,6 +96,9 @@ public:
 
 private:
     void joue(const QString &nom);
+    // The active player may now choose a stake.
+    void attend_mise();
+    void tais_toi();
     void avance_une_case();
     bool existe_ressource(const QString &nom) const;
 
@@ -101,6 +108,7 @@ private:
     Hasard &mHasard;
     VueCourse &mVue;
     PoseQuestion mPoseQuestion;
+    Voix *mVoix = nullptr;
     Circuit mCircuit;
     std::array<QString, kCases> mNumeros;
     std::array<QString, kCases> mTextes;

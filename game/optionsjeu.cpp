@@ -16,6 +16,10 @@ OptionsJeu OptionsJeu::lit(const QStringList &arguments, const QSettings *reglag
             options.unePartie = true;
         else if (arguments.at(i) == QLatin1String("--sans-resultats"))
             options.resultats = false;
+        else if (arguments.at(i) == QLatin1String("--lecture"))
+            options.lecture = true;
+        else if (arguments.at(i) == QLatin1String("--sans-lecture"))
+            options.lecture = false;
     }
     return options;
 }
@@ -26,7 +30,9 @@ QString OptionsJeu::aide()
         "  --une-partie       le programme s'arrête après une partie, au lieu de revenir\n"
         "                     à l'écran titre pour les joueurs suivants\n"
         "  --sans-resultats   les réponses ne sont pas enregistrées dans le journal\n"
-        "                     de la classe\n");
+        "                     de la classe\n"
+        "  --lecture          les questions sont lues à voix haute pour cette fois\n"
+        "  --sans-lecture     rien n'est lu à voix haute pour cette fois\n");
 }
 
 } // namespace kav

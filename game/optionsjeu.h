@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QSettings;
 
 namespace kav {
@@ -14,10 +16,16 @@ namespace kav {
 //                     every run.
 //   --sans-resultats  the answers are not recorded; the setting
 //                     "jeu/resultats" (false) does the same for every run.
+//   --lecture, --sans-lecture
+//                     reading aloud on or off for this run, whatever the
+//                     title screen's switch keeps (LectureVoix).
 struct OptionsJeu
 {
     bool unePartie = false;
     bool resultats = true;
+    // true for --lecture, false for --sans-lecture, nothing for neither (the
+    // command line refuses both at once).
+    std::optional<bool> lecture;
 
     // arguments as QCoreApplication::arguments() gives them (the program's
     // name first); reglages may be null (no setting read).

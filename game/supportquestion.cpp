@@ -143,10 +143,12 @@ void SupportQuestion::cree_controles()
     btn_aide = new CliqueImage(this);
     btn_aide->setObjectName(QStringLiteral("btn_aide"));
     btn_aide->setGeometry(px(180), px(300), px(630), px(570));
+    btn_aide->setAccessibleName(QStringLiteral("Aide"));
     btn_aide->hide();
     btn_son = new CliqueImage(this);
     btn_son->setObjectName(QStringLiteral("btn_son"));
     btn_son->setGeometry(px(3660), px(300), px(630), px(570));
+    btn_son->setAccessibleName(QStringLiteral("Écouter la question"));
     btn_son->hide();
 
     const QFont grande = police(QStringLiteral("MS Sans Serif"), 12, true);
@@ -356,6 +358,10 @@ void SupportQuestion::place_reponses()
             continue;
         }
         etiqu_Reponse[r]->setText(mQuestion->texte_de_ligne(r));
+        // A screen reader names the row by the answer it gives.
+        btn_reponse[r]->setAccessibleName(QStringLiteral("Réponse %1 : %2")
+                                              .arg(r + 1)
+                                              .arg(mQuestion->texte_de_ligne(r)));
         ajuste_police(etiqu_Reponse[r], 12);
         etiqu_Reponse[r]->setProperty("Tag", i == 0 ? QStringLiteral("J") : QStringLiteral("F"));
         Image_reponseE[r]->setPixmap(allume);

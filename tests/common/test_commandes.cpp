@@ -55,7 +55,8 @@ Resultat lance(const QString &programme, const QStringList &arguments, const QSt
 }
 
 const QStringList kOptionsJeu{u"--dossier DOSSIER"_s, u"--echelle F"_s, u"--une-partie"_s,
-                              u"--sans-resultats"_s, u"--help"_s, u"--version"_s};
+                              u"--sans-resultats"_s, u"--lecture"_s, u"--sans-lecture"_s,
+                              u"--help"_s, u"--version"_s};
 const QStringList kOptionsEditeur{u"--dossier DOSSIER"_s, u"--verifier DOSSIER_DU_THEME"_s,
                                   u"--strict"_s, u"--importer FICHIER"_s,
                                   u"--theme DOSSIER_DU_THEME"_s, u"--questionnaire NN"_s,
@@ -97,7 +98,8 @@ private Q_SLOTS:
         const QString usage = u"Utilisation :\n"_s;
         const QList<Cas> cas{
             {"jeu --help", jeu, {u"--help"_s}, 0, false,
-             QStringList{usage, u"  Kavrilo [--dossier DOSSIER] [--echelle F] [--une-partie] [--sans-resultats]\n"_s} + kOptionsJeu},
+             QStringList{usage, u"  Kavrilo [--dossier DOSSIER] [--echelle F] [--une-partie] [--sans-resultats]"_s,
+                         u"[--lecture] [--sans-lecture]"_s} + kOptionsJeu},
             {"jeu -h", jeu, {u"-h"_s}, 0, false, {usage}},
             {"jeu --version", jeu, {u"--version"_s}, 0, false, {u"Kavrilo "_s + version + u"\n"_s}},
             {"jeu option inconnue", jeu, {u"--echele=2"_s}, 2, true,
@@ -108,6 +110,8 @@ private Q_SLOTS:
              {u"« douze » n'est pas une échelle de 0,5 à 8."_s, usage}},
             {"jeu argument en trop", jeu, {u"themes"_s}, 2, true,
              {u"Argument inattendu : « themes »."_s, usage}},
+            {"jeu lecture et sans lecture", jeu, {u"--sans-lecture"_s, u"--une-partie"_s, u"--lecture"_s},
+             2, true, {u"Kavrilo : --lecture et --sans-lecture ne vont pas ensemble."_s, usage}},
             {"editeur --help", editeur, {u"--help"_s}, 0, false,
              QStringList{usage, u"  Editeur --verifier DOSSIER_DU_THEME [--strict]\n"_s,
                          u"  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"_s}

@@ -89,6 +89,8 @@ void TestArbre::image_a_sa_taille_data()
     QTest::newRow("BTN2JE") << QStringLiteral("BTN2JE.BMP") << QSize(133, 81);
     QTest::newRow("BTNQUITA") << QStringLiteral("BTNQUITA.BMP") << QSize(90, 50);
     QTest::newRow("BTNQUITE") << QStringLiteral("BTNQUITE.BMP") << QSize(90, 50);
+    QTest::newRow("LECTON") << QStringLiteral("LECTON.BMP") << QSize(70, 50);
+    QTest::newRow("LECTOFF") << QStringLiteral("LECTOFF.BMP") << QSize(70, 50);
     QTest::newRow("btnch1") << QStringLiteral("btnch1.BMP") << QSize(63, 38);
     QTest::newRow("btnch2") << QStringLiteral("btnch2.bmp") << QSize(63, 38);
 }

@@ -138,6 +138,8 @@ void ecrit_images(const QString &dossier)
         image(QLatin1String(nom), 133, 81, Qt::lightGray);
     image(QStringLiteral("BTNQUITA.BMP"), 90, 50, Qt::red);
     image(QStringLiteral("BTNQUITE.BMP"), 90, 50, Qt::darkRed);
+    image(QStringLiteral("LECTON.BMP"), 70, 50, Qt::yellow);
+    image(QStringLiteral("LECTOFF.BMP"), 70, 50, Qt::darkGray);
     for (int j = 0; j <= 8; ++j)
         image(QStringLiteral("J%1.BMP").arg(j), 80, 80, QColor(j * 30, 0, 255 - j * 30));
     image(QStringLiteral("choixrg1.bmp"), 186, 21, Qt::red);

@@ -502,6 +502,99 @@ private Q_SLOTS:
         QVERIFY(p.sons.son_actif());
     }
 
+    // With reading aloud on, the game says whose turn it is once the turn's
+    // own sounds are over, when the player may choose: at the start, after
+    // the chords or the click of a one-player turn, after the transit and the
+    // indicator of a two-player one. Reading off, or the sound switch off,
+    // nothing is said. Each entry is what is said, with the sounds heard
+    // before it, from the turn's click on.
+    void annonce_du_tour_data()
+    {
+        QTest::addColumn<int>("joueurs");
+        QTest::addColumn<bool>("juste");
+        QTest::addColumn<bool>("lecture");
+        QTest::addColumn<bool>("son");
+        QTest::addColumn<QStringList>("attendu");
+        const QString rouge = u"Au tour du joueur rouge"_s;
+        const QString bleu = u"Au tour du joueur bleu"_s;
+        QTest::newRow("un joueur, juste")
+            << 1 << true << true << true
+            << QStringList{rouge + u" après "_s,
+                           rouge + u" après CLIC_02.WAV SILENCE.WAV ACCORD_A.WAV ACCORD_B.WAV"_s};
+        QTest::newRow("un joueur, faux")
+            << 1 << false << true << true
+            << QStringList{rouge + u" après "_s, rouge + u" après CLIC_02.WAV"_s};
+        QTest::newRow("deux joueurs, juste")
+            << 2 << true << true << true
+            << QStringList{rouge + u" après "_s,
+                           bleu + u" après CLIC_02.WAV SILENCE.WAV ACCORD_A.WAV ACCORD_B.WAV TRANSIT.WAV"_s};
+        QTest::newRow("deux joueurs, faux")
+            << 2 << false << true << true
+            << QStringList{rouge + u" après "_s, bleu + u" après CLIC_02.WAV TRANSIT.WAV"_s};
+        QTest::newRow("lecture arrêtée") << 2 << true << false << true << QStringList{};
+        QTest::newRow("son coupé") << 1 << true << true << false << QStringList{};
+    }
+    void annonce_du_tour()
+    {
+        QFETCH(int, joueurs);
+        QFETCH(bool, juste);
+        QFETCH(bool, lecture);
+        QFETCH(bool, son);
+        QFETCH(QStringList, attendu);
+        Partie p(joueurs);
+        p.theme(1, {4});
+        p.theme(2, {4});
+        p.etat.lecture_voix = lecture;
+        p.sons.setSonActif(son);
+        p.moteur.setVoix(&p.fakes.voix);
+        QStringList dits;
+        p.fakes.voix.pendant = [&p, &dits](const QString &texte) {
+            dits << texte + u" après "_s + maj(p.fakes.lecteur.noms()).join(u' ');
+        };
+        // Whether the voice still speaks as each sound starts.
+        QList<bool> parleAuSon;
+        p.fakes.lecteur.pendant = [&p, &parleAuSon](const FakeLecteur::Appel &) {
+            parleAuSon << p.fakes.voix.parle();
+        };
+        p.demarre(tags_boucle());
+        parleAuSon.clear();
+        p.reponses << juste;
+        p.moteur.joue_tour(2);
+        // Nothing is said while the indicator turns.
+        QCOMPARE(dits.size(), std::min<qsizetype>(attendu.size(), joueurs == 2 ? 1 : 2));
+        p.finit_animation();
+        QCOMPARE(p.moteur.phase(), Phase::Choosing);
+        QCOMPARE(dits, attendu);
+        // A click on a stake silences what is being said before its sound.
+        if (!attendu.isEmpty()) {
+            QVERIFY(!parleAuSon.isEmpty());
+            QVERIFY(!parleAuSon.first());
+        }
+    }
+
+    // A quit confirmed, or the sound switched off, silences the voice at once.
+    void quitter_ou_couper_le_son_fait_taire()
+    {
+        Partie p(1);
+        p.theme(1, {4});
+        p.etat.lecture_voix = true;
+        p.moteur.setVoix(&p.fakes.voix);
+        p.demarre(tags_boucle());
+        QVERIFY(p.fakes.voix.parle());
+        p.moteur.bascule_son();
+        QVERIFY(!p.fakes.voix.parle());
+        p.moteur.bascule_son();
+        p.reponses << false;
+        p.moteur.joue_tour(1);
+        QVERIFY(p.fakes.voix.parle());
+        p.fakes.messages.reponses << Messages::Reponse::Oui;
+        bool parleALaFin = true;
+        p.fakes.lecteur.pendant = [&](const FakeLecteur::Appel &) { parleALaFin = p.fakes.voix.parle(); };
+        p.moteur.quitter();
+        QVERIFY(!parleALaFin);
+        QCOMPARE(p.fakes.voix.dits.size(), 2);
+    }
+
     // Themes that break the playable-theme rules never crash the engine: a
     // square without a usable questionnaire asks nothing and the turn passes.
     void themes_casses_data()

@@ -197,6 +197,33 @@ QImage bouton_quitter(bool enfonce)
     return image;
 }
 
+// The reading switch of the title screen: a loudspeaker on a round-cornered
+// key, sending out waves when the questions are read aloud; grey, silent and
+// crossed out when they are not.
+QImage bouton_lecture(bool active)
+{
+    const int l = 70, h = 50;
+    QImage image = image_unie(l, h, kVertFenetre);
+    QPainter p(&image);
+    prepare(p);
+    const QRectF r(2, 2, l - 4, h - 4);
+    const QColor face = active ? QColor(250, 190, 30) : QColor(150, 150, 150);
+    QLinearGradient degrade(0, 0, 0, h);
+    degrade.setColorAt(0, face.lighter(130));
+    degrade.setColorAt(1, face.darker(120));
+    p.setPen(QPen(active ? Qt::white : QColor(225, 225, 225), 2.5));
+    p.setBrush(degrade);
+    p.drawRoundedRect(r, 11, 11);
+    const QColor trait = active ? QColor(90, 40, 0) : QColor(70, 70, 70);
+    haut_parleur(p, QPointF(14, 7), 36, trait, active ? 3 : 0);
+    if (!active) {
+        p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(38, 16), QPointF(54, 34));
+        p.drawLine(QPointF(54, 16), QPointF(38, 34));
+    }
+    return image;
+}
+
 // The blinking picture at the start of an answer row.
 QImage bouton_reponse(bool allume)
 {
@@ -371,6 +398,8 @@ QMap<QString, QImage> images_ecrans()
     images.insert(QStringLiteral("BTN2JE.BMP"), bouton_joueurs(133, 81, 2, true));
     images.insert(QStringLiteral("BTNQUITA.BMP"), bouton_quitter(false));
     images.insert(QStringLiteral("BTNQUITE.BMP"), bouton_quitter(true));
+    images.insert(QStringLiteral("LECTON.BMP"), bouton_lecture(true));
+    images.insert(QStringLiteral("LECTOFF.BMP"), bouton_lecture(false));
     images.insert(QStringLiteral("btnch1.BMP"), bouton_reponse(true));
     images.insert(QStringLiteral("btnch2.bmp"), bouton_reponse(false));
     images.insert(QStringLiteral("GAGNE_R.BMP"), gagne(true));
