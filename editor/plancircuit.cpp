@@ -90,6 +90,12 @@ QString PlanCircuit::code(int carre) const
     return carre_valide(carre) ? mCodes.at(carre - 1) : QString();
 }
 
+void PlanCircuit::setCode(int carre, const QString &code)
+{
+    if (carre_valide(carre))
+        mCodes[carre - 1] = code;
+}
+
 bool PlanCircuit::a_depart() const
 {
     return mCodes.contains(kDepart);

@@ -54,6 +54,9 @@ public:
     void charge(const QString &fichier, const QStringList &codes);
 
     QString code(int carre) const;
+    // Sets a square's code as it is, without the drop rules or the change
+    // flag: for undoing and redoing a change already checked.
+    void setCode(int carre, const QString &code);
     QStringList codes() const { return mCodes; }
     bool a_depart() const;
 

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "ui/application.h"
 
+#include <QAction>
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QUndoStack>
 
 namespace kav {
 
@@ -46,6 +48,7 @@ QString nomControle(const char *nom, int indice)
 PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     : QDialog(parent)
     , mContexte(contexte)
+    , mEdition(new EditionCircuit(this))
 {
     setObjectName(QStringLiteral("p_plan"));
     setWindowTitle(kTitre);
@@ -60,6 +63,11 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
 
     construitFenetre();
     look::centre(this);
+    connect(mEdition, &EditionCircuit::caseChangee, this, &PPlan::montreCase);
+    // The caption is marked while the drawing differs from its file.
+    connect(mEdition, &EditionCircuit::modifieChange, this, [this](bool modifie) {
+        setWindowTitle(modifie ? kTitre + QStringLiteral(" *") : kTitre);
+    });
     recommence();
 }
 
@@ -67,6 +75,7 @@ void PPlan::construitFenetre()
 {
     auto *barre = new QMenuBar(this);
     construitMenus(barre);
+    construitMenuEdition(barre);
     const int hauteurMenu = barre->sizeHint().height();
     barre->setGeometry(0, 0, px(4170), hauteurMenu);
     auto *zone = new QWidget(this);
@@ -168,6 +177,23 @@ void PPlan::construitMenus(QMenuBar *barre)
     article("M_Quitter", QStringLiteral("&Quitter"), &PPlan::quitter);
 }
 
+void PPlan::construitMenuEdition(QMenuBar *barre)
+{
+    QMenu *edition = barre->addMenu(QStringLiteral("Edition"));
+    edition->setObjectName(QStringLiteral("M_edition"));
+    // The stack names the change after these words: "Annuler la pose d'un
+    // virage".
+    QAction *annuler = mEdition->pile()->createUndoAction(edition, QStringLiteral("Annuler"));
+    annuler->setObjectName(QStringLiteral("M_annuler"));
+    annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *retablir = mEdition->pile()->createRedoAction(edition, QStringLiteral("Rétablir"));
+    retablir->setObjectName(QStringLiteral("M_retablir"));
+    retablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edition->addAction(annuler);
+    edition->addAction(retablir);
+}
+
 void PPlan::keyPressEvent(QKeyEvent *event)
 {
     // Escape would close the dialog and drop the drawing without a word.
@@ -216,52 +242,47 @@ void PPlan::commenceGlisser(CaseCircuit *source)
 void PPlan::deposeSurCase(int k)
 {
     carre(k)->setFond(kVert);
-    if (mPlan.poser_piece(k, mSourceGlisser) == PlanCircuit::Depot::Refuse) {
+    if (mEdition->pose(k, mSourceGlisser) == PlanCircuit::Depot::Refuse) {
         mContexte.services.messages->affiche(QStringLiteral("Une seule case Départ par circuit"),
                                              Messages::Icone::Avertissement,
                                              Messages::Boutons::Ok, kTitre);
-        return;
     }
-    montreCase(k);
 }
 
 void PPlan::deposeSurPoubelle()
 {
-    mPlan.depose_sur_poubelle(mSourceGlisser);
-    if (mSourceGlisser.genre == PlanCircuit::Origine::Genre::Plan)
-        montreCase(mSourceGlisser.numero);
+    mEdition->jette(mSourceGlisser);
     mPoubelle->setPixmap(image_poubelle(false));
 }
 
 void PPlan::montreCase(int k)
 {
-    const int piece = PlanCircuit::piece_du_code(mPlan.code(k));
+    const int piece = PlanCircuit::piece_du_code(plan().code(k));
     if (piece)
         carre(k)->setPixmap(image_piece(piece));
     else
         carre(k)->clear();
 }
 
-void PPlan::montreTout()
-{
-    for (int k = 1; k <= PlanCircuit::kCarres; ++k)
-        montreCase(k);
-}
-
 // --- File commands -------------------------------------------------------
 
 void PPlan::recommence()
 {
-    mPlan.nouveau();
-    montreTout();
+    mEdition->nouveau();
     mNomFichier->clear();
+}
+
+void PPlan::chargeModifications(const QString &fichier, const QStringList &lignes)
+{
+    mEdition->chargeModifications(fichier, lignes);
+    mNomFichier->setText(plan().nom_fichier());
 }
 
 bool PPlan::question_enregistrer()
 {
-    if (!mPlan.modifie())
+    if (!mEdition->modifie())
         return true;
-    const QString fichier = mPlan.fichier_courant();
+    const QString fichier = plan().fichier_courant();
     const QString texte = fichier.isEmpty()
         ? QStringLiteral("Voulez-vous enregistrer les modifications ?")
         : QStringLiteral("Voulez-vous enregistrer les modifications sous ")
@@ -286,7 +307,7 @@ QStringList PPlan::verifieCircuit(bool *accepte)
         Q_EMIT caseVisitee(k);
     };
     const ResultatCircuit resultat =
-        construit_circuit(mPlan.codes(), *mContexte.services.messages, kTitre, visite);
+        construit_circuit(plan().codes(), *mContexte.services.messages, kTitre, visite);
     *accepte = resultat.accepte;
     return resultat.tags;
 }
@@ -313,7 +334,7 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
     if (mContexte.etat->lectureSeule)
         return false;
     Messages &messages = *mContexte.services.messages;
-    if (mPlan.fichier_courant().isEmpty()) {
+    if (plan().fichier_courant().isEmpty()) {
         if (!dossier_existe(mDossierCircuits) && !cree_dossiers(mDossierCircuits, messages))
             return false;
         const QString nom = nom_nouveau_circuit(mDossierCircuits);
@@ -324,11 +345,11 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
             return false;
         }
         mNomFichier->setText(nom);
-        mPlan.setFichierCourant(mDossierCircuits + nom);
+        mEdition->setFichierCourant(mDossierCircuits + nom);
         messages.affiche(QStringLiteral("Le circuit est sauvé sous le nom ") + nom.toUpper(),
                          Messages::Icone::Information, Messages::Boutons::Ok, kTitre);
     }
-    const QString chemin = resoudre_chemin(mPlan.fichier_courant());
+    const QString chemin = resoudre_chemin(plan().fichier_courant());
     if (fichier_existe(chemin) && protege_en_ecriture(chemin)) {
         messages.affiche(
             QStringLiteral("Le fichier est protégé en écriture. Utilisez [Enregistrer sous]"),
@@ -343,7 +364,7 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
                          Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
         return false;
     }
-    mPlan.setModifie(false);
+    mEdition->marqueEnregistre();
     return true;
 }
 
@@ -357,7 +378,7 @@ bool PPlan::enregistrerSous()
     }
     // Saved afresh under the first free name; the file edited until now
     // stays as it is on disk.
-    mPlan.setFichierCourant(QString());
+    mEdition->setFichierCourant(QString());
     mNomFichier->clear();
     return enregistrer();
 }
@@ -379,7 +400,8 @@ void PPlan::ouvrir()
 {
     if (!question_enregistrer())
         return;
-    mPlan.setModifie(false);
+    // A cancelled picker leaves the drawing as it was, its unsaved changes
+    // still counted as such.
     const QString nom = choisit(QStringLiteral("KAVRILO : ouvrir un circuit"));
     if (nom.isEmpty())
         return;
@@ -393,9 +415,8 @@ void PPlan::ouvrir()
             Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
         return;
     }
-    mPlan.charge(mDossierCircuits + nom, pieces_depuis_lignes(lignes));
+    mEdition->charge(mDossierCircuits + nom, pieces_depuis_lignes(lignes));
     mNomFichier->setText(nom);
-    montreTout();
 }
 
 void PPlan::effacer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editioncircuit.h"
 #include "etatediteur.h"
 #include "plancircuit.h"
 
@@ -36,7 +37,14 @@ public:
     // sends the drag events itself.
     void setGlisserReel(bool reel) { mGlisserReel = reel; }
 
-    const PlanCircuit &plan() const { return mPlan; }
+    const PlanCircuit &plan() const { return mEdition->plan(); }
+    // The drawing with its undo stack: whether it has unsaved changes (and
+    // the signal when that flips), the lines a save would write, the lines
+    // that keep the drawing as it is.
+    EditionCircuit &edition() const { return *mEdition; }
+    // Lines kept from an earlier session laid over `fichier` as unsaved
+    // changes: nothing is written until the teacher saves.
+    void chargeModifications(const QString &fichier, const QStringList &lignes);
     CaseCircuit *carre(int k) const { return mCarres.at(k - 1); }
     CaseCircuit *piecePalette(int p) const { return mPalette.at(p - 1); }
     CaseCircuit *poubelle() const { return mPoubelle; }
@@ -66,6 +74,7 @@ protected:
 private:
     void construitFenetre();
     void construitMenus(QMenuBar *barre);
+    void construitMenuEdition(QMenuBar *barre);
 
     // Asked before New, Open and Quit: whether the command may go on.
     bool question_enregistrer();
@@ -77,11 +86,10 @@ private:
     QStringList verifieCircuit(bool *accepte);
     void toutEnVert();
     void montreCase(int k);
-    void montreTout();
     void recommence();
 
     ContexteEditeur &mContexte;
-    PlanCircuit mPlan;
+    EditionCircuit *mEdition = nullptr;
     QString mDossierCircuits;
     Selecteur mSelecteur;
     bool mGlisserReel = true;

@@ -8,6 +8,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/son.h"
+#include "core/voix.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
 
@@ -56,6 +57,7 @@ int Complement::hauteurCadre()
 Complement::Complement(ContexteJeu &contexte, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , mContexte(contexte)
+    , mLecture(contexte.etat->lecture_voix ? contexte.services.voix : nullptr)
 {
     setObjectName(QStringLiteral("complément"));
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -75,6 +77,7 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
         while (t.endsWith(QLatin1Char('\n')))
             t.chop(1);
         saisie_texte->setPlainText(t);
+        mTexte = t;
     }
     bool imageChargee = false;
     if (image) {
@@ -87,8 +90,10 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
             imageChargee = true;
         }
     }
-    place(texte, imageChargee, son);
-    if (son && mContexte.service)
+    // With reading aloud, a text can be heard again like a sound.
+    const bool repeter = son || (texte && mLecture.possible());
+    place(texte, imageChargee, repeter);
+    if (repeter && mContexte.service)
         btn_repeter->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
 
     QCoreApplication::processEvents();
@@ -131,10 +136,41 @@ void Complement::cree_controles()
     btn_repeter->setObjectName(QStringLiteral("btn_répéter"));
     btn_repeter->setGeometry(px(kRepeterX), px(kOkY), px(kRepeterL), px(kRepeterH));
     btn_repeter->hide();
-    connect(btn_repeter, &CliqueImage::clic, this, [this] {
-        if (mContexte.sons)
-            mContexte.sons->joue_fichier(mContexte.etat->son_complement, false);
-    });
+    connect(btn_repeter, &CliqueImage::clic, this, &Complement::clic_repeter);
+}
+
+void Complement::clic_repeter()
+{
+    if (mLecture.possible() && !mTexte.isEmpty()) {
+        lit(true);
+        return;
+    }
+    if (mContexte.sons)
+        mContexte.sons->joue_fichier(mContexte.etat->son_complement, false);
+}
+
+void Complement::lit(bool rejoue)
+{
+    if (!mLecture.possible() || mTexte.isEmpty())
+        return;
+    const QString son = mContexte.etat->son_complement;
+    int attente = 0;
+    if (present(son)) {
+        mLecture.arrete();
+        if (rejoue && mContexte.sons)
+            mContexte.sons->joue_fichier(son, false);
+        attente = std::max(0, duree_wav(son));
+    }
+    mLecture.lit({{mTexte, LectureAVoix::kAucuneLigne}}, attente);
+}
+
+void Complement::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (mLectureCommencee)
+        return;
+    mLectureCommencee = true;
+    lit(false);
 }
 
 void Complement::prend_mode()
@@ -239,6 +275,8 @@ void Complement::keyPressEvent(QKeyEvent *event)
 
 void Complement::done(int resultat)
 {
+    // The reading ends with the window; a sound still playing goes on.
+    mLecture.arrete();
     QDialog::done(resultat);
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lectureavoix.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -31,6 +33,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cree_controles();
@@ -38,8 +41,15 @@ private:
     QPixmap image_ajustee(const QString &chemin, int hauteurTexte) const;
     void place(bool texte, bool image, bool son);
     void centre();
+    // The sound when there is one (started again when `rejoue`), then the
+    // text read aloud once the sound has ended.
+    void lit(bool rejoue);
+    void clic_repeter();
 
     ContexteJeu &mContexte;
+    LectureAVoix mLecture;
+    QString mTexte; // as shown
+    bool mLectureCommencee = false;
     QPlainTextEdit *saisie_texte = nullptr;
     QLabel *photo = nullptr;
     QPushButton *btn_ok = nullptr;

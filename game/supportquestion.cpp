@@ -11,10 +11,12 @@
 #include "core/hasard.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/voix.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -33,6 +35,15 @@ const QColor kFond(0, 128, 128);
 const QColor kGris(192, 192, 192);
 const QColor kVert(0, 255, 0);
 const QColor kRouge(255, 0, 0);
+// The frame of the row read aloud: bright on the teal window, outside the
+// row's text so that the text itself never changes.
+const QColor kCadreLecture(255, 255, 0);
+constexpr int kCadreX = 150, kCadreY = 3705, kCadreL = 9255, kCadreH = 600, kCadreTrait = 45;
+
+Voix *voix_de_lecture(const ContexteJeu &contexte)
+{
+    return contexte.etat && contexte.etat->lecture_voix ? contexte.services.voix : nullptr;
+}
 
 void colore(QLabel *etiquette, const QColor &couleur)
 {
@@ -83,6 +94,7 @@ QString indice(const QString &nom, int r)
 SupportQuestion::SupportQuestion(ContexteJeu &contexte, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , mContexte(contexte)
+    , mLecture(voix_de_lecture(contexte))
 {
     setObjectName(QStringLiteral("support_question"));
     setFixedSize(px(kLargeur), px(kHauteur));
@@ -171,12 +183,81 @@ void SupportQuestion::cree_controles()
         connect(btn_reponse[r], &CliqueImage::clic, this, [this, r] { clic_reponse(r); });
     }
 
+    // Above everything, and never in the way of a click.
+    cadre_lecture = new QFrame(this);
+    cadre_lecture->setObjectName(QStringLiteral("cadre_lecture"));
+    cadre_lecture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cadre_lecture->setLineWidth(px(kCadreTrait));
+    QPalette cadre = cadre_lecture->palette();
+    cadre.setColor(QPalette::WindowText, kCadreLecture);
+    cadre_lecture->setPalette(cadre);
+    cadre_lecture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cadre_lecture->hide();
+    mLecture.setChangementLigne([this](int ligne) { eclaire_ligne(ligne); });
+
     // What the two buttons do; their pictures are set as they are shown.
     connect(btn_aide, &CliqueImage::clic, this, &SupportQuestion::clic_aide);
-    connect(btn_son, &CliqueImage::clic, this, [this] {
-        if (mQuestion)
-            mContexte.sons->joue_fichier(mQuestion->fiche().son, false);
-    });
+    connect(btn_son, &CliqueImage::clic, this, &SupportQuestion::clic_son);
+}
+
+void SupportQuestion::clic_son()
+{
+    if (!mQuestion || mFermee)
+        return;
+    if (!mLecture.possible()) {
+        mContexte.sons->joue_fichier(mQuestion->fiche().son, false);
+        return;
+    }
+    // Not while an answer is being judged or the help is open: the
+    // reading would speak over their sounds.
+    if (mOccupe)
+        return;
+    lit_question(true);
+}
+
+void SupportQuestion::lit_question(bool rejoue)
+{
+    if (!mQuestion || mFermee || !mLecture.possible())
+        return;
+    const FicheQuestion &fiche = mQuestion->fiche();
+    QList<LectureAVoix::Morceau> morceaux;
+    int attente = 0;
+    if (blanc(fiche.son)) {
+        morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
+        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
+    } else {
+        // The teacher's own voice wins over the reading.
+        mLecture.arrete();
+        if (rejoue)
+            mContexte.sons->joue_fichier(fiche.son, false);
+        attente = std::max(0, duree_wav(fiche.son));
+    }
+    for (int r = 0; r < QuestionPosee::kLignes; ++r)
+        if (mQuestion->reponse_de_ligne(r) >= 0)
+            morceaux.append({mQuestion->texte_de_ligne(r), r});
+    mLecture.lit(morceaux, attente);
+}
+
+void SupportQuestion::eclaire_ligne(int ligne)
+{
+    if (ligne < 0 || ligne >= QuestionPosee::kLignes) {
+        cadre_lecture->hide();
+        return;
+    }
+    cadre_lecture->setGeometry(px(kCadreX), px(kCadreY + 600 * ligne), px(kCadreL), px(kCadreH));
+    cadre_lecture->raise();
+    cadre_lecture->show();
+}
+
+void SupportQuestion::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Read once, as the window first shows; the sound button reads again.
+    if (mLectureCommencee)
+        return;
+    mLectureCommencee = true;
+    if (!mOccupe && etat() == QuestionPosee::Etat::AttenteReponse)
+        lit_question(false);
 }
 
 void SupportQuestion::charge()
@@ -229,7 +310,8 @@ void SupportQuestion::prepare_question()
         btn_aide->setImages(mContexte.service->Dessin_aide(), mContexte.service->Dessin_AideE());
         btn_aide->show();
     }
-    if (!fiche.son.isEmpty()) {
+    // With reading aloud, the sound button always reads everything again.
+    if (!fiche.son.isEmpty() || mLecture.possible()) {
         btn_son->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
         btn_son->show();
     }
@@ -315,6 +397,7 @@ void SupportQuestion::clic_reponse(int c)
     if (mOccupe || mFermee || !mQuestion->cliquable(c))
         return;
     mOccupe = true;
+    mLecture.arrete();
     btn_reponse[c]->hide();
     Minuterie2.stop();
     if (!laisse_passer())
@@ -428,6 +511,7 @@ void SupportQuestion::clic_aide()
     // Not in the middle of judging an answer: the help waits for its turn.
     if (mFermee || mOccupe || !mQuestion)
         return;
+    mLecture.arrete();
     if (mQuestion->aide_presente())
         mContexte.etat->bilan.aide = true;
     // Busy until the help is over: the viewer's construction and a help
@@ -475,6 +559,7 @@ void SupportQuestion::reject()
     // Escape: wrong, and closed at once, with no colour, sound or viewer.
     if (mFermee)
         return;
+    mLecture.arrete();
     if (mQuestion)
         mQuestion->abandonne();
     mContexte.etat->reponse_juste = false;
@@ -485,6 +570,7 @@ void SupportQuestion::done(int resultat)
 {
     mFermee = true;
     Minuterie2.stop();
+    mLecture.arrete();
     QDialog::done(resultat);
     // The board repaints before the turn goes on.
     QCoreApplication::processEvents();

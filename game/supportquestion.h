@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lectureavoix.h"
 #include "questionposee.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class QFrame;
 class QLabel;
 
 namespace kav {
@@ -42,6 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -65,8 +68,17 @@ private:
     void ouvre_complement();
     // Lets pending window events run; false when they closed the window.
     bool laisse_passer();
+    // Reads the title, the question and the shown answers aloud. When the
+    // question has its own sound, that sound is heard instead of the title
+    // and the question (started again when `rejoue`), and the answers follow
+    // once it has ended.
+    void lit_question(bool rejoue);
+    void clic_son();
+    void eclaire_ligne(int ligne);
 
     ContexteJeu &mContexte;
+    LectureAVoix mLecture;
+    bool mLectureCommencee = false;
     std::optional<QuestionPosee> mQuestion;
     QDateTime mOuverture; // when the answers appeared, for the class record
     int mLigneClignotante = -1;
@@ -84,6 +96,8 @@ private:
     std::array<QLabel *, QuestionPosee::kLignes> Image_reponseE{};
     std::array<QLabel *, QuestionPosee::kLignes> etiqu_Reponse{};
     std::array<CliqueImage *, QuestionPosee::kLignes> btn_reponse{};
+    // The frame around the answer row being read aloud.
+    QFrame *cadre_lecture = nullptr;
     QTimer Minuterie2;
 };
 

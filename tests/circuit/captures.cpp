@@ -1,6 +1,6 @@
 // Not a test: lays out a small data tree and saves pictures of the circuit
-// editor (mid-drawing, with the loop check's refusal over its red trail) and
-// of the media check with its four lists filled, for a person to look at.
+// editor (mid-drawing, with the loop check's refusal over its red trail, and
+// with its "Edition" menu naming the change to undo) and of the media check with its four lists filled, for a person to look at.
 // Run under Xvfb: captures OUTPUT_FOLDER
 
 #include "archivage.h"
@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,6 +103,28 @@ int main(int argc, char *argv[])
         captureLaBoite(sortie + QStringLiteral("/pplan_sauve.png"));
         plan.enregistrer();
         plan.grab().save(sortie + QStringLiteral("/pplan_ferme.png"));
+    }
+
+    {
+        // A bend just laid: the "Edition" menu offers to take it back.
+        PPlan plan(contexte);
+        plan.setGlisserReel(false);
+        plan.show();
+        glisse(plan, true, 7, 9);
+        glisse(plan, true, 1, 10);
+        glisse(plan, false, 10, 11);
+        glisse(plan, true, 3, 12);
+        auto *barre = plan.findChild<QMenuBar *>();
+        QTimer::singleShot(300, &plan, [&plan, barre] {
+            barre->setActiveAction(plan.findChild<QMenu *>(QStringLiteral("M_edition"))->menuAction());
+        });
+        QTimer::singleShot(1000, &plan, [&plan, sortie] {
+            ecran(sortie + QStringLiteral("/circuit_edition.png"));
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+            plan.reject();
+        });
+        plan.exec();
     }
 
     const QString theme = dossiers().themes + QStringLiteral("ANIMAUX/");

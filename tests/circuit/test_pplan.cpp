@@ -494,10 +494,14 @@ private Q_SLOTS:
         b.dessine(QStringLiteral("p5>30"));
         b.fakes.messages.reponses.enqueue(Messages::Reponse::Non);
         b.fenetre->ouvrir();
-        // The drawing stays, but counts as unchanged from here on.
+        // The drawing stays, and so do its unsaved changes: Quit asks again.
         QCOMPARE(b.dessin(), QStringLiteral("30:05"));
-        QVERIFY(!b.fenetre->plan().modifie());
+        QVERIFY(b.fenetre->plan().modifie());
         QCOMPARE(b.titresSelecteur.size(), 1);
+        b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        b.fenetre->quitter();
+        QCOMPARE(b.fakes.messages.textes(),
+                 QStringList(2, QStringLiteral("Voulez-vous enregistrer les modifications ?")));
     }
 
     void enregistrer_sous_laisse_l_original()
@@ -650,8 +654,7 @@ private Q_SLOTS:
         b.ecrit(QStringLiteral("c007.txt"), lignesRectangle());
         b.choix.enqueue(QStringLiteral("c007.txt"));
         b.fenetre->ouvrir();
-        // Only a palette piece dropped on the bin: the drawing counts as changed.
-        b.dessine(QStringLiteral("p2>x"));
+        b.dessine(QStringLiteral("p2>30"));
         b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
         b.fenetre->quitter();
         QCOMPARE(b.fakes.messages.textes(),
@@ -725,6 +728,139 @@ private Q_SLOTS:
         minuterie.start();
         editeur.findChild<QAction *>(u"M_Circuit"_s)->trigger();
         QCOMPARE(ouverte, u"p_plan|KAVRILO : éditeur de circuits"_s);
+    }
+
+    // The "Edition" menu names the change, its keys undo and redo it, and
+    // the squares show the drawing as it comes back.
+    void annuler_et_retablir_au_clavier()
+    {
+        Banc b;
+        PPlan &f = *b.fenetre;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto *annuler = f.findChild<QAction *>(u"M_annuler"_s);
+        auto *retablir = f.findChild<QAction *>(u"M_retablir"_s);
+        QVERIFY(annuler && retablir);
+        QStringList menu;
+        for (QAction *a : f.findChild<QMenu *>(u"M_edition"_s)->actions())
+            menu.append(a->text());
+        QCOMPARE(menu, QStringList({u"Annuler"_s, u"Rétablir"_s}));
+        QVERIFY(!annuler->isEnabled());
+        QVERIFY(!retablir->isEnabled());
+
+        b.dessine(u"p7>1 p3>2 c2>9"_s);
+        QCOMPARE(annuler->text(), u"Annuler la copie d'un virage"_s);
+        QCOMPARE(f.windowTitle(), kTitre + u" *"_s);
+
+        struct Touche
+        {
+            Qt::KeyboardModifiers modifieurs;
+            Qt::Key touche;
+            QString dessin;
+            QString annuler;
+            QString retablir;
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers ctrlMaj = Qt::ControlModifier | Qt::ShiftModifier;
+        const QList<Touche> touches = {
+            {ctrl, Qt::Key_Z, u"1:07 2:03"_s, u"Annuler la pose d'un virage"_s,
+             u"Rétablir la copie d'un virage"_s},
+            {ctrl, Qt::Key_Z, u"1:07"_s, u"Annuler la pose de la case Départ"_s,
+             u"Rétablir la pose d'un virage"_s},
+            {ctrl, Qt::Key_Y, u"1:07 2:03"_s, u"Annuler la pose d'un virage"_s,
+             u"Rétablir la copie d'un virage"_s},
+            {ctrlMaj, Qt::Key_Z, u"1:07 2:03 9:03"_s, u"Annuler la copie d'un virage"_s,
+             u"Rétablir"_s},
+        };
+        for (const Touche &t : touches) {
+            QTest::keyClick(&f, t.touche, t.modifieurs);
+            QCOMPARE(b.dessin(), t.dessin);
+            QCOMPARE(annuler->text(), t.annuler);
+            QCOMPARE(retablir->text(), t.retablir);
+            for (int k = 1; k <= 35; ++k) {
+                const int piece = PlanCircuit::piece_du_code(f.plan().code(k));
+                QCOMPARE(f.carre(k)->pixmap().isNull(), piece == 0);
+            }
+        }
+
+        // Undone to the empty board of the start: nothing left to save.
+        for (int i = 0; i < 3; ++i)
+            annuler->trigger();
+        QCOMPARE(b.dessin(), QString());
+        QCOMPARE(f.windowTitle(), kTitre);
+        f.quitter();
+        QVERIFY(b.fakes.messages.appels.isEmpty());
+        QVERIFY(!f.isVisible());
+    }
+
+    // A save is the clean state: undoing past it asks again, coming back to
+    // it asks nothing, and a save after an undo writes the earlier bytes.
+    void annuler_autour_d_un_enregistrement()
+    {
+        Banc b;
+        b.ecrit(u"C001.TXT"_s, lignesRectangle());
+        const QByteArray original = b.contenu(u"C001.TXT"_s);
+        b.choix.enqueue(u"C001.TXT"_s);
+        b.fenetre->ouvrir();
+        auto *annuler = b.fenetre->findChild<QAction *>(u"M_annuler"_s);
+        auto *retablir = b.fenetre->findChild<QAction *>(u"M_retablir"_s);
+        QVERIFY(!annuler->isEnabled());
+
+        // A piece off the loop: written as grass, but a change of the drawing.
+        b.dessine(u"p5>30"_s);
+        QVERIFY(b.fenetre->enregistrer());
+        QCOMPARE(b.contenu(u"C001.TXT"_s), original);
+        QCOMPARE(b.fenetre->windowTitle(), kTitre);
+        // Shortening the loop changes the file.
+        b.dessine(u"p3>3 p6>10"_s);
+        QVERIFY(b.fenetre->enregistrer());
+        const QByteArray court = b.contenu(u"C001.TXT"_s);
+        QVERIFY(court != original);
+
+        annuler->trigger();
+        QVERIFY(b.fenetre->plan().modifie());
+        QCOMPARE(b.fenetre->windowTitle(), kTitre + u" *"_s);
+        retablir->trigger();
+        QVERIFY(!b.fenetre->plan().modifie());
+        QCOMPARE(b.fenetre->windowTitle(), kTitre);
+        b.fenetre->nouveau();
+        QVERIFY(b.fakes.messages.textes().isEmpty());
+
+        b.choix.enqueue(u"C001.TXT"_s);
+        b.fenetre->ouvrir();
+        QVERIFY(!annuler->isEnabled());
+        b.dessine(u"p3>3 p6>10"_s);
+        annuler->trigger();
+        annuler->trigger();
+        QVERIFY(!b.fenetre->plan().modifie());
+        // The circuit as opened, saved again: the same bytes.
+        QVERIFY(b.fenetre->enregistrer());
+        QCOMPARE(b.contenu(u"C001.TXT"_s), court);
+    }
+
+    // Changes kept from an earlier session come back over their file,
+    // unsaved: the label names the file and nothing is written.
+    void modifications_retrouvees()
+    {
+        Banc b;
+        b.ecrit(u"C002.TXT"_s, lignesRectangle());
+        const QByteArray original = b.contenu(u"C002.TXT"_s);
+        QStringList copie = lignesRectangle();
+        copie[29] = u"os0000"_s;
+        b.fenetre->chargeModifications(b.chemin(u"C002.TXT"_s), copie);
+        QCOMPARE(b.nomFichier(), u"C002.TXT"_s);
+        QCOMPARE(b.dessin(), u"1:07 2:01 3:01 4:03 8:04 9:01 10:01 11:06 30:03"_s);
+        QVERIFY(!b.fenetre->carre(30)->pixmap().isNull());
+        QCOMPARE(b.fenetre->windowTitle(), kTitre + u" *"_s);
+        QCOMPARE(b.contenu(u"C002.TXT"_s), original);
+        b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        b.fenetre->quitter();
+        QCOMPARE(b.fakes.messages.textes(),
+                 QStringList{u"Voulez-vous enregistrer les modifications sous C002.TXT ?"_s});
+        b.fenetre->findChild<QAction *>(u"M_annuler"_s)->trigger();
+        QVERIFY(b.fenetre->carre(30)->pixmap().isNull());
+        QCOMPARE(b.fenetre->windowTitle(), kTitre);
     }
 
     void echap_ne_ferme_pas()

@@ -4,6 +4,8 @@
 #include "complement.h"
 #include "fixture_question.h"
 
+#include "core/fichiers.h"
+#include "core/formatwav.h"
 #include "ui/application.h"
 
 #include <QGuiApplication>
@@ -192,6 +194,79 @@ private Q_SLOTS:
         else
             QTest::mouseClick(controle(&c, "btn_ok"), Qt::LeftButton);
         QVERIFY(!c.isVisible());
+    }
+
+    // Reading aloud: the text as shown, read when the viewer shows, after
+    // its own sound has ended when it has one; the sound button then reads
+    // again (and shows for a text alone too); "Ok" and Escape silence it,
+    // and nothing is said after. With reading off, or no text, no voice.
+    void lecture_data()
+    {
+        QTest::addColumn<bool>("lecture");
+        QTest::addColumn<bool>("texte");
+        QTest::addColumn<bool>("son");
+        QTest::addColumn<bool>("echap");
+        for (const bool lecture : {true, false})
+            for (const bool son : {false, true})
+                for (const bool echap : {false, true})
+                    QTest::addRow("lecture %s, %s, %s", lecture ? "active" : "coupée",
+                                  son ? "texte et son" : "texte seul", echap ? "Échap" : "Ok")
+                        << lecture << true << son << echap;
+        QTest::newRow("lecture active, image et son") << true << false << true << false;
+    }
+    void lecture()
+    {
+        QFETCH(bool, lecture);
+        QFETCH(bool, texte);
+        QFETCH(bool, son);
+        QFETCH(bool, echap);
+        FixtureQuestion fx({fiche_simple()});
+        fx.etat.lecture_voix = lecture;
+        fx.fakes.voix.automatique = false;
+        if (texte)
+            fx.etat.texte_complement = QStringLiteral("Il ronronne.\r\nIl dort beaucoup.\r\n");
+        else
+            fx.etat.image_complement = fx.image("aide.bmp");
+        if (son) {
+            ecrit_octets(fx.son("long.wav"), wav_pcm16(QVector<qint16>(22050 / 5, 100), 22050, 1));
+            fx.etat.son_complement = fx.son("long.wav");
+        }
+        const bool lit = lecture && texte;
+        Complement c(fx.contexte);
+        QVERIFY(fx.fakes.voix.dits.isEmpty());
+        QElapsedTimer chrono;
+        chrono.start();
+        c.show();
+        QWidget *repeter = controle(&c, "btn_répéter");
+        QCOMPARE(repeter->isVisible(), son || lit);
+        const QStringList attendus{QStringLiteral("Il ronronne.\nIl dort beaucoup.")};
+        if (lit) {
+            if (son) {
+                QVERIFY(fx.fakes.voix.dits.isEmpty());
+                QTRY_VERIFY(!fx.fakes.voix.dits.isEmpty());
+                QVERIFY2(chrono.elapsed() >= 180, qPrintable(QString::number(chrono.elapsed())));
+            }
+            QCOMPARE(fx.fakes.voix.dits, attendus);
+            fx.fakes.voix.termine();
+            QTest::mouseClick(repeter, Qt::LeftButton, {}, QPoint(5, 5));
+            if (son)
+                QTRY_COMPARE(fx.fakes.voix.dits.size(), 2);
+            QCOMPARE(fx.fakes.voix.dits, attendus + attendus);
+        } else {
+            QTest::qWait(son ? 300 : 20);
+            QVERIFY(fx.fakes.voix.dits.isEmpty());
+        }
+        QCOMPARE(fx.fakes.lecteur.noms(), QStringList(son ? 1 + lit : 0, QStringLiteral("long.wav")));
+        if (echap)
+            QTest::keyClick(&c, Qt::Key_Escape);
+        else
+            QTest::mouseClick(controle(&c, "btn_ok"), Qt::LeftButton);
+        QVERIFY(!c.isVisible());
+        QCOMPARE(fx.fakes.voix.arrets, lit ? 1 : 0);
+        QVERIFY(!fx.fakes.voix.parle());
+        fx.fakes.voix.termine();
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits.size(), lit ? 2 : 0);
     }
 };
 

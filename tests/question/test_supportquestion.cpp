@@ -6,8 +6,11 @@
 #include "supportquestion.h"
 
 #include "core/fichiers.h"
+#include "core/formatwav.h"
 #include "core/melange.h"
+#include "ui/application.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +85,28 @@ Vu regarde(QWidget *w)
     if (v.photo)
         v.taillePhoto = photo->pixmap().size();
     return v;
+}
+
+// A real WAV of `ms` milliseconds, so that its length can be waited for.
+void ecrit_son(const QString &chemin, int ms)
+{
+    QVector<qint16> silence(22050 * ms / 1000, 100);
+    ecrit_octets(chemin, wav_pcm16(silence, 22050, 1));
+}
+
+// The texts of the shown answers, top row first.
+QStringList reponses_montrees(SupportQuestion &q)
+{
+    QStringList t;
+    for (int r = 0; r < 5; ++r)
+        if (controle(&q, "btn_reponse", r)->isVisibleTo(&q))
+            t << static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r))->text();
+    return t;
+}
+
+QRect cadre_attendu(int r)
+{
+    return QRect(px(150), px(3705 + 600 * r), px(9255), px(600));
 }
 
 } // namespace
@@ -822,6 +847,205 @@ private Q_SLOTS:
             clique(controle(&q, "btn_reponse", ligne_juste(q)));
             QVERIFY(fx.etat.reponse_juste);
         }
+    }
+
+    // Reading aloud, stake by stake: the title and the question (or the
+    // question's own sound instead, and the answers once it has ended),
+    // then each shown answer top row first, its row framed at the display
+    // scale while it is read and its text and font left alone; nothing
+    // before the window shows, nothing twice.
+    void lecture_ordre_data()
+    {
+        QTest::addColumn<int>("mise");
+        QTest::addColumn<bool>("son");
+        for (int mise = 1; mise <= 3; ++mise)
+            for (const bool son : {false, true})
+                QTest::addRow("mise %d, %s", mise, son ? "son de la question" : "sans son") << mise << son;
+    }
+    void lecture_ordre()
+    {
+        QFETCH(int, mise);
+        QFETCH(bool, son);
+        FicheQuestion f = fiche_simple();
+        if (son)
+            f.son = QStringLiteral("voix.wav");
+        FixtureQuestion fx({f});
+        if (son)
+            ecrit_son(fx.son("voix.wav"), 200);
+        fx.etat.mise = mise;
+        fx.etat.lecture_voix = true;
+        fx.fakes.voix.automatique = false;
+        SupportQuestion q(fx.contexte);
+        QVERIFY(fx.fakes.voix.dits.isEmpty());
+        QVERIFY(controle(&q, QStringLiteral("btn_son"))->isVisibleTo(&q));
+        const QStringList reponses = reponses_montrees(q);
+        QCOMPARE(reponses.size(), QuestionPosee::reponses_pour_mise(mise));
+        auto *cadre = q.findChild<QFrame *>(QStringLiteral("cadre_lecture"));
+        QVERIFY(cadre);
+        QList<QFont> polices;
+        for (int r = 0; r < 5; ++r)
+            polices << controle(&q, "etiqu_Réponse", r)->font();
+
+        QElapsedTimer chrono;
+        chrono.start();
+        q.show();
+        QStringList attendus;
+        if (son) {
+            // The teacher's voice first: no reading until it has ended.
+            QVERIFY(fx.fakes.voix.dits.isEmpty());
+            QTRY_VERIFY(!fx.fakes.voix.dits.isEmpty());
+            QVERIFY2(chrono.elapsed() >= 180, qPrintable(QString::number(chrono.elapsed())));
+        } else {
+            attendus << QStringLiteral("Calcul mental") << f.question;
+        }
+        attendus << reponses;
+        for (int i = 0; i < attendus.size(); ++i) {
+            QCOMPARE(fx.fakes.voix.dits.size(), i + 1);
+            QCOMPARE(fx.fakes.voix.dits.last(), attendus.at(i));
+            const int r = i - (attendus.size() - reponses.size());
+            QCOMPARE(cadre->isVisible(), r >= 0);
+            if (r >= 0) {
+                QCOMPARE(cadre->geometry(), cadre_attendu(r));
+                QCOMPARE(cadre->lineWidth(), px(45));
+                QVERIFY(cadre->testAttribute(Qt::WA_TransparentForMouseEvents));
+                QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", r))->text(), reponses.at(r));
+            }
+            fx.fakes.voix.termine();
+        }
+        QCOMPARE(fx.fakes.voix.dits, attendus);
+        QVERIFY(!cadre->isVisible());
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(controle(&q, "etiqu_Réponse", r)->font(), polices.at(r));
+        // The question's sound played once, when the window loaded.
+        QCOMPARE(fx.fakes.lecteur.noms(), son ? QStringList{QStringLiteral("voix.wav")} : QStringList());
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits, attendus);
+        QCOMPARE(fx.fakes.voix.arrets, 0);
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
+        QVERIFY(!q.isVisible());
+    }
+
+    // Each gesture of the window while an answer is read: the reading stops
+    // at once, the frame goes, and nothing of it is said again; only the
+    // sound button starts it over, and only the help's viewer speaks next.
+    // With reading off, or a voice that cannot speak, the same gestures
+    // never touch the voice and the sound button stays hidden.
+    void lecture_arretee_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("lecture"); // 0 off, 1 on, 2 on without a voice
+        for (const int lecture : {1, 0, 2})
+            for (const char *g : {"réponse juste", "réponse fausse", "aide", "Échap", "son"})
+                QTest::addRow("%s, lecture %s", g, lecture == 1 ? "active" : lecture == 0 ? "coupée" : "sans voix")
+                    << QString::fromUtf8(g) << lecture;
+    }
+    void lecture_arretee()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, lecture);
+        FicheQuestion f = fiche_simple();
+        f.texteAide = QStringLiteral("Compte sur tes doigts.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 2;
+        fx.etat.lecture_voix = lecture != 0;
+        if (lecture == 2)
+            fx.fakes.voix.raisonAbsence = QStringLiteral("Aucune sortie de son.");
+        fx.fakes.voix.automatique = false;
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        auto *cadre = q.findChild<QFrame *>(QStringLiteral("cadre_lecture"));
+        QWidget *son = controle(&q, QStringLiteral("btn_son"));
+        QCOMPARE(son->isVisible(), lecture == 1);
+        if (lecture == 1) {
+            // Up to the second answer.
+            for (int i = 0; i < 3; ++i)
+                fx.fakes.voix.termine();
+            QCOMPARE(fx.fakes.voix.dits.size(), 4);
+            QCOMPARE(cadre->geometry(), cadre_attendu(1));
+        }
+        const qsizetype avant = fx.fakes.voix.dits.size();
+        QStringList vuesAide;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *) {
+            vuesAide << fx.fakes.voix.dits.mid(avant);
+        });
+        const int j = ligne_juste(q);
+        if (geste == QStringLiteral("réponse juste"))
+            clique(controle(&q, "btn_reponse", j));
+        else if (geste == QStringLiteral("réponse fausse"))
+            clique(controle(&q, "btn_reponse", une_ligne_fausse(q)));
+        else if (geste == QStringLiteral("aide"))
+            clique(controle(&q, QStringLiteral("btn_aide")));
+        else if (geste == QStringLiteral("Échap"))
+            QTest::keyClick(&q, Qt::Key_Escape);
+        else if (son->isVisible())
+            clique(son);
+        QTest::qWait(50);
+        // Whatever the voice now says of a text it was reading, nothing follows.
+        fx.fakes.voix.termine();
+        QTest::qWait(20);
+
+        QVERIFY(!cadre->isVisible() || geste == QStringLiteral("son"));
+        const QStringList apres = fx.fakes.voix.dits.mid(avant);
+        if (lecture != 1) {
+            QVERIFY(fx.fakes.voix.dits.isEmpty());
+            QCOMPARE(fx.fakes.voix.arrets, 0);
+        } else if (geste == QStringLiteral("son")) {
+            // Stopped, then read again from the start.
+            QCOMPARE(fx.fakes.voix.arrets, 1);
+            QCOMPARE(apres, (QStringList{QStringLiteral("Calcul mental"), f.question}));
+        } else if (geste == QStringLiteral("aide")) {
+            // The question's reading, then the viewer's as it closed.
+            QCOMPARE(fx.fakes.voix.arrets, 2);
+            QCOMPARE(vuesAide, QStringList{QStringLiteral("Compte sur tes doigts.")});
+            QCOMPARE(apres, vuesAide);
+        } else {
+            QCOMPARE(fx.fakes.voix.arrets, 1);
+            QCOMPARE(apres, QStringList());
+        }
+        if (q.isVisible())
+            clique(controle(&q, "btn_reponse", j));
+        if (q.isVisible())
+            QTest::keyClick(&q, Qt::Key_Escape);
+        QVERIFY(!q.isVisible());
+        const qsizetype fin = fx.fakes.voix.dits.size();
+        fx.fakes.voix.termine();
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits.size(), fin);
+        QVERIFY(!fx.fakes.voix.parle());
+    }
+
+    // The sound button, once everything was read, reads it all again: the
+    // question's sound played again, or the title and the question.
+    void lecture_rejouee_data()
+    {
+        QTest::addColumn<bool>("son");
+        QTest::newRow("sans son") << false;
+        QTest::newRow("son de la question") << true;
+    }
+    void lecture_rejouee()
+    {
+        QFETCH(bool, son);
+        FicheQuestion f = fiche_simple();
+        if (son)
+            f.son = QStringLiteral("miaou.wav");
+        FixtureQuestion fx({f});
+        fx.etat.mise = 1;
+        fx.etat.lecture_voix = true;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        const int textes = son ? 2 : 4;
+        QTRY_COMPARE(fx.fakes.voix.dits.size(), textes);
+        QTRY_VERIFY(!fx.fakes.voix.parle());
+        const QStringList premiere = fx.fakes.voix.dits;
+        clique(controle(&q, QStringLiteral("btn_son")));
+        QTRY_COMPARE(fx.fakes.voix.dits.size(), 2 * textes);
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits, premiere + premiere);
+        QCOMPARE(fx.fakes.lecteur.noms(),
+                 son ? QStringList(2, QStringLiteral("miaou.wav")) : QStringList());
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
     }
 };
 

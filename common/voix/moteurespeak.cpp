@@ -1,0 +1,136 @@
+#include "moteurespeak.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kav {
+
+namespace {
+
+// What one synthesis hands to the engine's callback, through the event's
+// user data.
+struct Collecte
+{
+    const MoteurEspeak::Morceau *morceau = nullptr;
+    bool arrete = false;
+};
+
+// Called by the engine, on the synthesising thread, for each chunk of
+// samples; a null chunk ends the text. Returning 1 stops the synthesis.
+int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *evenements)
+{
+    Collecte *collecte = nullptr;
+    for (espeak_EVENT *e = evenements; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
+        if (e->user_data) {
+            collecte = static_cast<Collecte *>(e->user_data);
+            break;
+        }
+    }
+    if (!collecte || collecte->arrete)
+        return 1;
+    if (echantillons && nombre > 0 && !(*collecte->morceau)(echantillons, nombre)) {
+        collecte->arrete = true;
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+MoteurEspeak &MoteurEspeak::instance(const QString &dossierDonnees)
+{
+    // Never destroyed: the engine's own state outlives every voice, and a
+    // synthesis may still run on a worker thread while the program ends.
+    static MoteurEspeak *moteur = new MoteurEspeak(dossierDonnees);
+    return *moteur;
+}
+
+MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
+{
+    QMutexLocker verrou(&mVerrou);
+    const QByteArray chemin = QFileInfo(dossierDonnees).absoluteFilePath().toLocal8Bit();
+    espeak_ng_InitializePath(dossierDonnees.isEmpty() ? nullptr : chemin.constData());
+    espeak_ng_ERROR_CONTEXT contexte = nullptr;
+    const espeak_ng_STATUS etat = espeak_ng_Initialize(&contexte);
+    if (contexte)
+        espeak_ng_ClearErrorContext(&contexte);
+    if (etat != ENS_OK) {
+        mAbsence = QStringLiteral("Les données de la voix (paquet espeak-ng-data) sont introuvables : "
+                                  "la lecture à voix haute n'est pas possible.");
+        return;
+    }
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+        mAbsence = QStringLiteral("La voix n'a pas pu démarrer : la lecture à voix haute n'est pas possible.");
+        return;
+    }
+    // The engine accepts the voice even when its French dictionary is
+    // missing, and would then spell every word: look for the file.
+    const char *donnees = nullptr;
+    espeak_Info(&donnees);
+    const bool dictionnaire =
+        donnees && QFileInfo(QString::fromLocal8Bit(donnees) + QStringLiteral("/fr_dict")).isFile();
+    if (!dictionnaire || espeak_ng_SetVoiceByName("fr") != ENS_OK) {
+        mAbsence = QStringLiteral("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
+                                  "la lecture à voix haute n'est pas possible.");
+        return;
+    }
+    espeak_SetSynthCallback(rappel_synthese);
+    mFrequence = espeak_ng_GetSampleRate();
+}
+
+int MoteurEspeak::borne_debit(int motsParMinute)
+{
+    return std::clamp(motsParMinute, kDebitMin, kDebitMax);
+}
+
+bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Morceau &morceau)
+{
+    if (!mAbsence.isEmpty())
+        return false;
+    QMutexLocker verrou(&mVerrou);
+    espeak_ng_SetParameter(espeakRATE, borne_debit(motsParMinute), 0);
+    const QByteArray utf8 = texte.toUtf8();
+    Collecte collecte;
+    collecte.morceau = &morceau;
+    // Plain text: no SSML, so "<" and ">" are read, not taken as markup.
+    const espeak_ng_STATUS etat =
+        espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                             espeakCHARS_UTF8, nullptr, &collecte);
+    return etat == ENS_OK && !collecte.arrete;
+}
+
+QVector<qint16> MoteurEspeak::synthetise(const QString &texte, int motsParMinute)
+{
+    QVector<qint16> tout;
+    synthetise(texte, motsParMinute, [&tout](const qint16 *e, int n) {
+        tout.append(QVector<qint16>(e, e + n));
+        return true;
+    });
+    return tout;
+}
+
+QString MoteurEspeak::phonemes(const QString &texte)
+{
+    if (!mAbsence.isEmpty())
+        return QString();
+    QMutexLocker verrou(&mVerrou);
+    const QByteArray utf8 = texte.toUtf8();
+    const void *position = utf8.constData();
+    QStringList clauses;
+    // The engine returns one clause at a time and moves the position on,
+    // to null at the end of the text.
+    while (position) {
+        const char *ph = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+        if (ph && *ph)
+            clauses << QString::fromUtf8(ph).trimmed();
+    }
+    return clauses.join(QLatin1Char(' '));
+}
+
+} // namespace kav

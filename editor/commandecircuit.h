@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUndoCommand>
+
+namespace kav {
+
+class EditionCircuit;
+
+// One change of the circuit drawing that can be undone: the codes of some
+// squares go from what they held to what they hold now. A drop, a copy or a
+// piece thrown in the bin changes one square; changes found again after a
+// crash may change many at once.
+class CommandeCircuit : public QUndoCommand
+{
+public:
+    struct Changement
+    {
+        int carre = 0;
+        QString avant;
+        QString apres;
+    };
+
+    CommandeCircuit(EditionCircuit &edition, QList<Changement> changements, const QString &texte);
+
+    void undo() override;
+    void redo() override;
+
+    // The names the "Edition" menu gives the change, after "Annuler" or
+    // "Rétablir": what was laid, copied or thrown away.
+    static QString texte_pose(const QString &code);
+    static QString texte_copie(const QString &code);
+    static QString texte_suppression(const QString &code);
+    static QString texte_retrouvees();
+
+private:
+    EditionCircuit &mEdition;
+    QList<Changement> mChangements;
+};
+
+} // namespace kav
