@@ -21,17 +21,16 @@ struct Collecte
     bool arrete = false;
 };
 
+// The synthesis under way: one at a time, under the engine's lock. A chunk
+// of samples may come with no event but the list's end, so the chunk cannot
+// always name its synthesis through an event's user data.
+Collecte *gEnCours = nullptr;
+
 // Called by the engine, on the synthesising thread, for each chunk of
 // samples; a null chunk ends the text. Returning 1 stops the synthesis.
-int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *evenements)
+int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *)
 {
-    Collecte *collecte = nullptr;
-    for (espeak_EVENT *e = evenements; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
-        if (e->user_data) {
-            collecte = static_cast<Collecte *>(e->user_data);
-            break;
-        }
-    }
+    Collecte *collecte = gEnCours;
     if (!collecte || collecte->arrete)
         return 1;
     if (echantillons && nombre > 0 && !(*collecte->morceau)(echantillons, nombre)) {
@@ -98,10 +97,12 @@ bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Mor
     const QByteArray utf8 = texte.toUtf8();
     Collecte collecte;
     collecte.morceau = &morceau;
+    gEnCours = &collecte;
     // Plain text: no SSML, so "<" and ">" are read, not taken as markup.
     const espeak_ng_STATUS etat =
         espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_UTF8, nullptr, &collecte);
+    gEnCours = nullptr;
     return etat == ENS_OK && !collecte.arrete;
 }
 

@@ -6,6 +6,7 @@
 #include "creerepertoire.h"
 #include "editeur.h"
 #include "questionnaireouvert.h"
+#include "voixenregistreuse.h"
 #include "voixquestionnaire.h"
 
 #include "core/dossiers.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +89,18 @@ QList<FicheQuestion> troisQuestions()
 int dureeWav(const QString &chemin)
 {
     return duree_wav(resoudre_chemin(chemin));
+}
+
+bool copieDossier(const QString &source, const QString &cible)
+{
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QString copie = cible + fichier.mid(source.size());
+        if (!QDir().mkpath(QFileInfo(copie).absolutePath()) || !QFile::copy(fichier, copie))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -519,6 +533,58 @@ private Q_SLOTS:
             if (f.son.startsWith("S01"_s))
                 QVERIFY(dureeWav(son(f.son)) > 0);
         }
+    }
+
+    // The program with the real speech engine, on a copy of a shipped
+    // questionnaire: every question then has a sound that plays, of a
+    // length that a spoken question has, and the theme check finds nothing
+    // to say. A second run has nothing left to do.
+    void commandeAvecLaVraieVoix()
+    {
+        const QString absence = VoixEnregistreuse().absence();
+        if (!absence.isEmpty())
+            QSKIP(qPrintable("no French speech data here: "_s + absence));
+        const QString livre = dans_dossier(avec_separateur(qEnvironmentVariable("KAV_DATA_DIR")), "themes/CALCUL"_s);
+        QVERIFY2(dossier_existe(livre), qPrintable(livre));
+        const QString copie = mRacine.path() + "/CALCUL"_s;
+        QDir(copie).removeRecursively();
+        QVERIFY(copieDossier(livre, copie));
+        const QString serie = nom_questionnaire(copie + QLatin1Char('/'), 1);
+        const LectureQuestionnaire avant = lit_questionnaire(serie);
+        QVERIFY(avant.lu && avant.fiches.size() > 3);
+
+        const SortieProgramme s = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--voix"_s, copie, "01"_s});
+        QVERIFY2(s.code == 0, qPrintable(s.erreurs));
+        const LectureQuestionnaire apres = lit_questionnaire(serie);
+        QCOMPARE(apres.fiches.size(), avant.fiches.size());
+        int faits = 0;
+        for (qsizetype i = 0; i < apres.fiches.size(); ++i) {
+            const FicheQuestion &f = apres.fiches.at(i);
+            const int ms = dureeWav(copie + "/SON/"_s + f.son);
+            QVERIFY2(ms > 0, qPrintable(f.question + " : "_s + f.son));
+            if (!avant.fiches.at(i).son.isEmpty()) {
+                QCOMPARE(f.son, avant.fiches.at(i).son);
+                continue;
+            }
+            ++faits;
+            const QString nom = nom_voix(1, int(i) + 1, PartieVoix::Question);
+            QCOMPARE(f.son, nom);
+            QVERIFY(s.lignes.contains("SON/%1 (question %2)"_s.arg(nom).arg(i + 1)));
+            // A question of a few words, read slowly for children.
+            QVERIFY2(ms >= 700 && ms <= 15000, qPrintable(f.question + " : "_s + QString::number(ms)));
+        }
+        QVERIFY(faits > 0);
+
+        const SortieProgramme verifie = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--verifier"_s, copie});
+        QCOMPARE(verifie.lignes, (QStringList{"Les questionnaires enregistrés n'appellent aucune remarque."_s,
+                                              "Ce thème est prêt pour le jeu."_s}));
+        QCOMPARE(verifie.code, 0);
+
+        const QByteArray fait = lit(serie);
+        const SortieProgramme encore = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--voix"_s, copie, "1"_s});
+        QCOMPARE(encore.code, 0);
+        QCOMPARE(encore.lignes.value(0), "0 questions ont reçu la voix de leur texte."_s);
+        QCOMPARE(lit(serie), fait);
     }
 
     // The theme window's check box: stored as the descriptor's fourth line
