@@ -7,6 +7,7 @@
 #include "fichiersediteur.h"
 #include "importquestions.h"
 #include "questionnaireouvert.h"
+#include "voixquestionnaire.h"
 
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
@@ -16,6 +17,7 @@
 #include "core/journalresultats.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
+#include "core/voix.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,6 +81,11 @@ QList<OptionCommande> options_editeur()
          QStringLiteral("le tableau de ce que la classe a manqué dans ce thème (ou son "
                         "questionnaire NN), les questions les plus difficiles d'abord"),
          {}, true, QStringLiteral("[NN]")},
+        {QStringLiteral("voix"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("donne à chaque question du questionnaire NN qui n'a pas de son la voix de "
+                        "son texte (SON/Snn_Qnnn.WAV), puis enregistre le questionnaire ; 1 si une "
+                        "question n'a pas reçu de son"),
+         {}, true, QStringLiteral("NN")},
         {QStringLiteral("fenetre"), QString(),
          QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
@@ -402,6 +409,74 @@ int resultats(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erre
     return 0;
 }
 
+int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTextStream &erreurs)
+{
+    // --voix DOSSIER_DU_THEME NN
+    const QStringList reste = ligne.positionnels();
+    if (reste.isEmpty())
+        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire."), erreurs);
+    if (reste.size() > 1)
+        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
+    const int n = numero(reste.at(0));
+    if (n == 0)
+        return refuse_numero(ligne, reste.at(0), erreurs);
+    const QString texteTheme = ligne.valeur(QStringLiteral("voix"));
+    const QString dossier = dossier_theme(texteTheme);
+    if (!dossier_existe(resoudre_chemin(dossier))) {
+        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+                       .arg(QDir::toNativeSeparators(texteTheme));
+        return 2;
+    }
+    const QString chemin = nom_questionnaire(dossier, n);
+    if (!QFileInfo::exists(resoudre_chemin(chemin))) {
+        erreurs << QStringLiteral("Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
+        return 1;
+    }
+    // As the window does: a file or folder whose owner may not write is
+    // left as it is, whoever runs the command.
+    const QString sons = dossier + dossierSon();
+    const QString dossierSons = QFileInfo::exists(resoudre_chemin(sons)) ? sons : dossier;
+    for (const QString &protege : {chemin, dossierSons}) {
+        if (protege_en_ecriture(protege)) {
+            erreurs << QStringLiteral("%1 est protégé en écriture : aucune voix n'a été créée.\n")
+                           .arg(QDir::toNativeSeparators(QDir::cleanPath(resoudre_chemin(protege))));
+            return 1;
+        }
+    }
+    const QString absence = voix ? voix->absence() : QStringLiteral("Aucune voix de synthèse n'est installée.");
+    if (!absence.isEmpty()) {
+        erreurs << QStringLiteral("Pas de voix : %1\n").arg(absence);
+        return 1;
+    }
+    QuestionnaireOuvert questionnaire;
+    if (questionnaire.charger(chemin) != QuestionnaireOuvert::Lecture::Lu) {
+        erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n").arg(QDir::toNativeSeparators(chemin));
+        return 1;
+    }
+    const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n);
+    for (const BilanParole::Fait &f : bilan.faits)
+        sortie << dossierSon() << f.nom << QStringLiteral(" (question %1)\n").arg(f.question);
+    if (!bilan.faits.isEmpty()) {
+        QString erreur;
+        if (!ecrit_questionnaire(chemin, questionnaire.intitule(), questionnaire.blocsAEnregistrer(), &erreur)) {
+            erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n"
+                                      "Les sons créés ne sont attachés à aucune question.\n")
+                           .arg(QDir::toNativeSeparators(chemin), erreur);
+            return 1;
+        }
+        sortie << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(chemin));
+        // Blocks without a question were left out on reading, as the
+        // window's save does: the output says so.
+        const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
+        if (!vides.isEmpty())
+            sortie << vides << '\n';
+    }
+    const QStringList lignes = lignes_bilan_parole(bilan);
+    for (const QString &l : lignes)
+        (bilan.reussi() ? sortie : erreurs) << l << '\n';
+    return bilan.reussi() ? 0 : 1;
+}
+
 } // namespace
 
 bool ouvre_la_fenetre(const LigneCommande &ligne)
@@ -435,7 +510,8 @@ bool commande_mesure_du_texte(const LigneCommande &ligne)
     return ligne.commande() == QLatin1String("verifier");
 }
 
-int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs)
+int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, QTextStream &erreurs,
+                             Voix *voix)
 {
     LigneCommande ligne = ligne_commande_editeur(programme());
     if (const std::optional<int> fin = ligne.analyse(QStringList{programme()} + arguments, sortie, erreurs))
@@ -455,6 +531,8 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return ajoute(ligne, sortie, erreurs);
     if (commande == QLatin1String("resultats"))
         return resultats(ligne, sortie, erreurs);
+    if (commande == QLatin1String("voix"))
+        return faitParler(ligne, voix, sortie, erreurs);
     return ligne.refuse(QStringLiteral("Aucune commande n'est donnée."), erreurs);
 }
 

@@ -8,6 +8,8 @@ class QTextStream;
 
 namespace kav {
 
+class Voix;
+
 // The editor's command line, read with QCommandLineParser before any window:
 //   --verifier DOSSIER_DU_THEME [--strict]
 //     the theme check on sortie: the window's header line, then the reasons;
@@ -39,6 +41,13 @@ namespace kav {
 //   --resultats DOSSIER_DU_THEME [NN]
 //     the table of what the class got wrong, from the class record, for the
 //     theme (and that questionnaire), hardest first, as text.
+//   --voix DOSSIER_DU_THEME NN
+//     gives every question of that questionnaire that has no sound the voice
+//     of its text (SON/S03_Q012.WAV...), attaches it and saves the
+//     questionnaire, printing each file made. A file of that name already in
+//     SON is never replaced. 1 when the voice is missing (with its reason),
+//     the questionnaire is missing, unreadable or write-protected, or a
+//     question got no sound.
 //   --help, --version: the French usage or the version on sortie, 0.
 // A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
@@ -47,9 +56,10 @@ namespace kav {
 LigneCommande ligne_commande_editeur(const QString &programme);
 
 // Runs the command that the arguments give (or the usage, the version, the
-// refusal of a bad command line) and gives the exit code.
+// refusal of a bad command line) and gives the exit code. voix: the speech
+// engine for --voix, none when the program has none.
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
-                             QTextStream &erreurs);
+                             QTextStream &erreurs, Voix *voix = nullptr);
 
 // Whether the command line read starts the window: no command, or
 // "--fenetre [FICHIER.kavrilo]", as the desktop starts the editor.

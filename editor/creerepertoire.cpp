@@ -24,7 +24,7 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Nouveau thème"));
     setModal(true);
     look::fenetre(this);
-    setFixedSize(px(8025), px(2025));
+    setFixedSize(px(8025), px(2325));
 
     look::etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Nom du répertoire :"), 960, 180, 1695, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -51,6 +51,11 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     mExplications->setObjectName(QStringLiteral("Coche_explications"));
     mExplications->setGeometry(px(180), px(1500), px(4275), px(255));
     mExplications->setFont(look::sansSerif(false));
+    // For pupils who cannot read yet: the game starts with reading aloud on.
+    mLectureVoix = new QCheckBox(QStringLiteral("Lire les questions à voix haute (jeunes élèves)"), this);
+    mLectureVoix->setObjectName(QStringLiteral("Coche_lectureVoix"));
+    mLectureVoix->setGeometry(px(180), px(1860), px(4275), px(255));
+    mLectureVoix->setFont(look::sansSerif(false));
 
     auto *annuler = look::bouton(this, QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 5160, 1440, 1155, 375);
     auto *creer = look::bouton(this, QStringLiteral("btn_créer"), QStringLiteral("&Ok"), 6420, 1440, 1155, 375);
@@ -60,7 +65,8 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     setTabOrder(mRepertoire, mDescripteur);
     setTabOrder(mDescripteur, mAuteur);
     setTabOrder(mAuteur, mExplications);
-    setTabOrder(mExplications, creer);
+    setTabOrder(mExplications, mLectureVoix);
+    setTabOrder(mLectureVoix, creer);
     setTabOrder(creer, annuler);
 
     connect(creer, &QPushButton::clicked, this, &CreeRepertoire::creer);
@@ -76,10 +82,12 @@ void CreeRepertoire::prepareModification(const QString &dossierTheme)
     const int coupe = std::max(dossier.lastIndexOf(QLatin1Char('/')), dossier.lastIndexOf(QLatin1Char('\\')));
     mRepertoire->setText(dossier.mid(coupe + 1));
     mRepertoire->setEnabled(false);
-    const QStringList lignes = lit_lignes(dans_dossier(avec_separateur(dossier), QStringLiteral("DESCR.TXT")));
+    const QString descr = dans_dossier(avec_separateur(dossier), QStringLiteral("DESCR.TXT"));
+    const QStringList lignes = lit_lignes(descr);
     mDescripteur->setText(lignes.value(0));
     mAuteur->setText(lignes.value(1));
     mExplications->setChecked(valeur_numerique(lignes.value(2)) == 1);
+    mLectureVoix->setChecked(descripteur_depuis_octets(lit_octets(descr)).lectureVoix);
 }
 
 void CreeRepertoire::creer()
@@ -107,6 +115,7 @@ void CreeRepertoire::creer()
     d.description = mDescripteur->text();
     d.auteur = mAuteur->text();
     d.explications = mExplications->isChecked() ? 1 : 0;
+    d.lectureVoix = mLectureVoix->isChecked();
     const ResultatTheme r = enregistre_theme(dossiers().themes, mRepertoire->text(),
                                              mRepertoire->isEnabled(), d,
                                              *mContexte.services.messages,

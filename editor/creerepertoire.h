@@ -31,6 +31,7 @@ private:
     QLineEdit *mDescripteur = nullptr;
     QLineEdit *mAuteur = nullptr;
     QCheckBox *mExplications = nullptr;
+    QCheckBox *mLectureVoix = nullptr;
 };
 
 } // namespace kav

@@ -15,6 +15,7 @@
 #include "core/nommedia.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/voix.h"
 #include "exportgift.h"
 #include "fenetrehorscodage.h"
 #include "fenetrerapport.h"
@@ -52,6 +53,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -62,6 +64,10 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kRappel = QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?");
+// The row added under each sound field for its "Créer la voix" button: the
+// question's frame and the two groups grow by it, and what lies below moves
+// down.
+constexpr int kRangVoix = 420;
 
 bool blanc(const QString &texte)
 {
@@ -126,7 +132,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("barre_etat"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFont(look::sansSerif(false));
-    setFixedSize(px(9150), px(6330) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    setFixedSize(px(9150), px(6330 + 2 * kRangVoix) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void Editeur::construitMenus()
@@ -174,6 +180,9 @@ void Editeur::construitMenus()
     mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
     mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
     mResultats = action(outils, "M_Resultats", QStringLiteral("&Résultats de la classe..."));
+    mFaireParler = action(outils, "M_FaireParler", QStringLiteral("Faire parler le questionnaire..."));
+    // A disabled item says why in its tooltip.
+    outils->setToolTipsVisible(true);
     separateur(outils, "Mt4");
     QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
     mCircuits = circuits;
@@ -183,6 +192,7 @@ void Editeur::construitMenus()
     connect(mOutilsTheme[3], &QAction::triggered, this, &Editeur::controlerSons);
     connect(mVerifier, &QAction::triggered, this, &Editeur::verifierTheme);
     connect(mResultats, &QAction::triggered, this, &Editeur::resultatsClasse);
+    connect(mFaireParler, &QAction::triggered, this, &Editeur::faireParler);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
 }
 
@@ -194,16 +204,16 @@ void Editeur::construitPanneau()
 
     mPanneau = new QFrame(central);
     mPanneau->setObjectName(QStringLiteral("support_questions"));
-    mPanneau->setGeometry(px(60), px(60), px(9015), px(6135));
+    mPanneau->setGeometry(px(60), px(60), px(9015), px(6135 + 2 * kRangVoix));
     mPanneau->setFrameShape(QFrame::Panel);
     mPanneau->setFrameShadow(QFrame::Sunken);
     look::fenetre(mPanneau);
     QWidget *p = mPanneau;
 
     // The three frames lie under the controls they group.
-    forme(p, QStringLiteral("Forme(0)"), 5580, 480, 3255, 2775);
-    forme(p, QStringLiteral("Forme(1)"), 300, 3360, 4275, 1695);
-    forme(p, QStringLiteral("Forme(2)"), 4680, 3360, 4215, 1695);
+    forme(p, QStringLiteral("Forme(0)"), 5580, 480, 3255, 2775 + kRangVoix);
+    forme(p, QStringLiteral("Forme(1)"), 300, 3360 + kRangVoix, 4275, 1695 + kRangVoix);
+    forme(p, QStringLiteral("Forme(2)"), 4680, 3360 + kRangVoix, 4215, 1695 + kRangVoix);
 
     look::etiquette(p, QStringLiteral("Etiq(2)"), QStringLiteral("Une question"), 240, 60, 1755, 195);
     mQuestion = new QPlainTextEdit(p);
@@ -259,43 +269,50 @@ void Editeur::construitPanneau()
     mEcouterSon = look::bouton(p, QStringLiteral("btn_EcouterSon"), QStringLiteral("<-"), 8400, 2820, 315, 315);
 
     look::etiquette(p, QStringLiteral("Etiq(5)"),
-                    QStringLiteral("L'aide (facultative) peut être appelée par le joueur"), 420, 3420, 4035, 255);
-    auto *btnTexteAide = look::bouton(p, QStringLiteral("btn_texteAide"), QStringLiteral("Texte d'aide"), 420, 3720, 1815, 375);
-    mEtiqTexteAide = etiquetteNom(p, QStringLiteral("etiqu_texteAide"), 2340, 3780, 1755);
-    auto *btnImageAide = look::bouton(p, QStringLiteral("btn_imageAide"), QStringLiteral("Image d'aide"), 420, 4140, 1815, 375);
-    mEtiqImageAide = etiquetteNom(p, QStringLiteral("Etiqu_ImageAide"), 2340, 4200, 1755);
-    mVoirImageAide = look::bouton(p, QStringLiteral("btn_VoirImageAide"), QStringLiteral("<-"), 4140, 4140, 315, 315);
-    auto *btnSonAide = look::bouton(p, QStringLiteral("btn_SonAide"), QStringLiteral("Son d'aide"), 420, 4560, 1815, 375);
-    mEtiqSonAide = etiquetteNom(p, QStringLiteral("Etiqu_SonAide"), 2340, 4620, 1755);
-    mEcouterAide = look::bouton(p, QStringLiteral("Btn_EcouterAide"), QStringLiteral("<-"), 4140, 4560, 315, 315);
+                    QStringLiteral("L'aide (facultative) peut être appelée par le joueur"), 420, 3420 + kRangVoix, 4035, 255);
+    auto *btnTexteAide = look::bouton(p, QStringLiteral("btn_texteAide"), QStringLiteral("Texte d'aide"), 420, 3720 + kRangVoix, 1815, 375);
+    mEtiqTexteAide = etiquetteNom(p, QStringLiteral("etiqu_texteAide"), 2340, 3780 + kRangVoix, 1755);
+    auto *btnImageAide = look::bouton(p, QStringLiteral("btn_imageAide"), QStringLiteral("Image d'aide"), 420, 4140 + kRangVoix, 1815, 375);
+    mEtiqImageAide = etiquetteNom(p, QStringLiteral("Etiqu_ImageAide"), 2340, 4200 + kRangVoix, 1755);
+    mVoirImageAide = look::bouton(p, QStringLiteral("btn_VoirImageAide"), QStringLiteral("<-"), 4140, 4140 + kRangVoix, 315, 315);
+    auto *btnSonAide = look::bouton(p, QStringLiteral("btn_SonAide"), QStringLiteral("Son d'aide"), 420, 4560 + kRangVoix, 1815, 375);
+    mEtiqSonAide = etiquetteNom(p, QStringLiteral("Etiqu_SonAide"), 2340, 4620 + kRangVoix, 1755);
+    mEcouterAide = look::bouton(p, QStringLiteral("Btn_EcouterAide"), QStringLiteral("<-"), 4140, 4560 + kRangVoix, 315, 315);
 
     look::etiquette(p, QStringLiteral("Etiq(1)"),
-                    QStringLiteral("L'explication (facultative) apparaît en cas d'erreur"), 4800, 3420, 3975, 255);
-    auto *btnTexteExpl = look::bouton(p, QStringLiteral("btn_TexteExplication"), QStringLiteral("Texte d'explication"), 4800, 3720, 1815, 375);
-    mEtiqTexteExplication = etiquetteNom(p, QStringLiteral("Etiqu_texteExplication"), 6720, 3780, 1755);
-    auto *btnImageExpl = look::bouton(p, QStringLiteral("Btn_imageExplication"), QStringLiteral("Image d'explication"), 4800, 4140, 1815, 375);
-    mEtiqImageExplication = etiquetteNom(p, QStringLiteral("Etiqu_ImageExplication"), 6720, 4200, 1755);
-    mVoirImageExplication = look::bouton(p, QStringLiteral("btn_VoirImageExplication"), QStringLiteral("<-"), 8520, 4140, 315, 315);
-    auto *btnSonExpl = look::bouton(p, QStringLiteral("Btn_SonExplication"), QStringLiteral("Son d'explication"), 4800, 4560, 1815, 375);
-    mEtiqSonExplication = etiquetteNom(p, QStringLiteral("Etiqu_SonExplication"), 6720, 4620, 1755);
-    mEcouterExplication = look::bouton(p, QStringLiteral("Btn_EcouterExplication"), QStringLiteral("<-"), 8520, 4560, 315, 315);
+                    QStringLiteral("L'explication (facultative) apparaît en cas d'erreur"), 4800, 3420 + kRangVoix, 3975, 255);
+    auto *btnTexteExpl = look::bouton(p, QStringLiteral("btn_TexteExplication"), QStringLiteral("Texte d'explication"), 4800, 3720 + kRangVoix, 1815, 375);
+    mEtiqTexteExplication = etiquetteNom(p, QStringLiteral("Etiqu_texteExplication"), 6720, 3780 + kRangVoix, 1755);
+    auto *btnImageExpl = look::bouton(p, QStringLiteral("Btn_imageExplication"), QStringLiteral("Image d'explication"), 4800, 4140 + kRangVoix, 1815, 375);
+    mEtiqImageExplication = etiquetteNom(p, QStringLiteral("Etiqu_ImageExplication"), 6720, 4200 + kRangVoix, 1755);
+    mVoirImageExplication = look::bouton(p, QStringLiteral("btn_VoirImageExplication"), QStringLiteral("<-"), 8520, 4140 + kRangVoix, 315, 315);
+    auto *btnSonExpl = look::bouton(p, QStringLiteral("Btn_SonExplication"), QStringLiteral("Son d'explication"), 4800, 4560 + kRangVoix, 1815, 375);
+    mEtiqSonExplication = etiquetteNom(p, QStringLiteral("Etiqu_SonExplication"), 6720, 4620 + kRangVoix, 1755);
+    mEcouterExplication = look::bouton(p, QStringLiteral("Btn_EcouterExplication"), QStringLiteral("<-"), 8520, 4560 + kRangVoix, 315, 315);
 
-    mDeplacer = look::bouton(p, QStringLiteral("btn_déplacer"), QStringLiteral("&Copier vers un autre fichier"), 1320, 5160, 2775, 495);
-    mSupprimer = look::bouton(p, QStringLiteral("btn_supprimer"), QStringLiteral("Su&pprimer"), 4140, 5160, 1035, 495);
+    // Each sound field's text spoken into a file, under the field.
+    mCreerVoix[0] = look::bouton(p, QStringLiteral("btn_CreerVoixSon"), QStringLiteral("Créer la voix"), 5700, 3180, 1515, 315);
+    mCreerVoix[1] = look::bouton(p, QStringLiteral("btn_CreerVoixAide"), QStringLiteral("Créer la voix"), 420, 4980 + kRangVoix, 1815, 375);
+    mCreerVoix[2] = look::bouton(p, QStringLiteral("btn_CreerVoixExplication"), QStringLiteral("Créer la voix"), 4800, 4980 + kRangVoix, 1815, 375);
+    for (QPushButton *e : {mEcouterSon, mEcouterAide, mEcouterExplication})
+        e->setToolTip(QStringLiteral("Écouter"));
+
+    mDeplacer = look::bouton(p, QStringLiteral("btn_déplacer"), QStringLiteral("&Copier vers un autre fichier"), 1320, 5160 + 2 * kRangVoix, 2775, 495);
+    mSupprimer = look::bouton(p, QStringLiteral("btn_supprimer"), QStringLiteral("Su&pprimer"), 4140, 5160 + 2 * kRangVoix, 1035, 495);
     const QFont grande = look::sansSerif(true, 13.5);
-    mDebut = look::bouton(p, QStringLiteral("btn_début"), QStringLiteral("<<"), 5340, 5160, 495, 495);
-    mPrecedent = look::bouton(p, QStringLiteral("btn_précédent"), QStringLiteral("<"), 5880, 5160, 435, 495);
-    mNumQuest = look::etiquette(p, QStringLiteral("Etiqu_numQuest"), QString(), 6360, 5220, 615, 435);
+    mDebut = look::bouton(p, QStringLiteral("btn_début"), QStringLiteral("<<"), 5340, 5160 + 2 * kRangVoix, 495, 495);
+    mPrecedent = look::bouton(p, QStringLiteral("btn_précédent"), QStringLiteral("<"), 5880, 5160 + 2 * kRangVoix, 435, 495);
+    mNumQuest = look::etiquette(p, QStringLiteral("Etiqu_numQuest"), QString(), 6360, 5220 + 2 * kRangVoix, 615, 435);
     mNumQuest->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     mNumQuest->setFont(look::sansSerif(false, 13.5));
-    mSuivant = look::bouton(p, QStringLiteral("btn_suivant"), QStringLiteral(">"), 7020, 5160, 435, 495);
-    mFin = look::bouton(p, QStringLiteral("btn_fin"), QStringLiteral(">>"), 7500, 5160, 495, 495);
+    mSuivant = look::bouton(p, QStringLiteral("btn_suivant"), QStringLiteral(">"), 7020, 5160 + 2 * kRangVoix, 435, 495);
+    mFin = look::bouton(p, QStringLiteral("btn_fin"), QStringLiteral(">>"), 7500, 5160 + 2 * kRangVoix, 495, 495);
     for (QPushButton *b : {mDebut, mPrecedent, mSuivant, mFin})
         b->setFont(grande);
 
     // How the board's squares will show the title, drawn like a square's
     // label: the teacher sees at once when it is cut.
-    mApercuPlateau = look::etiquette(p, QStringLiteral("Etiq_plateau"), QString(), 150, 5175,
+    mApercuPlateau = look::etiquette(p, QStringLiteral("Etiq_plateau"), QString(), 150, 5175 + 2 * kRangVoix,
                                      kLargeurEtiquetteTwips, 465);
     mApercuPlateau->resize(mApercuPlateau->width() + 2, mApercuPlateau->height());
     mApercuPlateau->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -308,7 +325,7 @@ void Editeur::construitPanneau()
     auto *astuce = look::etiquette(
         p, QStringLiteral("Etiq(0)"),
         QStringLiteral("Utiliser la touche [TAB] ou [SHIFT] [TAB] pour passer d'un champ à l'autre."),
-        1560, 5760, 5415, 255);
+        1560, 5760 + 2 * kRangVoix, 5415, 255);
     astuce->setFont(police(QStringLiteral("Arial"), 8.25));
     astuce->setAlignment(Qt::AlignCenter);
 
@@ -322,6 +339,9 @@ void Editeur::construitPanneau()
     connect(mEcouterSon, &QPushButton::clicked, this, [this] { ecoute(&F::son); });
     connect(mEcouterAide, &QPushButton::clicked, this, [this] { ecoute(&F::sonAide); });
     connect(mEcouterExplication, &QPushButton::clicked, this, [this] { ecoute(&F::sonExplication); });
+    connect(mCreerVoix[0], &QPushButton::clicked, this, [this] { creerVoix(PartieVoix::Question); });
+    connect(mCreerVoix[1], &QPushButton::clicked, this, [this] { creerVoix(PartieVoix::Aide); });
+    connect(mCreerVoix[2], &QPushButton::clicked, this, [this] { creerVoix(PartieVoix::Explication); });
     connect(mVoirImageAide, &QPushButton::clicked, this, [this] { voitImage(&F::imageAide); });
     connect(mVoirImageExplication, &QPushButton::clicked, this, [this] { voitImage(&F::imageExplication); });
     connect(btnTexteAide, &QPushButton::clicked, this, [this] { editeTexte(&F::texteAide); });
@@ -499,6 +519,7 @@ void Editeur::changeEtat(Etat etat)
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
     mResultats->setEnabled(ouvert);
+    majVoix();
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -1206,6 +1227,125 @@ QString Editeur::copieMedia(const QString &filtre, const QString &dossierCible, 
     mEtatEditeur.dossierImages = avant.images;
     mEtatEditeur.dossierSons = avant.sons;
     return nom;
+}
+
+// ---- The voice ----
+
+QString Editeur::refusVoix() const
+{
+    if (mEtatEditeur.lectureSeule)
+        return QStringLiteral("Le dossier des thèmes est en lecture seule : aucune voix ne peut y être "
+                              "enregistrée.");
+    if (!mContexte.services.voix)
+        return QStringLiteral("Aucune voix de synthèse n'est installée.");
+    return mContexte.services.voix->absence();
+}
+
+void Editeur::majVoix()
+{
+    const QString refus = refusVoix();
+    for (QPushButton *b : mCreerVoix) {
+        b->setEnabled(refus.isEmpty());
+        b->setToolTip(refus.isEmpty() ? QStringLiteral("Dit le texte avec la voix de synthèse, en fait un "
+                                                       "son du thème et l'attache")
+                                      : refus);
+    }
+    mFaireParler->setEnabled(mEtat == Etat::QuestionnaireOuvert && refus.isEmpty());
+    mFaireParler->setToolTip(refus.isEmpty() ? mFaireParler->text() : refus);
+}
+
+bool Editeur::demandeRemplacement(const QString &existant, const QString &nouveau)
+{
+    return mContexte.services.messages->affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
+                                                Messages::Icone::Question, Messages::Boutons::OuiNon,
+                                                titre_remplacement(mEtatEditeur.titreEditeur))
+           == Messages::Reponse::Oui;
+}
+
+void Editeur::creerVoix(PartieVoix partie)
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    if (const QString refus = refusVoix(); !refus.isEmpty()) {
+        avertit(refus);
+        return;
+    }
+    rangerQuestion(mQuestionCourante);
+    const QString texte = texte_a_dire(mQuestionnaire.fiche(mQuestionCourante), partie);
+    if (texte.isEmpty()) {
+        avertit(partie == PartieVoix::Question ? QStringLiteral("La question n'a pas de texte : la voix n'a rien à dire.")
+                : partie == PartieVoix::Aide   ? QStringLiteral("L'aide n'a pas de texte : la voix n'a rien à dire.")
+                                               : QStringLiteral("L'explication n'a pas de texte : la voix n'a rien à dire."));
+        return;
+    }
+    Sablier sablier;
+    const VoixCreee v = cree_voix(
+        *mContexte.services.voix, texte, mEtatEditeur.dossierSons,
+        nom_voix(numero_questionnaire(mCheminQuestionnaire), mQuestionCourante, partie),
+        [this, &sablier](const QString &existant, const QString &nouveau) {
+            sablier.fin();
+            return demandeRemplacement(existant, nouveau);
+        });
+    sablier.fin();
+    switch (v.etat) {
+    case VoixCreee::Etat::Faite:
+        mQuestionnaire.modifiable(mQuestionCourante).*champ_son(partie) = v.nom;
+        montreMedias();
+        break;
+    case VoixCreee::Etat::Echec:
+        avertit(QStringLiteral("Le fichier : ") + v.nom + QStringLiteral(" n'a pas pu être écrit.") + kCrLf
+                + v.erreur);
+        break;
+    case VoixCreee::Etat::Existe:
+    case VoixCreee::Etat::SansTexte:
+        break;
+    }
+}
+
+void Editeur::faireParler()
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    if (const QString refus = refusVoix(); !refus.isEmpty()) {
+        avertit(refus);
+        return;
+    }
+    rangerQuestion(mQuestionCourante);
+    QProgressDialog progression(QStringLiteral("La voix lit les questions..."), QStringLiteral("&Arrêter"),
+                                0, 1, this);
+    progression.setObjectName(QStringLiteral("progression_voix"));
+    progression.setWindowTitle(mEtatEditeur.titreEditeur);
+    progression.setWindowModality(Qt::WindowModal);
+    progression.setMinimumDuration(0);
+    progression.setAutoClose(false);
+    progression.setAutoReset(false);
+    // Shown at once: the first question takes as long as the others.
+    progression.show();
+    const BilanParole bilan = fait_parler_questionnaire(
+        mQuestionnaire, *mContexte.services.voix, mEtatEditeur.dossierSons,
+        numero_questionnaire(mCheminQuestionnaire),
+        [&progression](int faites, int total, int question) {
+            progression.setMaximum(std::max(total, 1));
+            if (question > 0)
+                progression.setLabelText(QStringLiteral("Question %1 (%2 sur %3)...")
+                                             .arg(question)
+                                             .arg(faites + 1)
+                                             .arg(total));
+            progression.setValue(faites);
+            return !progression.wasCanceled();
+        },
+        [this](const QString &existant, const QString &nouveau) {
+            return demandeRemplacement(existant, nouveau);
+        });
+    progression.close();
+    montreMedias();
+    QStringList lignes = lignes_bilan_parole(bilan);
+    if (!bilan.faits.isEmpty())
+        lignes << QString() << QStringLiteral("Les sons sont attachés aux questions : pensez à enregistrer le questionnaire.");
+    mContexte.services.messages->affiche(lignes.join(kCrLf),
+                                         bilan.reussi() ? Messages::Icone::Information
+                                                        : Messages::Icone::Avertissement,
+                                         Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 
 // ---- Copying the shown question ----

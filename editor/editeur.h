@@ -4,6 +4,7 @@
 #include "etatediteur.h"
 #include "partagetheme.h"
 #include "questionnaireouvert.h"
+#include "voixquestionnaire.h"
 #include "ui/conversionimage.h"
 
 #include <QMainWindow>
@@ -103,6 +104,12 @@ public Q_SLOTS:
     void exporterTheme();
     void importerTheme();
     void importerThemeDe(const QString &fichier);
+    // "Créer la voix" beside a sound field of the shown question: its text
+    // spoken into the theme's sound folder and attached to that field.
+    void creerVoix(PartieVoix partie);
+    // "Outils > Faire parler le questionnaire...": the same for the sound of
+    // every question that has none, with a progress bar that can cancel.
+    void faireParler();
 
 public:
     // The program folder cannot be written: says so, and leaves only the
@@ -147,6 +154,13 @@ private:
     bool proposeEnregistrement(const QString &lecteur);
 
     void montreMedias();
+    // The voice buttons and menu item: enabled with a voice that can speak
+    // and a tree that can be written, otherwise saying why not.
+    void majVoix();
+    // What the voice cannot do here, in French; empty when it can.
+    QString refusVoix() const;
+    // The replace question, for a sound file the voice would write over.
+    bool demandeRemplacement(const QString &existant, const QString &nouveau);
     void questionTapee();
     void majCopie();
     void annonce(const QString &texte);
@@ -194,6 +208,8 @@ private:
     QAction *mImporterTheme = nullptr;
     PartageTheme mPartage;
     QAction *mResultats = nullptr;
+    QAction *mFaireParler = nullptr;
+    std::array<QPushButton *, 3> mCreerVoix{}; // question, help, explanation
 
     QFrame *mPanneau = nullptr;
     QPlainTextEdit *mQuestion = nullptr;

@@ -1,5 +1,6 @@
 #include "commandeediteur.h"
 #include "editeur.h"
+#include "voixenregistreuse.h"
 
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
@@ -67,7 +68,9 @@ int main(int argc, char *argv[])
             } else {
                 application = std::make_unique<QCoreApplication>(argc, argv);
             }
-            return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs);
+            // The speech engine starts only when a command asks for it.
+            kav::VoixEnregistreuse voix;
+            return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs, &voix);
         }
     }
 
@@ -87,6 +90,7 @@ int main(int argc, char *argv[])
     kav::LecteurQt lecteur;
     kav::VoixEspeak voix(lecteur);
     kav::Horloge horloge;
+    kav::VoixEnregistreuse voix;
     kav::EtatEditeur etat;
     kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &etat};
 

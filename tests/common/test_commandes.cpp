@@ -64,7 +64,7 @@ const QStringList kOptionsEditeur{u"--dossier DOSSIER"_s, u"--verifier DOSSIER_D
                                   u"--exporter-theme DOSSIER_DU_THEME"_s, u"--tout"_s,
                                   u"--importer-theme FICHIER"_s, u"--nom NOM"_s, u"--fenetre"_s,
                                   u"--ajouter FICHIER"_s, u"--resultats DOSSIER_DU_THEME"_s,
-                                  u"--help"_s,
+                                  u"--voix DOSSIER_DU_THEME"_s, u"--help"_s,
                                   u"--version"_s};
 
 } // namespace
@@ -114,7 +114,8 @@ private Q_SLOTS:
              2, true, {u"Kavrilo : --lecture et --sans-lecture ne vont pas ensemble."_s, usage}},
             {"editeur --help", editeur, {u"--help"_s}, 0, false,
              QStringList{usage, u"  Editeur --verifier DOSSIER_DU_THEME [--strict]\n"_s,
-                         u"  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"_s}
+                         u"  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"_s,
+                         u"  Editeur --voix DOSSIER_DU_THEME NN\n"_s}
                  + kOptionsEditeur},
             {"editeur --version", editeur, {u"--version"_s}, 0, false,
              {u"Editeur "_s + version + u"\n"_s}},
@@ -138,6 +139,8 @@ private Q_SLOTS:
              true, {u"« x1 » n'est pas un numéro de questionnaire"_s}},
             {"editeur export incomplet", editeur, {u"--exporter"_s, u"T"_s, u"1"_s}, 2, true,
              {u"Il manque le numéro du questionnaire ou le fichier GIFT."_s}},
+            {"editeur voix sans numéro", editeur, {u"--voix"_s, u"T"_s}, 2, true,
+             {u"Il manque le numéro du questionnaire."_s, usage}},
             {"editeur argument en trop", editeur, {u"--verifier"_s, u"T"_s, u"U"_s}, 2, true,
              {u"Argument inattendu : « U »."_s}},
         };
