@@ -57,6 +57,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QUndoStack>
 
 namespace kav {
 
@@ -111,6 +113,53 @@ int numero_serie(const QString &chemin)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// The name of a media or text field in the menu's "Annuler ..." line.
+QString nomChamp(QString FicheQuestion::*champ)
+{
+    if (champ == &FicheQuestion::image)
+        return QStringLiteral("de l'image");
+    if (champ == &FicheQuestion::son)
+        return QStringLiteral("du son");
+    if (champ == &FicheQuestion::imageAide)
+        return QStringLiteral("de l'image d'aide");
+    if (champ == &FicheQuestion::sonAide)
+        return QStringLiteral("du son d'aide");
+    if (champ == &FicheQuestion::imageExplication)
+        return QStringLiteral("de l'image d'explication");
+    if (champ == &FicheQuestion::sonExplication)
+        return QStringLiteral("du son d'explication");
+    if (champ == &FicheQuestion::texteAide)
+        return QStringLiteral("du texte d'aide");
+    return QStringLiteral("du texte d'explication");
+}
+
+// "l'ajout de l'image de la question 3", "le retrait du son d'aide de la
+// question 3", "la modification du texte d'aide de la question 3".
+QString texteChangementChamp(QString FicheQuestion::*champ, const QString &avant, const QString &apres, int n)
+{
+    const QString action = blanc(apres)   ? QStringLiteral("le retrait ")
+                           : blanc(avant) ? QStringLiteral("l'ajout ")
+                                          : QStringLiteral("la modification ");
+    return action + nomChamp(champ) + QStringLiteral(" de la question %1").arg(n);
+}
+
+QString texteFrappe(CommandeQuestionnaire::Champ champ, int n)
+{
+    using C = CommandeQuestionnaire::Champ;
+    switch (champ) {
+    case C::Question:
+        return QStringLiteral("la saisie de la question %1").arg(n);
+    case C::Reponse0:
+        return QStringLiteral("la saisie de la réponse juste de la question %1").arg(n);
+    case C::Intitule:
+        return QStringLiteral("la saisie de l'intitulé");
+    default:
+        return QStringLiteral("la saisie de la réponse fausse %1 de la question %2")
+            .arg(static_cast<int>(champ) - static_cast<int>(C::Reponse0))
+            .arg(n);
+    }
+}
+
 } // namespace
 
 Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
@@ -124,6 +173,10 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
     // Start-up: the caption is the title of every message box of the editor.
     mEtatEditeur.titreEditeur = windowTitle();
+    // The title marks a questionnaire with changes not saved.
+    setWindowTitle(mEtatEditeur.titreEditeur + QStringLiteral("[*]"));
+    mPile = new QUndoStack(this);
+    connect(mPile, &QUndoStack::cleanChanged, this, &Editeur::majTitreFenetre);
     look::fenetre(this);
     construitMenus();
     construitPanneau();
@@ -156,6 +209,7 @@ void Editeur::construitMenus()
     connect(action(fichier, "M_Ouvrir", QStringLiteral("&Ouvrir...")), &QAction::triggered, this,
             &Editeur::ouvrir);
     mEnregistrer = action(fichier, "M_Enregistrer", QStringLiteral("&Enregistrer"));
+    mEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     separateur(fichier, "Mt5");
     mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
@@ -170,6 +224,25 @@ void Editeur::construitMenus()
     separateur(fichier, "Mt2");
     connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
+
+    QMenu *edition = barre->addMenu(QStringLiteral("&Edition"));
+    edition->setObjectName(QStringLiteral("M_Edition"));
+    // "Annuler la suppression de la question 12": the stack names the change.
+    mAnnuler = mPile->createUndoAction(edition, QStringLiteral("Annuler"));
+    mAnnuler->setObjectName(QStringLiteral("M_Annuler"));
+    mAnnuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edition->addAction(mAnnuler);
+    mRetablir = mPile->createRedoAction(edition, QStringLiteral("Rétablir"));
+    mRetablir->setObjectName(QStringLiteral("M_Retablir"));
+    mRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edition->addAction(mRetablir);
+    separateur(edition, "Mt7");
+    mInserer = action(edition, "M_Inserer", QStringLiteral("&Insérer une question avant celle-ci"));
+    connect(mInserer, &QAction::triggered, this, &Editeur::insererQuestion);
+    mMonter = action(edition, "M_Monter", QStringLiteral("&Monter la question"));
+    connect(mMonter, &QAction::triggered, this, &Editeur::monterQuestion);
+    mDescendre = action(edition, "M_Descendre", QStringLiteral("&Descendre la question"));
+    connect(mDescendre, &QAction::triggered, this, &Editeur::descendreQuestion);
 
     QMenu *outils = barre->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("M_Outils"));
@@ -222,6 +295,8 @@ void Editeur::construitPanneau()
     mQuestion->setFrameShape(QFrame::NoFrame);
     mQuestion->setTabChangesFocus(true);
     mQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Ctrl+Z is the questionnaire's, not the box's own.
+    mQuestion->setUndoRedoEnabled(false);
     look::couleurTexte(mQuestion, look::marine);
     connect(mQuestion, &QPlainTextEdit::textChanged, this, &Editeur::questionTapee);
 
@@ -245,6 +320,9 @@ void Editeur::construitPanneau()
         reponse->setTextMargins(0, 0, 0, 0);
         look::couleurTexte(reponse, look::marine);
         mReponses[static_cast<size_t>(i)] = reponse;
+        const auto champ = static_cast<CommandeQuestionnaire::Champ>(
+            static_cast<int>(CommandeQuestionnaire::Champ::Reponse0) + i);
+        connect(reponse, &QLineEdit::textChanged, this, [this, champ] { rangerFrappe(champ); });
         setTabOrder(precedent, reponse);
         precedent = reponse;
     }
@@ -320,6 +398,7 @@ void Editeur::construitPanneau()
     mApercuPlateau->setStyleSheet(QStringLiteral(
         "background: rgb(255, 222, 128); color: rgb(128, 0, 0); border: 1px solid rgb(200, 40, 40);"));
     connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::montreApercuPlateau);
+    connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::intituleTape);
     montreApercuPlateau();
 
     auto *astuce = look::etiquette(
@@ -431,9 +510,9 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
             dernier = nom;
     }
     if (!dernier.isEmpty()) {
-        rangerQuestion(mQuestionCourante);
-        mQuestionnaire.modifiable(mQuestionCourante).*champ = dernier;
-        montreMedias();
+        const int n = mQuestionCourante;
+        modifieQuestionnaire(texteChangementChamp(champ, mQuestionnaire.fiche(n).*champ, dernier, n), n,
+                             [=](QuestionnaireOuvert &q) { q.modifiable(n).*champ = dernier; });
     }
     return true;
 }
@@ -449,8 +528,9 @@ void Editeur::colleImage()
                                             UsageImage::Question);
     if (nom.isEmpty())
         return;
-    mQuestionnaire.modifiable(mQuestionCourante).image = nom;
-    montreMedias();
+    const int n = mQuestionCourante;
+    modifieQuestionnaire(texteChangementChamp(&FicheQuestion::image, mQuestionnaire.fiche(n).image, nom, n),
+                         n, [=](QuestionnaireOuvert &q) { q.modifiable(n).image = nom; });
 }
 
 void Editeur::installeFiltreTouches(QWidget *racine)
@@ -480,6 +560,8 @@ bool Editeur::eventFilter(QObject *objet, QEvent *evenement)
         }
     }
     if (recoitDepot(objet, evenement))
+        return true;
+    if (toucheAnnulation(evenement))
         return true;
     if (evenement->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(evenement);
@@ -520,6 +602,7 @@ void Editeur::changeEtat(Etat etat)
     mVerifier->setEnabled(ouvert);
     mResultats->setEnabled(ouvert);
     majVoix();
+    majEdition();
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -554,19 +637,27 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
     fenetre.exec();
     if (fenetre.choix() == FenetreHorsCodage::Choix::Remplacer) {
         // Into the slots listed, and into the boxes as they stand, so that
-        // nothing typed and not yet stored is lost.
-        for (int n = 1; n <= QuestionnaireOuvert::kPlaces; ++n) {
-            if (seule == 0 || n == seule)
-                remplace_dans_fiche(mQuestionnaire.modifiable(n));
-        }
-        if (seule == 0)
-            mIntitule->setText(remplace_1252(mIntitule->text()));
+        // nothing typed and not yet stored is lost; one step to undo.
+        const QuestionnaireOuvert avant = mQuestionnaire;
         {
-            const QSignalBlocker bloque(mQuestion);
-            mQuestion->setPlainText(remplace_1252(mQuestion->toPlainText()));
+            const QScopedValueRollback<bool> affichage(mAffichage, true);
+            for (int n = 1; n <= QuestionnaireOuvert::kPlaces; ++n) {
+                if (seule == 0 || n == seule)
+                    remplace_dans_fiche(mQuestionnaire.modifiable(n));
+            }
+            if (seule == 0) {
+                mIntitule->setText(remplace_1252(mIntitule->text()));
+                mQuestionnaire.setIntitule(mIntitule->text());
+            }
+            {
+                const QSignalBlocker bloque(mQuestion);
+                mQuestion->setPlainText(remplace_1252(mQuestion->toPlainText()));
+            }
+            for (QLineEdit *r : mReponses)
+                r->setText(remplace_1252(r->text()));
         }
-        for (QLineEdit *r : mReponses)
-            r->setText(remplace_1252(r->text()));
+        enregistreChangement(avant, QStringLiteral("le remplacement des caractères que le fichier ne peut pas contenir"),
+                             seule);
         montreMedias();
     }
     // What is left is for the teacher to rephrase: the first such question
@@ -582,8 +673,12 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
 
 bool Editeur::rappelSauvegarde()
 {
-    // Nothing can be saved in a read-only folder: no reminder to save.
+    // Nothing can be saved in a read-only folder: no reminder to save. Nor
+    // when the questionnaire is as saved: the reminder would only be noise.
     if (mEtatEditeur.lectureSeule)
+        return true;
+    rangerQuestion(mQuestionCourante);
+    if (!modifie())
         return true;
     return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
                                                 Messages::Boutons::OuiNonAnnuler,
@@ -596,12 +691,14 @@ bool Editeur::rappelSauvegarde()
 void Editeur::afficherQuestion(int n)
 {
     const FicheQuestion &f = mQuestionnaire.fiche(n);
+    mFicheMontree = f;
     {
+        const QScopedValueRollback<bool> affichage(mAffichage, true);
         const QSignalBlocker bloque(mQuestion);
         mQuestion->setPlainText(f.question);
+        for (size_t i = 0; i < 5; ++i)
+            mReponses[i]->setText(f.reponses[i]);
     }
-    for (size_t i = 0; i < 5; ++i)
-        mReponses[i]->setText(f.reponses[i]);
     montreMedias();
     majBoutons();
 }
@@ -641,6 +738,138 @@ void Editeur::majBoutons()
     for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
     majCopie();
+    majEdition();
+}
+
+void Editeur::majEdition()
+{
+    const bool ouvert = mEtat == Etat::QuestionnaireOuvert;
+    const int n = mQuestionCourante;
+    mInserer->setEnabled(ouvert && mQuestionnaire.insertionPossible(n));
+    mMonter->setEnabled(ouvert && n > 1 && mQuestionnaire.remplie(n) && mQuestionnaire.remplie(n - 1));
+    mDescendre->setEnabled(ouvert && n < QuestionnaireOuvert::kPlaces && mQuestionnaire.remplie(n)
+                           && mQuestionnaire.remplie(n + 1));
+}
+
+bool Editeur::modifie() const
+{
+    return !mPile->isClean();
+}
+
+void Editeur::marqueNonEnregistre()
+{
+    mPile->resetClean();
+}
+
+void Editeur::majTitreFenetre(bool propre)
+{
+    setWindowModified(!propre);
+    Q_EMIT modifieChange(!propre);
+}
+
+bool Editeur::toucheAnnulation(QEvent *evenement)
+{
+    // The text boxes have their own Ctrl+Z: the keys are taken before them,
+    // for the questionnaire's stack.
+    const QEvent::Type genre = evenement->type();
+    if (genre != QEvent::KeyPress && genre != QEvent::ShortcutOverride)
+        return false;
+    auto *touche = static_cast<QKeyEvent *>(evenement);
+    const QKeySequence frappe(touche->keyCombination());
+    QAction *action = nullptr;
+    if (mAnnuler->shortcuts().contains(frappe))
+        action = mAnnuler;
+    else if (mRetablir->shortcuts().contains(frappe))
+        action = mRetablir;
+    if (!action)
+        return false;
+    if (genre == QEvent::ShortcutOverride) {
+        // The key is then delivered as a key press, handled below.
+        touche->accept();
+        return true;
+    }
+    if (mEtat == Etat::QuestionnaireOuvert) {
+        rangerQuestion(mQuestionCourante);
+        if (action->isEnabled())
+            action->trigger();
+    }
+    return true;
+}
+
+void Editeur::enregistreChangement(const QuestionnaireOuvert &avant, const QString &texte, int place,
+                                   CommandeQuestionnaire::Champ champ)
+{
+    ChangementQuestionnaire changement = ChangementQuestionnaire::entre(avant, mQuestionnaire);
+    if (changement.vide())
+        return;
+    const bool frappe = champ != CommandeQuestionnaire::Champ::Aucun;
+    if (!frappe)
+        ++mSerieFrappe;
+    // The stack owns its commands.
+    mPile->push(new CommandeQuestionnaire(mQuestionnaire, std::move(changement), texte, place,
+                                          [this](int p) { montreApresAnnulation(p); }, champ,
+                                          mSerieFrappe));
+    if (!frappe)
+        ++mSerieFrappe;
+}
+
+void Editeur::modifieQuestionnaire(const QString &texte, int place,
+                                   const std::function<void(QuestionnaireOuvert &)> &change)
+{
+    rangerQuestion(mQuestionCourante);
+    const QuestionnaireOuvert avant = mQuestionnaire;
+    change(mQuestionnaire);
+    enregistreChangement(avant, texte, place);
+    montreApresAnnulation(place);
+}
+
+void Editeur::montreApresAnnulation(int place)
+{
+    if (mEtat != Etat::QuestionnaireOuvert)
+        return;
+    ++mSerieFrappe;
+    if (place >= 1)
+        mQuestionCourante = qBound(1, place, QuestionnaireOuvert::kPlaces);
+    afficherQuestion(mQuestionCourante);
+    if (mIntitule->text() != mQuestionnaire.intitule()) {
+        const QScopedValueRollback<bool> affichage(mAffichage, true);
+        mIntitule->setText(mQuestionnaire.intitule());
+    }
+}
+
+void Editeur::rangerFrappe(CommandeQuestionnaire::Champ champ)
+{
+    rangeSaisie(mQuestionCourante, champ);
+}
+
+void Editeur::rangeSaisie(int n, CommandeQuestionnaire::Champ champ)
+{
+    if (mAffichage || mEtat != Etat::QuestionnaireOuvert || n < 1 || n > QuestionnaireOuvert::kPlaces)
+        return;
+    std::array<QString, 5> reponses;
+    for (size_t i = 0; i < 5; ++i)
+        reponses[i] = mReponses[i]->text();
+    const QuestionnaireOuvert avant = mQuestionnaire;
+    if (n == mQuestionCourante && blanc(mQuestion->toPlainText())) {
+        // A question box left empty stores nothing: the slot is again what
+        // it held when it was shown, answers included.
+        if (mQuestionnaire.fiche(n) == mFicheMontree)
+            return;
+        mQuestionnaire.modifiable(n) = mFicheMontree;
+    } else if (!mQuestionnaire.ranger(n, mQuestion->toPlainText(), reponses)) {
+        return;
+    }
+    enregistreChangement(avant, texteFrappe(champ, n), n, champ);
+}
+
+void Editeur::intituleTape()
+{
+    if (mAffichage || mEtat != Etat::QuestionnaireOuvert)
+        return;
+    const QuestionnaireOuvert avant = mQuestionnaire;
+    mQuestionnaire.setIntitule(mIntitule->text());
+    enregistreChangement(avant, texteFrappe(CommandeQuestionnaire::Champ::Intitule, 0), 0,
+                         CommandeQuestionnaire::Champ::Intitule);
 }
 
 void Editeur::majCopie()
@@ -672,15 +901,16 @@ void Editeur::questionTapee()
             mFin->setEnabled(true);
         }
     }
+    rangerFrappe(CommandeQuestionnaire::Champ::Question);
     majCopie();
+    majEdition();
 }
 
 void Editeur::rangerQuestion(int n)
 {
-    std::array<QString, 5> reponses;
-    for (size_t i = 0; i < 5; ++i)
-        reponses[i] = mReponses[i]->text();
-    mQuestionnaire.ranger(n, mQuestion->toPlainText(), reponses);
+    // What the boxes hold is stored as typed (the boxes store themselves as
+    // the teacher types; this catches what was put in them otherwise).
+    rangeSaisie(n, CommandeQuestionnaire::Champ::Question);
 }
 
 void Editeur::viderQuestionnaire()
@@ -691,7 +921,11 @@ void Editeur::viderQuestionnaire()
 QuestionnaireOuvert::Lecture Editeur::chargerQuestionnaire()
 {
     const QuestionnaireOuvert::Lecture lecture = mQuestionnaire.charger(mCheminQuestionnaire);
-    mIntitule->setText(mQuestionnaire.intitule());
+    mPile->clear();
+    {
+        const QScopedValueRollback<bool> affichage(mAffichage, true);
+        mIntitule->setText(mQuestionnaire.intitule());
+    }
     const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
     annonce(QuestionnaireOuvert::texteVides(mQuestionnaire.videsALaLecture(), true));
     if (lecture == QuestionnaireOuvert::Lecture::Illisible) {
@@ -733,9 +967,11 @@ bool Editeur::enregistrerQuestionnaire()
     int avant = 0;
     for (int k = 1; k < mQuestionCourante; ++k)
         avant += mQuestionnaire.remplie(k) ? 1 : 0;
+    const QuestionnaireOuvert slots = mQuestionnaire;
     const QuestionnaireOuvert::BlocsVides vides = mQuestionnaire.refermer();
     if (vides.retires > 0) {
         mQuestionCourante = qBound(1, avant + 1, QuestionnaireOuvert::kPlaces);
+        enregistreChangement(slots, QStringLiteral("la fermeture des places sans question"), mQuestionCourante);
         afficherQuestion(mQuestionCourante);
     }
     QString erreur;
@@ -747,13 +983,21 @@ bool Editeur::enregistrerQuestionnaire()
                 + QStringLiteral("Le fichier précédent n'a pas été modifié."));
         return false;
     }
-    annonce(QuestionnaireOuvert::texteVides(vides, false));
+    mPile->setClean();
+    const Horloge *horloge = mContexte.services.horloge;
+    const QDateTime maintenant = horloge ? horloge->maintenant() : QDateTime::currentDateTime();
+    QString message = QStringLiteral("Questionnaire enregistré à ") + maintenant.toString(QStringLiteral("HH:mm"));
+    const QString fermees = QuestionnaireOuvert::texteVides(vides, false);
+    if (!fermees.isEmpty())
+        message += QStringLiteral(" ; ") + fermees;
+    annonce(message);
     return true;
 }
 
 void Editeur::deplaceVers(int n)
 {
     rangerQuestion(mQuestionCourante);
+    ++mSerieFrappe;
     mQuestionCourante = qBound(1, n, QuestionnaireOuvert::kPlaces);
     afficherQuestion(mQuestionCourante);
 }
@@ -766,34 +1010,76 @@ void Editeur::supprimer()
         != Messages::Reponse::Oui)
         return;
     Sablier sablier;
-    mQuestionnaire.supprimer(mQuestionCourante);
-    afficherQuestion(mQuestionCourante);
+    const int n = mQuestionCourante;
+    modifieQuestionnaire(QStringLiteral("la suppression de la question %1").arg(n), n,
+                         [n](QuestionnaireOuvert &q) { q.supprimer(n); });
+}
+
+void Editeur::insererQuestion()
+{
+    const int n = mQuestionCourante;
+    if (mEtat != Etat::QuestionnaireOuvert || !mQuestionnaire.insertionPossible(n))
+        return;
+    modifieQuestionnaire(QStringLiteral("l'insertion d'une question en %1").arg(n), n,
+                         [n](QuestionnaireOuvert &q) { q.inserer(n); });
+    mQuestion->setFocus();
+}
+
+void Editeur::monterQuestion()
+{
+    const int n = mQuestionCourante;
+    if (mEtat != Etat::QuestionnaireOuvert || !mMonter->isEnabled())
+        return;
+    modifieQuestionnaire(QStringLiteral("la montée de la question %1").arg(n), n - 1,
+                         [n](QuestionnaireOuvert &q) { q.echanger(n - 1, n); });
+}
+
+void Editeur::descendreQuestion()
+{
+    const int n = mQuestionCourante;
+    if (mEtat != Etat::QuestionnaireOuvert || !mDescendre->isEnabled())
+        return;
+    modifieQuestionnaire(QStringLiteral("la descente de la question %1").arg(n), n + 1,
+                         [n](QuestionnaireOuvert &q) { q.echanger(n, n + 1); });
 }
 
 // ---- Menus ----
+
+void Editeur::fermeQuestionnaire()
+{
+    viderQuestionnaire();
+    changeEtat(Etat::AucunQuestionnaire);
+    mPile->clear();
+    annonce(QString());
+}
 
 void Editeur::ouvrir()
 {
     if (mEtat == Etat::QuestionnaireOuvert && !rappelSauvegarde())
         return;
-    viderQuestionnaire();
-    changeEtat(Etat::AucunQuestionnaire);
-    annonce(QString());
+    fermeQuestionnaire();
 
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
     choix.exec();
     if (mEtatEditeur.valeurEchange.isEmpty())
         return;
+    ouvreChemin(mEtatEditeur.valeurEchange);
+}
 
-    mCheminQuestionnaire = mEtatEditeur.valeurEchange;
+void Editeur::ouvreChemin(const QString &chemin)
+{
+    fermeQuestionnaire();
+    mCheminQuestionnaire = chemin;
     if (fichier_existe(mCheminQuestionnaire) || QFileInfo::exists(resoudre_chemin(mCheminQuestionnaire))) {
         if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
             viderQuestionnaire();
             return;
         }
     } else {
+        const QScopedValueRollback<bool> affichage(mAffichage, true);
         mIntitule->clear();
     }
+    mPile->clear();
     changeEtat(Etat::QuestionnaireOuvert);
     mQuestionCourante = 1;
     afficherQuestion(1);
@@ -806,7 +1092,14 @@ void Editeur::creer()
     const EtatEditeur avant = mEtatEditeur;
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
     choix.exec();
+    // A questionnaire clicked there (the one just made, most often) opens,
+    // once the teacher has been asked about the one open.
+    const QString choisi = mEtatEditeur.valeurEchange;
     mEtatEditeur.valeurEchange.clear();
+    if (!choisi.isEmpty() && (mEtat != Etat::QuestionnaireOuvert || rappelSauvegarde())) {
+        ouvreChemin(choisi);
+        return;
+    }
     if (mEtat == Etat::QuestionnaireOuvert) {
         mEtatEditeur.dossierImages = avant.dossierImages;
         mEtatEditeur.dossierSons = avant.dossierSons;
@@ -929,8 +1222,14 @@ RapportImport Editeur::importerFichier(const QString &chemin)
 {
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
+    const QuestionnaireOuvert avant = mQuestionnaire;
     RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
     if (!rapport.prises.isEmpty()) {
+        const int prises = static_cast<int>(rapport.prises.size());
+        enregistreChangement(avant,
+                             prises == 1 ? QStringLiteral("l'import d'une question")
+                                         : QStringLiteral("l'import de %1 questions").arg(prises),
+                             rapport.prises.first().place);
         mQuestionCourante = rapport.prises.first().place;
         afficherQuestion(mQuestionCourante);
         // The theme check with this questionnaire as the save will write it,
@@ -1129,6 +1428,7 @@ void Editeur::ouvreQuestion(int n, int q)
         if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
             viderQuestionnaire();
             changeEtat(Etat::AucunQuestionnaire);
+            mPile->clear();
             return;
         }
         mQuestionCourante = qBound(1, q, QuestionnaireOuvert::kPlaces);
@@ -1168,8 +1468,10 @@ void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
         mEtatEditeur.filtreMedia = filtre;
         mEtatEditeur.valeurEchange = nom.isEmpty() ? f.*champ : nom;
     }
-    mQuestionnaire.modifiable(mQuestionCourante).*champ = mEtatEditeur.valeurEchange;
-    montreMedias();
+    const int n = mQuestionCourante;
+    const QString nom = mEtatEditeur.valeurEchange;
+    modifieQuestionnaire(texteChangementChamp(champ, mQuestionnaire.fiche(n).*champ, nom, n), n,
+                         [=](QuestionnaireOuvert &q) { q.modifiable(n).*champ = nom; });
 }
 
 void Editeur::ecoute(QString FicheQuestion::*champ)
@@ -1194,13 +1496,16 @@ void Editeur::voitImage(QString FicheQuestion::*champ)
 
 void Editeur::editeTexte(QString FicheQuestion::*champ)
 {
-    FicheQuestion &f = mQuestionnaire.modifiable(mQuestionCourante);
-    mEtatEditeur.valeurEchange = f.*champ;
+    const int n = mQuestionCourante;
+    mEtatEditeur.valeurEchange = mQuestionnaire.fiche(n).*champ;
     // Always a text here, even one whose last letters are "BMP".
-    ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte, this);
-    fenetre.exec();
-    f.*champ = mEtatEditeur.valeurEchange;
-    montreMedias();
+    {
+        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte, this);
+        fenetre.exec();
+    }
+    const QString texte = mEtatEditeur.valeurEchange;
+    modifieQuestionnaire(texteChangementChamp(champ, mQuestionnaire.fiche(n).*champ, texte, n), n,
+                         [=](QuestionnaireOuvert &q) { q.modifiable(n).*champ = texte; });
 }
 
 QString Editeur::copieMedia(const QString &filtre, const QString &dossierCible, UsageImage usage)
@@ -1288,10 +1593,13 @@ void Editeur::creerVoix(PartieVoix partie)
         });
     sablier.fin();
     switch (v.etat) {
-    case VoixCreee::Etat::Faite:
-        mQuestionnaire.modifiable(mQuestionCourante).*champ_son(partie) = v.nom;
-        montreMedias();
+    case VoixCreee::Etat::Faite: {
+        // Undo takes the sound off the question; the file made stays.
+        const int n = mQuestionCourante;
+        modifieQuestionnaire(QStringLiteral("la création de la voix de la question %1").arg(n), n,
+                             [&v, n, partie](QuestionnaireOuvert &q) { q.modifiable(n).*champ_son(partie) = v.nom; });
         break;
+    }
     case VoixCreee::Etat::Echec:
         avertit(QStringLiteral("Le fichier : ") + v.nom + QStringLiteral(" n'a pas pu être écrit.") + kCrLf
                 + v.erreur);
@@ -1321,6 +1629,7 @@ void Editeur::faireParler()
     progression.setAutoReset(false);
     // Shown at once: the first question takes as long as the others.
     progression.show();
+    const QuestionnaireOuvert avant = mQuestionnaire;
     const BilanParole bilan = fait_parler_questionnaire(
         mQuestionnaire, *mContexte.services.voix, mEtatEditeur.dossierSons,
         numero_questionnaire(mCheminQuestionnaire),
@@ -1338,7 +1647,9 @@ void Editeur::faireParler()
             return demandeRemplacement(existant, nouveau);
         });
     progression.close();
-    montreMedias();
+    // All the sounds attached are one change, undone at once.
+    enregistreChangement(avant, QStringLiteral("la création des voix du questionnaire"), mQuestionCourante);
+    montreApresAnnulation(mQuestionCourante);
     QStringList lignes = lignes_bilan_parole(bilan);
     if (!bilan.faits.isEmpty())
         lignes << QString() << QStringLiteral("Les sons sont attachés aux questions : pensez à enregistrer le questionnaire.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandequestionnaire.h"
 #include "controlecodage.h"
 #include "etatediteur.h"
 #include "partagetheme.h"
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace kav {
 
@@ -75,6 +77,28 @@ public:
     // Opens question q of questionnaire n of the open theme.
     void ouvreQuestion(int n, int q);
 
+    // Every change of the open questionnaire goes on this stack; its clean
+    // state is the file as last saved or opened.
+    QUndoStack *pileAnnulation() const { return mPile; }
+    // Changes not saved: the stack is not at its clean state.
+    bool modifie() const;
+    // After putting in content that is not the file's (work brought back
+    // after a crash): a save is needed even if every change is undone.
+    void marqueNonEnregistre();
+    // Changes the open questionnaire as one undoable step named texte ("la
+    // suppression de la question 12"), then shows the slot place (0: the
+    // question shown). The shown question's boxes are stored first. Nothing
+    // is pushed when change leaves the questionnaire as it was.
+    void modifieQuestionnaire(const QString &texte, int place,
+                              const std::function<void(QuestionnaireOuvert &)> &change);
+    // Opens the questionnaire file chemin as the editor's "&Ouvrir..." does
+    // once it is chosen; no reminder is asked.
+    void ouvreChemin(const QString &chemin);
+
+Q_SIGNALS:
+    // The open questionnaire gained or lost changes not saved.
+    void modifieChange(bool modifie);
+
 public Q_SLOTS:
     // The menu items, also callable by tests.
     void ouvrir();
@@ -82,6 +106,11 @@ public Q_SLOTS:
     void quitter();
     void copierImage();
     void copierSon();
+    // "Edition": a slot opened before the shown question, and the shown
+    // question moved up or down by one.
+    void insererQuestion();
+    void monterQuestion();
+    void descendreQuestion();
     // "&Editeur de circuits...": shows the circuit editor, modal.
     void ouvrirEditeurCircuits();
     // "&Contrôle des images..." and "Con&trôle des sons...": set the media
@@ -165,6 +194,21 @@ private:
     void majCopie();
     void annonce(const QString &texte);
     void deplaceVers(int n);
+    // Pushes what changed since avant as one command.
+    void enregistreChangement(const QuestionnaireOuvert &avant, const QString &texte, int place,
+                              CommandeQuestionnaire::Champ champ = CommandeQuestionnaire::Champ::Aucun);
+    // The boxes of the panel as the teacher types: stored at once, as a
+    // command merged with the previous keystrokes in the same box.
+    void rangerFrappe(CommandeQuestionnaire::Champ champ);
+    // Stores the boxes into slot n as one keystroke in champ.
+    void rangeSaisie(int n, CommandeQuestionnaire::Champ champ);
+    void intituleTape();
+    // After an undo or a redo: the slot that changed and the title.
+    void montreApresAnnulation(int place);
+    void majEdition();
+    void majTitreFenetre(bool propre);
+    bool toucheAnnulation(QEvent *evenement);
+    void fermeQuestionnaire();
     void supprimer();
     void enregistrer();
     void choisitMedia(QString FicheQuestion::*champ, const QString &filtre);
@@ -196,6 +240,21 @@ private:
     bool mCentre = false;
 
     QAction *mEnregistrer = nullptr;
+    QUndoStack *mPile = nullptr;
+    QAction *mAnnuler = nullptr;
+    QAction *mRetablir = nullptr;
+    QAction *mInserer = nullptr;
+    QAction *mMonter = nullptr;
+    QAction *mDescendre = nullptr;
+    // Set while the panel's boxes are filled from the slots: those changes
+    // are not typing.
+    bool mAffichage = false;
+    // A run of typing: moving to another slot, undoing or any other change
+    // starts a new one, so that typing after it is a step of its own.
+    int mSerieFrappe = 0;
+    // The shown slot as it was when shown: what it keeps when its question
+    // box is emptied.
+    FicheQuestion mFicheMontree;
     QAction *mImporter = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;

@@ -96,6 +96,34 @@ void QuestionnaireOuvert::supprimer(int n)
         decale(n);
 }
 
+bool QuestionnaireOuvert::insertionPossible(int n) const
+{
+    if (n < 1 || n > kPlaces || !remplie(n) || (n > 1 && !remplie(n - 1)))
+        return false;
+    // The last slot the save's walk reaches from n takes the question before it.
+    const int bout = fin(n);
+    return !(bout == kPlaces && remplie(bout));
+}
+
+bool QuestionnaireOuvert::inserer(int n)
+{
+    if (!insertionPossible(n))
+        return false;
+    const int bout = fin(n);
+    for (int a = bout; a > n; --a)
+        modifiable(a) = fiche(a - 1);
+    modifiable(n) = FicheQuestion();
+    return true;
+}
+
+bool QuestionnaireOuvert::echanger(int a, int b)
+{
+    if (a < 1 || b < 1 || a > kPlaces || b > kPlaces || a == b || !remplie(a) || !remplie(b))
+        return false;
+    std::swap(modifiable(a), modifiable(b));
+    return true;
+}
+
 int QuestionnaireOuvert::fin(int depuis) const
 {
     int n = depuis;

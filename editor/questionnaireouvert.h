@@ -44,6 +44,17 @@ public:
     // after the deleted one is lost or hidden.
     void supprimer(int n);
 
+    // Opens an empty slot at n, the questions from n on moving down by one.
+    // Only before a question that follows a question (or at slot 1), so that
+    // no two empty slots end up in a row, and not when the move would push a
+    // question past slot 200. False when refused; nothing changes then.
+    bool inserer(int n);
+    // Whether inserer(n) would be accepted.
+    bool insertionPossible(int n) const;
+
+    // Swaps the questions of slots a and b, both filled; false otherwise.
+    bool echanger(int a, int b);
+
     // Where ">>" lands from slot n: forward while below 200 and the slot or
     // the next one is filled.
     int fin(int depuis) const;
@@ -77,6 +88,7 @@ public:
     // when nothing was.
     static QString texteVides(const BlocsVides &vides, bool aLaLecture);
     const QString &intitule() const { return mIntitule; }
+    void setIntitule(const QString &intitule) { mIntitule = intitule; }
     // Blocks of the file past the 200th, kept aside.
     const QList<FicheQuestion> &surplus() const { return mSurplus; }
 

@@ -188,8 +188,9 @@ private Q_SLOTS:
 
     void demarrage()
     {
-        QCOMPARE(mEditeur->windowTitle(), QStringLiteral("KAVRILO - Editeur de questions"));
-        QCOMPARE(mEtat.titreEditeur, mEditeur->windowTitle());
+        // The title's mark of unsaved changes is not part of the message boxes' title.
+        QCOMPARE(mEditeur->windowTitle(), QStringLiteral("KAVRILO - Editeur de questions[*]"));
+        QCOMPARE(mEtat.titreEditeur, QStringLiteral("KAVRILO - Editeur de questions"));
         QVERIFY(!w(QStringLiteral("support_questions"))->isVisible());
         for (const char *nom : {"M_Enregistrer", "M_CopierImage", "M_CopierSon", "M_ArchiverImages", "M_ArchiverSons"})
             QVERIFY2(!a(QString::fromUtf8(nom))->isEnabled(), nom);
@@ -522,27 +523,34 @@ private Q_SLOTS:
             QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("tapé"));
     }
 
-    // Quitting by the menu, by Escape or by the title bar asks the same.
+    // Quitting by the menu, by Escape or by the title bar asks the same, and
+    // only when there are changes not saved.
     void rappelEnQuittant_data()
     {
         QTest::addColumn<QString>("comment");
+        QTest::addColumn<bool>("modifie");
         QTest::addColumn<int>("reponse");
         QTest::addColumn<bool>("ferme");
-        QTest::newRow("menu non") << "menu" << int(Messages::Reponse::Non) << false;
-        QTest::newRow("menu oui") << "menu" << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("echap annuler") << "echap" << int(Messages::Reponse::Annuler) << false;
-        QTest::newRow("echap oui") << "echap" << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("barre de titre non") << "titre" << int(Messages::Reponse::Non) << false;
-        QTest::newRow("barre de titre oui") << "titre" << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("menu non") << "menu" << true << int(Messages::Reponse::Non) << false;
+        QTest::newRow("menu oui") << "menu" << true << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("echap annuler") << "echap" << true << int(Messages::Reponse::Annuler) << false;
+        QTest::newRow("echap oui") << "echap" << true << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("barre de titre non") << "titre" << true << int(Messages::Reponse::Non) << false;
+        QTest::newRow("barre de titre oui") << "titre" << true << int(Messages::Reponse::Oui) << true;
+        QTest::newRow("menu sans changement") << "menu" << false << int(Messages::Reponse::Non) << true;
+        QTest::newRow("barre de titre sans changement") << "titre" << false << int(Messages::Reponse::Non) << true;
     }
 
     void rappelEnQuittant()
     {
         QFETCH(QString, comment);
+        QFETCH(bool, modifie);
         QFETCH(int, reponse);
         QFETCH(bool, ferme);
         ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
+        if (modifie)
+            w<QLineEdit>(QStringLiteral("Saisie_réponse(3)"))->setText(QStringLiteral("changée"));
         mFakes.messages.reponses.clear();
         for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
         if (comment == QLatin1String("menu"))
@@ -551,7 +559,8 @@ private Q_SLOTS:
             QTest::keyClick(w(QStringLiteral("saisie_question")), Qt::Key_Escape);
         else
             mEditeur->close();
-        QCOMPARE(mFakes.messages.textes(), QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s});
+        QCOMPARE(mFakes.messages.textes(),
+                 modifie ? QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s} : QStringList{});
         QCOMPARE(mEditeur->isVisible(), !ferme);
     }
 
