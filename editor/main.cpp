@@ -1,6 +1,5 @@
 #include "commandeediteur.h"
 #include "editeur.h"
-#include "voixenregistreuse.h"
 
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
@@ -33,6 +32,16 @@ void sansNoteDeSession(QtMsgType type, const QMessageLogContext &contexte, const
         return;
     if (gTraitementQt)
         gTraitementQt(type, contexte, message);
+}
+
+// The editor's voice: it writes the sounds of a theme, which needs the
+// French speech data but no sound output, so that a machine without
+// speakers and a command on a server can still make them.
+kav::VoixEspeak::Options voixSansSortie()
+{
+    kav::VoixEspeak::Options options;
+    options.sortieExigee = false;
+    return options;
 }
 
 } // namespace
@@ -68,9 +77,13 @@ int main(int argc, char *argv[])
             } else {
                 application = std::make_unique<QCoreApplication>(argc, argv);
             }
-            // The speech engine starts only when a command asks for it.
-            kav::VoixEnregistreuse voix;
-            return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs, &voix);
+            // The speech engine starts only for the command that makes
+            // sounds; it writes files and needs no sound output.
+            kav::LecteurQt muet;
+            std::unique_ptr<kav::VoixEspeak> voix;
+            if (ligne.commande() == QLatin1String("voix"))
+                voix = std::make_unique<kav::VoixEspeak>(muet, voixSansSortie());
+            return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs, voix.get());
         }
     }
 
@@ -88,9 +101,9 @@ int main(int argc, char *argv[])
 
     kav::HasardStandard hasard;
     kav::LecteurQt lecteur;
-    kav::VoixEspeak voix(lecteur);
+    // The editor's voice only makes sound files: no sound output needed.
+    kav::VoixEspeak voix(lecteur, voixSansSortie());
     kav::Horloge horloge;
-    kav::VoixEnregistreuse voix;
     kav::EtatEditeur etat;
     kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &etat};
 

@@ -6,7 +6,6 @@
 #include "creerepertoire.h"
 #include "editeur.h"
 #include "questionnaireouvert.h"
-#include "voixenregistreuse.h"
 #include "voixquestionnaire.h"
 
 #include "core/dossiers.h"
@@ -15,6 +14,7 @@
 #include "core/theme.h"
 #include "core/verification.h"
 #include "fakes.h"
+#include "voix/moteurespeak.h"
 #include "outils.h"
 
 #include <QAction>
@@ -541,7 +541,7 @@ private Q_SLOTS:
     // to say. A second run has nothing left to do.
     void commandeAvecLaVraieVoix()
     {
-        const QString absence = VoixEnregistreuse().absence();
+        const QString absence = MoteurEspeak::instance().absence();
         if (!absence.isEmpty())
             QSKIP(qPrintable("no French speech data here: "_s + absence));
         const QString livre = dans_dossier(avec_separateur(qEnvironmentVariable("KAV_DATA_DIR")), "themes/CALCUL"_s);
