@@ -117,8 +117,9 @@ void MoteurCourse::attend_mise()
 {
     mPhase = Phase::Choosing;
     // Said once the turn's own sounds are over, for pupils who cannot read
-    // the colour of the bar. The sound switch silences the voice too.
-    if (!mVoix || !mEtat.lecture_voix || !mSons.son_actif() || mInterrompu)
+    // the colour of the bar. Like the question window's reading, it follows
+    // the reading switch alone: the sound switch mutes the interface sounds.
+    if (!mVoix || !mEtat.lecture_voix || mInterrompu)
         return;
     mVoix->dit(mEtat.joueur_actif == 2 ? QStringLiteral("Au tour du joueur bleu")
                                        : QStringLiteral("Au tour du joueur rouge"));
@@ -361,8 +362,6 @@ void MoteurCourse::quitter()
 bool MoteurCourse::bascule_son()
 {
     mSons.setSonActif(!mSons.son_actif());
-    if (!mSons.son_actif())
-        tais_toi();
     return mSons.son_actif();
 }
 

@@ -532,7 +532,10 @@ private Q_SLOTS:
             << 2 << false << true << true
             << QStringList{rouge + u" après "_s, bleu + u" après CLIC_02.WAV TRANSIT.WAV"_s};
         QTest::newRow("lecture arrêtée") << 2 << true << false << true << QStringList{};
-        QTest::newRow("son coupé") << 1 << true << true << false << QStringList{};
+        // The sound switch mutes the interface sounds, not the reading.
+        QTest::newRow("son coupé")
+            << 1 << true << true << false
+            << QStringList{rouge + u" après "_s, rouge + u" après (PAUSE) (PAUSE) (PAUSE) (PAUSE)"_s};
     }
     void annonce_du_tour()
     {
@@ -572,8 +575,8 @@ private Q_SLOTS:
         }
     }
 
-    // A quit confirmed, or the sound switched off, silences the voice at once.
-    void quitter_ou_couper_le_son_fait_taire()
+    // A quit confirmed silences the voice before the end sounds.
+    void quitter_fait_taire()
     {
         Partie p(1);
         p.theme(1, {4});
@@ -581,9 +584,6 @@ private Q_SLOTS:
         p.moteur.setVoix(&p.fakes.voix);
         p.demarre(tags_boucle());
         QVERIFY(p.fakes.voix.parle());
-        p.moteur.bascule_son();
-        QVERIFY(!p.fakes.voix.parle());
-        p.moteur.bascule_son();
         p.reponses << false;
         p.moteur.joue_tour(1);
         QVERIFY(p.fakes.voix.parle());
