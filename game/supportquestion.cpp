@@ -229,9 +229,11 @@ void SupportQuestion::lit_question(bool rejoue)
         morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
         morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
     } else {
-        mLecture.arrete();
         attente = duree;
     }
+    // Silenced before the sound starts again, so that stopping the voice
+    // never cuts the sound.
+    mLecture.arrete();
     if (rejoue && !blanc(fiche.son))
         mContexte.sons->joue_fichier(fiche.son, false);
     for (int r = 0; r < QuestionPosee::kLignes; ++r)
