@@ -223,17 +223,21 @@ void SupportQuestion::lit_question(bool rejoue)
         return;
     const FicheQuestion &fiche = mQuestion->fiche();
     QList<LectureAVoix::Morceau> morceaux;
+    // The teacher's own voice wins over the reading, when it can be heard:
+    // a sound named but missing or unreadable leaves the question to read.
+    const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
     int attente = 0;
-    if (blanc(fiche.son)) {
+    if (duree <= 0) {
         morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
         morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
     } else {
-        // The teacher's own voice wins over the reading.
-        mLecture.arrete();
-        if (rejoue)
-            mContexte.sons->joue_fichier(fiche.son, false);
-        attente = std::max(0, duree_wav(fiche.son));
+        attente = duree;
     }
+    // Silenced before the sound starts again, so that stopping the voice
+    // never cuts the sound.
+    mLecture.arrete();
+    if (rejoue && !blanc(fiche.son))
+        mContexte.sons->joue_fichier(fiche.son, false);
     for (int r = 0; r < QuestionPosee::kLignes; ++r)
         if (mQuestion->reponse_de_ligne(r) >= 0)
             morceaux.append({mQuestion->texte_de_ligne(r), r});

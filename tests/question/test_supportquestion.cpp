@@ -857,21 +857,24 @@ private Q_SLOTS:
     void lecture_ordre_data()
     {
         QTest::addColumn<int>("mise");
-        QTest::addColumn<bool>("son");
-        for (int mise = 1; mise <= 3; ++mise)
-            for (const bool son : {false, true})
-                QTest::addRow("mise %d, %s", mise, son ? "son de la question" : "sans son") << mise << son;
+        QTest::addColumn<QString>("nomSon");
+        QTest::addColumn<bool>("son"); // heard instead of the title and the question
+        for (int mise = 1; mise <= 3; ++mise) {
+            QTest::addRow("mise %d, sans son", mise) << mise << QString() << false;
+            QTest::addRow("mise %d, son de la question", mise) << mise << QStringLiteral("voix.wav") << true;
+        }
+        QTest::newRow("mise 2, son introuvable") << 2 << QStringLiteral("perdu.wav") << false;
+        QTest::newRow("mise 2, son illisible") << 2 << QStringLiteral("miaou.wav") << false;
     }
     void lecture_ordre()
     {
         QFETCH(int, mise);
+        QFETCH(QString, nomSon);
         QFETCH(bool, son);
         FicheQuestion f = fiche_simple();
-        if (son)
-            f.son = QStringLiteral("voix.wav");
+        f.son = nomSon;
         FixtureQuestion fx({f});
-        if (son)
-            ecrit_son(fx.son("voix.wav"), 200);
+        ecrit_son(fx.son("voix.wav"), 200);
         fx.etat.mise = mise;
         fx.etat.lecture_voix = true;
         fx.fakes.voix.automatique = false;
@@ -916,8 +919,10 @@ private Q_SLOTS:
         QVERIFY(!cadre->isVisible());
         for (int r = 0; r < 5; ++r)
             QCOMPARE(controle(&q, "etiqu_Réponse", r)->font(), polices.at(r));
-        // The question's sound played once, when the window loaded.
-        QCOMPARE(fx.fakes.lecteur.noms(), son ? QStringList{QStringLiteral("voix.wav")} : QStringList());
+        // The question's sound played once, when the window loaded (a
+        // missing file plays nothing).
+        const bool joue = !nomSon.isEmpty() && QFileInfo::exists(fx.son(qPrintable(nomSon)));
+        QCOMPARE(fx.fakes.lecteur.noms(), joue ? QStringList{nomSon} : QStringList());
         QTest::qWait(20);
         QCOMPARE(fx.fakes.voix.dits, attendus);
         QCOMPARE(fx.fakes.voix.arrets, 0);
@@ -1029,8 +1034,9 @@ private Q_SLOTS:
         QFETCH(bool, son);
         FicheQuestion f = fiche_simple();
         if (son)
-            f.son = QStringLiteral("miaou.wav");
+            f.son = QStringLiteral("voix.wav");
         FixtureQuestion fx({f});
+        ecrit_son(fx.son("voix.wav"), 50);
         fx.etat.mise = 1;
         fx.etat.lecture_voix = true;
         SupportQuestion q(fx.contexte);
@@ -1044,7 +1050,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(fx.fakes.voix.dits, premiere + premiere);
         QCOMPARE(fx.fakes.lecteur.noms(),
-                 son ? QStringList(2, QStringLiteral("miaou.wav")) : QStringList());
+                 son ? QStringList(2, QStringLiteral("voix.wav")) : QStringList());
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
     }
 };
