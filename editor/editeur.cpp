@@ -235,6 +235,7 @@ void Editeur::construitPanneau()
         reponse->setTextMargins(0, 0, 0, 0);
         look::couleurTexte(reponse, look::marine);
         mReponses[static_cast<size_t>(i)] = reponse;
+        connect(reponse, &QLineEdit::textChanged, this, &Editeur::contenuTouche);
         setTabOrder(precedent, reponse);
         precedent = reponse;
     }
@@ -303,6 +304,7 @@ void Editeur::construitPanneau()
     mApercuPlateau->setStyleSheet(QStringLiteral(
         "background: rgb(255, 222, 128); color: rgb(128, 0, 0); border: 1px solid rgb(200, 40, 40);"));
     connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::montreApercuPlateau);
+    connect(mIntitule, &QLineEdit::textChanged, this, &Editeur::contenuTouche);
     montreApercuPlateau();
 
     auto *astuce = look::etiquette(
@@ -499,6 +501,7 @@ void Editeur::changeEtat(Etat etat)
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
     mResultats->setEnabled(ouvert);
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -607,6 +610,8 @@ void Editeur::montreMedias()
     mEcouterAide->setVisible(!blanc(f.sonAide));
     mVoirImageExplication->setVisible(!blanc(f.imageExplication));
     mEcouterExplication->setVisible(!blanc(f.sonExplication));
+    // Every change of a slot ends by showing it again.
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::majBoutons()
@@ -652,6 +657,7 @@ void Editeur::questionTapee()
         }
     }
     majCopie();
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::rangerQuestion(int n)
@@ -727,6 +733,7 @@ bool Editeur::enregistrerQuestionnaire()
         return false;
     }
     annonce(QuestionnaireOuvert::texteVides(vides, false));
+    Q_EMIT contenuTouche();
     return true;
 }
 
@@ -858,14 +865,34 @@ bool Editeur::modificationsNonEnregistrees()
 {
     if (mEtat != Etat::QuestionnaireOuvert)
         return false;
-    rangerQuestion(mQuestionCourante);
     // What a save would write, line for line, against the file as it is:
     // no flag to forget to set, and a change undone by hand counts as none.
+    const QStringList lignes = lignesAEnregistrer();
     bool lu = false;
     const QByteArray octets = lit_octets(mCheminQuestionnaire, &lu);
-    return !lu
-           || decoupe_lignes(octets)
-                  != lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+    return !lu || decoupe_lignes(octets) != lignes;
+}
+
+QStringList Editeur::lignesAEnregistrer()
+{
+    rangerQuestion(mQuestionCourante);
+    return lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+}
+
+void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes)
+{
+    viderQuestionnaire();
+    mCheminQuestionnaire = chemin;
+    const DossiersTheme d = dossiers_du_theme(dossierThemeOuvert());
+    mEtatEditeur.dossierImages = d.images;
+    mEtatEditeur.dossierSons = d.sons;
+    mEtatEditeur.dossierQuestions = d.questions;
+    mQuestionnaire.prendre(questionnaire_depuis_lignes(lignes));
+    mIntitule->setText(mQuestionnaire.intitule());
+    annonce(QString());
+    changeEtat(Etat::QuestionnaireOuvert);
+    mQuestionCourante = 1;
+    afficherQuestion(1);
 }
 
 bool Editeur::proposeEnregistrement(const QString &lecteur)
