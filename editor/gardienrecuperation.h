@@ -61,6 +61,9 @@ public:
     void attend();
 
     const QString &dossier() const { return mDossier.chemin(); }
+    // The file's state when the work being watched began (read from disk,
+    // or from the copy taken back).
+    const EtatFichier &origine() const { return mOrigine; }
     // The copy this process keeps now; empty when none.
     const QString &fichierCopie() const { return mFichier; }
 

@@ -39,6 +39,22 @@ QString lit_petit_fichier(const QString &chemin)
     return QString::fromUtf8(f.read(256)).trimmed();
 }
 
+// The start of process pid in ticks since the system started (the 22nd
+// field of its stat line, counted after the name, which may hold spaces);
+// empty when the system does not say.
+QString lancement_de(const QString &pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray ligne = f.read(4096);
+    const int fin = ligne.lastIndexOf(')');
+    if (fin < 0)
+        return QString();
+    const QList<QByteArray> champs = ligne.mid(fin + 1).simplified().split(' ');
+    return champs.size() > 19 ? QString::fromLatin1(champs.at(19)) : QString();
+}
+
 QString nom_genre(CopieRecuperation::Genre genre)
 {
     return genre == CopieRecuperation::Genre::Circuit ? QStringLiteral("circuit")
@@ -108,6 +124,7 @@ Processus Processus::courant()
     p.hote = QSysInfo::machineHostName();
     p.demarrage = lit_petit_fichier(QStringLiteral("/proc/sys/kernel/random/boot_id"));
     p.programme = lit_petit_fichier(QStringLiteral("/proc/self/comm"));
+    p.lancement = lancement_de(QStringLiteral("self"));
     return p;
 }
 
@@ -116,10 +133,10 @@ bool Processus::enCours() const
     const Processus ici = courant();
     if (hote != ici.hote)
         return true;
-    if (pid == ici.pid && demarrage == ici.demarrage)
-        return true;
     if (!demarrage.isEmpty() && !ici.demarrage.isEmpty() && demarrage != ici.demarrage)
         return false;
+    if (pid == ici.pid)
+        return lancement.isEmpty() || ici.lancement.isEmpty() || lancement == ici.lancement;
     if (pid <= 0)
         return false;
 #ifdef Q_OS_UNIX
@@ -128,6 +145,9 @@ bool Processus::enCours() const
     // The number given again to another program after the editor ended.
     const QString nom = lit_petit_fichier(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!nom.isEmpty() && !programme.isEmpty() && nom != programme)
+        return false;
+    const QString debut = lancement_de(QString::number(pid));
+    if (!debut.isEmpty() && !lancement.isEmpty() && debut != lancement)
         return false;
 #endif
     return true;
@@ -151,6 +171,7 @@ QByteArray CopieRecuperation::serialise() const
     o[QStringLiteral("hote")] = auteur.hote;
     o[QStringLiteral("demarrage")] = auteur.demarrage;
     o[QStringLiteral("programme")] = auteur.programme;
+    o[QStringLiteral("lancement")] = auteur.lancement;
     o[QStringLiteral("titre")] = titre;
     o[QStringLiteral("origine")] = json_etat(origine);
     o[QStringLiteral("contenu")] = QString::fromLatin1(contenu.toBase64());
@@ -183,6 +204,7 @@ std::optional<CopieRecuperation> CopieRecuperation::depuis(const QByteArray &oct
     c.auteur.hote = o.value(QStringLiteral("hote")).toString();
     c.auteur.demarrage = o.value(QStringLiteral("demarrage")).toString();
     c.auteur.programme = o.value(QStringLiteral("programme")).toString();
+    c.auteur.lancement = o.value(QStringLiteral("lancement")).toString();
     c.titre = o.value(QStringLiteral("titre")).toString();
     c.origine = etat_json(o.value(QStringLiteral("origine")).toObject());
     const auto contenu = QByteArray::fromBase64Encoding(
@@ -227,7 +249,8 @@ QString DossierRecuperation::fichierPour(CopieRecuperation::Genre genre, const Q
     // One file per process and original: two editors never write the same
     // copy, and the name says nothing a folder listing should not show.
     const QByteArray cle = (auteur.hote + QLatin1Char('\n') + QString::number(auteur.pid)
-                            + QLatin1Char('\n') + auteur.demarrage + QLatin1Char('\n')
+                            + QLatin1Char('\n') + auteur.demarrage + QLatin1Char('\n') + auteur.lancement
+                            + QLatin1Char('\n')
                             + QDir::cleanPath(original))
                                .toUtf8();
     const QString empreinte = QString::fromLatin1(

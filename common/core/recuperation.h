@@ -37,6 +37,9 @@ struct Processus
     // The name the system lists the process under, to see a number reused
     // by another program.
     QString programme;
+    // When the process started, in the system's ticks since its start: a
+    // number given again, even to another editor, started later.
+    QString lancement;
 
     static Processus courant();
     // Whether the process still runs. One of another machine counts as

@@ -175,6 +175,8 @@ private Q_SLOTS:
         QCOMPARE(relue->auteur.pid, c.auteur.pid);
         QCOMPARE(relue->auteur.demarrage, c.auteur.demarrage);
         QCOMPARE(relue->auteur.programme, c.auteur.programme);
+        QVERIFY(!c.auteur.lancement.isEmpty());
+        QCOMPARE(relue->auteur.lancement, c.auteur.lancement);
         QCOMPARE(relue->titre, "SERIE_03 — Les animaux"_s);
         QVERIFY(relue->origine == c.origine);
         QVERIFY(relue->origine.existe);
@@ -223,6 +225,9 @@ private Q_SLOTS:
         // The number of a process that ended, given since to another program.
         QTest::newRow("numéro repris") << 4 << false;
         QTest::newRow("un autre en cours, même programme") << 5 << true;
+        // The number given again to the same program, started later.
+        QTest::newRow("même programme, lancé après") << 6 << false;
+        QTest::newRow("ce numéro-ci, lancé avant") << 7 << false;
     }
 
     void processus()
@@ -238,11 +243,14 @@ private Q_SLOTS:
         case 3: p.demarrage = "00000000-0000-0000-0000-000000000000"_s; p.pid = 1; break;
         case 4:
         case 5:
+        case 6:
             autre.start("sleep"_s, {"30"_s});
             QVERIFY(autre.waitForStarted());
             p.pid = autre.processId();
             p.programme = cas == 4 ? "Editeur"_s : "sleep"_s;
+            p.lancement = cas == 6 ? "1"_s : QString();
             break;
+        case 7: p.lancement = "1"_s; break;
         default: break;
         }
         QCOMPARE(p.enCours(), enCours);
