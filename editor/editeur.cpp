@@ -177,6 +177,8 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     setWindowTitle(mEtatEditeur.titreEditeur + QStringLiteral("[*]"));
     mPile = new QUndoStack(this);
     connect(mPile, &QUndoStack::cleanChanged, this, &Editeur::majTitreFenetre);
+    // Every change, its undo and its redo: the recovery copy follows them.
+    connect(mPile, &QUndoStack::indexChanged, this, &Editeur::contenuTouche);
     look::fenetre(this);
     construitMenus();
     construitPanneau();
@@ -603,6 +605,7 @@ void Editeur::changeEtat(Etat etat)
     mResultats->setEnabled(ouvert);
     majVoix();
     majEdition();
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -725,6 +728,8 @@ void Editeur::montreMedias()
     mEcouterAide->setVisible(!blanc(f.sonAide));
     mVoirImageExplication->setVisible(!blanc(f.imageExplication));
     mEcouterExplication->setVisible(!blanc(f.sonExplication));
+    // Every change of a slot ends by showing it again.
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::majBoutons()
@@ -904,6 +909,7 @@ void Editeur::questionTapee()
     rangerFrappe(CommandeQuestionnaire::Champ::Question);
     majCopie();
     majEdition();
+    Q_EMIT contenuTouche();
 }
 
 void Editeur::rangerQuestion(int n)
@@ -991,6 +997,7 @@ bool Editeur::enregistrerQuestionnaire()
     if (!fermees.isEmpty())
         message += QStringLiteral(" ; ") + fermees;
     annonce(message);
+    Q_EMIT contenuTouche();
     return true;
 }
 
@@ -1172,14 +1179,40 @@ bool Editeur::modificationsNonEnregistrees()
 {
     if (mEtat != Etat::QuestionnaireOuvert)
         return false;
-    rangerQuestion(mQuestionCourante);
     // What a save would write, line for line, against the file as it is:
     // no flag to forget to set, and a change undone by hand counts as none.
+    const QStringList lignes = lignesAEnregistrer();
     bool lu = false;
     const QByteArray octets = lit_octets(mCheminQuestionnaire, &lu);
-    return !lu
-           || decoupe_lignes(octets)
-                  != lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+    return !lu || decoupe_lignes(octets) != lignes;
+}
+
+QStringList Editeur::lignesAEnregistrer()
+{
+    rangerQuestion(mQuestionCourante);
+    return lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+}
+
+void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes)
+{
+    viderQuestionnaire();
+    mCheminQuestionnaire = chemin;
+    const DossiersTheme d = dossiers_du_theme(dossierThemeOuvert());
+    mEtatEditeur.dossierImages = d.images;
+    mEtatEditeur.dossierSons = d.sons;
+    mEtatEditeur.dossierQuestions = d.questions;
+    mQuestionnaire.prendre(questionnaire_depuis_lignes(lignes));
+    {
+        const QScopedValueRollback<bool> affichage(mAffichage, true);
+        mIntitule->setText(mQuestionnaire.intitule());
+    }
+    annonce(QString());
+    // Nothing to undo, and yet not the file: a save is still owed.
+    mPile->clear();
+    changeEtat(Etat::QuestionnaireOuvert);
+    mQuestionCourante = 1;
+    afficherQuestion(1);
+    marqueNonEnregistre();
 }
 
 bool Editeur::proposeEnregistrement(const QString &lecteur)

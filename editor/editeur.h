@@ -151,7 +151,18 @@ public:
     // is stored first, then what a save would write is compared with the
     // file's lines.
     bool modificationsNonEnregistrees();
+    // The lines a save would write now (the shown question stored first).
+    QStringList lignesAEnregistrer();
+    // Opens the questionnaire `chemin` holding `lignes` rather than what the
+    // file holds: unsaved work taken back, shown as unsaved changes, with
+    // nothing written until the teacher saves.
+    void ouvrirContenu(const QString &chemin, const QStringList &lignes);
     PartageTheme &partage() { return mPartage; }
+
+Q_SIGNALS:
+    // The open questionnaire may have changed (a mere move also says so):
+    // whoever keeps a copy of unsaved work looks again.
+    void contenuTouche();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

@@ -25,6 +25,8 @@ struct EtatEditeur
     // questionnaire, archive, circuit) checks this one flag and writes
     // nothing; exporting, which writes where the teacher chooses, does not.
     bool lectureSeule = false;
+    // Where the copies of unsaved work are kept; empty: none kept.
+    QString dossierRecuperation;
 };
 
 // What an editor window needs from outside: the injected services and the

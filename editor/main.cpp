@@ -1,5 +1,7 @@
 #include "commandeediteur.h"
 #include "editeur.h"
+#include "recuperationediteur.h"
+#include "scriptessai.h"
 
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
@@ -105,6 +107,7 @@ int main(int argc, char *argv[])
     kav::VoixEspeak voix(lecteur, voixSansSortie());
     kav::Horloge horloge;
     kav::EtatEditeur etat;
+    etat.dossierRecuperation = kav::DossierRecuperation::dossier_utilisateur();
     kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &etat};
 
     kav::Editeur editeur(contexte);
@@ -116,5 +119,12 @@ int main(int argc, char *argv[])
     const QString aImporter = kav::theme_a_importer_en_fenetre(ligne);
     if (!aImporter.isEmpty())
         QTimer::singleShot(0, &editeur, [&editeur, aImporter] { editeur.importerThemeDe(aImporter); });
-    return application.exec();
+    // Unsaved work kept aside while the editor runs; what an editor that
+    // ended without a clean quit left is offered back once the window shows.
+    kav::RecuperationEditeur recuperation(editeur, etat.dossierRecuperation, horloge);
+    kav::ScriptEssai::depuisEnvironnement(editeur);
+    QTimer::singleShot(0, &editeur, [&recuperation, &messages] { recuperation.proposeAuDemarrage(messages); });
+    const int fin = application.exec();
+    recuperation.termine();
+    return fin;
 }

@@ -5,6 +5,7 @@
 #include "fenetres.h"
 #include "fichiersediteur.h"
 #include "ouvrir.h"
+#include "recuperationcircuit.h"
 
 #include "core/circuit.h"
 #include "core/dossiers.h"
@@ -69,6 +70,24 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
         setWindowTitle(modifie ? kTitre + QStringLiteral(" *") : kTitre);
     });
     recommence();
+    if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge)
+        mRecuperation = new RecuperationCircuit(*this, contexte.etat->dossierRecuperation,
+                                                *contexte.services.horloge);
+}
+
+void PPlan::retablit(const DossierRecuperation::Trouvee &trouvee)
+{
+    const QString original = trouvee.copie.original;
+    QStringList codes = trouvee.copie.lignes().mid(0, PlanCircuit::kCarres);
+    while (codes.size() < PlanCircuit::kCarres)
+        codes.append(QString());
+    recommence();
+    mPlan.charge(RecuperationCircuit::jamaisEnregistre(original) ? QString() : original, codes);
+    mPlan.setModifie(true);
+    mNomFichier->setText(mPlan.nom_fichier());
+    montreTout();
+    if (mRecuperation)
+        mRecuperation->gardien().reprend(trouvee);
 }
 
 void PPlan::construitFenetre()

@@ -4,6 +4,8 @@
 #include "etatediteur.h"
 #include "plancircuit.h"
 
+#include "core/recuperation.h"
+
 #include <QDialog>
 
 #include <array>
@@ -16,6 +18,7 @@ class QWidget;
 namespace kav {
 
 class CaseCircuit;
+class RecuperationCircuit;
 
 // The circuit editor: road pieces dragged from the palette onto the board,
 // squares copied onto others or dropped on the bin, and the circuit files of
@@ -56,6 +59,8 @@ public:
     bool enregistrerSous();
     void effacer();
     void quitter();
+    // Opens a drawing kept aside by an editor that ended, as unsaved changes.
+    void retablit(const DossierRecuperation::Trouvee &trouvee);
 
     // The drag handlers the squares' events call.
     void commenceGlisser(CaseCircuit *source);
@@ -101,6 +106,7 @@ private:
     std::array<CaseCircuit *, PlanCircuit::kCarres> mCarres{};
     CaseCircuit *mPoubelle = nullptr;
     QLabel *mNomFichier = nullptr;
+    RecuperationCircuit *mRecuperation = nullptr;
 };
 
 } // namespace kav

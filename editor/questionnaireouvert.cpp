@@ -154,6 +154,13 @@ QuestionnaireOuvert::Lecture QuestionnaireOuvert::charger(const QString &chemin)
     const LectureQuestionnaire lu = lit_questionnaire(chemin);
     if (!lu.lu)
         return Lecture::Illisible;
+    prendre(lu);
+    return Lecture::Lu;
+}
+
+void QuestionnaireOuvert::prendre(const LectureQuestionnaire &lu)
+{
+    vider();
     mIntitule = lu.intitule;
     int k = 0;
     for (const FicheQuestion &f : lu.fiches) {
@@ -169,7 +176,6 @@ QuestionnaireOuvert::Lecture QuestionnaireOuvert::charger(const QString &chemin)
             mSurplus.append(f);
         ++k;
     }
-    return Lecture::Lu;
 }
 
 QuestionnaireOuvert::BlocsVides QuestionnaireOuvert::refermer()

@@ -76,6 +76,8 @@ public:
     // Blocks whose question is blank are left out, the questions after them
     // moving up: every question of the file is reachable and saved.
     Lecture charger(const QString &chemin);
+    // The same reading from lines already read (unsaved work kept aside).
+    void prendre(const LectureQuestionnaire &lecture);
     // What charger left out of the file it read.
     const BlocsVides &videsALaLecture() const { return mVidesLecture; }
 

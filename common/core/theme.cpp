@@ -241,8 +241,12 @@ LectureQuestionnaire lit_questionnaire(const QString &fichier)
 
 LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets)
 {
+    return questionnaire_depuis_lignes(decoupe_lignes(octets));
+}
+
+LectureQuestionnaire questionnaire_depuis_lignes(const QStringList &lignes)
+{
     LectureQuestionnaire lecture;
-    const QStringList lignes = decoupe_lignes(octets);
     lecture.lu = true;
     lecture.intitule = lignes.value(1);
 

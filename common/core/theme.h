@@ -133,6 +133,8 @@ LectureQuestionnaire lit_questionnaire(const QString &fichier);
 // The same from the file's bytes (lu is then true). Work and memory grow with
 // the number of lines, never with a number written in the file.
 LectureQuestionnaire questionnaire_depuis_octets(const QByteArray &octets);
+// The same from lines already cut, which may hold any character.
+LectureQuestionnaire questionnaire_depuis_lignes(const QStringList &lignes);
 
 // The lines of one block as the editor writes it. A help or explanation line
 // beginning with "@" or "#", and an answer beginning with "@", "#", "&", "*"

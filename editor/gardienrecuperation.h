@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/recuperation.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+
+namespace kav {
+
+class Horloge;
+
+// Keeps a recovery copy of the unsaved work of one window (the questionnaire
+// editor or the circuit editor) in the recovery folder: a few seconds after a
+// change it asks the window what a save would write and writes that copy, on
+// a thread of its own so the window never waits on the disk; when nothing is
+// left unsaved, or at a clean end, the copy goes.
+class GardienRecuperation : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the window would save now.
+    struct Releve
+    {
+        bool nonEnregistre = false; // a save would change the file
+        QString original;           // empty: nothing open
+        QString titre;
+        QByteArray contenu;
+        QStringList lignesTapees;   // see CopieRecuperation
+    };
+    using Releveur = std::function<Releve()>;
+
+    static constexpr int kDelaiMs = 5000;
+
+    GardienRecuperation(CopieRecuperation::Genre genre, const QString &dossier, Horloge &horloge,
+                        Releveur releveur, QObject *parent = nullptr);
+    ~GardienRecuperation() override;
+
+    void setDelai(int ms) { mMinuterie.setInterval(ms); }
+
+    // Something may have changed: the copy is brought up to date within the
+    // delay. Further changes do not push it back, so steady typing is still
+    // kept every few seconds.
+    void changement();
+    // `original` was just read from disk into the window: the state a copy
+    // records as the file's when it was opened.
+    void ouvert(const QString &original);
+    // Work taken back from a copy left by an editor that ended: this
+    // process's copy replaces it at once, keeping what the file was when
+    // that work began.
+    void reprend(const DossierRecuperation::Trouvee &trouvee);
+    // Brings the copy up to date now: written while there is unsaved work,
+    // removed otherwise.
+    void releve();
+    // A clean end: this process's copy is removed.
+    void termine();
+    // Returns once the writes asked for are on disk.
+    void attend();
+
+    const QString &dossier() const { return mDossier.chemin(); }
+    // The file's state when the work being watched began (read from disk,
+    // or from the copy taken back).
+    const EtatFichier &origine() const { return mOrigine; }
+    // The copy this process keeps now; empty when none.
+    const QString &fichierCopie() const { return mFichier; }
+
+private:
+    void retire();
+
+    CopieRecuperation::Genre mGenre;
+    DossierRecuperation mDossier;
+    Horloge &mHorloge;
+    Releveur mReleveur;
+    Processus mProcessus;
+    QTimer mMinuterie;
+    // One writer thread: the copies reach the disk in the order taken.
+    QThreadPool mEcrivain;
+
+    QString mOriginal;
+    EtatFichier mOrigine;
+    QString mFichier;
+    QByteArray mDernier;
+};
+
+} // namespace kav
