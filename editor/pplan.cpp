@@ -78,14 +78,11 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
 void PPlan::retablit(const DossierRecuperation::Trouvee &trouvee)
 {
     const QString original = trouvee.copie.original;
-    QStringList codes = trouvee.copie.lignes().mid(0, PlanCircuit::kCarres);
-    while (codes.size() < PlanCircuit::kCarres)
-        codes.append(QString());
-    recommence();
-    mPlan.charge(RecuperationCircuit::jamaisEnregistre(original) ? QString() : original, codes);
-    mPlan.setModifie(true);
-    mNomFichier->setText(mPlan.nom_fichier());
-    montreTout();
+    QStringList lignes = trouvee.copie.lignes().mid(0, PlanCircuit::kCarres);
+    while (lignes.size() < PlanCircuit::kCarres)
+        lignes.append(QString());
+    // Laid over the file as one change: undoing it goes back to the file.
+    chargeModifications(RecuperationCircuit::jamaisEnregistre(original) ? QString() : original, lignes);
     if (mRecuperation)
         mRecuperation->gardien().reprend(trouvee);
 }

@@ -1,6 +1,7 @@
 #include "recuperationcircuit.h"
 
 #include "casecircuit.h"
+#include "editioncircuit.h"
 #include "pplan.h"
 
 #include "core/dossiers.h"
@@ -20,6 +21,8 @@ RecuperationCircuit::RecuperationCircuit(PPlan &plan, const QString &dossier, Ho
     for (int k = 1; k <= PlanCircuit::kCarres; ++k)
         connect(plan.carre(k), &CaseCircuit::deposee, this, change);
     connect(plan.poubelle(), &CaseCircuit::deposee, this, change);
+    // Undo and redo too, whether from the menu or the keys.
+    connect(&plan.edition(), &EditionCircuit::dessinChange, this, change);
     const QList<QAction *> actions = plan.findChildren<QAction *>();
     for (QAction *a : actions)
         connect(a, &QAction::triggered, this, change);
@@ -36,7 +39,7 @@ GardienRecuperation::Releve RecuperationCircuit::releve() const
 {
     const PlanCircuit &p = mPlan.plan();
     GardienRecuperation::Releve r;
-    r.nonEnregistre = p.modifie();
+    r.nonEnregistre = mPlan.edition().modifie();
     if (p.fichier_courant().isEmpty()) {
         r.original = avec_separateur(dossiers().circuits);
         r.titre = QStringLiteral("nouveau circuit");
@@ -44,7 +47,9 @@ GardienRecuperation::Releve RecuperationCircuit::releve() const
         r.original = p.fichier_courant();
         r.titre = QStringLiteral("circuit ") + p.nom_fichier().toUpper();
     }
-    r.contenu = assemble_lignes(p.codes());
+    // Every piece laid, on the loop or not: an unfinished drawing is what a
+    // save would refuse, and it is the work to keep.
+    r.contenu = assemble_lignes(mPlan.edition().lignesDessin());
     return r;
 }
 
