@@ -238,6 +238,19 @@ quint64 LecteurQt::joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
         connect(mFinPcm, &QTimer::timeout, this, [this] {
             if (mTicketPcm == 0)
                 return;
+            // A sound server may hold a new stream back for a second or so
+            // before it plays: while the sink shows it has not taken the
+            // samples yet, the end waits for it, but never past twice the
+            // samples' length and a second, whatever the device says.
+            if (mSortieDirecte && mSortieDirecte->error() == QAudio::NoError
+                && mSortieDirecte->state() != QAudio::StoppedState) {
+                const qint64 reste = mDureePcm - mSortieDirecte->processedUSecs() / 1000;
+                const qint64 limite = 2 * mDureePcm + 1000 - mDebutPcm.elapsed();
+                if (reste > 10 && limite > 0) {
+                    mFinPcm->start(int(std::min(reste, limite)));
+                    return;
+                }
+            }
             mTicketPcm = 0;
             // The callback may start the next play at once.
             const std::function<void()> rappel = std::exchange(mRappelPcm, nullptr);
@@ -245,6 +258,8 @@ quint64 LecteurQt::joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                 rappel();
         });
     }
+    mDureePcm = ms;
+    mDebutPcm.start();
     mFinPcm->start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
     return ticket;
 }

@@ -3,6 +3,7 @@
 #include "core/son.h"
 
 #include <QAudioFormat>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QObject>
@@ -42,7 +43,8 @@ public:
     // that plays, and the next sound, or arrete(), stops it. `fin` runs on
     // this object's thread once the samples' length has passed, whether a
     // device played them or not (with none, nothing is heard and the wait is
-    // the same); never for samples stopped first. Returns a ticket naming
+    // the same; a device that holds the stream back delays it, within a
+    // bound); never for samples stopped first. Returns a ticket naming
     // this play.
     quint64 joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                      std::function<void()> fin = {});
@@ -70,6 +72,8 @@ private:
     QAudioOutput *mSortie = nullptr;
     QAudioSink *mSortieDirecte = nullptr;
     QTimer *mFinPcm = nullptr;
+    QElapsedTimer mDebutPcm;
+    qint64 mDureePcm = 0; // ms
     std::function<void()> mRappelPcm;
     quint64 mTicketPcm = 0; // 0: no samples playing
     quint64 mDernierTicket = 0;

@@ -40,10 +40,11 @@ int rappel_synthese(short *echantillons, int nombre, espeak_EVENT *)
 
 MoteurEspeak &MoteurEspeak::instance(const QString &dossierDonnees)
 {
-    // Never destroyed: the engine's own state outlives every voice, and a
-    // synthesis may still run on a worker thread while the program ends.
-    static MoteurEspeak *moteur = new MoteurEspeak(dossierDonnees);
-    return *moteur;
+    // Each voice waits for its thread before it goes, so no synthesis runs
+    // when this ends with the program. The library's own state is left to
+    // the process's end.
+    static MoteurEspeak moteur(dossierDonnees);
+    return moteur;
 }
 
 MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)

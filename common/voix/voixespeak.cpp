@@ -53,7 +53,7 @@ VoixEspeak::~VoixEspeak()
     if (mFil) {
         mFil->quit();
         mFil->wait();
-        delete mTravail; // its thread has ended
+        mTravail.reset();
     }
 }
 
@@ -84,12 +84,12 @@ void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
     if (!mFil) {
         mFil = new QThread(this);
         mFil->setObjectName(QStringLiteral("voix"));
-        mTravail = new QObject; // moved to its thread, so without a parent
+        mTravail = std::make_unique<QObject>();
         mTravail->moveToThread(mFil);
         mFil->start();
     }
     const std::shared_ptr<std::atomic<quint64>> derniere = mDemande;
-    QMetaObject::invokeMethod(mTravail, [this, derniere, demande, texte = prepare_texte_voix(texte),
+    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, texte = prepare_texte_voix(texte),
                                          debit = mDebit] {
         // On the voice's thread. `this` lives until the thread has ended:
         // the destructor waits for it.

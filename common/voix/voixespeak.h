@@ -64,7 +64,8 @@ private:
     Options mOptions;
     int mDebit = kDebitEnfants;
     QThread *mFil = nullptr;
-    QObject *mTravail = nullptr; // lives on mFil
+    // Lives on mFil, so it has no parent; deleted once mFil has ended.
+    std::unique_ptr<QObject> mTravail;
     // The text asked last; a synthesis of an older one stops early.
     std::shared_ptr<std::atomic<quint64>> mDemande;
     quint64 mGenerationDemande = 0; // the player's count when it was asked
