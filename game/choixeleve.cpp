@@ -103,7 +103,9 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     if (mContexte.lecture) {
         mLecture = mContexte.lecture;
     } else {
-        mLectureLocale = std::make_unique<LectureVoix>(nullptr, std::nullopt);
+        // No switch of the run's: start from what the game already says.
+        mLectureLocale = std::make_unique<LectureVoix>(
+            nullptr, mContexte.etat->lecture_voix ? std::optional<bool>(true) : std::nullopt);
         mLecture = mLectureLocale.get();
     }
     connect(mBtnQuitter, &CliqueImage::clic, this, &ChoixEleve::quitter);

@@ -127,7 +127,8 @@ void MoteurCourse::attend_mise()
 
 void MoteurCourse::tais_toi()
 {
-    if (mVoix)
+    // Only what speaks is stopped: a silent voice has nothing to cut.
+    if (mVoix && mVoix->parle())
         mVoix->arrete();
 }
 

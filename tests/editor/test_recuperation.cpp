@@ -419,9 +419,10 @@ private Q_SLOTS:
             pose(1, 10);
             QTRY_VERIFY(!recuperation->gardien().fichierCopie().isEmpty());
             recuperation->gardien().attend();
-            codes = plan.plan().codes();
-            QCOMPARE(codes.value(8), "07"_s);
-            QCOMPARE(codes.value(9), "01"_s);
+            QCOMPARE(plan.plan().codes().value(8), "07"_s);
+            QCOMPARE(plan.plan().codes().value(9), "01"_s);
+            // The drawing's lines: every piece, on a loop or not.
+            codes = plan.edition().lignesDessin();
             // Gone without closing, as in a crash.
         }
         QCOMPARE(copies(mRecup).size(), 1);
@@ -437,8 +438,8 @@ private Q_SLOTS:
         bool modifie = false;
         quandModal("p_plan"_s, [&](QWidget *w) {
             auto *plan = static_cast<PPlan *>(w);
-            vus = plan->plan().codes();
-            modifie = plan->plan().modifie();
+            vus = plan->edition().lignesDessin();
+            modifie = plan->edition().modifie();
             plan->quitter();
         });
         mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
@@ -494,8 +495,7 @@ private Q_SLOTS:
         QCOMPARE(lit(mSerie), kSerie);
 
         Programme second;
-        lance(second, {"repondre\tOui"_s, "attendre\t500"_s, "enregistrer"_s, "attendre\t500"_s, "quitter"_s,
-                       "repondre\tOui"_s},
+        lance(second, {"repondre\tOui"_s, "attendre\t500"_s, "enregistrer"_s, "attendre\t500"_s, "quitter"_s},
               "second.txt"_s);
         QVERIFY(second.processus.waitForFinished(60000));
         QCOMPARE(second.processus.exitCode(), 0);
@@ -503,8 +503,7 @@ private Q_SLOTS:
         const QString moment = copie->moment.toString("dd/MM"_s) + " à "_s + copie->moment.toString("hh:mm"_s);
         QCOMPARE(sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  (QStringList{"message\tDes modifications non enregistrées de « SERIE_03 — Les animaux de la ferme » ("_s
-                                  + moment + ") ont été retrouvées. Les rétablir ?"_s,
-                              "message\tAvez-vous pensé à sauvegarder votre travail ?"_s}));
+                                  + moment + ") ont été retrouvées. Les rétablir ?"_s}));
         QCOMPARE(lit(mSerie), attendu);
         QVERIFY(copies(dossierProgramme()).isEmpty());
     }

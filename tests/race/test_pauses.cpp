@@ -143,7 +143,10 @@ struct Partie
                 fautes << u"son pendant la lecture : "_s + nom;
         };
         fakes.voix.pendant = [this](const QString &texte) {
-            if (!dansQuestion || questionFermee)
+            // On the board, only whose turn it is.
+            if ((!dansQuestion || questionFermee) && texte.startsWith(u"Au tour du joueur "_s))
+                annonces << texte;
+            else if (!dansQuestion || questionFermee)
                 fautes << u"parole hors d'une question ouverte : "_s + texte;
             else
                 paroles.last() << texte;
@@ -341,6 +344,7 @@ struct Partie
     // Per question: what it was to read, and what was said while it was open.
     QList<QStringList> lectures;
     QList<QStringList> paroles;
+    QStringList annonces; // said on the board between questions
     // A scripted action run as text number `appel` (from 0) starts.
     struct ActionVoix
     {
@@ -379,6 +383,7 @@ private Q_SLOTS:
         mLectures = lue.lectures;
         mParolesParQuestion = lue.paroles;
         mFautesLues = lue.fautes;
+        mAnnonces = lue.annonces;
     }
 
     // Read aloud, the same run: the same sounds; in each question its
@@ -399,7 +404,12 @@ private Q_SLOTS:
         QStringList tout;
         for (const QStringList &p : std::as_const(mParolesParQuestion))
             tout << p;
-        QCOMPARE(mParoles, tout);
+        // Before each stake of the one player's game, the one the short run
+        // leaves on included, and never over a question.
+        QCOMPARE(mAnnonces, QStringList(mLectures.size() + 1, u"Au tour du joueur rouge"_s));
+        QStringList dansLesQuestions = mParoles;
+        dansLesQuestions.removeAll(u"Au tour du joueur rouge"_s);
+        QCOMPARE(dansLesQuestions, tout);
     }
 
     // The run without gestures: every place where the game waits for a
@@ -699,6 +709,7 @@ private:
     QList<QStringList> mLectures;
     QList<QStringList> mParolesParQuestion;
     QStringList mFautesLues;
+    QStringList mAnnonces;
 };
 
 QTEST_MAIN(TestPauses)
