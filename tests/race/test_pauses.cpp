@@ -404,11 +404,15 @@ private Q_SLOTS:
         QStringList tout;
         for (const QStringList &p : std::as_const(mParolesParQuestion))
             tout << p;
-        // Before each stake of the one player's game, the one the short run
-        // leaves on included, and never over a question.
-        QCOMPARE(mAnnonces, QStringList(mLectures.size() + 1, u"Au tour du joueur rouge"_s));
+        // Before each stake of the two players' game, turn about, the one the
+        // short run leaves on included, and never over a question.
+        QStringList tours;
+        for (int k = 0; k <= mLectures.size(); ++k)
+            tours << (k % 2 == 0 ? u"Au tour du joueur rouge"_s : u"Au tour du joueur bleu"_s);
+        QCOMPARE(mAnnonces, tours);
         QStringList dansLesQuestions = mParoles;
-        dansLesQuestions.removeAll(u"Au tour du joueur rouge"_s);
+        for (const QString &t : std::as_const(tours))
+            dansLesQuestions.removeOne(t);
         QCOMPARE(dansLesQuestions, tout);
     }
 
