@@ -22,6 +22,7 @@
 #include "fenetreresultats.h"
 #include "fenetreverification.h"
 #include "fichiersediteur.h"
+#include "gardefichier.h"
 #include "importquestions.h"
 #include "ouvrir.h"
 #include "pplan.h"
@@ -118,6 +119,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
     // Start-up: the caption is the title of every message box of the editor.
     mEtatEditeur.titreEditeur = windowTitle();
+    mGarde = new GardeFichier(GardeFichier::Genre::Questionnaire, contexte, mEtatEditeur.titreEditeur, this);
     look::fenetre(this);
     construitMenus();
     construitPanneau();
@@ -382,7 +384,8 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
         return false;
     const bool panneau = objet == mPanneau || champDe(objet, nullptr) != nullptr
                          || (objet->isWidgetType() && mPanneau->isAncestorOf(static_cast<QWidget *>(objet)));
-    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
+    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule
+        || mGarde->lectureSeule())
         return false;
     if (genre != QEvent::Drop) {
         auto *e = static_cast<QDragMoveEvent *>(evenement);
@@ -421,7 +424,7 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
 void Editeur::colleImage()
 {
     const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull())
+    if (image.isNull() || mGarde->lectureSeule())
         return;
     rangerQuestion(mQuestionCourante);
     ApportFichiers apport(mContexte, this);
@@ -488,9 +491,9 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
+    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     // Importing writes into the theme; exporting only reads it.
-    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
+    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     mExporter->setEnabled(ouvert);
     mExporterTheme->setEnabled(ouvert);
     mImporterTheme->setEnabled(!mEtatEditeur.lectureSeule);
@@ -499,6 +502,26 @@ void Editeur::changeEtat(Etat etat)
     // Checking a theme only reads it.
     mVerifier->setEnabled(ouvert);
     mResultats->setEnabled(ouvert);
+    montreLectureSeule();
+}
+
+void Editeur::montreLectureSeule()
+{
+    const bool seul = mEtat == Etat::QuestionnaireOuvert && mGarde->lectureSeule();
+    mQuestion->setReadOnly(seul);
+    for (QLineEdit *r : mReponses)
+        r->setReadOnly(seul);
+    mIntitule->setReadOnly(seul);
+    for (const auto &c : std::as_const(mCibles)) {
+        if (auto *bouton = qobject_cast<QPushButton *>(c.first))
+            bouton->setEnabled(!seul);
+    }
+    for (const char *nom : {"btn_texteAide", "btn_TexteExplication"}) {
+        if (auto *bouton = mPanneau->findChild<QPushButton *>(QString::fromUtf8(nom)))
+            bouton->setEnabled(!seul);
+    }
+    if (seul)
+        mSupprimer->setEnabled(false);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -561,8 +584,9 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
 
 bool Editeur::rappelSauvegarde()
 {
-    // Nothing can be saved in a read-only folder: no reminder to save.
-    if (mEtatEditeur.lectureSeule)
+    // Nothing can be saved in a read-only folder, nor into a questionnaire
+    // another editor holds: no reminder to save.
+    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule())
         return true;
     return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
                                                 Messages::Boutons::OuiNonAnnuler,
@@ -619,6 +643,8 @@ void Editeur::majBoutons()
                      || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
     for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
+    if (mGarde->lectureSeule())
+        mSupprimer->setEnabled(false);
     majCopie();
 }
 
@@ -692,14 +718,31 @@ bool Editeur::enregistrerQuestionnaire()
 {
     if (mEtatEditeur.lectureSeule)
         return false;
+    if (mGarde->lectureSeule()) {
+        mGarde->avantEcriture(); // says who holds it
+        return false;
+    }
     rangerQuestion(mQuestionCourante);
     if (!verifieCodage([this] {
             return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
         }))
         return false;
+    // A file changed on disk since it was read is not replaced unasked.
+    QString cible = mCheminQuestionnaire;
+    switch (mGarde->avantEcriture()) {
+    case GardeFichier::AvantEcriture::Annuler:
+        return false;
+    case GardeFichier::AvantEcriture::AutreNumero:
+        cible = autreNumero();
+        if (cible.isEmpty())
+            return false;
+        break;
+    case GardeFichier::AvantEcriture::Ecrire:
+        break;
+    }
     Sablier sablier;
-    const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
-    if (protege_en_ecriture(mCheminQuestionnaire)) {
+    const QString nom = QDir::toNativeSeparators(cible).toUpper();
+    if (cible == mCheminQuestionnaire && protege_en_ecriture(mCheminQuestionnaire)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier questionnaire : ") + nom
                 + QStringLiteral(" est protégé en écriture.") + kCrLf
@@ -718,16 +761,35 @@ bool Editeur::enregistrerQuestionnaire()
         afficherQuestion(mQuestionCourante);
     }
     QString erreur;
-    if (!ecrit_questionnaire(mCheminQuestionnaire, mIntitule->text(),
-                             mQuestionnaire.blocsAEnregistrer(), &erreur)) {
+    if (!ecrit_questionnaire(cible, mIntitule->text(), mQuestionnaire.blocsAEnregistrer(), &erreur)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier questionnaire : ") + nom
                 + QStringLiteral(" n'a pas pu être enregistré.") + kCrLf + erreur + kCrLf
                 + QStringLiteral("Le fichier précédent n'a pas été modifié."));
         return false;
     }
-    annonce(QuestionnaireOuvert::texteVides(vides, false));
+    QString message = QuestionnaireOuvert::texteVides(vides, false);
+    if (cible != mCheminQuestionnaire) {
+        message = (QStringLiteral("Questionnaire enregistré sous ") + QFileInfo(cible).fileName()
+                   + QStringLiteral(" ; ") + QFileInfo(mCheminQuestionnaire).fileName()
+                   + QStringLiteral(" n'a pas été modifié. ") + message).trimmed();
+        mCheminQuestionnaire = cible;
+    }
+    mGarde->ecrit(cible);
+    annonce(message);
     return true;
+}
+
+QString Editeur::autreNumero()
+{
+    const QString dossier = avec_separateur(QFileInfo(resoudre_chemin(mCheminQuestionnaire)).absolutePath());
+    const ListeQuestionnaires liste = lister_questionnaires(dossier);
+    if (!liste.bloquant.isEmpty()) {
+        avertit(QStringLiteral("Aucun nouveau numéro de questionnaire n'est libre dans ce thème : ")
+                + QDir::toNativeSeparators(liste.bloquant).toUpper() + kCrLf + liste.raisonBloquant);
+        return QString();
+    }
+    return fichier_serie(dossier, liste.prochainNumero);
 }
 
 void Editeur::deplaceVers(int n)
@@ -756,6 +818,7 @@ void Editeur::ouvrir()
     if (mEtat == Etat::QuestionnaireOuvert && !rappelSauvegarde())
         return;
     viderQuestionnaire();
+    mGarde->ferme();
     changeEtat(Etat::AucunQuestionnaire);
     annonce(QString());
 
@@ -763,12 +826,19 @@ void Editeur::ouvrir()
     choix.exec();
     if (mEtatEditeur.valeurEchange.isEmpty())
         return;
+    ouvreQuestionnaire(mEtatEditeur.valeurEchange);
+}
 
-    mCheminQuestionnaire = mEtatEditeur.valeurEchange;
+bool Editeur::ouvreQuestionnaire(const QString &chemin)
+{
+    viderQuestionnaire();
+    mGarde->ferme();
+    mCheminQuestionnaire = chemin;
     if (fichier_existe(mCheminQuestionnaire) || QFileInfo::exists(resoudre_chemin(mCheminQuestionnaire))) {
         if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
             viderQuestionnaire();
-            return;
+            changeEtat(Etat::AucunQuestionnaire);
+            return false;
         }
     } else {
         mIntitule->clear();
@@ -776,6 +846,13 @@ void Editeur::ouvrir()
     changeEtat(Etat::QuestionnaireOuvert);
     mQuestionCourante = 1;
     afficherQuestion(1);
+    // Locked once shown, so that a notice that another editor has it comes
+    // over the questions it is about.
+    if (mGarde->ouvre(mCheminQuestionnaire) == GardeFichier::Ouverture::LectureSeule) {
+        changeEtat(mEtat);
+        annonce(QStringLiteral("Lecture seule : ") + mGarde->raison());
+    }
+    return true;
 }
 
 void Editeur::creer()
@@ -811,6 +888,7 @@ void Editeur::closeEvent(QCloseEvent *evenement)
         evenement->ignore();
         return;
     }
+    mGarde->ferme();
     evenement->accept();
 }
 
@@ -870,7 +948,7 @@ bool Editeur::modificationsNonEnregistrees()
 
 bool Editeur::proposeEnregistrement(const QString &lecteur)
 {
-    if (mEtatEditeur.lectureSeule || !modificationsNonEnregistrees())
+    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule() || !modificationsNonEnregistrees())
         return true;
     const Messages::Reponse r = mContexte.services.messages->affiche(
         QStringLiteral("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
@@ -1103,13 +1181,8 @@ void Editeur::ouvreQuestion(int n, int q)
         }
         if (!rappelSauvegarde())
             return;
-        viderQuestionnaire();
-        mCheminQuestionnaire = chemin;
-        if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
-            viderQuestionnaire();
-            changeEtat(Etat::AucunQuestionnaire);
+        if (!ouvreQuestionnaire(chemin))
             return;
-        }
         mQuestionCourante = qBound(1, q, QuestionnaireOuvert::kPlaces);
         afficherQuestion(mQuestionCourante);
         return;

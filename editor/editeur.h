@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace kav {
 
+class GardeFichier;
 struct RapportImport;
 
 // The editor's main window: the open questionnaire's 200 slots, the question
@@ -57,6 +58,12 @@ public:
     const QString &cheminQuestionnaire() const { return mCheminQuestionnaire; }
     QuestionnaireOuvert &questionnaire() { return mQuestionnaire; }
     ContexteEditeur &contexte() { return mContexte; }
+    // The lock and the on-disk state of the open questionnaire.
+    GardeFichier &garde() { return *mGarde; }
+    // Opens that questionnaire file of the theme whose folders the chooser
+    // set (what "&Ouvrir..." does once a questionnaire is chosen). False
+    // when it cannot be read.
+    bool ouvreQuestionnaire(const QString &chemin);
 
     // Imports a question bank into the free slots of the open questionnaire
     // and shows the first question taken. Nothing is saved.
@@ -132,6 +139,12 @@ private:
     void construitPanneau();
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
+    // A questionnaire another editor holds: its boxes and the buttons that
+    // change it are shut.
+    void montreLectureSeule();
+    // The file of the first free questionnaire number of the open theme, for
+    // a save that must not replace the file; empty (and said why) when none.
+    QString autreNumero();
     // The preview of the title as the board's squares show it.
     void montreApercuPlateau();
     bool rappelSauvegarde();
@@ -193,6 +206,7 @@ private:
     QAction *mExporterTheme = nullptr;
     QAction *mImporterTheme = nullptr;
     PartageTheme mPartage;
+    GardeFichier *mGarde = nullptr;
     QAction *mResultats = nullptr;
 
     QFrame *mPanneau = nullptr;

@@ -4,12 +4,14 @@
 #include "imagespalette.h"
 #include "fenetres.h"
 #include "fichiersediteur.h"
+#include "gardefichier.h"
 #include "ouvrir.h"
 
 #include "core/circuit.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
+#include "core/verrou.h"
 #include "ui/application.h"
 
 #include <QDrag>
@@ -57,6 +59,7 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     Dossiers &d = dossiers();
     d.circuits = avec_separateur(dans_dossier(d.programme, QStringLiteral("CIRCUITS/")));
     mDossierCircuits = d.circuits;
+    mGarde = new GardeFichier(GardeFichier::Genre::Circuit, contexte, kTitre, this);
 
     construitFenetre();
     look::centre(this);
@@ -253,6 +256,7 @@ void PPlan::montreTout()
 void PPlan::recommence()
 {
     mPlan.nouveau();
+    mGarde->ferme();
     montreTout();
     mNomFichier->clear();
 }
@@ -313,6 +317,20 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
     if (mContexte.etat->lectureSeule)
         return false;
     Messages &messages = *mContexte.services.messages;
+    // A circuit another editor holds, or one changed on disk since it was
+    // read, is not replaced unasked; its copy goes under the first free name.
+    if (!mPlan.fichier_courant().isEmpty()) {
+        switch (mGarde->avantEcriture()) {
+        case GardeFichier::AvantEcriture::Annuler:
+            return false;
+        case GardeFichier::AvantEcriture::AutreNumero:
+            mPlan.setFichierCourant(QString());
+            mNomFichier->clear();
+            break;
+        case GardeFichier::AvantEcriture::Ecrire:
+            break;
+        }
+    }
     if (mPlan.fichier_courant().isEmpty()) {
         if (!dossier_existe(mDossierCircuits) && !cree_dossiers(mDossierCircuits, messages))
             return false;
@@ -344,6 +362,7 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
         return false;
     }
     mPlan.setModifie(false);
+    mGarde->ecrit(mPlan.fichier_courant());
     return true;
 }
 
@@ -396,6 +415,7 @@ void PPlan::ouvrir()
     mPlan.charge(mDossierCircuits + nom, pieces_depuis_lignes(lignes));
     mNomFichier->setText(nom);
     montreTout();
+    mGarde->ouvre(mPlan.fichier_courant());
 }
 
 void PPlan::effacer()
@@ -412,11 +432,20 @@ void PPlan::effacer()
             Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
         return;
     }
+    const QString chemin = dans_dossier(mDossierCircuits, nom);
+    // Nor the file another editor is working on.
+    TitulaireVerrou titulaire;
+    if (Verrou::examine(chemin, &titulaire) == Verrou::Etat::TenuAilleurs) {
+        messages.affiche(GardeFichier::texteTitulaire(GardeFichier::Genre::Circuit, titulaire,
+                                                      mContexte.services.horloge->maintenant())
+                             + QStringLiteral(" Il ne peut pas être effacé."),
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
+        return;
+    }
     if (messages.affiche(QStringLiteral("On efface ") + nom.toUpper(), Messages::Icone::Question,
                          Messages::Boutons::OuiNon, kTitre)
         != Messages::Reponse::Oui)
         return;
-    const QString chemin = dans_dossier(mDossierCircuits, nom);
     if (protege_en_ecriture(chemin)) {
         messages.affiche(QStringLiteral("Le fichier ") + nom.toUpper()
                              + QStringLiteral(" est protégé en écriture : il n'a pas été effacé."),

@@ -15,6 +15,7 @@ class QWidget;
 namespace kav {
 
 class CaseCircuit;
+class GardeFichier;
 
 // The circuit editor: road pieces dragged from the palette onto the board,
 // squares copied onto others or dropped on the bin, and the circuit files of
@@ -40,6 +41,8 @@ public:
     CaseCircuit *carre(int k) const { return mCarres.at(k - 1); }
     CaseCircuit *piecePalette(int p) const { return mPalette.at(p - 1); }
     CaseCircuit *poubelle() const { return mPoubelle; }
+    // The lock and the on-disk state of the circuit open.
+    GardeFichier &garde() { return *mGarde; }
 
     // The file commands of the "Fichier" menu.
     void nouveau();
@@ -93,6 +96,7 @@ private:
     std::array<CaseCircuit *, PlanCircuit::kCarres> mCarres{};
     CaseCircuit *mPoubelle = nullptr;
     QLabel *mNomFichier = nullptr;
+    GardeFichier *mGarde = nullptr;
 };
 
 } // namespace kav
