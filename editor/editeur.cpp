@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/nommedia.h"
 #include "core/son.h"
+#include "core/verrou.h"
 #include "core/theme.h"
 #include "exportgift.h"
 #include "fenetrehorscodage.h"
@@ -1299,7 +1300,14 @@ void Editeur::copierVersAutreFichier()
         choix.exec();
     }
     const QString cible = mEtatEditeur.valeurEchange;
-    if (!cible.isEmpty()) {
+    // A questionnaire open in another editor would lose the question at its
+    // next save, or ask about a change its teacher never made.
+    TitulaireVerrou titulaire;
+    if (!cible.isEmpty() && Verrou::examine(cible, &titulaire) == Verrou::Etat::TenuAilleurs) {
+        avertit(GardeFichier::texteTitulaire(GardeFichier::Genre::Questionnaire, titulaire,
+                                             mContexte.services.horloge->maintenant())
+                + QStringLiteral(" La question n'y a pas été copiée."));
+    } else if (!cible.isEmpty()) {
         const DossiersTheme destination{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
                                         mEtatEditeur.dossierQuestions};
         const ResultatCopieQuestion r = copie_question(mQuestionnaire.fiche(mQuestionCourante), cible,

@@ -13,6 +13,7 @@
 #include "pplan.h"
 
 #include "core/choixdossier.h"
+#include "core/circuit.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -119,6 +121,30 @@ public:
 private:
     QProcess mProcessus;
 };
+
+QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
+            return liste->item(i);
+    }
+    return nullptr;
+}
+
+// In the chooser, once it shows: that theme, then that questionnaire.
+void choisit(const QString &dossierTheme, const QString &questionnaire)
+{
+    quandModal(u"choix_fichier"_s, [=](QWidget *w) {
+        auto *themes = w->findChild<QListWidget *>(u"Liste_thèmes"_s);
+        if (QListWidgetItem *t = ligneDe(themes, dossierTheme))
+            Q_EMIT themes->itemClicked(t);
+        auto *qs = w->findChild<QListWidget *>(u"Liste_questionnaires"_s);
+        if (QListWidgetItem *q = ligneDe(qs, questionnaire))
+            Q_EMIT qs->itemClicked(q);
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
+}
 
 } // namespace
 
@@ -427,6 +453,37 @@ private Q_SLOTS:
                  qPrintable(verification.join(u"\n"_s)));
     }
 
+    void copieVersUnQuestionnaireOuvertAilleurs()
+    {
+        qputenv("USER", "marie");
+        auto autre = std::make_unique<Verrou>(serie(2));
+        QCOMPARE(autre->prend(), Verrou::Etat::Tenu);
+        const QByteArray avant = lit(serie(2));
+        auto e = editeur();
+        QVERIFY(e->ouvreQuestionnaire(serie(1)));
+        auto *copier = e->findChild<QPushButton *>(u"btn_déplacer"_s);
+        QVERIFY(copier->isEnabled());
+
+        choisit(mAnim, serie(2));
+        copier->click();
+        annuleModaux();
+        QCOMPARE(mFakes.messages.textes(),
+                 QStringList{GardeFichier::texteTitulaire(GardeFichier::Genre::Questionnaire,
+                                                          *Verrou::titulaire_de(serie(2)), mFakes.horloge.instant)
+                             + u" La question n'y a pas été copiée."_s});
+        QVERIFY(mFakes.messages.textes().constFirst().startsWith(u"Ce questionnaire est ouvert par marie"_s));
+        QCOMPARE(lit(serie(2)), avant);
+
+        // Once it is closed there, the copy goes in.
+        autre.reset();
+        mFakes.messages.appels.clear();
+        choisit(mAnim, serie(2));
+        copier->click();
+        annuleModaux();
+        QVERIFY(mFakes.messages.textes().value(0).startsWith(u"Copie réalisée vers : "_s));
+        QCOMPARE(lit_questionnaire(serie(2)).fiches.size(), 2);
+    }
+
     void copieDuModeleSansVerrou()
     {
         // A teacher editing the shipped tree itself locks files there; the
@@ -607,6 +664,8 @@ private Q_SLOTS:
         choix.enqueue(u"C001.TXT"_s);
         plan.ouvrir();
         QVERIFY(plan.garde().lectureSeule());
+        // The game's list of circuits does not see the lock.
+        QCOMPARE(fichiers_circuits(circuits), QStringList{u"C001.TXT"_s});
         QCOMPARE(mFakes.messages.textes(),
                  QStringList{raison + u"\r\n\r\nIl s'ouvre en lecture seule : « Enregistrer Sous » en fait une copie sous un nouveau nom."_s});
         mFakes.messages.appels.clear();
