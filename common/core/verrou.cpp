@@ -82,6 +82,9 @@ bool Verrou::est_fichier_verrou(const QString &nom)
 std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
 {
     const QString chemin = chemin_verrou(fichier);
+    // QLockFile reads whole lines: a file far longer than a lock is not one.
+    if (QFileInfo(chemin).size() > kTailleLue)
+        return std::nullopt;
     TitulaireVerrou t;
     {
         QLockFile lecteur(chemin);

@@ -277,6 +277,39 @@ private Q_SLOTS:
         QCOMPARE(b.prend(), Verrou::Etat::Tenu);
     }
 
+    void verrouEndommage_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("ageMinutes");
+        QTest::addColumn<int>("etat");
+        QTest::newRow("vide, récent") << QByteArray() << 0 << int(Verrou::Etat::TenuAilleurs);
+        QTest::newRow("vide, ancien") << QByteArray() << 40 << int(Verrou::Etat::Abandonne);
+        QTest::newRow("pas un numéro") << QByteArray("abc\nx\nposte\n") << 40 << int(Verrou::Etat::Abandonne);
+        QTest::newRow("énorme sans fin de ligne") << QByteArray(1 << 22, '7') << 0 << int(Verrou::Etat::TenuAilleurs);
+    }
+    void verrouEndommage()
+    {
+        // Read as any bytes: only its age tells, and it is never taken unasked.
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, ageMinutes);
+        QFETCH(int, etat);
+        const QString chemin = Verrou::chemin_verrou(serie(1));
+        QVERIFY(ecrit(chemin, contenu));
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes),
+                                  QFileDevice::FileModificationTime));
+        }
+        QVERIFY(!Verrou::titulaire_de(serie(1)));
+        Verrou v(serie(1));
+        QCOMPARE(int(v.prend()), etat);
+        QVERIFY(!v.tenu());
+        QCOMPARE(lit(chemin), contenu);
+        if (etat == int(Verrou::Etat::Abandonne))
+            QCOMPARE(v.reprend(), Verrou::Etat::Tenu);
+    }
+
     void abandonne_data()
     {
         QTest::addColumn<QString>("posteTitulaire");
