@@ -1303,7 +1303,9 @@ void Editeur::copierVersAutreFichier()
     // A questionnaire open in another editor would lose the question at its
     // next save, or ask about a change its teacher never made.
     TitulaireVerrou titulaire;
-    if (!cible.isEmpty() && Verrou::examine(cible, &titulaire) == Verrou::Etat::TenuAilleurs) {
+    const bool siens = mGarde->tenu()
+                       && Verrou::chemin_verrou(cible) == Verrou::chemin_verrou(mCheminQuestionnaire);
+    if (!cible.isEmpty() && !siens && Verrou::examine(cible, &titulaire) == Verrou::Etat::TenuAilleurs) {
         avertit(GardeFichier::texteTitulaire(GardeFichier::Genre::Questionnaire, titulaire,
                                              mContexte.services.horloge->maintenant())
                 + QStringLiteral(" La question n'y a pas été copiée."));
