@@ -310,6 +310,40 @@ private Q_SLOTS:
             QCOMPARE(v.reprend(), Verrou::Etat::Tenu);
     }
 
+    void repriseRefuseeAUnTitulaireVivant()
+    {
+        // A lock that looks left behind (another computer's, not refreshed)
+        // but that a live process here still holds is not taken over:
+        // QLockFile's removal refuses it.
+        Verrou vivant(serie(1));
+        QCOMPARE(vivant.prend(), Verrou::Etat::Tenu);
+        const QString chemin = Verrou::chemin_verrou(serie(1));
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("12345\nEditeur\nSALLE2-PC3\n\n\nutilisateur=marie\n");
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        Verrou autre(serie(1));
+        QCOMPARE(autre.prend(), Verrou::Etat::Abandonne);
+        QCOMPARE(autre.titulaire().poste, u"SALLE2-PC3"_s);
+        QCOMPARE(autre.reprend(), Verrou::Etat::TenuAilleurs);
+        QVERIFY(!autre.tenu());
+        QVERIFY(QFileInfo::exists(chemin));
+        // Released, it is taken over.
+        vivant.libere();
+        QVERIFY(ecrit(chemin, "12345\nEditeur\nSALLE2-PC3\n"));
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(autre.prend(), Verrou::Etat::Abandonne);
+        QCOMPARE(autre.reprend(), Verrou::Etat::Tenu);
+        QCOMPARE(Verrou::titulaire_de(serie(1))->pid, QCoreApplication::applicationPid());
+    }
+
     void abandonne_data()
     {
         QTest::addColumn<QString>("posteTitulaire");
