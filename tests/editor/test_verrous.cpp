@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(Verrou::est_fichier_verrou(nom), verrou);
     }
 
-    void verrouBesideTheRealName()
+    void verrouAuNomReel()
     {
         // Two editors spelling the file differently meet on one lock.
         QCOMPARE(Verrou::chemin_verrou(mAnim + u"/question/serie_01.txt"_s),
