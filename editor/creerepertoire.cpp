@@ -5,6 +5,7 @@
 #include "core/fichiers.h"
 #include "fenetrehorscodage.h"
 #include "fenetres.h"
+#include "gardefichier.h"
 #include "ui/application.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(8025), px(2325));
+    mGarde = new GardeFichier(GardeFichier::Genre::Descripteur, contexte, contexte.etat->titreEditeur, this);
 
     look::etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Nom du répertoire :"), 960, 180, 1695, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -82,12 +84,13 @@ void CreeRepertoire::prepareModification(const QString &dossierTheme)
     const int coupe = std::max(dossier.lastIndexOf(QLatin1Char('/')), dossier.lastIndexOf(QLatin1Char('\\')));
     mRepertoire->setText(dossier.mid(coupe + 1));
     mRepertoire->setEnabled(false);
-    const QString descr = dans_dossier(avec_separateur(dossier), QStringLiteral("DESCR.TXT"));
-    const QStringList lignes = lit_lignes(descr);
+    const QString descripteur = dans_dossier(avec_separateur(dossier), QStringLiteral("DESCR.TXT"));
+    mGarde->ouvre(descripteur);
+    const QStringList lignes = lit_lignes(descripteur);
     mDescripteur->setText(lignes.value(0));
     mAuteur->setText(lignes.value(1));
     mExplications->setChecked(valeur_numerique(lignes.value(2)) == 1);
-    mLectureVoix->setChecked(descripteur_depuis_octets(lit_octets(descr)).lectureVoix);
+    mLectureVoix->setChecked(descripteur_depuis_octets(lit_octets(descripteur)).lectureVoix);
 }
 
 void CreeRepertoire::creer()
@@ -111,6 +114,10 @@ void CreeRepertoire::creer()
         if (!champs_hors_codage(Descripteur{mDescripteur->text(), mAuteur->text(), 0}).isEmpty())
             return; // the window stays open for the teacher to rephrase
     }
+    // Another teacher may have changed it while this window was open.
+    if (!mRepertoire->isEnabled()
+        && mGarde->avantEcriture() == GardeFichier::AvantEcriture::Annuler)
+        return;
     Descripteur d;
     d.description = mDescripteur->text();
     d.auteur = mAuteur->text();
@@ -120,8 +127,10 @@ void CreeRepertoire::creer()
                                              mRepertoire->isEnabled(), d,
                                              *mContexte.services.messages,
                                              mContexte.etat->titreEditeur);
-    if (r == ResultatTheme::Ecrit)
+    if (r == ResultatTheme::Ecrit) {
+        mGarde->ecrit(mGarde->chemin());
         accept();
+    }
 }
 
 } // namespace kav

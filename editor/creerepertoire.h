@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace kav {
 
+class GardeFichier;
+
 // Creates a theme folder with its descriptor, or changes the descriptor of an
 // existing theme.
 class CreeRepertoire : public QDialog
@@ -22,6 +24,9 @@ public:
     // Fills the window for changing the theme of that folder: its name shown
     // and fixed, the descriptor's lines in the boxes (missing ones empty).
     void prepareModification(const QString &dossierTheme);
+    // The descriptor read by prepareModification, watched for changes made
+    // elsewhere before it is written back.
+    GardeFichier &garde() { return *mGarde; }
 
 private:
     void creer();
@@ -32,6 +37,7 @@ private:
     QLineEdit *mAuteur = nullptr;
     QCheckBox *mExplications = nullptr;
     QCheckBox *mLectureVoix = nullptr;
+    GardeFichier *mGarde = nullptr;
 };
 
 } // namespace kav

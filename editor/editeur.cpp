@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/nommedia.h"
 #include "core/son.h"
+#include "core/verrou.h"
 #include "core/theme.h"
 #include "core/voix.h"
 #include "exportgift.h"
@@ -23,6 +24,7 @@
 #include "fenetreresultats.h"
 #include "fenetreverification.h"
 #include "fichiersediteur.h"
+#include "gardefichier.h"
 #include "importquestions.h"
 #include "ouvrir.h"
 #include "pplan.h"
@@ -179,6 +181,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
     connect(mPile, &QUndoStack::cleanChanged, this, &Editeur::majTitreFenetre);
     // Every change, its undo and its redo: the recovery copy follows them.
     connect(mPile, &QUndoStack::indexChanged, this, &Editeur::contenuTouche);
+    mGarde = new GardeFichier(GardeFichier::Genre::Questionnaire, contexte, mEtatEditeur.titreEditeur, this);
     look::fenetre(this);
     construitMenus();
     construitPanneau();
@@ -483,7 +486,8 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
         return false;
     const bool panneau = objet == mPanneau || champDe(objet, nullptr) != nullptr
                          || (objet->isWidgetType() && mPanneau->isAncestorOf(static_cast<QWidget *>(objet)));
-    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
+    if (!panneau || mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule
+        || mGarde->lectureSeule())
         return false;
     if (genre != QEvent::Drop) {
         auto *e = static_cast<QDragMoveEvent *>(evenement);
@@ -522,7 +526,7 @@ bool Editeur::recoitDepot(QObject *objet, QEvent *evenement)
 void Editeur::colleImage()
 {
     const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull())
+    if (image.isNull() || mGarde->lectureSeule())
         return;
     rangerQuestion(mQuestionCourante);
     ApportFichiers apport(mContexte, this);
@@ -592,9 +596,9 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
+    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     // Importing writes into the theme; exporting only reads it.
-    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule);
+    mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     mExporter->setEnabled(ouvert);
     mExporterTheme->setEnabled(ouvert);
     mImporterTheme->setEnabled(!mEtatEditeur.lectureSeule);
@@ -606,6 +610,26 @@ void Editeur::changeEtat(Etat etat)
     majVoix();
     majEdition();
     Q_EMIT contenuTouche();
+    montreLectureSeule();
+}
+
+void Editeur::montreLectureSeule()
+{
+    const bool seul = mEtat == Etat::QuestionnaireOuvert && mGarde->lectureSeule();
+    mQuestion->setReadOnly(seul);
+    for (QLineEdit *r : mReponses)
+        r->setReadOnly(seul);
+    mIntitule->setReadOnly(seul);
+    for (const auto &c : std::as_const(mCibles)) {
+        if (auto *bouton = qobject_cast<QPushButton *>(c.first))
+            bouton->setEnabled(!seul);
+    }
+    for (const char *nom : {"btn_texteAide", "btn_TexteExplication"}) {
+        if (auto *bouton = mPanneau->findChild<QPushButton *>(QString::fromUtf8(nom)))
+            bouton->setEnabled(!seul);
+    }
+    if (seul)
+        mSupprimer->setEnabled(false);
 }
 
 void Editeur::passeEnLectureSeule(const QString &dossier)
@@ -676,9 +700,9 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
 
 bool Editeur::rappelSauvegarde()
 {
-    // Nothing can be saved in a read-only folder: no reminder to save. Nor
-    // when the questionnaire is as saved: the reminder would only be noise.
-    if (mEtatEditeur.lectureSeule)
+    // Nothing can be saved in a read-only folder, nor into a questionnaire
+    // another editor holds: no reminder to save.
+    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule())
         return true;
     rangerQuestion(mQuestionCourante);
     if (!modifie())
@@ -742,13 +766,16 @@ void Editeur::majBoutons()
                      || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
     for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
+    if (mGarde->lectureSeule())
+        mSupprimer->setEnabled(false);
     majCopie();
     majEdition();
 }
 
 void Editeur::majEdition()
 {
-    const bool ouvert = mEtat == Etat::QuestionnaireOuvert;
+    // A questionnaire another editor holds is only looked at.
+    const bool ouvert = mEtat == Etat::QuestionnaireOuvert && !mGarde->lectureSeule();
     const int n = mQuestionCourante;
     mInserer->setEnabled(ouvert && mQuestionnaire.insertionPossible(n));
     mMonter->setEnabled(ouvert && n > 1 && mQuestionnaire.remplie(n) && mQuestionnaire.remplie(n - 1));
@@ -953,14 +980,31 @@ bool Editeur::enregistrerQuestionnaire()
 {
     if (mEtatEditeur.lectureSeule)
         return false;
+    if (mGarde->lectureSeule()) {
+        mGarde->avantEcriture(); // says who holds it
+        return false;
+    }
     rangerQuestion(mQuestionCourante);
     if (!verifieCodage([this] {
             return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
         }))
         return false;
+    // A file changed on disk since it was read is not replaced unasked.
+    QString cible = mCheminQuestionnaire;
+    switch (mGarde->avantEcriture()) {
+    case GardeFichier::AvantEcriture::Annuler:
+        return false;
+    case GardeFichier::AvantEcriture::AutreNumero:
+        cible = autreNumero();
+        if (cible.isEmpty())
+            return false;
+        break;
+    case GardeFichier::AvantEcriture::Ecrire:
+        break;
+    }
     Sablier sablier;
-    const QString nom = QDir::toNativeSeparators(mCheminQuestionnaire).toUpper();
-    if (protege_en_ecriture(mCheminQuestionnaire)) {
+    const QString nom = QDir::toNativeSeparators(cible).toUpper();
+    if (cible == mCheminQuestionnaire && protege_en_ecriture(mCheminQuestionnaire)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier questionnaire : ") + nom
                 + QStringLiteral(" est protégé en écriture.") + kCrLf
@@ -981,8 +1025,7 @@ bool Editeur::enregistrerQuestionnaire()
         afficherQuestion(mQuestionCourante);
     }
     QString erreur;
-    if (!ecrit_questionnaire(mCheminQuestionnaire, mIntitule->text(),
-                             mQuestionnaire.blocsAEnregistrer(), &erreur)) {
+    if (!ecrit_questionnaire(cible, mIntitule->text(), mQuestionnaire.blocsAEnregistrer(), &erreur)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier questionnaire : ") + nom
                 + QStringLiteral(" n'a pas pu être enregistré.") + kCrLf + erreur + kCrLf
@@ -991,14 +1034,36 @@ bool Editeur::enregistrerQuestionnaire()
     }
     mPile->setClean();
     const Horloge *horloge = mContexte.services.horloge;
-    const QDateTime maintenant = horloge ? horloge->maintenant() : QDateTime::currentDateTime();
-    QString message = QStringLiteral("Questionnaire enregistré à ") + maintenant.toString(QStringLiteral("HH:mm"));
+    const QString heure = (horloge ? horloge->maintenant() : QDateTime::currentDateTime())
+                              .toString(QStringLiteral("HH:mm"));
+    QString message;
+    if (cible != mCheminQuestionnaire) {
+        message = QStringLiteral("Questionnaire enregistré sous ") + QFileInfo(cible).fileName()
+                  + QStringLiteral(" à ") + heure + QStringLiteral(" ; ")
+                  + QFileInfo(mCheminQuestionnaire).fileName() + QStringLiteral(" n'a pas été modifié.");
+        mCheminQuestionnaire = cible;
+    } else {
+        message = QStringLiteral("Questionnaire enregistré à ") + heure;
+    }
     const QString fermees = QuestionnaireOuvert::texteVides(vides, false);
     if (!fermees.isEmpty())
         message += QStringLiteral(" ; ") + fermees;
+    mGarde->ecrit(cible);
     annonce(message);
     Q_EMIT contenuTouche();
     return true;
+}
+
+QString Editeur::autreNumero()
+{
+    const QString dossier = avec_separateur(QFileInfo(resoudre_chemin(mCheminQuestionnaire)).absolutePath());
+    const ListeQuestionnaires liste = lister_questionnaires(dossier);
+    if (!liste.bloquant.isEmpty()) {
+        avertit(QStringLiteral("Aucun nouveau numéro de questionnaire n'est libre dans ce thème : ")
+                + QDir::toNativeSeparators(liste.bloquant).toUpper() + kCrLf + liste.raisonBloquant);
+        return QString();
+    }
+    return fichier_serie(dossier, liste.prochainNumero);
 }
 
 void Editeur::deplaceVers(int n)
@@ -1055,6 +1120,7 @@ void Editeur::descendreQuestion()
 void Editeur::fermeQuestionnaire()
 {
     viderQuestionnaire();
+    mGarde->ferme();
     changeEtat(Etat::AucunQuestionnaire);
     mPile->clear();
     annonce(QString());
@@ -1070,17 +1136,18 @@ void Editeur::ouvrir()
     choix.exec();
     if (mEtatEditeur.valeurEchange.isEmpty())
         return;
-    ouvreChemin(mEtatEditeur.valeurEchange);
+    ouvreQuestionnaire(mEtatEditeur.valeurEchange);
 }
 
-void Editeur::ouvreChemin(const QString &chemin)
+bool Editeur::ouvreQuestionnaire(const QString &chemin)
 {
     fermeQuestionnaire();
     mCheminQuestionnaire = chemin;
     if (fichier_existe(mCheminQuestionnaire) || QFileInfo::exists(resoudre_chemin(mCheminQuestionnaire))) {
         if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
             viderQuestionnaire();
-            return;
+            changeEtat(Etat::AucunQuestionnaire);
+            return false;
         }
     } else {
         const QScopedValueRollback<bool> affichage(mAffichage, true);
@@ -1090,6 +1157,13 @@ void Editeur::ouvreChemin(const QString &chemin)
     changeEtat(Etat::QuestionnaireOuvert);
     mQuestionCourante = 1;
     afficherQuestion(1);
+    // Locked once shown, so that a notice that another editor has it comes
+    // over the questions it is about.
+    if (mGarde->ouvre(mCheminQuestionnaire) == GardeFichier::Ouverture::LectureSeule) {
+        changeEtat(mEtat);
+        annonce(QStringLiteral("Lecture seule : ") + mGarde->raison());
+    }
+    return true;
 }
 
 void Editeur::creer()
@@ -1104,7 +1178,7 @@ void Editeur::creer()
     const QString choisi = mEtatEditeur.valeurEchange;
     mEtatEditeur.valeurEchange.clear();
     if (!choisi.isEmpty() && (mEtat != Etat::QuestionnaireOuvert || rappelSauvegarde())) {
-        ouvreChemin(choisi);
+        ouvreQuestionnaire(choisi);
         return;
     }
     if (mEtat == Etat::QuestionnaireOuvert) {
@@ -1132,6 +1206,7 @@ void Editeur::closeEvent(QCloseEvent *evenement)
         evenement->ignore();
         return;
     }
+    mGarde->ferme();
     evenement->accept();
 }
 
@@ -1217,7 +1292,7 @@ void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes)
 
 bool Editeur::proposeEnregistrement(const QString &lecteur)
 {
-    if (mEtatEditeur.lectureSeule || !modificationsNonEnregistrees())
+    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule() || !modificationsNonEnregistrees())
         return true;
     const Messages::Reponse r = mContexte.services.messages->affiche(
         QStringLiteral("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
@@ -1456,14 +1531,8 @@ void Editeur::ouvreQuestion(int n, int q)
         }
         if (!rappelSauvegarde())
             return;
-        viderQuestionnaire();
-        mCheminQuestionnaire = chemin;
-        if (chargerQuestionnaire() == QuestionnaireOuvert::Lecture::Illisible) {
-            viderQuestionnaire();
-            changeEtat(Etat::AucunQuestionnaire);
-            mPile->clear();
+        if (!ouvreQuestionnaire(chemin))
             return;
-        }
         mQuestionCourante = qBound(1, q, QuestionnaireOuvert::kPlaces);
         afficherQuestion(mQuestionCourante);
         return;
@@ -1574,6 +1643,8 @@ QString Editeur::refusVoix() const
     if (mEtatEditeur.lectureSeule)
         return QStringLiteral("Le dossier des thèmes est en lecture seule : aucune voix ne peut y être "
                               "enregistrée.");
+    if (mGarde->lectureSeule())
+        return mGarde->raison();
     if (!mContexte.services.voix)
         return QStringLiteral("Aucune voix de synthèse n'est installée.");
     return mContexte.services.voix->absence();
@@ -1710,7 +1781,16 @@ void Editeur::copierVersAutreFichier()
         choix.exec();
     }
     const QString cible = mEtatEditeur.valeurEchange;
-    if (!cible.isEmpty()) {
+    // A questionnaire open in another editor would lose the question at its
+    // next save, or ask about a change its teacher never made.
+    TitulaireVerrou titulaire;
+    const bool siens = mGarde->tenu()
+                       && Verrou::chemin_verrou(cible) == Verrou::chemin_verrou(mCheminQuestionnaire);
+    if (!cible.isEmpty() && !siens && Verrou::examine(cible, &titulaire) == Verrou::Etat::TenuAilleurs) {
+        avertit(GardeFichier::texteTitulaire(GardeFichier::Genre::Questionnaire, titulaire,
+                                             mContexte.services.horloge->maintenant())
+                + QStringLiteral(" La question n'y a pas été copiée."));
+    } else if (!cible.isEmpty()) {
         const DossiersTheme destination{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons,
                                         mEtatEditeur.dossierQuestions};
         const ResultatCopieQuestion r = copie_question(mQuestionnaire.fiche(mQuestionCourante), cible,

@@ -27,6 +27,7 @@ class QUndoStack;
 
 namespace kav {
 
+class GardeFichier;
 struct RapportImport;
 
 // The editor's main window: the open questionnaire's 200 slots, the question
@@ -60,6 +61,12 @@ public:
     const QString &cheminQuestionnaire() const { return mCheminQuestionnaire; }
     QuestionnaireOuvert &questionnaire() { return mQuestionnaire; }
     ContexteEditeur &contexte() { return mContexte; }
+    // The lock and the on-disk state of the open questionnaire.
+    GardeFichier &garde() { return *mGarde; }
+    // Opens that questionnaire file of the theme whose folders the chooser
+    // set (what "&Ouvrir..." does once a questionnaire is chosen). False
+    // when it cannot be read.
+    bool ouvreQuestionnaire(const QString &chemin);
 
     // Imports a question bank into the free slots of the open questionnaire
     // and shows the first question taken. Nothing is saved.
@@ -91,9 +98,6 @@ public:
     // is pushed when change leaves the questionnaire as it was.
     void modifieQuestionnaire(const QString &texte, int place,
                               const std::function<void(QuestionnaireOuvert &)> &change);
-    // Opens the questionnaire file chemin as the editor's "&Ouvrir..." does
-    // once it is chosen; no reminder is asked.
-    void ouvreChemin(const QString &chemin);
 
 Q_SIGNALS:
     // The open questionnaire gained or lost changes not saved.
@@ -179,6 +183,12 @@ private:
     void construitPanneau();
     void installeFiltreTouches(QWidget *racine);
     void changeEtat(Etat etat);
+    // A questionnaire another editor holds: its boxes and the buttons that
+    // change it are shut.
+    void montreLectureSeule();
+    // The file of the first free questionnaire number of the open theme, for
+    // a save that must not replace the file; empty (and said why) when none.
+    QString autreNumero();
     // The preview of the title as the board's squares show it.
     void montreApercuPlateau();
     bool rappelSauvegarde();
@@ -277,6 +287,7 @@ private:
     QAction *mExporterTheme = nullptr;
     QAction *mImporterTheme = nullptr;
     PartageTheme mPartage;
+    GardeFichier *mGarde = nullptr;
     QAction *mResultats = nullptr;
     QAction *mFaireParler = nullptr;
     std::array<QPushButton *, 3> mCreerVoix{}; // question, help, explanation

@@ -5,6 +5,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
+#include "core/verrou.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,6 +57,9 @@ ContenuExport contenu_export(const QString &dossierTheme, bool tout)
         QDirIterator fichiers(theme, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (fichiers.hasNext()) {
             const QString chemin = fichiers.next();
+            // An editor's lock belongs to this tree and this moment only.
+            if (Verrou::est_fichier_verrou(chemin))
+                continue;
             contenu.fichiers.append({base.relativeFilePath(chemin), chemin});
         }
         contenu.dossiers.sort();

@@ -4,6 +4,7 @@
 #include "imagespalette.h"
 #include "fenetres.h"
 #include "fichiersediteur.h"
+#include "gardefichier.h"
 #include "ouvrir.h"
 #include "recuperationcircuit.h"
 
@@ -11,6 +12,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/messages.h"
+#include "core/verrou.h"
 #include "ui/application.h"
 
 #include <QAction>
@@ -61,6 +63,7 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     Dossiers &d = dossiers();
     d.circuits = avec_separateur(dans_dossier(d.programme, QStringLiteral("CIRCUITS/")));
     mDossierCircuits = d.circuits;
+    mGarde = new GardeFichier(GardeFichier::Genre::Circuit, contexte, kTitre, this);
 
     construitFenetre();
     look::centre(this);
@@ -285,6 +288,7 @@ void PPlan::montreCase(int k)
 void PPlan::recommence()
 {
     mEdition->nouveau();
+    mGarde->ferme();
     mNomFichier->clear();
 }
 
@@ -350,6 +354,20 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
     if (mContexte.etat->lectureSeule)
         return false;
     Messages &messages = *mContexte.services.messages;
+    // A circuit another editor holds, or one changed on disk since it was
+    // read, is not replaced unasked; its copy goes under the first free name.
+    if (!plan().fichier_courant().isEmpty()) {
+        switch (mGarde->avantEcriture()) {
+        case GardeFichier::AvantEcriture::Annuler:
+            return false;
+        case GardeFichier::AvantEcriture::AutreNumero:
+            mEdition->setFichierCourant(QString());
+            mNomFichier->clear();
+            break;
+        case GardeFichier::AvantEcriture::Ecrire:
+            break;
+        }
+    }
     if (plan().fichier_courant().isEmpty()) {
         if (!dossier_existe(mDossierCircuits) && !cree_dossiers(mDossierCircuits, messages))
             return false;
@@ -381,6 +399,7 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
         return false;
     }
     mEdition->marqueEnregistre();
+    mGarde->ecrit(plan().fichier_courant());
     return true;
 }
 
@@ -433,6 +452,7 @@ void PPlan::ouvrir()
     }
     mEdition->charge(mDossierCircuits + nom, pieces_depuis_lignes(lignes));
     mNomFichier->setText(nom);
+    mGarde->ouvre(plan().fichier_courant());
 }
 
 void PPlan::effacer()
@@ -449,11 +469,20 @@ void PPlan::effacer()
             Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
         return;
     }
+    const QString chemin = dans_dossier(mDossierCircuits, nom);
+    // Nor the file another editor is working on.
+    TitulaireVerrou titulaire;
+    if (Verrou::examine(chemin, &titulaire) == Verrou::Etat::TenuAilleurs) {
+        messages.affiche(GardeFichier::texteTitulaire(GardeFichier::Genre::Circuit, titulaire,
+                                                      mContexte.services.horloge->maintenant())
+                             + QStringLiteral(" Il ne peut pas être effacé."),
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
+        return;
+    }
     if (messages.affiche(QStringLiteral("On efface ") + nom.toUpper(), Messages::Icone::Question,
                          Messages::Boutons::OuiNon, kTitre)
         != Messages::Reponse::Oui)
         return;
-    const QString chemin = dans_dossier(mDossierCircuits, nom);
     if (protege_en_ecriture(chemin)) {
         messages.affiche(QStringLiteral("Le fichier ") + nom.toUpper()
                              + QStringLiteral(" est protégé en écriture : il n'a pas été effacé."),

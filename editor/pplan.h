@@ -19,6 +19,7 @@ namespace kav {
 
 class CaseCircuit;
 class RecuperationCircuit;
+class GardeFichier;
 
 // The circuit editor: road pieces dragged from the palette onto the board,
 // squares copied onto others or dropped on the bin, and the circuit files of
@@ -51,6 +52,8 @@ public:
     CaseCircuit *carre(int k) const { return mCarres.at(k - 1); }
     CaseCircuit *piecePalette(int p) const { return mPalette.at(p - 1); }
     CaseCircuit *poubelle() const { return mPoubelle; }
+    // The lock and the on-disk state of the circuit open.
+    GardeFichier &garde() { return *mGarde; }
 
     // The file commands of the "Fichier" menu.
     void nouveau();
@@ -107,6 +110,7 @@ private:
     CaseCircuit *mPoubelle = nullptr;
     QLabel *mNomFichier = nullptr;
     RecuperationCircuit *mRecuperation = nullptr;
+    GardeFichier *mGarde = nullptr;
 };
 
 } // namespace kav

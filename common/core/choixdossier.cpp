@@ -3,6 +3,7 @@
 #include "dossiers.h"
 #include "fichiers.h"
 #include "messages.h"
+#include "verrou.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -44,8 +45,13 @@ QStringList fichiersSous(const QString &dossier)
     const QDir base(dossier);
     QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        relatifs.append(base.relativeFilePath(it.next()));
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        // A teacher editing the model tree locks files there: the lock is
+        // neither copied nor part of what the copy is checked against.
+        if (!Verrou::est_fichier_verrou(chemin))
+            relatifs.append(base.relativeFilePath(chemin));
+    }
     std::sort(relatifs.begin(), relatifs.end());
     return relatifs;
 }

@@ -1,6 +1,7 @@
 #include "importtheme.h"
 
 #include "dossiers.h"
+#include "verrou.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,8 +26,12 @@ QStringList fichiersSous(const QString &racine)
     QStringList chemins;
     QDirIterator it(racine, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir base(racine);
-    while (it.hasNext())
-        chemins.append(base.relativeFilePath(it.next()));
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        // An editor's lock from the tree the archive was made on is no lock here.
+        if (!Verrou::est_fichier_verrou(chemin))
+            chemins.append(base.relativeFilePath(chemin));
+    }
     return chemins;
 }
 

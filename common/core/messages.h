@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kav {
 
@@ -23,6 +24,18 @@ public:
                            const QString &defaut = QString()) = 0;
 
     virtual void bip() = 0;
+
+    // A box whose buttons say what they do, the last one doing nothing
+    // (Escape and the close box choose it). Gives the index of the button
+    // chosen. A service with no one to ask chooses that last one.
+    virtual int choix(const QString &texte, Icone icone, const QStringList &boutons,
+                      const QString &titre)
+    {
+        Q_UNUSED(texte)
+        Q_UNUSED(icone)
+        Q_UNUSED(titre)
+        return static_cast<int>(boutons.size()) - 1;
+    }
 
     // Shorthand for a plain information/warning box with OK.
     void avertit(const QString &texte, const QString &titre,

@@ -74,23 +74,7 @@ BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, Messages
     , mTexte(QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
     , mReponse(reponse_d_echappement(boutons))
 {
-    setObjectName(QStringLiteral("boite_message"));
-    setWindowTitle(titre);
-    setModal(true);
-
-    mIcone = new QLabel(this);
-    mIcone->setObjectName(QStringLiteral("icone"));
-    mIcone->setPixmap(image_a_la_taille(style()->standardIcon(image_icone(icone), nullptr, this),
-                                        style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this),
-                                        devicePixelRatioF()));
-    mIcone->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    mEtiquette = new QLabel(this);
-    mEtiquette->setObjectName(QStringLiteral("texte"));
-    mEtiquette->setTextFormat(Qt::PlainText);
-    mEtiquette->setText(sans_coupure_d_adresse(mTexte));
-    mEtiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    mEtiquette->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    prepare(icone, titre);
 
     auto *rangee = new QDialogButtonBox(this);
     rangee->setObjectName(QStringLiteral("boutons"));
@@ -131,6 +115,59 @@ BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, Messages
         premier->setFocus();
     }
 
+    place(rangee);
+}
+
+BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, const QStringList &boutons,
+                           const QString &titre, QWidget *parent)
+    : QDialog(parent)
+    , mTexte(QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+    , mReponse(Messages::Reponse::Annuler)
+    , mChoix(static_cast<int>(boutons.size()) - 1)
+{
+    prepare(icone, titre);
+    auto *rangee = new QDialogButtonBox(this);
+    rangee->setObjectName(QStringLiteral("boutons"));
+    for (int i = 0; i < boutons.size(); ++i) {
+        const bool dernier = i == boutons.size() - 1;
+        QPushButton *bouton = rangee->addButton(boutons.at(i), dernier ? QDialogButtonBox::RejectRole
+                                                                       : QDialogButtonBox::AcceptRole);
+        bouton->setObjectName(QStringLiteral("bouton_%1").arg(i));
+        connect(bouton, &QPushButton::clicked, this, [this, i] {
+            mChoix = i;
+            done(QDialog::Accepted);
+        });
+        if (i == 0) {
+            bouton->setDefault(true);
+            bouton->setFocus();
+        }
+    }
+    place(rangee);
+}
+
+void BoiteMessage::prepare(Messages::Icone icone, const QString &titre)
+{
+    setObjectName(QStringLiteral("boite_message"));
+    setWindowTitle(titre);
+    setModal(true);
+
+    mIcone = new QLabel(this);
+    mIcone->setObjectName(QStringLiteral("icone"));
+    mIcone->setPixmap(image_a_la_taille(style()->standardIcon(image_icone(icone), nullptr, this),
+                                        style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this),
+                                        devicePixelRatioF()));
+    mIcone->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    mEtiquette = new QLabel(this);
+    mEtiquette->setObjectName(QStringLiteral("texte"));
+    mEtiquette->setTextFormat(Qt::PlainText);
+    mEtiquette->setText(sans_coupure_d_adresse(mTexte));
+    mEtiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mEtiquette->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void BoiteMessage::place(QWidget *rangee)
+{
     auto *grille = new QGridLayout(this);
     grille->addWidget(mIcone, 0, 0, Qt::AlignTop);
     grille->addWidget(mEtiquette, 0, 1);

@@ -26,12 +26,18 @@ public:
 
     BoiteMessage(const QString &texte, Messages::Icone icone, Messages::Boutons boutons,
                  const QString &titre, QWidget *parent = nullptr);
+    // Buttons named by what they do; the last one answers Escape and the
+    // close box, the first one Enter.
+    BoiteMessage(const QString &texte, Messages::Icone icone, const QStringList &boutons,
+                 const QString &titre, QWidget *parent = nullptr);
 
     // The text as given, its CR LF made line breaks.
     const QString &texte() const { return mTexte; }
     // The answer once the box has closed; Escape or closing the window
     // gives OK, No or Cancel, as the buttons shown allow.
     Messages::Reponse reponse() const { return mReponse; }
+    // For named buttons: the index of the one chosen.
+    int choix() const { return mChoix; }
 
     // The width limit of the text at the current display scale, never
     // wider than most of the screen.
@@ -43,9 +49,12 @@ public:
 
 private:
     void ajuste();
+    void prepare(Messages::Icone icone, const QString &titre);
+    void place(QWidget *rangee);
 
     QString mTexte;
     Messages::Reponse mReponse;
+    int mChoix = -1;
     QLabel *mIcone = nullptr;
     QLabel *mEtiquette = nullptr;
 };

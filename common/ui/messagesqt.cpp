@@ -27,6 +27,19 @@ Messages::Reponse MessagesQt::affiche(const QString &texte, Icone icone, Boutons
     return boite.reponse();
 }
 
+int MessagesQt::choix(const QString &texte, Icone icone, const QStringList &boutons,
+                      const QString &titre)
+{
+    BoiteMessage boite(texte, icone, boutons, titre, mParent);
+    const bool occupe = QApplication::overrideCursor() != nullptr;
+    if (occupe)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    boite.exec();
+    if (occupe)
+        QApplication::restoreOverrideCursor();
+    return boite.choix();
+}
+
 QString MessagesQt::saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
     QInputDialog boite(mParent);

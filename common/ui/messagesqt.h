@@ -21,6 +21,8 @@ public:
     QString saisie(const QString &invite, const QString &titre,
                    const QString &defaut = QString()) override;
     void bip() override;
+    int choix(const QString &texte, Icone icone, const QStringList &boutons,
+              const QString &titre) override;
 
 private:
     QPointer<QWidget> mParent;

@@ -114,6 +114,42 @@ private Q_SLOTS:
         QCOMPARE(messages.affiche(u"Texte"_qs, Messages::Icone::Information, boutons, u"Titre"_qs), reponse);
     }
 
+    // Buttons named by what they do: the index of the one clicked; Escape
+    // and Enter as the last and the first.
+    void boutonsNommes_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("choix");
+        QTest::newRow("premier") << u"Enregistrer sous un autre numéro"_qs << 0;
+        QTest::newRow("deuxième") << u"Remplacer quand même"_qs << 1;
+        QTest::newRow("dernier") << u"Annuler"_qs << 2;
+        QTest::newRow("Echap") << u"echap"_qs << 2;
+        QTest::newRow("Entrée") << u"entree"_qs << 0;
+    }
+    void boutonsNommes()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, choix);
+        const QStringList noms{u"Enregistrer sous un autre numéro"_qs, u"Remplacer quand même"_qs, u"Annuler"_qs};
+        MessagesQt messages;
+        QStringList vus;
+        pendantLaBoite([&](QWidget *boite) {
+            vus = libelles(boite);
+            if (geste == u"echap"_qs)
+                QTest::keyClick(boite, Qt::Key_Escape);
+            else if (geste == u"entree"_qs)
+                QTest::keyClick(boite, Qt::Key_Return);
+            else if (QAbstractButton *b = bouton(boite, geste))
+                b->click();
+            else
+                boite->close();
+        });
+        QCOMPARE(messages.choix(u"Texte"_qs, Messages::Icone::Avertissement, noms, u"Titre"_qs), choix);
+        QStringList tries = noms;
+        tries.sort();
+        QCOMPARE(vus, tries);
+    }
+
     // A message that quotes a teacher's text shows it as typed.
     void texte_brut_data()
     {

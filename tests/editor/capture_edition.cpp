@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     ContexteEditeur contexte{services.services(), &etat};
     Editeur editeur(contexte);
     editeur.show();
-    editeur.ouvreChemin(serie);
+    editeur.ouvreQuestionnaire(serie);
     auto *suivant = editeur.findChild<QPushButton *>(QStringLiteral("btn_suivant"));
     while (editeur.questionCourante() < 12)
         suivant->click();

@@ -24,6 +24,18 @@ Messages::Reponse FakeMessages::affiche(const QString &texte, Icone icone, Bouto
     return reponseParDefaut;
 }
 
+int FakeMessages::choix(const QString &texte, Icone icone, const QStringList &boutons,
+                        const QString &titre)
+{
+    const Appel appel{texte, icone, Boutons::Ok, titre, boutons};
+    appels.append(appel);
+    if (pendant)
+        pendant(appel);
+    if (!choixScriptes.isEmpty())
+        return choixScriptes.dequeue();
+    return static_cast<int>(boutons.size()) - 1;
+}
+
 QString FakeMessages::saisie(const QString &invite, const QString &, const QString &defaut)
 {
     invites.append(invite);

@@ -28,6 +28,7 @@ public:
         Icone icone;
         Boutons boutons;
         QString titre;
+        QStringList noms; // the buttons of a choix(), none otherwise
     };
 
     Reponse affiche(const QString &texte, Icone icone, Boutons boutons,
@@ -35,12 +36,16 @@ public:
     QString saisie(const QString &invite, const QString &titre,
                    const QString &defaut = QString()) override;
     void bip() override { ++bips; }
+    // Answers from `choixScriptes` in order (an index), else the last button.
+    int choix(const QString &texte, Icone icone, const QStringList &boutons,
+              const QString &titre) override;
 
     // Scripted answers, used in order; when empty, Ok/Oui... gives
     // `reponseParDefaut` (Ok for an OK-only box).
     QQueue<Reponse> reponses;
     Reponse reponseParDefaut = Reponse::Oui;
     QQueue<QString> saisies;
+    QQueue<int> choixScriptes;
     // Called while a box is "shown", for tests that look at the windows then.
     std::function<void(const Appel &)> pendant;
 
