@@ -281,12 +281,14 @@ private Q_SLOTS:
         const double creteApres = crete_trames(e, silence, e.size());
         const qsizetype fin = dernier_son(e);
         const qint64 latence = ms(fin - clic);
-        qInfo("speech heard %lld ms after the window opened (lead-in %lld ms); clicked %lld ms into it",
+        qInfo("speech handed to the sink %lld ms after the window was made (lead-in %lld ms); "
+              "clicked %lld ms into it",
               qint64(remisMs), ms(amorce), ms(clic - origine));
         qInfo("RMS over the second before the click %.1f; from %d ms after it to the end (%lld ms) %.1f, "
               "loudest 20 ms frame there %.1f",
               avant, kMargeMs, ms(e.size() - silence), apres, creteApres);
-        qInfo("last sound %lld ms after the click", latence);
+        qInfo("last loud 20 ms frame ends %lld ms after the click (clocks lined up within a frame or two)",
+              latence);
         QVERIFY2(avant > 10 * kSeuilSon / 4 && avant > 50 * (apres + 1.0),
                  qPrintable(QStringLiteral("%1 / %2").arg(avant).arg(apres)));
         QVERIFY2(apres < 10.0 && creteApres < 30.0,
