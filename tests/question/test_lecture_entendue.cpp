@@ -1,0 +1,302 @@
+// What a pupil really hears from the question window: a sound server of our
+// own with a null sink, its monitor recorded by parec, the real voice and
+// the real sound player. The question is read aloud, an answer is clicked
+// while it is being read, and from then on the recording must be silent.
+// With reading and sound off, nothing at all is heard.
+
+#include "fixture_question.h"
+#include "supportquestion.h"
+
+#include "core/formatwav.h"
+#include "core/textevoix.h"
+#include "ui/lecteurqt.h"
+#include "voix/moteurespeak.h"
+#include "voix/voixespeak.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+
+using namespace kav;
+
+namespace {
+
+constexpr int kTaux = 22050; // what parec is asked for: the voice's own rate
+constexpr int kTrame = kTaux / 50; // 20 ms
+// A 20 ms frame louder than this is sound; the null sink's floor is 0.
+constexpr double kSeuilSon = 200.0;
+// From the click on, what may still come out of buffers already handed to
+// the server, plus the uncertainty of lining up the clocks.
+constexpr int kMargeMs = 250;
+
+bool lance(const QString &programme, const QStringList &arguments, int attenteMs = 10000)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    return p.waitForFinished(attenteMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QVector<qint16> echantillons(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray o = f.readAll();
+    QVector<qint16> e(o.size() / 2);
+    memcpy(e.data(), o.constData(), size_t(e.size()) * 2);
+    return e;
+}
+
+double efficace(const QVector<qint16> &e, qsizetype debut, qsizetype fin)
+{
+    debut = std::clamp<qsizetype>(debut, 0, e.size());
+    fin = std::clamp<qsizetype>(fin, debut, e.size());
+    if (fin == debut)
+        return 0.0;
+    double somme = 0;
+    for (qsizetype i = debut; i < fin; ++i)
+        somme += double(e[i]) * e[i];
+    return std::sqrt(somme / double(fin - debut));
+}
+
+// The first sample of the first loud frame from `depuis`, -1 when none.
+qsizetype premier_son(const QVector<qint16> &e, qsizetype depuis = 0)
+{
+    for (qsizetype i = depuis; i + kTrame <= e.size(); i += kTrame)
+        if (efficace(e, i, i + kTrame) > kSeuilSon)
+            return i;
+    return -1;
+}
+
+// The end of the last loud frame, -1 when none.
+qsizetype dernier_son(const QVector<qint16> &e)
+{
+    for (qsizetype i = (e.size() / kTrame - 1) * kTrame; i >= 0; i -= kTrame)
+        if (efficace(e, i, i + kTrame) > kSeuilSon)
+            return i + kTrame;
+    return -1;
+}
+
+// The loudest 20 ms frame between two samples.
+double crete_trames(const QVector<qint16> &e, qsizetype debut, qsizetype fin)
+{
+    double m = 0;
+    for (qsizetype i = std::max<qsizetype>(debut, 0); i + kTrame <= std::min(fin, e.size()); i += kTrame)
+        m = std::max(m, efficace(e, i, i + kTrame));
+    return m;
+}
+
+qint64 ms(qsizetype n)
+{
+    return qint64(n) * 1000 / kTaux;
+}
+
+void ecrit_silence(const QString &chemin, int ms)
+{
+    ecrit_octets(chemin, wav_pcm16(QVector<qint16>(kTaux * ms / 1000, 0), kTaux, 1));
+}
+
+} // namespace
+
+class TestLectureEntendue : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mRacine;
+    QProcess mPulse;
+    std::unique_ptr<LecteurQt> mLecteur;
+    std::unique_ptr<VoixEspeak> mVoix;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *programme : {"pulseaudio", "pactl", "parec"})
+            if (QStandardPaths::findExecutable(QLatin1String(programme)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/installe.sh installs it)")
+                                     .arg(QLatin1String(programme))));
+        const QString moteur = MoteurEspeak::instance().absence();
+        if (!moteur.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no French espeak-ng voice: ") + moteur));
+
+        // A sound server of our own, before anything of Qt Multimedia starts.
+        const QString runtime = mRacine.filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        qunsetenv("PULSE_SERVER");
+        mPulse.start(QStringLiteral("pulseaudio"),
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                      QStringLiteral("--exit-idle-time=-1"),
+                      QStringLiteral("--load=module-null-sink sink_name=nul"),
+                      QStringLiteral("--load=module-native-protocol-unix")});
+        QVERIFY(mPulse.waitForStarted());
+        bool pret = false;
+        for (int i = 0; i < 100 && !pret; ++i) {
+            QTest::qWait(100);
+            pret = lance(QStringLiteral("pactl"), {QStringLiteral("info")});
+        }
+        QVERIFY2(pret, mPulse.readAllStandardError().constData());
+        QVERIFY(lance(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("nul")}));
+
+        mLecteur = std::make_unique<LecteurQt>();
+        VoixEspeak::Options options;
+        options.fichierReglages = mRacine.filePath(QStringLiteral("reglages.ini"));
+        mVoix = std::make_unique<VoixEspeak>(*mLecteur, options);
+        QVERIFY2(mVoix->absence().isEmpty(), qPrintable(mVoix->absence()));
+    }
+
+    void cleanupTestCase()
+    {
+        mVoix.reset();
+        mLecteur.reset();
+        if (mPulse.state() != QProcess::NotRunning) {
+            mPulse.terminate();
+            mPulse.waitForFinished(5000);
+        }
+    }
+
+    // Reading on, whether the interface sounds are on (the lose sounds then
+    // play through the same sink, silent clips here) or off (a pause stands
+    // in for them); and both off, where nothing may come out at all. A wrong
+    // answer is clicked: the window stays open with the right one blinking,
+    // so only the click itself can have stopped the voice.
+    void entendue_data()
+    {
+        QTest::addColumn<bool>("lecture");
+        QTest::addColumn<bool>("son");
+        QTest::newRow("lecture, son coupé") << true << false;
+        QTest::newRow("lecture et son") << true << true;
+        QTest::newRow("ni lecture ni son") << false << false;
+    }
+    void entendue()
+    {
+        QFETCH(bool, lecture);
+        QFETCH(bool, son);
+
+        FicheQuestion f = fiche_simple(QStringLiteral("Combien font 2 + 2 ? Compte bien sur tes doigts."));
+        FixtureQuestion fx({f});
+        for (const char *nom : {"gagn_1.wav", "perd_1.wav", "clic_04.wav"})
+            ecrit_silence(fx.ressources + QLatin1String(nom), 300);
+        // The real sound player for the voice and the interface sounds alike.
+        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
+        sons->setDossierRessources(fx.ressources);
+        sons->setSonActif(son);
+        auto service = std::make_unique<Service>(fx.fakes.messages, *sons);
+        fx.service = std::move(service);
+        fx.sons = std::move(sons);
+        fx.contexte.sons = fx.sons.get();
+        fx.contexte.service = fx.service.get();
+        fx.contexte.services.lecteur = mLecteur.get();
+        fx.contexte.services.voix = mVoix.get();
+        fx.etat.lecture_voix = lecture;
+        fx.etat.mise = 3;
+
+        // The recording runs before the window opens.
+        const QString fichier = fx.dossier.filePath(QStringLiteral("entendu.raw"));
+        QProcess parec;
+        parec.setStandardOutputFile(fichier);
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=%1").arg(kTaux), QStringLiteral("--channels=1"),
+                     QStringLiteral("--latency-msec=20")});
+        QVERIFY(parec.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() >= 2 * kTaux / 5, 15000);
+
+        QElapsedTimer montre;
+        montre.start();
+        qint64 remisMs = -1; // when the first samples went to the sink
+        int remises = 0;
+        const QMetaObject::Connection c = connect(mLecteur.get(), &LecteurQt::pcmRemis, this, [&] {
+            if (remises++ == 0)
+                remisMs = montre.elapsed();
+        });
+
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        const QString premierTexte = q.findChild<QLabel *>(QStringLiteral("etiqu_matière"))->text();
+        const qsizetype avantOuverture = QFileInfo(fichier).size() / 2;
+
+        if (lecture) {
+            // Heard, not only asked for: the monitor carries it.
+            QTRY_VERIFY_WITH_TIMEOUT(premier_son(echantillons(fichier), avantOuverture) >= 0, 20000);
+            QTest::qWait(2000);
+            QVERIFY(mVoix->parle());
+        } else {
+            QTest::qWait(3000);
+        }
+
+        int fausse = -1;
+        for (int r = 0; r < 5 && fausse < 0; ++r)
+            if (q.findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->property("Tag").toString()
+                == QStringLiteral("F"))
+                fausse = r;
+        QVERIFY(fausse >= 0);
+        const qint64 clicMs = montre.elapsed();
+        QTest::mouseClick(q.findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(fausse)), Qt::LeftButton,
+                          {}, QPoint(5, 5));
+        QTest::qWait(1500);
+        QVERIFY2(q.isVisible(), "a wrong answer leaves the window open");
+        const bool parleEncore = mVoix->parle();
+        // Let the recording catch up with the last 1.5 s before it stops.
+        QTest::qWait(300);
+        parec.terminate();
+        QVERIFY(parec.waitForFinished(10000));
+        disconnect(c);
+        q.reject();
+
+        const QVector<qint16> e = echantillons(fichier);
+        QVERIFY2(e.size() > kTaux * 3, qPrintable(QString::number(e.size())));
+        const qsizetype debut = premier_son(e, avantOuverture);
+
+        if (!lecture) {
+            const double crete = crete_trames(e, 0, e.size());
+            qInfo("nothing to hear: %lld ms recorded, loudest 20 ms frame RMS %.1f, %d plays of samples",
+                  ms(e.size()), crete, remises);
+            QCOMPARE(remises, 0);
+            QVERIFY2(debut < 0 && crete < 30.0, qPrintable(QString::number(crete)));
+            return;
+        }
+
+        QVERIFY(debut >= 0);
+        QVERIFY(remisMs >= 0);
+        // The recording's clock lined up with ours on the start of the
+        // speech: the engine's own lead-in silence before its first loud
+        // frame, then the moment its samples went to the sink.
+        const QVector<qint16> premier =
+            MoteurEspeak::instance().synthetise(prepare_texte_voix(premierTexte), mVoix->debit());
+        const qsizetype amorce = std::max<qsizetype>(premier_son(premier), 0);
+        const qsizetype origine = debut - amorce;
+        const qsizetype clic = origine + qsizetype((clicMs - remisMs) * kTaux / 1000);
+        QVERIFY2(clic > debut && clic < e.size() - kTaux, qPrintable(QString::number(clic)));
+
+        const double avant = efficace(e, clic - kTaux, clic);
+        const qsizetype silence = clic + kMargeMs * kTaux / 1000;
+        const double apres = efficace(e, silence, e.size());
+        const double creteApres = crete_trames(e, silence, e.size());
+        const qsizetype fin = dernier_son(e);
+        const qint64 latence = ms(fin - clic);
+        qInfo("speech handed to the sink %lld ms after the window was made (lead-in %lld ms); "
+              "clicked %lld ms into it",
+              qint64(remisMs), ms(amorce), ms(clic - origine));
+        qInfo("RMS over the second before the click %.1f; from %d ms after it to the end (%lld ms) %.1f, "
+              "loudest 20 ms frame there %.1f",
+              avant, kMargeMs, ms(e.size() - silence), apres, creteApres);
+        qInfo("last loud 20 ms frame ends %lld ms after the click (clocks lined up within a frame or two)",
+              latence);
+        QVERIFY2(avant > 10 * kSeuilSon / 4 && avant > 50 * (apres + 1.0),
+                 qPrintable(QStringLiteral("%1 / %2").arg(avant).arg(apres)));
+        QVERIFY2(apres < 10.0 && creteApres < 30.0,
+                 qPrintable(QStringLiteral("%1 / %2").arg(apres).arg(creteApres)));
+        QVERIFY2(e.size() - silence > kTaux, "at least a second of recording after the click");
+        QVERIFY(!parleEncore);
+    }
+};
+
+QTEST_MAIN(TestLectureEntendue)
+#include "test_lecture_entendue.moc"
