@@ -8,6 +8,22 @@
 
 namespace kav {
 
+namespace {
+
+// Runs the box, with a normal pointer while the user reads it even when the
+// program shows it is busy.
+void montre(BoiteMessage &boite)
+{
+    const bool occupe = QApplication::overrideCursor() != nullptr;
+    if (occupe)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    boite.exec();
+    if (occupe)
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
 MessagesQt::MessagesQt(QWidget *parent)
     : mParent(parent)
 {
@@ -17,13 +33,7 @@ Messages::Reponse MessagesQt::affiche(const QString &texte, Icone icone, Boutons
                                       const QString &titre)
 {
     BoiteMessage boite(texte, icone, boutons, titre, mParent);
-    // Restore a normal pointer while the user reads.
-    const bool occupe = QApplication::overrideCursor() != nullptr;
-    if (occupe)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    boite.exec();
-    if (occupe)
-        QApplication::restoreOverrideCursor();
+    montre(boite);
     return boite.reponse();
 }
 
@@ -31,12 +41,7 @@ int MessagesQt::choix(const QString &texte, Icone icone, const QStringList &bout
                       const QString &titre)
 {
     BoiteMessage boite(texte, icone, boutons, titre, mParent);
-    const bool occupe = QApplication::overrideCursor() != nullptr;
-    if (occupe)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    boite.exec();
-    if (occupe)
-        QApplication::restoreOverrideCursor();
+    montre(boite);
     return boite.choix();
 }
 
