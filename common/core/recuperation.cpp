@@ -16,6 +16,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -61,6 +62,16 @@ QString nom_genre(CopieRecuperation::Genre genre)
                                                       : QStringLiteral("questionnaire");
 }
 
+// A whole number stored as a JSON number; 0 for what is not one or lies
+// beyond what a 64-bit integer holds (casting such a double is undefined).
+qint64 entier_json(const QJsonValue &valeur)
+{
+    const double d = valeur.toDouble();
+    if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18)
+        return 0;
+    return static_cast<qint64>(d);
+}
+
 QJsonObject json_etat(const EtatFichier &e)
 {
     QJsonObject o;
@@ -77,8 +88,8 @@ EtatFichier etat_json(const QJsonObject &o)
 {
     EtatFichier e;
     e.existe = o.value(QStringLiteral("existe")).toBool();
-    e.taille = static_cast<qint64>(o.value(QStringLiteral("taille")).toDouble());
-    const auto ms = static_cast<qint64>(o.value(QStringLiteral("modification")).toDouble());
+    e.taille = entier_json(o.value(QStringLiteral("taille")));
+    const qint64 ms = entier_json(o.value(QStringLiteral("modification")));
     if (e.existe)
         e.modification = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     e.empreinte = o.value(QStringLiteral("empreinte")).toString().toLatin1();
@@ -198,9 +209,8 @@ std::optional<CopieRecuperation> CopieRecuperation::depuis(const QByteArray &oct
     c.original = o.value(QStringLiteral("original")).toString();
     if (c.original.isEmpty())
         return std::nullopt;
-    c.moment = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>(o.value(QStringLiteral("moment")).toDouble()));
-    c.auteur.pid = static_cast<qint64>(o.value(QStringLiteral("pid")).toDouble());
+    c.moment = QDateTime::fromMSecsSinceEpoch(entier_json(o.value(QStringLiteral("moment"))));
+    c.auteur.pid = entier_json(o.value(QStringLiteral("pid")));
     c.auteur.hote = o.value(QStringLiteral("hote")).toString();
     c.auteur.demarrage = o.value(QStringLiteral("demarrage")).toString();
     c.auteur.programme = o.value(QStringLiteral("programme")).toString();

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -210,6 +211,22 @@ private Q_SLOTS:
         QVERIFY(DossierRecuperation(mRecup).delaissees(mFakes.horloge.instant).isEmpty());
         QVERIFY(copies(mRecup).isEmpty());
         QVERIFY(QFile::exists(mRecup + "/anciennes/questionnaire-abime.recup"_s));
+    }
+
+    // Numbers no 64-bit integer holds, as a damaged or hand-made copy may
+    // carry: read as 0, never cast out of range.
+    void nombresHorsLimites()
+    {
+        QByteArray octets =
+            copieDe(mSerie, Processus::courant(), mFakes.horloge.instant, kSerie).serialise();
+        const QRegularExpression pid("\"pid\": [0-9]+"_s);
+        QVERIFY(QString::fromUtf8(octets).contains(pid));
+        octets = QString::fromUtf8(octets).replace(pid, "\"pid\": 1e300"_s).toUtf8();
+        octets.replace("\"taille\": ", "\"taille\": -1e300, \"x\": ");
+        const std::optional<CopieRecuperation> c = CopieRecuperation::depuis(octets);
+        QVERIFY(c);
+        QCOMPARE(c->auteur.pid, qint64(0));
+        QCOMPARE(c->origine.taille, qint64(0));
     }
 
     // ---- Whose copy it is ----
