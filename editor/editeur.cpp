@@ -793,6 +793,13 @@ void Editeur::marqueNonEnregistre()
     mPile->resetClean();
 }
 
+Editeur::~Editeur()
+{
+    // The stack is deleted with the window's children, after this object
+    // stopped being an editor: its last signals must not reach it.
+    mPile->disconnect(this);
+}
+
 void Editeur::majTitreFenetre(bool propre)
 {
     setWindowModified(!propre);

@@ -41,6 +41,7 @@ public:
     enum class Etat { AucunQuestionnaire, QuestionnaireOuvert };
 
     explicit Editeur(ContexteEditeur &contexte, QWidget *parent = nullptr);
+    ~Editeur() override;
 
     // The operations the editor's windows share.
     void afficherQuestion(int n);

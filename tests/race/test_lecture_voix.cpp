@@ -13,6 +13,8 @@
 #include "lecturevoix.h"
 #include "optionsjeu.h"
 
+#include <memory>
+
 #include <QAccessible>
 #include <QPointingDevice>
 #include <QSettings>
@@ -157,10 +159,10 @@ private Q_SLOTS:
         QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant(true));
 
         // A finger on a touch screen.
-        QPointingDevice *ecranTactile = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> ecranTactile(QTest::createTouchDevice());
         const QPoint ici = bouton->mapTo(t.titre.get(), bouton->rect().center());
-        QTest::touchEvent(t.titre.get(), ecranTactile).press(0, ici, t.titre.get());
-        QTest::touchEvent(t.titre.get(), ecranTactile).release(0, ici, t.titre.get());
+        QTest::touchEvent(t.titre.get(), ecranTactile.get()).press(0, ici, t.titre.get());
+        QTest::touchEvent(t.titre.get(), ecranTactile.get()).release(0, ici, t.titre.get());
         QTRY_COMPARE(t.image(), u"LECTOFF.BMP"_s);
         QVERIFY(!t.jeu.etat.lecture_voix);
         QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant(false));
