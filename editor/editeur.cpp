@@ -1275,7 +1275,8 @@ QStringList Editeur::lignesAEnregistrer()
     return lignes_questionnaire(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
 }
 
-void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes)
+void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes, const EmpreinteFichier &origine,
+                            const Processus *auteur)
 {
     viderQuestionnaire();
     mCheminQuestionnaire = chemin;
@@ -1295,6 +1296,14 @@ void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes)
     mQuestionCourante = 1;
     afficherQuestion(1);
     marqueNonEnregistre();
+    // Locked as any questionnaire opened; a file changed since the work
+    // began asks before the save replaces it.
+    if (mGarde->ouvre(chemin, auteur) == GardeFichier::Ouverture::LectureSeule) {
+        changeEtat(mEtat);
+        annonce(QStringLiteral("Lecture seule : ") + mGarde->raison());
+    } else if (origine.existe()) {
+        mGarde->partDe(origine);
+    }
 }
 
 bool Editeur::proposeEnregistrement(const QString &lecteur)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "commandequestionnaire.h"
+#include "core/empreintefichier.h"
+#include "core/recuperation.h"
 #include "controlecodage.h"
 #include "etatediteur.h"
 #include "partagetheme.h"
@@ -160,8 +162,12 @@ public:
     QStringList lignesAEnregistrer();
     // Opens the questionnaire `chemin` holding `lignes` rather than what the
     // file holds: unsaved work taken back, shown as unsaved changes, with
-    // nothing written until the teacher saves.
-    void ouvrirContenu(const QString &chemin, const QStringList &lignes);
+    // nothing written until the teacher saves. origine is the file when that
+    // work began (a save asks if it changed since); auteur the editor that
+    // stopped, whose lock is then this one's.
+    void ouvrirContenu(const QString &chemin, const QStringList &lignes,
+                       const EmpreinteFichier &origine = EmpreinteFichier(),
+                       const Processus *auteur = nullptr);
     PartageTheme &partage() { return mPartage; }
 
 Q_SIGNALS:

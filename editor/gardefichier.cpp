@@ -66,7 +66,7 @@ QString GardeFichier::texteTitulaire(Genre genre, const TitulaireVerrou &titulai
     return texte + QLatin1Char('.');
 }
 
-GardeFichier::Ouverture GardeFichier::ouvre(const QString &chemin)
+GardeFichier::Ouverture GardeFichier::ouvre(const QString &chemin, const Processus *repris)
 {
     ferme();
     mChemin = chemin;
@@ -78,7 +78,10 @@ GardeFichier::Ouverture GardeFichier::ouvre(const QString &chemin)
     Verrou::Etat etat = mVerrou.prend();
     Messages &messages = *mContexte.services.messages;
     const QDateTime maintenant = mContexte.services.horloge->maintenant();
-    if (etat == Verrou::Etat::Abandonne) {
+    if (etat == Verrou::Etat::Abandonne && repris && mVerrou.titulaire().pid == repris->pid
+        && mVerrou.titulaire().poste == repris->hote) {
+        etat = mVerrou.reprend();
+    } else if (etat == Verrou::Etat::Abandonne) {
         const TitulaireVerrou &t = mVerrou.titulaire();
         QString texte = sujet(mGenre) + QStringLiteral(" a été ouvert") + qui(t);
         if (t.depuis.isValid())

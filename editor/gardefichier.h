@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/empreintefichier.h"
+#include "core/recuperation.h"
 #include "core/verrou.h"
 #include "etatediteur.h"
 
@@ -33,10 +34,15 @@ public:
 
     // The file is being opened (already read or about to be): takes its lock
     // and records what it is like. When another editor holds it, says so and
-    // gives LectureSeule; a lock left behind is offered for takeover first.
-    Ouverture ouvre(const QString &chemin);
+    // gives LectureSeule; a lock left behind is offered for takeover first,
+    // except the one of the editor `repris` whose unsaved work this editor
+    // takes back after it stopped: that lock is its own, taken over unasked.
+    Ouverture ouvre(const QString &chemin, const Processus *repris = nullptr);
     // The file is closed: its lock is released.
     void ferme();
+    // Work that began from an earlier state of the file (restored after a
+    // crash): the save compares the file with that state, not with today's.
+    void partDe(const EmpreinteFichier &etat) { mEmpreinte = etat; }
 
     const QString &chemin() const { return mChemin; }
     bool lectureSeule() const { return !mRaison.isEmpty(); }

@@ -38,7 +38,7 @@ void GardienRecuperation::changement()
 void GardienRecuperation::ouvert(const QString &original)
 {
     mOriginal = original;
-    mOrigine = original.isEmpty() ? EtatFichier() : EtatFichier::de(original);
+    mOrigine = original.isEmpty() ? EmpreinteFichier() : EmpreinteFichier::de(original);
 }
 
 void GardienRecuperation::reprend(const DossierRecuperation::Trouvee &trouvee)
@@ -63,7 +63,7 @@ void GardienRecuperation::releve()
         // The file now holds what the window shows: the base of the next
         // changes.
         if (!r.original.isEmpty())
-            mOrigine = EtatFichier::de(r.original);
+            mOrigine = EmpreinteFichier::de(r.original);
         return;
     }
     CopieRecuperation copie;

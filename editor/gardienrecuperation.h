@@ -63,7 +63,7 @@ public:
     const QString &dossier() const { return mDossier.chemin(); }
     // The file's state when the work being watched began (read from disk,
     // or from the copy taken back).
-    const EtatFichier &origine() const { return mOrigine; }
+    const EmpreinteFichier &origine() const { return mOrigine; }
     // The copy this process keeps now; empty when none.
     const QString &fichierCopie() const { return mFichier; }
 
@@ -80,7 +80,7 @@ private:
     QThreadPool mEcrivain;
 
     QString mOriginal;
-    EtatFichier mOrigine;
+    EmpreinteFichier mOrigine;
     QString mFichier;
     QByteArray mDernier;
 };

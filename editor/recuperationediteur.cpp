@@ -92,7 +92,7 @@ void RecuperationEditeur::proposeAuDemarrage(Messages &messages)
                                                      Messages::Icone::Question, Messages::Boutons::OuiNon,
                                                      mEditeur.contexte().etat->titreEditeur);
         if (r == Messages::Reponse::Oui) {
-            mEditeur.ouvrirContenu(t.copie.original, t.copie.lignes());
+            mEditeur.ouvrirContenu(t.copie.original, t.copie.lignes(), t.copie.origine, &t.copie.auteur);
             mVu = t.copie.original;
             mGardien.reprend(t);
             repris = true;

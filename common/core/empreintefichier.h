@@ -13,6 +13,12 @@ class EmpreinteFichier
 {
 public:
     EmpreinteFichier() = default;
+    // One kept elsewhere (a recovery copy records the file its work began
+    // from); hachage is the SHA-256 of the bytes.
+    EmpreinteFichier(bool existe, qint64 taille, const QDateTime &modification, const QByteArray &hachage)
+        : mExiste(existe), mTaille(taille), mModification(modification), mHachage(hachage)
+    {
+    }
     // The file as it is now (case-blind look-up).
     static EmpreinteFichier de(const QString &chemin);
     // The empreinte of bytes just read from or written to that file, so that

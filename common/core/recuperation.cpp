@@ -72,59 +72,29 @@ qint64 entier_json(const QJsonValue &valeur)
     return static_cast<qint64>(d);
 }
 
-QJsonObject json_etat(const EtatFichier &e)
+QJsonObject json_etat(const EmpreinteFichier &e)
 {
     QJsonObject o;
-    o[QStringLiteral("existe")] = e.existe;
-    o[QStringLiteral("taille")] = static_cast<double>(e.taille);
-    o[QStringLiteral("modification")] = static_cast<double>(e.modification.isValid()
-                                                                ? e.modification.toMSecsSinceEpoch()
+    o[QStringLiteral("existe")] = e.existe();
+    o[QStringLiteral("taille")] = static_cast<double>(e.taille());
+    o[QStringLiteral("modification")] = static_cast<double>(e.modification().isValid()
+                                                                ? e.modification().toMSecsSinceEpoch()
                                                                 : 0);
-    o[QStringLiteral("empreinte")] = QString::fromLatin1(e.empreinte);
+    o[QStringLiteral("empreinte")] = QString::fromLatin1(e.hachage().toHex());
     return o;
 }
 
-EtatFichier etat_json(const QJsonObject &o)
+EmpreinteFichier etat_json(const QJsonObject &o)
 {
-    EtatFichier e;
-    e.existe = o.value(QStringLiteral("existe")).toBool();
-    e.taille = entier_json(o.value(QStringLiteral("taille")));
-    const qint64 ms = entier_json(o.value(QStringLiteral("modification")));
-    if (e.existe)
-        e.modification = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    e.empreinte = o.value(QStringLiteral("empreinte")).toString().toLatin1();
-    return e;
+    if (!o.value(QStringLiteral("existe")).toBool())
+        return EmpreinteFichier();
+    return EmpreinteFichier(
+        true, entier_json(o.value(QStringLiteral("taille"))),
+        QDateTime::fromMSecsSinceEpoch(entier_json(o.value(QStringLiteral("modification"))), Qt::UTC),
+        QByteArray::fromHex(o.value(QStringLiteral("empreinte")).toString().toLatin1()));
 }
 
 } // namespace
-
-// ---- The file's state ----
-
-EtatFichier EtatFichier::de(const QString &chemin)
-{
-    EtatFichier e;
-    const QFileInfo info(resoudre_chemin(chemin));
-    if (!info.isFile())
-        return e;
-    bool lu = false;
-    const QByteArray octets = lit_octets(info.filePath(), &lu);
-    if (!lu)
-        return e;
-    e.existe = true;
-    e.taille = info.size();
-    e.modification = info.lastModified().toUTC();
-    e.empreinte = QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
-    return e;
-}
-
-bool EtatFichier::operator==(const EtatFichier &autre) const
-{
-    if (existe != autre.existe)
-        return false;
-    return !existe
-           || (taille == autre.taille && modification == autre.modification
-               && empreinte == autre.empreinte);
-}
 
 // ---- The process ----
 

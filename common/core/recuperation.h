@@ -1,5 +1,7 @@
 #pragma once
 
+#include "empreintefichier.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -9,21 +11,6 @@
 #include <optional>
 
 namespace kav {
-
-// What a file was at one moment: enough to tell later whether someone
-// changed it in between.
-struct EtatFichier
-{
-    bool existe = false;
-    qint64 taille = 0;
-    QDateTime modification; // in UTC
-    QByteArray empreinte;   // SHA-256 of the content, in hexadecimal
-
-    // The file as it is now (case-insensitive look-up of its name).
-    static EtatFichier de(const QString &chemin);
-    bool operator==(const EtatFichier &autre) const;
-    bool operator!=(const EtatFichier &autre) const { return !(*this == autre); }
-};
 
 // The process that keeps a recovery copy, told apart from a later process
 // that the system gave the same number.
@@ -57,7 +44,7 @@ struct CopieRecuperation
     QDateTime moment;    // when the copy was taken
     Processus auteur;
     QString titre;       // as the teacher knows it: "SERIE_03 — Les animaux"
-    EtatFichier origine; // the file when it was opened
+    EmpreinteFichier origine; // the file when it was opened
     // Exactly what a save would write (a circuit: its 35 squares' codes).
     QByteArray contenu;
     // The same lines as typed, kept only when the code page cannot hold one

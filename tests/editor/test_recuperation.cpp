@@ -63,7 +63,7 @@ CopieRecuperation copieDe(const QString &original, const Processus &auteur, cons
     c.moment = moment;
     c.auteur = auteur;
     c.titre = RecuperationEditeur::titre(original, decoupe_lignes(contenu).value(1));
-    c.origine = EtatFichier::de(original);
+    c.origine = EmpreinteFichier::de(original);
     c.contenu = contenu;
     return c;
 }
@@ -180,8 +180,8 @@ private Q_SLOTS:
         QCOMPARE(relue->auteur.lancement, c.auteur.lancement);
         QCOMPARE(relue->titre, "SERIE_03 — Les animaux"_s);
         QVERIFY(relue->origine == c.origine);
-        QVERIFY(relue->origine.existe);
-        QCOMPARE(relue->origine.taille, qint64(kSerie.size()));
+        QVERIFY(relue->origine.existe());
+        QCOMPARE(relue->origine.taille(), qint64(kSerie.size()));
         QCOMPARE(relue->contenu, c.contenu);
         QCOMPARE(relue->lignes(), c.lignesTapees);
         QCOMPARE(question_recuperation(*relue),
@@ -226,7 +226,7 @@ private Q_SLOTS:
         const std::optional<CopieRecuperation> c = CopieRecuperation::depuis(octets);
         QVERIFY(c);
         QCOMPARE(c->auteur.pid, qint64(0));
-        QCOMPARE(c->origine.taille, qint64(0));
+        QCOMPARE(c->origine.taille(), qint64(0));
     }
 
     // ---- Whose copy it is ----
@@ -335,7 +335,7 @@ private Q_SLOTS:
         const QStringList tapees = lignes_questionnaire("Les oiseaux"_s, {f});
         CopieRecuperation perdue = copieDe(mSerie, mort(), mFakes.horloge.instant, assemble_lignes(tapees));
         perdue.lignesTapees = tapees;
-        perdue.origine.taille = 1; // the file has changed since that work began
+        perdue.origine = EmpreinteFichier(true, 1, perdue.origine.modification(), perdue.origine.hachage()); // the file has changed since that work began
         const DossierRecuperation dossier(mRecup);
         QVERIFY(dossier.ecrit(perdue));
         const QString ancienne = dossier.fichierPour(perdue.genre, mSerie, perdue.auteur);
@@ -357,7 +357,7 @@ private Q_SLOTS:
         const std::optional<CopieRecuperation> relue = CopieRecuperation::depuis(lit(mienne));
         QVERIFY(relue);
         QCOMPARE(relue->auteur.pid, QCoreApplication::applicationPid());
-        QCOMPARE(relue->origine.taille, qint64(1));
+        QCOMPARE(relue->origine.taille(), qint64(1));
         QCOMPARE(relue->lignes(), tapees);
         QVERIFY(!QFile::exists(ancienne));
 
@@ -367,7 +367,11 @@ private Q_SLOTS:
         QVERIFY(!mEditeur->enregistrerQuestionnaire());
         QCOMPARE(lit(mSerie), kSerie);
         mEditeur->findChild<QPlainTextEdit *>("saisie_question"_s)->setPlainText("Qui vole vers le sud en hiver ?"_s);
+        // The file is no longer what the work began from: the save asks.
+        mFakes.messages.choixScriptes.enqueue(1);
         QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QCOMPARE(mFakes.messages.appels.last().noms,
+                 (QStringList{"Enregistrer sous un autre numéro"_s, "Remplacer quand même"_s, "Annuler"_s}));
         f.question = "Qui vole vers le sud en hiver ?"_s;
         QCOMPARE(lit(mSerie), assemble_lignes(lignes_questionnaire("Les oiseaux"_s, {f})));
         mRecuperation->gardien().setDelai(10);
@@ -397,7 +401,7 @@ private Q_SLOTS:
         const std::optional<CopieRecuperation> c = CopieRecuperation::depuis(lit(copies(mRecup).value(0)));
         QVERIFY(c);
         QVERIFY(c->contenu.contains("Quel animal ronronne."));
-        QVERIFY(c->origine == EtatFichier::de(mSerie));
+        QVERIFY(c->origine == EmpreinteFichier::de(mSerie));
         QCOMPARE(c->moment, mFakes.horloge.instant);
 
         question->setPlainText("Quel animal miaule ?"_s);
@@ -506,7 +510,7 @@ private Q_SLOTS:
         QCOMPARE(copie->contenu, attendu);
         QCOMPARE(copie->auteur.pid, premier.processus.processId());
         QCOMPARE(copie->titre, "SERIE_03 — Les animaux de la ferme"_s);
-        QVERIFY(copie->origine == EtatFichier::de(mSerie));
+        QVERIFY(copie->origine == EmpreinteFichier::de(mSerie));
         premier.processus.kill();
         QVERIFY(premier.processus.waitForFinished());
         QCOMPARE(lit(mSerie), kSerie);
