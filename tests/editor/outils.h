@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -132,6 +135,39 @@ inline void quandModal(const QString &nom, std::function<void(QWidget *)> action
         }
     });
     minuterie->start();
+}
+
+// The line of the editor's chooser lists (themes, questionnaires) that
+// stands for that file or folder; none when it is not listed.
+inline QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
+            return liste->item(i);
+    }
+    return nullptr;
+}
+
+// In the chooser, once it shows: clicks the theme, then the questionnaire;
+// leaves with Escape when either is not listed (or no questionnaire is
+// named).
+inline void choisit(const QString &dossierTheme, const QString &questionnaire)
+{
+    quandModal(QStringLiteral("choix_fichier"), [=](QWidget *w) {
+        auto *themes = w->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+        QListWidgetItem *t = ligneDe(themes, dossierTheme);
+        if (!t) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            return;
+        }
+        Q_EMIT themes->itemClicked(t);
+        auto *qs = w->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
+        QListWidgetItem *q = questionnaire.isEmpty() ? nullptr : ligneDe(qs, questionnaire);
+        if (q)
+            Q_EMIT qs->itemClicked(q);
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
 }
 
 } // namespace kav::essai

@@ -29,25 +29,6 @@ using namespace kav::essai;
 
 namespace {
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    }
-    return nullptr;
-}
-
-void choisit(const QString &dossierTheme, const QString &questionnaire)
-{
-    quandModal(QStringLiteral("choix_fichier"), [=](QWidget *w) {
-        auto *themes = w->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
-        Q_EMIT themes->itemClicked(ligneDe(themes, dossierTheme));
-        auto *qs = w->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
-        Q_EMIT qs->itemClicked(ligneDe(qs, questionnaire));
-    });
-}
-
 // In the picker: selects a name and presses "&Ok", or presses a button.
 void prend(const QString &nomOuBouton)
 {

@@ -36,35 +36,6 @@ using namespace kav::essai;
 
 namespace {
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    }
-    return nullptr;
-}
-
-// In the chooser: clicks the theme, then the questionnaire (or leaves).
-void choisit(const QString &dossierTheme, const QString &questionnaire)
-{
-    quandModal(QStringLiteral("choix_fichier"), [=](QWidget *w) {
-        auto *themes = w->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
-        QListWidgetItem *t = ligneDe(themes, dossierTheme);
-        if (!t) {
-            QTest::keyClick(w, Qt::Key_Escape);
-            return;
-        }
-        Q_EMIT themes->itemClicked(t);
-        auto *qs = w->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
-        QListWidgetItem *q = questionnaire.isEmpty() ? nullptr : ligneDe(qs, questionnaire);
-        if (q)
-            Q_EMIT qs->itemClicked(q);
-        else
-            QTest::keyClick(w, Qt::Key_Escape);
-    });
-}
-
 // In the picker: selects a name and presses "&Ok", or presses another button.
 void prend(const QString &nomOuBouton)
 {

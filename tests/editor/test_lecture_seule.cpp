@@ -81,15 +81,6 @@ void vieillit(const QStringList &racines)
     }
 }
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    }
-    return nullptr;
-}
-
 // Acts on every modal window as it shows, nested ones too: one polling timer
 // is always waiting for the next window, and a window is acted on once.
 class Pilote : public QObject

@@ -9,6 +9,7 @@
 #include "fakes.h"
 #include "medias.h"
 #include "outils.h"
+#include "serveurson.h"
 #include "ui/conversionson.h"
 
 #include <QProcess>
@@ -22,13 +23,6 @@ using namespace kav;
 using namespace kav::essai;
 
 namespace {
-
-bool lance(const QString &programme, const QStringList &arguments, int attenteMs = 10000)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    return p.waitForFinished(attenteMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // The tone's frequency from its rising zero crossings.
 double frequence(const QVector<qint16> &e, int taux)
@@ -53,7 +47,7 @@ class TestMicro : public QObject
     Q_OBJECT
 
     QTemporaryDir mRacine;
-    QProcess mPulse;
+    ServeurSonEssai mPulse;
     FakeServices mFakes;
     EtatEditeur mEtat;
     ContexteEditeur mContexte;
@@ -64,27 +58,8 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
             QSKIP("pulseaudio is not installed (scripts/installe.sh installs it)");
         // A sound server of our own, before anything of Qt Multimedia starts.
-        const QString runtime = mRacine.filePath(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-        qunsetenv("PULSE_SERVER");
-        mPulse.start(QStringLiteral("pulseaudio"),
-                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                      QStringLiteral("--exit-idle-time=-1"),
-                      QStringLiteral("--load=module-null-sink sink_name=nul"),
-                      QStringLiteral("--load=module-native-protocol-unix"),
-                      // Qt lists no monitor as an input: a plain source on top of it.
-                      QStringLiteral("--load=module-remap-source master=nul.monitor source_name=micro")});
-        QVERIFY(mPulse.waitForStarted());
-        bool pret = false;
-        for (int i = 0; i < 50 && !pret; ++i) {
-            QTest::qWait(100);
-            pret = lance(QStringLiteral("pactl"), {QStringLiteral("info")});
-        }
-        QVERIFY2(pret, mPulse.readAllStandardError().constData());
-        QVERIFY(lance(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("micro")}));
-        QVERIFY(lance(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("nul")}));
+        const QString erreur = mPulse.demarre(mRacine.path(), true);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
         mContexte.services = mFakes.services();
         mContexte.etat = &mEtat;
         mEtat.dossierSons = mRacine.filePath(QStringLiteral("SON/"));
@@ -92,10 +67,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (mPulse.state() != QProcess::NotRunning) {
-            mPulse.terminate();
-            mPulse.waitForFinished(5000);
-        }
+        mPulse.arrete();
     }
 
     void tonEnregistre()

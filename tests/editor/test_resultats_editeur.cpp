@@ -65,14 +65,6 @@ void ecrit_journal(const QString &dossier)
     QVERIFY(journal.note(autre));
 }
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i)
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    return nullptr;
-}
-
 } // namespace
 
 class TestResultatsEditeur : public QObject

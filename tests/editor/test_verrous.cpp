@@ -122,30 +122,6 @@ private:
     QProcess mProcessus;
 };
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    }
-    return nullptr;
-}
-
-// In the chooser, once it shows: that theme, then that questionnaire.
-void choisit(const QString &dossierTheme, const QString &questionnaire)
-{
-    quandModal(u"choix_fichier"_s, [=](QWidget *w) {
-        auto *themes = w->findChild<QListWidget *>(u"Liste_thèmes"_s);
-        if (QListWidgetItem *t = ligneDe(themes, dossierTheme))
-            Q_EMIT themes->itemClicked(t);
-        auto *qs = w->findChild<QListWidget *>(u"Liste_questionnaires"_s);
-        if (QListWidgetItem *q = ligneDe(qs, questionnaire))
-            Q_EMIT qs->itemClicked(q);
-        else
-            QTest::keyClick(w, Qt::Key_Escape);
-    });
-}
-
 } // namespace
 
 class TestVerrous : public QObject

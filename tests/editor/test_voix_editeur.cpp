@@ -51,25 +51,6 @@ public:
     std::function<void(int)> pendantEnregistrement;
 };
 
-QListWidgetItem *ligneDe(QListWidget *liste, const QString &chemin)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (QFileInfo(liste->item(i)->data(Qt::UserRole).toString()) == QFileInfo(chemin))
-            return liste->item(i);
-    }
-    return nullptr;
-}
-
-void choisit(const QString &dossierTheme, const QString &questionnaire)
-{
-    quandModal(QStringLiteral("choix_fichier"), [=](QWidget *w) {
-        auto *themes = w->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
-        Q_EMIT themes->itemClicked(ligneDe(themes, dossierTheme));
-        auto *qs = w->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
-        Q_EMIT qs->itemClicked(ligneDe(qs, questionnaire));
-    });
-}
-
 FicheQuestion fiche(const QString &question, const QString &son = QString())
 {
     FicheQuestion f;

@@ -5,6 +5,7 @@
 // With reading and sound off, nothing at all is heard.
 
 #include "fixture_question.h"
+#include "serveurson.h"
 #include "supportquestion.h"
 
 #include "core/formatwav.h"
@@ -33,13 +34,6 @@ constexpr double kSeuilSon = 200.0;
 // From the click on, what may still come out of buffers already handed to
 // the server, plus the uncertainty of lining up the clocks.
 constexpr int kMargeMs = 250;
-
-bool lance(const QString &programme, const QStringList &arguments, int attenteMs = 10000)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    return p.waitForFinished(attenteMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 QVector<qint16> echantillons(const QString &chemin)
 {
@@ -108,7 +102,7 @@ class TestLectureEntendue : public QObject
     Q_OBJECT
 
     QTemporaryDir mRacine;
-    QProcess mPulse;
+    ServeurSonEssai mPulse;
     std::unique_ptr<LecteurQt> mLecteur;
     std::unique_ptr<VoixEspeak> mVoix;
 
@@ -124,24 +118,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(QStringLiteral("no French espeak-ng voice: ") + moteur));
 
         // A sound server of our own, before anything of Qt Multimedia starts.
-        const QString runtime = mRacine.filePath(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-        qunsetenv("PULSE_SERVER");
-        mPulse.start(QStringLiteral("pulseaudio"),
-                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                      QStringLiteral("--exit-idle-time=-1"),
-                      QStringLiteral("--load=module-null-sink sink_name=nul"),
-                      QStringLiteral("--load=module-native-protocol-unix")});
-        QVERIFY(mPulse.waitForStarted());
-        bool pret = false;
-        for (int i = 0; i < 100 && !pret; ++i) {
-            QTest::qWait(100);
-            pret = lance(QStringLiteral("pactl"), {QStringLiteral("info")});
-        }
-        QVERIFY2(pret, mPulse.readAllStandardError().constData());
-        QVERIFY(lance(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("nul")}));
+        const QString erreur = mPulse.demarre(mRacine.path(), false);
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 
         mLecteur = std::make_unique<LecteurQt>();
         VoixEspeak::Options options;
@@ -154,10 +132,7 @@ private Q_SLOTS:
     {
         mVoix.reset();
         mLecteur.reset();
-        if (mPulse.state() != QProcess::NotRunning) {
-            mPulse.terminate();
-            mPulse.waitForFinished(5000);
-        }
+        mPulse.arrete();
     }
 
     // Reading on, whether the interface sounds are on (the lose sounds then
