@@ -5,6 +5,7 @@
 // the drop is done saves a picture of the screen and prints the field's name.
 // Run under Xvfb: capture_depot OUTPUT.png [SECONDS]
 
+#include "arbrecapture.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 
 using namespace kav;
+using namespace kav::essai;
 
 int main(int argc, char *argv[])
 {
@@ -38,29 +40,18 @@ int main(int argc, char *argv[])
         return 2;
     const QString sortie = a.at(1);
     const int secondes = a.value(2, QStringLiteral("30")).toInt();
-    QTemporaryDir arbre;
-    const QString racine = arbre.path() + QLatin1Char('/');
-    dossiers().programme = racine;
-    dossiers().themes = racine + QStringLiteral("themes/");
-    const QString theme = dossiers().themes + QStringLiteral("FERME/");
-    for (const char *d : {"QUESTION", "IMAGES", "SON"})
-        QDir().mkpath(theme + QLatin1String(d));
-    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"), {QStringLiteral("La ferme"), QString(), QStringLiteral("0")});
-    const QString serie = theme + QStringLiteral("QUESTION/SERIE_01.TXT");
+    const ArbreCapture arbre(QStringLiteral("FERME"), QStringLiteral("La ferme"));
+    const QString serie = arbre.serie(1);
     FicheQuestion f;
     f.question = QStringLiteral("Qui fait meuh ?");
     f.reponses = {QStringLiteral("La vache"), QStringLiteral("Le chat"), QStringLiteral("Le coq"),
                   QStringLiteral("Le cochon"), QStringLiteral("Le chien")};
     ecrit_questionnaire(serie, QStringLiteral("Les animaux"), {f});
 
-    MessagesQt messages;
-    HasardStandard hasard;
-    Horloge horloge;
-    EtatEditeur etat;
-    ContexteEditeur contexte{{&messages, &hasard, nullptr, &horloge}, &etat};
-    etat.dossierImages = theme + QStringLiteral("IMAGES/");
-    etat.dossierSons = theme + QStringLiteral("SON/");
-    etat.dossierQuestions = theme + QStringLiteral("QUESTION/");
+    ServicesCapture services(arbre);
+    MessagesQt &messages = services.messages;
+    EtatEditeur &etat = services.etat;
+    ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);

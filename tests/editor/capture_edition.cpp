@@ -3,6 +3,7 @@
 // for a person to look at.
 // Run under Xvfb: capture_edition OUTPUT_FOLDER
 
+#include "arbrecapture.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -21,21 +22,15 @@
 #include <QTimer>
 
 using namespace kav;
+using namespace kav::essai;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepare_application(application);
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTemporaryDir arbre;
-    const QString racine = arbre.path() + QLatin1Char('/');
-    dossiers().programme = racine;
-    dossiers().themes = racine + QStringLiteral("themes/");
-    const QString theme = dossiers().themes + QStringLiteral("ANIMAUX/");
-    for (const char *d : {"QUESTION", "IMAGES", "SON"})
-        QDir().mkpath(theme + QLatin1String(d));
-    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"), {QStringLiteral("Les animaux"), QString(), QStringLiteral("0")});
-    const QString serie = theme + QStringLiteral("QUESTION/SERIE_03.TXT");
+    const ArbreCapture arbre(QStringLiteral("ANIMAUX"), QStringLiteral("Les animaux"));
+    const QString serie = arbre.serie(3);
     QList<FicheQuestion> fiches;
     for (int i = 1; i <= 15; ++i) {
         FicheQuestion f;

@@ -4,6 +4,7 @@
 // beside this program) holds the questionnaire as the user "marie".
 // Run under Xvfb: capture_verrou OUTPUT_FOLDER
 
+#include "arbrecapture.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -23,21 +24,16 @@
 #include <QTimer>
 
 using namespace kav;
+using namespace kav::essai;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepare_application(application);
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTemporaryDir arbre;
-    const QString racine = arbre.path() + QLatin1Char('/');
-    dossiers().programme = racine;
-    dossiers().themes = racine + QStringLiteral("themes/");
-    const QString theme = dossiers().themes + QStringLiteral("ANIMAUX/");
-    for (const char *d : {"QUESTION", "IMAGES", "SON"})
-        QDir().mkpath(theme + QLatin1String(d));
-    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"), {QStringLiteral("Les animaux"), QString(), QStringLiteral("0")});
-    const QString serie = theme + QStringLiteral("QUESTION/SERIE_03.TXT");
+    const ArbreCapture arbre(QStringLiteral("ANIMAUX"), QStringLiteral("Les animaux"));
+    const QString theme = arbre.theme();
+    const QString serie = arbre.serie(3);
     FicheQuestion f;
     f.question = QStringLiteral("Quel animal ronronne quand il est content ?");
     f.reponses = {QStringLiteral("Le chat"), QStringLiteral("Le chien"), QStringLiteral("La poule"),
@@ -53,14 +49,10 @@ int main(int argc, char *argv[])
                 {QStringLiteral("tient"), theme, serie});
     autre.waitForReadyRead(20000);
 
-    MessagesQt messages;
-    HasardStandard hasard;
-    Horloge horloge;
-    EtatEditeur etat;
-    ContexteEditeur contexte{{&messages, &hasard, nullptr, &horloge}, &etat};
-    etat.dossierImages = theme + QStringLiteral("IMAGES/");
-    etat.dossierSons = theme + QStringLiteral("SON/");
-    etat.dossierQuestions = theme + QStringLiteral("QUESTION/");
+    ServicesCapture services(arbre);
+    MessagesQt &messages = services.messages;
+    EtatEditeur &etat = services.etat;
+    ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);
@@ -79,7 +71,7 @@ int main(int argc, char *argv[])
     attente.exec();
 
     // Then a questionnaire of its own, changed on disk before it is saved.
-    const QString autreSerie = theme + QStringLiteral("QUESTION/SERIE_04.TXT");
+    const QString autreSerie = arbre.serie(4);
     ecrit_questionnaire(autreSerie, QStringLiteral("Les oiseaux"), {f});
     editeur.ouvreQuestionnaire(autreSerie);
     ecrit_questionnaire(autreSerie, QStringLiteral("Les oiseaux de Marie"), {f});

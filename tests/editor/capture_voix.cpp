@@ -4,6 +4,7 @@
 // Run under Xvfb: capture_voix EDITOR.png THEME.png
 
 #include "creerepertoire.h"
+#include "arbrecapture.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -24,21 +25,16 @@
 #include <QTimer>
 
 using namespace kav;
+using namespace kav::essai;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepare_application(application);
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("editeur_creer_voix.png");
-    QTemporaryDir arbre;
-    const QString racine = arbre.path() + QLatin1Char('/');
-    dossiers().programme = racine;
-    dossiers().themes = racine + QStringLiteral("themes/");
-    const QString theme = dossiers().themes + QStringLiteral("NOMBRES/");
-    for (const char *d : {"QUESTION", "IMAGES", "SON"})
-        QDir().mkpath(theme + QLatin1String(d));
-    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"), {QStringLiteral("Compter jusqu'à 10"), QString(), QStringLiteral("0")});
-    const QString serie = theme + QStringLiteral("QUESTION/SERIE_03.TXT");
+    const ArbreCapture arbre(QStringLiteral("NOMBRES"), QStringLiteral("Compter jusqu'à 10"));
+    const QString theme = arbre.theme();
+    const QString serie = arbre.serie(3);
     FicheQuestion f;
     f.question = QStringLiteral("Combien de pattes a un chat ?");
     f.reponses = {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("6"), QStringLiteral("8"),
@@ -47,15 +43,11 @@ int main(int argc, char *argv[])
     f.texteExplication = QStringLiteral("Un chat a deux pattes devant et deux pattes derrière.\r\n");
     ecrit_questionnaire(serie, QStringLiteral("Les animaux"), {f});
 
-    MessagesQt messages;
-    HasardStandard hasard;
-    Horloge horloge;
     FakeVoix voix;
-    EtatEditeur etat;
-    ContexteEditeur contexte{{&messages, &hasard, nullptr, &horloge, &voix}, &etat};
-    etat.dossierImages = theme + QStringLiteral("IMAGES/");
-    etat.dossierSons = theme + QStringLiteral("SON/");
-    etat.dossierQuestions = theme + QStringLiteral("QUESTION/");
+    ServicesCapture services(arbre, &voix);
+    MessagesQt &messages = services.messages;
+    EtatEditeur &etat = services.etat;
+    ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);

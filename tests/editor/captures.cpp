@@ -3,6 +3,7 @@
 // whose question holds a minus sign, for a person to look at.
 // Run under Xvfb: captures_editeur OUTPUT_FOLDER
 
+#include "arbrecapture.h"
 #include "editeur.h"
 
 #include "core/dossiers.h"
@@ -23,32 +24,21 @@
 #include <QTimer>
 
 using namespace kav;
+using namespace kav::essai;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     prepare_application(application);
     const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QTemporaryDir arbre;
-    const QString racine = arbre.path() + QLatin1Char('/');
-    dossiers().programme = racine;
-    dossiers().themes = racine + QStringLiteral("themes/");
-    const QString theme = dossiers().themes + QStringLiteral("MATHS/");
-    for (const char *d : {"QUESTION", "IMAGES", "SON"})
-        QDir().mkpath(theme + QLatin1String(d));
-    ecrit_lignes(theme + QStringLiteral("DESCR.TXT"),
-                 {QStringLiteral("Mathématiques"), QString(), QStringLiteral("0")});
-    const QString serie = theme + QStringLiteral("QUESTION/SERIE_01.TXT");
+    const ArbreCapture arbre(QStringLiteral("MATHS"), QStringLiteral("Mathématiques"));
+    const QString serie = arbre.serie(1);
     ecrit_nouveau_questionnaire(serie, QStringLiteral("Inégalités"));
 
-    MessagesQt messages;
-    HasardStandard hasard;
-    Horloge horloge;
-    EtatEditeur etat;
-    ContexteEditeur contexte{{&messages, &hasard, nullptr, &horloge}, &etat};
-    etat.dossierImages = theme + QStringLiteral("IMAGES/");
-    etat.dossierSons = theme + QStringLiteral("SON/");
-    etat.dossierQuestions = theme + QStringLiteral("QUESTION/");
+    ServicesCapture services(arbre);
+    MessagesQt &messages = services.messages;
+    EtatEditeur &etat = services.etat;
+    ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);
