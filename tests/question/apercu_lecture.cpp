@@ -17,25 +17,6 @@
 
 using namespace kav;
 
-namespace {
-
-void bouton(const QString &chemin, const QColor &couleur)
-{
-    if (QFileInfo::exists(chemin))
-        return;
-    QImage image(63, 38, QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 128));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(couleur);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRoundedRect(QRectF(4, 4, 55, 30), 10, 10);
-    p.end();
-    image.save(chemin, "BMP");
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -57,19 +38,7 @@ int main(int argc, char *argv[])
     fx.etat.mise = 2;
     fx.etat.lecture_voix = true;
     fx.fakes.voix.automatique = false;
-    const QString reelles = QCoreApplication::applicationDirPath() + QStringLiteral("/ressources/");
-    for (const char *nom : {"PAL16.BMP", "btnch1.BMP", "btnch2.bmp"}) {
-        const QString source = reelles + QLatin1String(nom);
-        const QString cible = fx.ressources + QLatin1String(nom);
-        if (QFileInfo::exists(source)) {
-            QFile::remove(cible);
-            QFile::copy(source, cible);
-        } else if (!QLatin1String(nom).startsWith(QLatin1String("PAL"))) {
-            QFile::remove(cible);
-        }
-    }
-    bouton(fx.ressources + QStringLiteral("btnch1.BMP"), QColor(255, 255, 0));
-    bouton(fx.ressources + QStringLiteral("btnch2.bmp"), QColor(128, 128, 0));
+    images_de_l_interface(fx.ressources);
 
     SupportQuestion q(fx.contexte);
     q.show();

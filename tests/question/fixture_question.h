@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,6 +89,39 @@ struct FixtureQuestion
     QString image(const char *nom) const { return theme + QStringLiteral("IMAGES/") + QLatin1String(nom); }
     QString son(const char *nom) const { return theme + QStringLiteral("SON/") + QLatin1String(nom); }
 };
+
+// For the preview programs: the interface pictures of the build's resources
+// folder when it has them, else buttons drawn in their place, so that a
+// window looks as in the game.
+inline void images_de_l_interface(const QString &ressources)
+{
+    const QString reelles = QCoreApplication::applicationDirPath() + QStringLiteral("/ressources/");
+    for (const char *nom : {"PAL16.BMP", "btnch1.BMP", "btnch2.bmp"}) {
+        const QString source = reelles + QLatin1String(nom);
+        const QString cible = ressources + QLatin1String(nom);
+        if (QFileInfo::exists(source)) {
+            QFile::remove(cible);
+            QFile::copy(source, cible);
+        } else if (!QLatin1String(nom).startsWith(QLatin1String("PAL"))) {
+            QFile::remove(cible);
+        }
+    }
+    const auto bouton = [](const QString &chemin, const QColor &couleur) {
+        if (QFileInfo::exists(chemin))
+            return;
+        QImage image(63, 38, QImage::Format_RGB32);
+        image.fill(QColor(0, 128, 128));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(couleur);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRoundedRect(QRectF(4, 4, 55, 30), 10, 10);
+        p.end();
+        image.save(chemin, "BMP");
+    };
+    bouton(ressources + QStringLiteral("btnch1.BMP"), QColor(255, 255, 0));
+    bouton(ressources + QStringLiteral("btnch2.bmp"), QColor(128, 128, 0));
+}
 
 inline FicheQuestion fiche_simple(const QString &question = QStringLiteral("Combien font 2 + 2 ?"))
 {
