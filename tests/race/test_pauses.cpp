@@ -286,13 +286,15 @@ struct Partie
     QStringList noms() const { return maj(fakes.lecteur.noms()); }
 
     // What the question window reads, in order: the questionnaire's title,
-    // the question and the answers from the top row down.
+    // the question and the answers from the top row down, as typed (the
+    // screen shows French no-break spaces where the texts have spaces).
     static QStringList a_lire(QWidget *q)
     {
-        QStringList t{u"Titre 1"_s, q->findChild<QLabel *>(u"Etiqu_question"_s)->text()};
+        const auto tape = [](QString texte) { return texte.replace(QChar(0x00A0), QLatin1Char(' ')); };
+        QStringList t{u"Titre 1"_s, tape(q->findChild<QLabel *>(u"Etiqu_question"_s)->text())};
         for (int r = 0; r < 5; ++r)
             if (q->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r))->isVisibleTo(q))
-                t << q->findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->text();
+                t << tape(q->findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->text());
         return t;
     }
 
