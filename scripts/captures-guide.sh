@@ -69,6 +69,7 @@ attend() { # seconds command...
   done
 }
 pas_vert() { c=$(couleur "$1" "$2"); [ -n "$c" ] && [ "$c" != 008000 ]; }
+pas_noir() { c=$(couleur "$1" "$2"); [ -n "$c" ] && [ "$c" != 000000 ]; }
 blanc() { [ "$(couleur "$1" "$2")" = ffffff ]; }
 
 # The game. At scale 1 every window is centred: the title screen is 632x456
@@ -89,15 +90,41 @@ clique 571 717
 attend 20 blanc 326 500 || { import -window root "$DOCS/echec.png"; echo "no question window" >&2; exit 1; }
 sleep 1.5
 capture question.png 640x459+320+282
-# An answer, for the class results.
+# An answer, for the class results: the first row. A wrong one opens the
+# explanation, closed with Escape, and Escape then closes the question.
 clique 350 552
-sleep 4
+sleep 3
+if blanc 326 500; then
+  clique 640 480; xdotool key Escape; sleep 1
+  clique 330 300; xdotool key Escape; sleep 1
+fi
+sleep 2
 kill "$PROGRAMME"; wait "$PROGRAMME" 2>/dev/null || true
 PROGRAMME=
 
-# The editor.
+# The editor: its window is 610x513 at 335,255.
 "$BUILD/Editeur" --dossier "$DONNEES" >"$TRAVAIL/editeur.log" 2>&1 &
 PROGRAMME=$!
-sleep 4
-import -window root "$TRAVAIL/editeur-debut.png"
-echo "the editor's first screen is in $TRAVAIL/editeur-debut.png"
+attend 30 pas_noir 400 700 || { echo "no editor window" >&2; exit 1; }
+sleep 1
+# Fichier > Ouvrir..., the second theme, its questionnaire "La France" (the
+# one the game asked from above).
+clique 361 263; sleep 1
+clique 392 307; sleep 1.5
+clique 449 418; sleep 1.5
+clique 772 471; sleep 2
+capture editeur.png 610x513+335+255
+# Outils > Résultats de la classe...: the answer just given.
+clique 453 263; sleep 1
+clique 534 395; sleep 2
+capture resultats.png 760x440+260+292
+clique 971 709; sleep 1
+# Fichier > Créer un thème ou un questionnaire..., "Nouveau Thème", filled in.
+clique 361 263; sleep 1
+clique 483 283; sleep 2
+clique 445 585; sleep 2
+clique 587 455; xdotool type --delay 30 "HISTOIRE"
+clique 712 483; xdotool type --delay 30 "Les rois de France"
+clique 712 511; xdotool type --delay 30 "Mme Martin"
+sleep 0.5
+capture nouveau-theme.png 535x155+372+434
