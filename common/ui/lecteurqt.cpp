@@ -121,8 +121,6 @@ LecteurQt::LecteurQt(QObject *parent)
 {
 }
 
-LecteurQt::~LecteurQt() = default;
-
 void LecteurQt::prepare()
 {
     if (mLecteur)
@@ -179,11 +177,25 @@ void LecteurQt::arrete_direct()
     mRappelPcm = nullptr;
     if (mFinPcm)
         mFinPcm->stop();
-    if (!mSortieDirecte)
+    // Stopping and deleting a sink runs window events (the sound server's
+    // sink does, in its destructor): a tap held during a waited sound is
+    // handled there, and may stop or start a sound on this player. The sink
+    // is no longer this player's before it is touched, so such a call finds
+    // nothing to stop twice.
+    QAudioSink *sortie = std::exchange(mSortieDirecte, nullptr);
+    if (!sortie)
         return;
-    mSortieDirecte->stop();
-    delete mSortieDirecte; // and its source with it
-    mSortieDirecte = nullptr;
+    sortie->stop();
+    delete sortie; // and its source with it
+}
+
+bool LecteurQt::arrete_pour_jouer()
+{
+    const quint64 avant = mGeneration;
+    arrete();
+    // A call made by the events that stopping ran came after this one: its
+    // wish stands, and this sound does not start over it.
+    return mGeneration == avant + 1;
 }
 
 void LecteurQt::joue(const QString &chemin, bool attendre)
@@ -193,7 +205,8 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
         arrete();
         return;
     }
-    arrete();
+    if (!arrete_pour_jouer())
+        return;
     const QString absolu = QFileInfo(reel).absoluteFilePath();
     if (!joue_direct(absolu)) {
         prepare();
@@ -207,7 +220,8 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
 quint64 LecteurQt::joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                            std::function<void()> fin)
 {
-    arrete();
+    if (!arrete_pour_jouer())
+        return 0;
     ++mGeneration;
     const quint64 ticket = ++mDernierTicket;
     mTicketPcm = ticket;
@@ -280,6 +294,14 @@ void LecteurQt::arrete()
     arrete_direct();
     if (mLecteur)
         mLecteur->stop();
+}
+
+LecteurQt::~LecteurQt()
+{
+    // The sink's own teardown runs events: it goes while this player is
+    // still whole, with nothing left to call back.
+    mRappelPcm = nullptr;
+    arrete_direct();
 }
 
 } // namespace kav

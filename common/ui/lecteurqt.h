@@ -45,7 +45,8 @@ public:
     // device played them or not (with none, nothing is heard and the wait is
     // the same; a device that holds the stream back delays it, within a
     // bound); never for samples stopped first. Returns a ticket naming
-    // this play.
+    // this play; 0, with nothing played, when the events that stopping the
+    // sound before ran asked this player for something else.
     quint64 joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                      std::function<void()> fin = {});
     // Whether the play of that ticket is still going.
@@ -63,6 +64,9 @@ Q_SIGNALS:
 
 private:
     void prepare();
+    // Stops what plays before a new sound starts; false when the events
+    // that stopping ran asked this player for something else meanwhile.
+    bool arrete_pour_jouer();
     // Plays the file through the audio sink when its data can go there as it
     // is stored; false when the media player must decode it.
     bool joue_direct(const QString &chemin);
