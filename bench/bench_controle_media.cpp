@@ -4,7 +4,7 @@
 
 #include "arbrebench.h"
 
-#include "controlemedia.h"
+#include "controle/controlemedia.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 
 #include "arbrebench.h"
 
-#include "exporttheme.h"
+#include "partage/exporttheme.h"
 
 #include "core/importtheme.h"
 

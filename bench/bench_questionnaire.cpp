@@ -5,7 +5,7 @@
 #include "arbrebench.h"
 
 #include "core/theme.h"
-#include "questionnaireouvert.h"
+#include "questionnaire/questionnaireouvert.h"
 
 #include <QSaveFile>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "commandequestionnaire.h"
+#include "questionnaire/commandequestionnaire.h"
 #include "core/empreintefichier.h"
 #include "core/recuperation.h"
-#include "controlecodage.h"
-#include "etatediteur.h"
-#include "partagetheme.h"
-#include "questionnaireouvert.h"
-#include "voixquestionnaire.h"
+#include "base/controlecodage.h"
+#include "base/etatediteur.h"
+#include "partage/partagetheme.h"
+#include "questionnaire/questionnaireouvert.h"
+#include "medias/voixquestionnaire.h"
 #include "ui/conversionimage.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "commandeediteur.h"
+#include "commande/commandeediteur.h"
 #include "editeur.h"
 #include "recuperationediteur.h"
-#include "scriptessai.h"
+#include "commande/scriptessai.h"
 
 #include "core/choixdossier.h"
 #include "core/dossiers.h"

@@ -1,7 +1,7 @@
 #include "recuperationediteur.h"
 
 #include "editeur.h"
-#include "pplan.h"
+#include "circuit/pplan.h"
 
 #include "core/fichiers.h"
 #include "core/horscodage.h"

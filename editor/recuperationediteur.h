@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gardienrecuperation.h"
+#include "garde/gardienrecuperation.h"
 
 #include <QObject>
 

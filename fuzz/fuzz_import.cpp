@@ -13,7 +13,7 @@
 // chosen from the input's length, so that the seeds stay plain files.
 #include "commun.h"
 
-#include "importquestions.h"
+#include "formats/importquestions.h"
 
 #include "core/codage1252.h"
 #include "core/fichiers.h"

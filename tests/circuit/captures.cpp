@@ -3,8 +3,8 @@
 // with its "Edition" menu naming the change to undo) and of the media check with its four lists filled, for a person to look at.
 // Run under Xvfb: captures OUTPUT_FOLDER
 
-#include "archivage.h"
-#include "pplan.h"
+#include "controle/archivage.h"
+#include "circuit/pplan.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

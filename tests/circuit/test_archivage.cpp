@@ -2,9 +2,9 @@
 // first spelling kept), archiving with its questions and messages, the
 // failures a teacher can meet, and the printed lists read back from a PDF.
 
-#include "archivage.h"
-#include "archiveur.h"
-#include "tiragemedia.h"
+#include "controle/archivage.h"
+#include "controle/archiveur.h"
+#include "controle/tiragemedia.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

@@ -3,8 +3,8 @@
 // writes, a long random run undone to the start, the saved state, and
 // changes laid back over a file as unsaved.
 
-#include "commandecircuit.h"
-#include "editioncircuit.h"
+#include "circuit/commandecircuit.h"
+#include "circuit/editioncircuit.h"
 
 #include "core/circuit.h"
 #include "core/fichiers.h"

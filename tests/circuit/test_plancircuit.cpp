@@ -1,7 +1,7 @@
 // The drawing model of the circuit editor, without a screen: the drop rules,
 // the bin and the change flag.
 
-#include "plancircuit.h"
+#include "circuit/plancircuit.h"
 
 #include <QtTest>
 

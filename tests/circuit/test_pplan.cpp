@@ -2,10 +2,10 @@
 // own events, the file commands with their messages, and a saved circuit
 // raced by the game's logic.
 
-#include "casecircuit.h"
+#include "circuit/casecircuit.h"
 #include "editeur.h"
-#include "imagespalette.h"
-#include "pplan.h"
+#include "circuit/imagespalette.h"
+#include "circuit/pplan.h"
 
 #include "core/circuit.h"
 #include "core/dossiers.h"

@@ -4,7 +4,7 @@
 // folder holding one theme, set as the programs' folders, and the editor's
 // real services on it.
 
-#include "etatediteur.h"
+#include "base/etatediteur.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

@@ -3,7 +3,7 @@
 // to look at; then the theme window with its reading-aloud box ticked.
 // Run under Xvfb: capture_voix EDITOR.png THEME.png
 
-#include "creerepertoire.h"
+#include "themes/creerepertoire.h"
 #include "arbrecapture.h"
 #include "editeur.h"
 

@@ -8,9 +8,9 @@
 //   editeur_verrou tient <dossier du thème> <questionnaire>
 //   editeur_verrou remplace <fichier> <source>   (another program's save)
 
-#include "catalogue.h"
+#include "themes/catalogue.h"
 #include "editeur.h"
-#include "gardefichier.h"
+#include "garde/gardefichier.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

@@ -2,7 +2,7 @@
 // change undone saves the file as it was, redone saves it as it became.
 
 #include "editeur.h"
-#include "importquestions.h"
+#include "formats/importquestions.h"
 
 #include "core/dossiers.h"
 #include "core/theme.h"

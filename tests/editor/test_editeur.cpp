@@ -1,11 +1,11 @@
 // The editor's windows driven offscreen, with scripted message boxes, input
 // box and picker answers.
 
-#include "choixfichier.h"
-#include "complementediteur.h"
-#include "apportfichiers.h"
+#include "themes/choixfichier.h"
+#include "medias/complementediteur.h"
+#include "medias/apportfichiers.h"
 #include "editeur.h"
-#include "importquestions.h"
+#include "formats/importquestions.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

@@ -2,9 +2,9 @@
 // microphone: Space starts and stops, silence is trimmed, two minutes at
 // most, "Garder" stores the WAV under the question's name.
 
-#include "fenetreenregistrement.h"
-#include "ouvrir.h"
-#include "sourceson.h"
+#include "medias/fenetreenregistrement.h"
+#include "medias/ouvrir.h"
+#include "medias/sourceson.h"
 
 #include "core/formatwav.h"
 #include "fakes.h"

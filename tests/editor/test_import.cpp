@@ -4,11 +4,11 @@
 // placing into free slots, the round trip on the shipped themes, and the
 // commands that run without a window.
 
-#include "commandeediteur.h"
-#include "exportgift.h"
-#include "fenetreverification.h"
-#include "importquestions.h"
-#include "questionnaireouvert.h"
+#include "commande/commandeediteur.h"
+#include "formats/exportgift.h"
+#include "controle/fenetreverification.h"
+#include "formats/importquestions.h"
+#include "questionnaire/questionnaireouvert.h"
 
 #include "core/codage1252.h"
 #include "core/theme.h"

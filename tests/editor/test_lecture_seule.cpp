@@ -3,11 +3,11 @@
 // answered through the fakes as a teacher would, and not one file or folder
 // of the tree changes, in bytes or in date.
 
-#include "archivage.h"
-#include "choixfichier.h"
-#include "creerepertoire.h"
+#include "controle/archivage.h"
+#include "themes/choixfichier.h"
+#include "themes/creerepertoire.h"
 #include "editeur.h"
-#include "pplan.h"
+#include "circuit/pplan.h"
 
 #include "core/circuit.h"
 #include "core/dossiers.h"

@@ -2,10 +2,10 @@
 // the chooser's lists, theme creation, the replace question and the copy of
 // a question with its media.
 
-#include "catalogue.h"
-#include "copiequestion.h"
-#include "fichiersediteur.h"
-#include "questionnaireouvert.h"
+#include "themes/catalogue.h"
+#include "questionnaire/copiequestion.h"
+#include "base/fichiersediteur.h"
+#include "questionnaire/questionnaireouvert.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

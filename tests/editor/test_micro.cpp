@@ -2,8 +2,8 @@
 // input (through a remapped source), fed with a known tone by paplay; the recording window, on the
 // microphone source the editor uses, keeps that tone, trimmed.
 
-#include "fenetreenregistrement.h"
-#include "sourceson.h"
+#include "medias/fenetreenregistrement.h"
+#include "medias/sourceson.h"
 
 #include "core/formatwav.h"
 #include "fakes.h"

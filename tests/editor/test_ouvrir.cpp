@@ -1,4 +1,4 @@
-#include "ouvrir.h"
+#include "medias/ouvrir.h"
 
 #include "core/dossiers.h"
 #include "fakes.h"

@@ -4,11 +4,11 @@
 // file modes, and an import into a theme that exists.
 #include "outils.h"
 
-#include "commandeediteur.h"
+#include "commande/commandeediteur.h"
 #include "editeur.h"
-#include "exporttheme.h"
+#include "partage/exporttheme.h"
 #include "fakes.h"
-#include "partagetheme.h"
+#include "partage/partagetheme.h"
 
 #include "core/archivetheme.h"
 #include "core/controlearchive.h"

@@ -3,10 +3,10 @@
 // copies, the editor window taking work back, and the whole program stopped
 // as a crash stops it.
 
-#include "casecircuit.h"
+#include "circuit/casecircuit.h"
 #include "editeur.h"
-#include "pplan.h"
-#include "recuperationcircuit.h"
+#include "circuit/pplan.h"
+#include "circuit/recuperationcircuit.h"
 #include "recuperationediteur.h"
 
 #include "core/dossiers.h"

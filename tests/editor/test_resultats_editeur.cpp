@@ -5,10 +5,10 @@
 #include "fakes.h"
 #include "outils.h"
 
-#include "commandeediteur.h"
+#include "commande/commandeediteur.h"
 #include "editeur.h"
-#include "etatediteur.h"
-#include "fenetreresultats.h"
+#include "base/etatediteur.h"
+#include "resultats/fenetreresultats.h"
 
 #include "core/dossiers.h"
 #include "core/journalresultats.h"

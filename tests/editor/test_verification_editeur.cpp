@@ -2,7 +2,7 @@
 // "Editeur --verifier DOSSIER" with no window. The shipped themes must come
 // out ready.
 
-#include "fenetreverification.h"
+#include "controle/fenetreverification.h"
 
 #include "core/dossiers.h"
 #include "core/theme.h"

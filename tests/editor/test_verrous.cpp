@@ -3,14 +3,14 @@
 // of a lock left by an editor that was killed, and the question asked before
 // a save would replace a file changed on disk since it was read.
 
-#include "catalogue.h"
-#include "controlemedia.h"
-#include "creerepertoire.h"
+#include "themes/catalogue.h"
+#include "controle/controlemedia.h"
+#include "themes/creerepertoire.h"
 #include "editeur.h"
-#include "exporttheme.h"
-#include "fenetreverification.h"
-#include "gardefichier.h"
-#include "pplan.h"
+#include "partage/exporttheme.h"
+#include "controle/fenetreverification.h"
+#include "garde/gardefichier.h"
+#include "circuit/pplan.h"
 
 #include "core/choixdossier.h"
 #include "core/circuit.h"

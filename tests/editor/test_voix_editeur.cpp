@@ -2,11 +2,11 @@
 // theme and attached, one at a time or for the whole questionnaire, in the
 // window and by the command line; and the theme's wish to be read aloud.
 
-#include "commandeediteur.h"
-#include "creerepertoire.h"
+#include "commande/commandeediteur.h"
+#include "themes/creerepertoire.h"
 #include "editeur.h"
-#include "questionnaireouvert.h"
-#include "voixquestionnaire.h"
+#include "questionnaire/questionnaireouvert.h"
+#include "medias/voixquestionnaire.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"

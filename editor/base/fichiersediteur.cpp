@@ -1,0 +1,89 @@
+#include "base/fichiersediteur.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kav {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString ligneFichier(const QFileInfo &f)
+{
+    // The size keeps the blank of a number's sign position: two spaces in all.
+    return f.fileName().toUpper() + QStringLiteral("  ") + QString::number(f.size())
+           + QStringLiteral(" octets du ")
+           + f.lastModified().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
+}
+
+} // namespace
+
+bool protege_en_ecriture(const QString &chemin)
+{
+    const QFileInfo f(resoudre_chemin(chemin));
+    return f.exists() && !(f.permissions() & QFileDevice::WriteOwner);
+}
+
+QString debut_texte(const QString &texte)
+{
+    if (texte.trimmed().isEmpty())
+        return QString();
+    return texte.left(10) + QStringLiteral("...");
+}
+
+QString texte_remplacement(const QFileInfo &existant, const QFileInfo &nouveau)
+{
+    return QStringLiteral("Remplacer") + kCrLf + ligneFichier(existant) + kCrLf
+           + QStringLiteral(" par ") + kCrLf + ligneFichier(nouveau);
+}
+
+QString titre_remplacement(const QString &titreEditeur)
+{
+    return titreEditeur + QStringLiteral(" : Confirmer le remplacement");
+}
+
+bool meme_fichier(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(resoudre_chemin(a)).canonicalFilePath();
+    const QString cb = QFileInfo(resoudre_chemin(b)).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+bool copie_remplace(const QString &source, const QString &cible, QString *erreur)
+{
+    return copie_remplace_tel_quel(resoudre_chemin(source), resoudre_chemin(cible), erreur);
+}
+
+bool copie_remplace_tel_quel(const QString &source, const QString &cible, QString *erreur)
+{
+    const QString ca = QFileInfo(source).canonicalFilePath();
+    if (!ca.isEmpty() && ca == QFileInfo(cible).canonicalFilePath())
+        return true;
+    const QFileInfo infoCible(cible);
+    if (infoCible.exists() && !(infoCible.permissions() & QFileDevice::WriteOwner)) {
+        if (erreur)
+            *erreur = QStringLiteral("fichier protégé en écriture");
+        return false;
+    }
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur = entree.errorString();
+        return false;
+    }
+    // Written whole beside the target and renamed over it: a failure halfway
+    // never leaves a damaged or missing target.
+    if (!ecrit_octets_tel_quel(cible, entree.readAll(), erreur))
+        return false;
+    QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::ReadGroup
+                                     | QFileDevice::ReadOther);
+    return true;
+}
+
+} // namespace kav

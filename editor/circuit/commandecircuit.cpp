@@ -1,0 +1,68 @@
+#include "circuit/commandecircuit.h"
+
+#include "circuit/editioncircuit.h"
+#include "circuit/plancircuit.h"
+
+namespace kav {
+
+namespace {
+
+// "d'un virage", ready to follow "la pose ", "la copie "...
+QString complementPiece(const QString &code)
+{
+    switch (PlanCircuit::piece_du_code(code)) {
+    case 0:
+        return QStringLiteral("d'une case vide");
+    case 1:
+    case 2:
+        return QStringLiteral("d'une ligne droite");
+    case PlanCircuit::kPieceDepart:
+        return QStringLiteral("de la case Départ");
+    default:
+        return QStringLiteral("d'un virage");
+    }
+}
+
+} // namespace
+
+CommandeCircuit::CommandeCircuit(EditionCircuit &edition, QList<Changement> changements,
+                                 const QString &texte)
+    : mEdition(edition)
+    , mChangements(std::move(changements))
+{
+    setText(texte);
+}
+
+void CommandeCircuit::redo()
+{
+    for (const Changement &c : std::as_const(mChangements))
+        mEdition.metCode(c.carre, c.apres);
+}
+
+void CommandeCircuit::undo()
+{
+    for (auto it = mChangements.crbegin(); it != mChangements.crend(); ++it)
+        mEdition.metCode(it->carre, it->avant);
+}
+
+QString CommandeCircuit::texte_pose(const QString &code)
+{
+    return QStringLiteral("la pose ") + complementPiece(code);
+}
+
+QString CommandeCircuit::texte_copie(const QString &code)
+{
+    return QStringLiteral("la copie ") + complementPiece(code);
+}
+
+QString CommandeCircuit::texte_suppression(const QString &code)
+{
+    return QStringLiteral("la suppression ") + complementPiece(code);
+}
+
+QString CommandeCircuit::texte_retrouvees()
+{
+    return QStringLiteral("les modifications retrouvées");
+}
+
+} // namespace kav

@@ -1,0 +1,117 @@
+#include "controle/archiveur.h"
+
+#include "base/fichiersediteur.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace kav {
+
+Archiveur::Archiveur(Messages &messages, const QString &titreEditeur)
+    : mMessages(messages)
+    , mTitre(titreEditeur)
+{
+}
+
+QString Archiveur::texte_proteges(int proteges)
+{
+    if (proteges == 1)
+        return QStringLiteral("Un fichier protégé en écriture n'a pas pu être déplacé !");
+    if (proteges >= 2)
+        return QLatin1Char(' ') + QString::number(proteges)
+               + QStringLiteral(" fichiers protégés en écriture n'ont pas pu être déplacés !");
+    return QString();
+}
+
+Archiveur::Remplacement Archiveur::demandeRemplacement(const QString &existant,
+                                                       const QString &nouveau)
+{
+    if (avantQuestion)
+        avantQuestion();
+    const Messages::Reponse reponse =
+        mMessages.affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
+                          Messages::Icone::Question, Messages::Boutons::OuiNon,
+                          titre_remplacement(mTitre));
+    if (apresQuestion)
+        apresQuestion();
+    return reponse == Messages::Reponse::Oui ? Remplacement::Oui : Remplacement::Non;
+}
+
+BilanArchivage Archiveur::archive(const QStringList &inutiles, const QString &dossierMedia,
+                                  const QString &dossierArchive)
+{
+    BilanArchivage bilan;
+    const QString archive = avec_separateur(resoudre_chemin(dossierArchive));
+    if (!dossier_existe(archive) && !cree_dossiers(archive, mMessages)) {
+        bilan.dossierPret = false;
+        return bilan;
+    }
+    // The archive's names are listed once and kept up to date here: each file
+    // then costs a map access, not a case-blind look-up that would list again
+    // a folder the loop itself keeps changing. The unused names come from the
+    // theme's listing, so their own look-up finds them at once.
+    QHash<QString, QString> archives;
+    const QStringList dejaLa =
+        QDir(archive).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                | QDir::NoDotAndDotDot);
+    for (const QString &nom : dejaLa) {
+        QString &reel = archives[cle_sans_casse(nom)];
+        if (reel.isEmpty())
+            reel = nom;
+    }
+    for (const QString &nom : inutiles) {
+        const QString source = dans_dossier(dossierMedia, nom);
+        const QString existant = archives.value(cle_sans_casse(nom));
+        const QString cible = archive + (existant.isEmpty() ? nom : existant);
+        if (protege_en_ecriture(source)) {
+            ++bilan.proteges;
+            continue;
+        }
+        if (!existant.isEmpty() && fichier_existe(cible)
+            && demandeRemplacement(cible, source) == Remplacement::Non) {
+            bilan.gardes.append(nom);
+            continue;
+        }
+        deplace(source, cible, bilan);
+        if (existant.isEmpty() && QFileInfo::exists(cible))
+            archives.insert(cle_sans_casse(nom), nom);
+    }
+    return bilan;
+}
+
+void Archiveur::deplace(const QString &source, const QString &cible, BilanArchivage &bilan)
+{
+    const QString nom = QFileInfo(source).fileName();
+    const QDateTime date = QFileInfo(source).lastModified();
+    // A failed copy leaves an archived file of the same name as it was.
+    QString erreur;
+    if (!copie_remplace_tel_quel(source, cible, &erreur)) {
+        bilan.echecs.append(QStringLiteral("Le fichier ") + nom
+                            + QStringLiteral(" n'a pas pu être copié dans ")
+                            + QDir::toNativeSeparators(QFileInfo(cible).absolutePath())
+                            + QStringLiteral(" (") + erreur
+                            + QStringLiteral(") : il reste dans le thème."));
+        return;
+    }
+    // The archived file keeps its date, which the replace question shows.
+    QFile copie(cible);
+    if (copie.open(QIODevice::Append))
+        copie.setFileTime(date, QFileDevice::FileModificationTime);
+    copie.close();
+    if (!QFile::remove(source)) {
+        bilan.echecs.append(QStringLiteral("Le fichier ") + nom
+                            + QStringLiteral(" a été copié dans l'archive mais n'a pas pu être "
+                                             "effacé du thème."));
+        return;
+    }
+    ++bilan.deplaces;
+}
+
+} // namespace kav

@@ -1,0 +1,270 @@
+#include "controle/controlemedia.h"
+
+#include "core/codage1252.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/formatwav.h"
+#include "core/theme.h"
+#include "ui/imagebmp.h"
+#include "core/tri.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace kav {
+
+namespace {
+
+// media_lisible for a path already resolved: the folder listing gives the
+// files' exact names, so nothing is looked up again.
+bool lisible_exact(const QString &chemin, bool son)
+{
+    if (!son)
+        return fichier_image_lisible(chemin);
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const EnteteWav e = lit_entete_wav(fichier);
+    if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
+        return false;
+    switch (e.format) {
+    case EnteteWav::Pcm:
+    case EnteteWav::Flottant:
+    case EnteteWav::ALaw:
+    case EnteteWav::MuLaw:
+    case EnteteWav::ImaAdpcm:
+    case EnteteWav::MsAdpcm:
+    case EnteteWav::Gsm610:
+        return duree_entete_wav(e) >= 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ControleMedia::ControleMedia(const QString &dossierQuestions, const QString &dossierMedia,
+                             const QString &filtre)
+    : mDossierQuestions(dossierQuestions)
+    , mDossierMedia(dossierMedia)
+    , mFiltre(filtre)
+    , mMarqueur(marqueur_du_filtre(filtre))
+{
+}
+
+QChar ControleMedia::marqueur_du_filtre(const QString &filtre)
+{
+    return filtre.compare(QLatin1String("*.WAV"), Qt::CaseInsensitive) == 0 ? QLatin1Char('#')
+                                                                           : QLatin1Char('@');
+}
+
+QString ControleMedia::nom_cite(const QString &ligne, QChar marqueur)
+{
+    const QString t = ligne.trimmed();
+    const int position = t.indexOf(marqueur);
+    if (position != 0 && position != 1)
+        return QString();
+    return t.mid(position + 1);
+}
+
+QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
+{
+    QStringList noms;
+    if (marqueur.unicode() >= 0x80) {
+        for (const QString &ligne : decoupe_lignes(octets)) {
+            const QString nom = nom_cite(ligne, marqueur);
+            if (!nom.isEmpty())
+                noms.append(nom);
+        }
+        return noms;
+    }
+    // Most lines name no file, and a name is met several times: the lines are
+    // cut, trimmed and searched as bytes, and only the name is decoded. This
+    // gives what nom_cite gives on each decoded line: a character below 128
+    // is one byte in Windows-1252 that no other byte stands for, and the
+    // bytes that decode to a space are known. Lines end as decoupe_lignes
+    // ends them.
+    static const std::array<bool, 256> espaces = [] {
+        std::array<bool, 256> e{};
+        for (int b = 0; b < 256; ++b)
+            e[size_t(b)] = decode1252(QByteArray(1, char(b))).at(0).isSpace();
+        return e;
+    }();
+    const char octetMarqueur = char(marqueur.unicode());
+    const char *p = octets.constData();
+    const char *const fin = p + octets.size();
+    while (p < fin) {
+        const char *cr = p;
+        while (cr < fin && *cr != '\r' && *cr != '\n')
+            ++cr;
+        if (cr == fin)
+            cr = nullptr;
+        const char *debut = p;
+        const char *finLigne = cr ? cr : fin;
+        while (debut < finLigne && espaces[static_cast<unsigned char>(*debut)])
+            ++debut;
+        while (finLigne > debut && espaces[static_cast<unsigned char>(finLigne[-1])])
+            --finLigne;
+        const char *m = nullptr; // the first marker, if first or second
+        if (debut < finLigne && debut[0] == octetMarqueur)
+            m = debut;
+        else if (finLigne - debut >= 2 && debut[1] == octetMarqueur)
+            m = debut + 1;
+        if (m && m + 1 < finLigne)
+            noms.append(decode1252(QByteArray::fromRawData(m + 1, finLigne - m - 1)));
+        if (!cr)
+            break;
+        p = cr + 1;
+        if (*cr == '\r' && p < fin && *p == '\n')
+            ++p;
+    }
+    return noms;
+}
+
+void ControleMedia::construit()
+{
+    construit_sans_lecture();
+    calculeIllisibles();
+}
+
+void ControleMedia::construit_sans_lecture()
+{
+    mProblemes.clear();
+    mListes = ListesMedia();
+    mClesNecessaires.clear();
+    mClesPresents.clear();
+    mClesSujets.clear();
+    litNecessaires();
+    litPresents();
+    calculeInutiles();
+    calculeManquants();
+}
+
+void ControleMedia::relit_presents()
+{
+    mProblemes.clear();
+    mListes.presents.clear();
+    mListes.inutiles.clear();
+    mClesPresents.clear();
+    litPresents();
+    calculeInutiles();
+    mListes.illisibles.clear();
+    calculeIllisibles();
+}
+
+void ControleMedia::litNecessaires()
+{
+    const QString dossier = resoudre_chemin(mDossierQuestions);
+    if (!dossier_existe(dossier)) {
+        mProblemes.append(QStringLiteral("Le dossier des questionnaires ")
+                          + QDir::toNativeSeparators(dossier) + QStringLiteral(" n'existe pas."));
+        return;
+    }
+    // A dangling link is listed too, so that a questionnaire that cannot be
+    // read is reported rather than silently left out.
+    const QFileInfoList fichiers = QDir(dossier).entryInfoList(
+        {QStringLiteral("*.TXT")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // Each name is met several times, mostly in the same spelling: the exact
+    // spellings already met are skipped before any folding.
+    QSet<QString> vus;
+    for (const QFileInfo &fichier : fichiers) {
+        if (!fichier.isFile() && !fichier.isSymLink())
+            continue;
+        bool lu = false;
+        const QByteArray octets = lit_octets(fichier.absoluteFilePath(), &lu);
+        if (!lu) {
+            mProblemes.append(QStringLiteral("Le fichier ") + fichier.fileName()
+                              + QStringLiteral(" n'a pas pu être lu : les fichiers qu'il cite "
+                                               "ne sont pas comptés."));
+            continue;
+        }
+        if (mMarqueur == QLatin1Char('@'))
+            mClesSujets.insert(cle_sans_casse(nom_image_sujet(entete_depuis_octets(octets).intitule)));
+        for (QString &nom : noms_cites(octets, mMarqueur)) {
+            if (vus.contains(nom))
+                continue;
+            vus.insert(nom);
+            QString cle = cle_sans_casse(nom);
+            if (mClesNecessaires.contains(cle))
+                continue; // the first spelling met is kept
+            mClesNecessaires.insert(std::move(cle));
+            mListes.necessaires.append(std::move(nom));
+        }
+    }
+    trie_francais(mListes.necessaires);
+}
+
+void ControleMedia::litPresents()
+{
+    const QString dossier = resoudre_chemin(mDossierMedia);
+    if (!dossier_existe(dossier)) {
+        mProblemes.append(QStringLiteral("Le dossier ") + QDir::toNativeSeparators(dossier)
+                          + QStringLiteral(" n'existe pas."));
+        return;
+    }
+    mListes.presents = fichiers_du_dossier(dossier, mFiltre);
+    if (!trie_francais_sans_egaux(mListes.presents)) {
+        // Names equal in French order ("chat.bmp" beside "CHAT.BMP") keep the
+        // order of the folder listing sorted by name without case, whatever
+        // order the folder gives its entries in.
+        mListes.presents =
+            QDir(dossier).entryList({mFiltre}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        trie_francais(mListes.presents);
+    }
+    mClesPresents.reserve(mListes.presents.size());
+    for (const QString &nom : std::as_const(mListes.presents))
+        mClesPresents.append(cle_sans_casse(nom));
+}
+
+void ControleMedia::calculeInutiles()
+{
+    for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
+        const QString &cle = mClesPresents.at(i);
+        if (!mClesNecessaires.contains(cle) && !mClesSujets.contains(cle))
+            mListes.inutiles.append(mListes.presents.at(i));
+    }
+}
+
+void ControleMedia::calculeManquants()
+{
+    const QSet<QString> presents(mClesPresents.cbegin(), mClesPresents.cend());
+    for (const QString &nom : std::as_const(mListes.necessaires)) {
+        if (!presents.contains(cle_sans_casse(nom)))
+            mListes.manquants.append(nom);
+    }
+}
+
+void ControleMedia::calculeIllisibles()
+{
+    const bool son = mMarqueur == QLatin1Char('#');
+    const QString dossier = resoudre_chemin(mDossierMedia);
+    QStringList aOuvrir;
+    for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
+        if (mClesNecessaires.contains(mClesPresents.at(i)))
+            aOuvrir.append(mListes.presents.at(i));
+    }
+    if (son) {
+        const QString prefixe = avec_separateur(dossier);
+        for (const QString &nom : std::as_const(aOuvrir)) {
+            if (!lisible_exact(prefixe + nom, true))
+                mListes.illisibles.append(nom);
+        }
+        return;
+    }
+    const QList<bool> lisibles = images_lisibles(dossier, aOuvrir);
+    for (qsizetype i = 0; i < aOuvrir.size(); ++i) {
+        if (!lisibles.at(i))
+            mListes.illisibles.append(aOuvrir.at(i));
+    }
+}
+
+bool media_lisible(const QString &chemin, bool son)
+{
+    return !chemin.isEmpty() && lisible_exact(resoudre_chemin(chemin), son);
+}
+
+} // namespace kav

@@ -1,0 +1,526 @@
+#include "formats/importquestions.h"
+
+#include "controle/controlemedia.h"
+#include "questionnaire/questionnaireouvert.h"
+#include "formats/textesimport.h"
+
+#include "core/codage1252.h"
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/horscodage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+
+using Genre = BrouillonQuestion::Genre;
+
+// A question bank is a few hundred kilobytes; anything far bigger is not one,
+// and is refused before it is read into memory.
+constexpr qint64 kTailleMax = 16 * 1024 * 1024;
+
+// ---- Detection ----
+
+int lignes_avec(const QStringList &lignes, QChar c)
+{
+    int n = 0;
+    for (const QString &l : lignes)
+        n += l.contains(c) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+QString decode_texte_importe(const QByteArray &octets, QString *encodage)
+{
+    QString texte;
+    QString nom;
+    if (octets.startsWith("\xEF\xBB\xBF")) {
+        texte = QString::fromUtf8(octets.mid(3));
+        nom = QStringLiteral("UTF-8");
+    } else if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF")) {
+        QStringDecoder d(QStringDecoder::Utf16);
+        texte = d.decode(octets);
+        nom = QStringLiteral("UTF-16");
+    } else {
+        QStringDecoder d(QStringDecoder::Utf8);
+        texte = d.decode(octets);
+        nom = QStringLiteral("UTF-8");
+        if (d.hasError()) {
+            // Banks pasted together from several sources mix the two: each
+            // line is decoded by itself, UTF-8 when it reads as such.
+            texte.clear();
+            bool utf8 = false;
+            bool windows = false;
+            const QList<QByteArray> lignes = octets.split('\n');
+            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                const QByteArray &ligne = lignes.at(i);
+                if (i > 0)
+                    texte += QLatin1Char('\n');
+                QStringDecoder u(QStringDecoder::Utf8);
+                const QString lue = u.decode(ligne);
+                const bool ascii = std::all_of(ligne.begin(), ligne.end(), [](char c) { return (c & 0x80) == 0; });
+                if (!u.hasError()) {
+                    texte += lue;
+                    utf8 = utf8 || !ascii;
+                } else {
+                    texte += decode1252(ligne);
+                    windows = true;
+                }
+            }
+            nom = utf8 && windows ? QStringLiteral("UTF-8 et Windows-1252 selon les lignes")
+                                  : QStringLiteral("Windows-1252");
+        }
+    }
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (encodage)
+        *encodage = nom;
+    return texte;
+}
+
+FormatImport detecte_format(const QString &texte, const QString &nomFichier)
+{
+    static const QRegularExpression reponseAiken(QStringLiteral("^\\s*ANSWER\\s*:\\s*[A-Za-z]"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression choixAiken(QStringLiteral("^\\s*[A-Za-z]\\s*[.)]\\s"));
+    QStringList lignes;
+    for (const QString &l : texte.split(QLatin1Char('\n'))) {
+        if (!l.trimmed().isEmpty())
+            lignes.append(l);
+    }
+    int reponses = 0;
+    int choix = 0;
+    bool gift = false;
+    bool ouverte = false;
+    for (const QString &l : std::as_const(lignes)) {
+        if (reponseAiken.match(l).hasMatch())
+            ++reponses;
+        else if (choixAiken.match(l).hasMatch())
+            ++choix;
+        const QString t = l.trimmed();
+        if (t.startsWith(QLatin1String("//")))
+            continue;
+        if (t.startsWith(QLatin1String("$CATEGORY"), Qt::CaseInsensitive)
+            || t.startsWith(QLatin1String("::")))
+            gift = true;
+        for (const QChar c : protege_gift(l)) {
+            if (c == QLatin1Char('{'))
+                ouverte = true;
+            else if (c == QLatin1Char('}') && ouverte)
+                gift = true;
+        }
+    }
+    const bool aiken = reponses > 0 && choix >= reponses;
+    const int moitie = (lignes.size() + 1) / 2;
+    const bool csv = !lignes.isEmpty()
+        && (lignes_avec(lignes, QLatin1Char('\t')) >= moitie
+            || lignes_avec(lignes, QLatin1Char(';')) >= moitie
+            || lignes_avec(lignes, QLatin1Char(',')) >= moitie);
+
+    const QString extension = QFileInfo(nomFichier).suffix().toLower();
+    FormatImport indice = FormatImport::Inconnu;
+    if (extension == QLatin1String("gift"))
+        indice = FormatImport::Gift;
+    else if (extension == QLatin1String("csv") || extension == QLatin1String("tsv")
+             || extension == QLatin1String("tab"))
+        indice = FormatImport::Csv;
+    else if (extension == QLatin1String("aiken"))
+        indice = FormatImport::Aiken;
+
+    const int candidats = (aiken ? 1 : 0) + (gift ? 1 : 0) + (csv ? 1 : 0);
+    if (candidats > 1 && indice != FormatImport::Inconnu) {
+        if ((indice == FormatImport::Aiken && aiken) || (indice == FormatImport::Gift && gift)
+            || (indice == FormatImport::Csv && csv))
+            return indice;
+    }
+    if (aiken)
+        return FormatImport::Aiken;
+    if (gift)
+        return FormatImport::Gift;
+    if (csv)
+        return FormatImport::Csv;
+    return lignes.isEmpty() ? FormatImport::Inconnu : indice;
+}
+
+LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
+{
+    LectureImport l;
+    const QString texte = decode_texte_importe(octets, &l.encodage);
+    l.format = detecte_format(texte, nomFichier);
+    switch (l.format) {
+    case FormatImport::Gift:
+        l.brouillons = lit_gift(texte);
+        break;
+    case FormatImport::Aiken:
+        l.brouillons = lit_aiken(texte);
+        break;
+    case FormatImport::Csv:
+        l.brouillons = lit_csv(texte, &l.entete);
+        break;
+    case FormatImport::Inconnu:
+        l.erreur = texte.trimmed().isEmpty()
+            ? QStringLiteral("le fichier est vide")
+            : QStringLiteral("ce n'est ni du GIFT, ni de l'Aiken, ni une liste CSV ou à tabulations");
+        break;
+    }
+    if (l.erreur.isEmpty() && l.brouillons.isEmpty())
+        l.erreur = QStringLiteral("aucune question n'y a été trouvée");
+    return l;
+}
+
+QuestionAdaptee adapte(const BrouillonQuestion &b)
+{
+    QuestionAdaptee a;
+    auto refuse = [&a](const QString &raison) {
+        a.raison = raison;
+        return a;
+    };
+    switch (b.genre) {
+    case Genre::Description:
+        return refuse(QStringLiteral("texte sans réponses : rien à choisir"));
+    case Genre::Ouverte:
+        return refuse(QStringLiteral("question ouverte : pas de réponse à choisir"));
+    case Genre::Numerique:
+        return refuse(QStringLiteral("question numérique : un nombre à taper, pas de réponse à choisir"));
+    case Genre::ReponseCourte:
+        return refuse(QStringLiteral("réponse courte à taper : pas de réponse fausse à proposer"));
+    case Genre::Appariement:
+        return refuse(QStringLiteral("question d'appariement : des paires à relier, pas une réponse à choisir"));
+    case Genre::Illisible:
+        return refuse(b.motif);
+    case Genre::Choix:
+        break;
+    }
+    if (b.question.trimmed().isEmpty())
+        return refuse(QStringLiteral("question sans texte"));
+    if (b.justes.isEmpty() || b.justes.first().trimmed().isEmpty()) {
+        if (b.partielles > 0)
+            return refuse(QStringLiteral("plusieurs réponses justes en partie seulement : "
+                                         "aucune n'est entièrement juste"));
+        return refuse(QStringLiteral("pas de réponse juste"));
+    }
+    // A blank wrong answer (an Aiken choice with no text after its letter) is
+    // no answer: kept, it would stand as an empty answer in the block.
+    QStringList fausses;
+    for (const QString &r : b.fausses) {
+        if (!r.trimmed().isEmpty())
+            fausses.append(r);
+    }
+    if (fausses.isEmpty())
+        return refuse(QStringLiteral("pas de réponse fausse : il en faut au moins une"));
+
+    a.prise = true;
+    FicheQuestion &f = a.fiche;
+    f = b.complements;
+    f.question = b.question;
+    f.reponses[0] = b.justes.first();
+    const qsizetype gardees = std::min<qsizetype>(fausses.size(), 4);
+    for (qsizetype i = 0; i < gardees; ++i)
+        f.reponses[static_cast<size_t>(i + 1)] = fausses.at(i);
+    a.nbReponses = static_cast<int>(1 + gardees);
+
+    // The explanation is shown after a wrong answer: never the right
+    // answer's feedback.
+    using Retour = BrouillonQuestion::Retour;
+    QList<bool> place(b.retours.size(), false);
+    QString explication;
+    if (!b.retourGeneral.trimmed().isEmpty()) {
+        explication = b.retourGeneral;
+    } else if (b.vraiFaux) {
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse) {
+                explication = b.retours.at(i).texte;
+                place[i] = true;
+            }
+        }
+    } else {
+        // The same feedback on every wrong answer, blank ones aside.
+        QList<qsizetype> desFausses;
+        for (qsizetype i = 0; i < b.retours.size(); ++i) {
+            if (b.retours.at(i).sorte == Retour::Sorte::Fausse && !b.retours.at(i).reponse.trimmed().isEmpty())
+                desFausses.append(i);
+        }
+        bool commun = !desFausses.isEmpty() && desFausses.size() == b.fausses.size();
+        for (const qsizetype i : std::as_const(desFausses))
+            commun = commun && b.retours.at(i).texte == b.retours.at(desFausses.first()).texte;
+        if (commun) {
+            explication = b.retours.at(desFausses.first()).texte;
+            for (const qsizetype i : std::as_const(desFausses))
+                place[i] = true;
+        }
+    }
+    if (!b.complements.texteExplication.trimmed().isEmpty())
+        explication += b.complements.texteExplication;
+    f.texteExplication = explication;
+    for (qsizetype i = 0; i < b.retours.size(); ++i) {
+        if (place.at(i))
+            continue;
+        const Retour &r = b.retours.at(i);
+        const QString sorte = r.sorte == Retour::Sorte::Juste       ? QStringLiteral("réponse juste")
+                              : r.sorte == Retour::Sorte::Partielle ? QStringLiteral("réponse juste en partie")
+                                                                    : QStringLiteral("réponse fausse");
+        a.retoursSansPlace.append(sorte + QStringLiteral(" « ") + r.reponse + QStringLiteral(" » : « ")
+                                  + sur_une_ligne(r.texte) + QStringLiteral(" »"));
+    }
+
+    if (b.justes.size() > 1) {
+        const qsizetype n = b.justes.size() - 1;
+        a.raccourcie.append(
+            (n == 1 ? QStringLiteral("1 autre réponse juste : gardée la première seulement")
+                    : QStringLiteral("%1 autres réponses justes : gardée la première seulement").arg(n)));
+    }
+    if (b.partielles > 0) {
+        a.raccourcie.append(b.partielles == 1
+                                ? QStringLiteral("1 réponse juste en partie : laissée de côté")
+                                : QStringLiteral("%1 réponses justes en partie : laissées de côté")
+                                      .arg(b.partielles));
+    }
+    if (fausses.size() > 4) {
+        const qsizetype n = fausses.size() - 4;
+        a.raccourcie.append(n == 1
+                                ? QStringLiteral("1 réponse fausse de trop : gardées les 4 premières")
+                                : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")
+                                      .arg(n));
+    }
+    if (!b.horsColonnes.isEmpty()) {
+        a.raccourcie.append(QStringLiteral("cellules au-delà de la colonne de l'explication, "
+                                           "sans place dans le questionnaire : « %1 »")
+                                .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
+    }
+    // Questionnaires are Windows-1252 files: a character it has no byte for
+    // cannot be saved, so the teacher is told here, and the save names it
+    // again with its replacement, if any.
+    bool horsCodage = false;
+    for (const QString *t : {&f.question, &f.reponses[0], &f.reponses[1], &f.reponses[2], &f.reponses[3],
+                             &f.reponses[4], &f.texteAide, &f.texteExplication})
+        horsCodage = horsCodage || !hors_1252(*t).isEmpty();
+    if (horsCodage)
+        a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder : "
+                                           "l'enregistrement les nommera, à remplacer ou à reformuler"));
+    return a;
+}
+
+QString nom_format(FormatImport format)
+{
+    switch (format) {
+    case FormatImport::Gift:
+        return QStringLiteral("GIFT");
+    case FormatImport::Aiken:
+        return QStringLiteral("Aiken");
+    case FormatImport::Csv:
+        return QStringLiteral("liste CSV ou à tabulations");
+    case FormatImport::Inconnu:
+        break;
+    }
+    return QStringLiteral("inconnu");
+}
+
+QString RapportImport::texte() const
+{
+    auto debutCite = [](const Entree &e) {
+        QString d = e.debut;
+        if (d.isEmpty())
+            d = QStringLiteral("(sans texte)");
+        return QStringLiteral("« ") + d + QStringLiteral(" »");
+    };
+    QStringList l;
+    l << QStringLiteral("Importation du fichier « %1 »").arg(nomFichier);
+    if (!erreur.isEmpty()) {
+        l << QStringLiteral("Rien n'a été importé : %1.").arg(erreur);
+        return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    l << QStringLiteral("Format : %1, texte en %2.").arg(nom_format(format), encodage);
+    if (entete.ligne > 0) {
+        QStringList cellules;
+        for (const QString &c : entete.cellules) {
+            if (!c.trimmed().isEmpty())
+                cellules << sur_une_ligne(c);
+        }
+        l << QStringLiteral("Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».")
+                 .arg(entete.ligne)
+                 .arg(cellules.join(QStringLiteral(" ; ")));
+    }
+    l << QStringLiteral("%1 question(s) prise(s), %2 laissée(s) de côté.")
+             .arg(prises.size())
+             .arg(laissees.size());
+    l << QString() << QStringLiteral("Questions prises :");
+    if (prises.isEmpty())
+        l << QStringLiteral("  aucune");
+    for (const Entree &e : prises) {
+        l << QStringLiteral("  place %1 (ligne %2) : %3").arg(e.place).arg(e.ligne).arg(debutCite(e));
+        for (const QString &r : e.raccourcie)
+            l << QStringLiteral("      raccourcie : ") + r;
+        for (const QString &m : e.medias)
+            l << QStringLiteral("      média : ") + m;
+        for (const QString &m : e.marqueurs)
+            l << QStringLiteral("      texte : ") + m;
+        for (const QString &r : e.retoursSansPlace)
+            l << QStringLiteral("      commentaire sans place (à recopier si besoin) : ") + r;
+    }
+    if (!laissees.isEmpty()) {
+        l << QString() << QStringLiteral("Questions laissées de côté :");
+        for (const Entree &e : laissees)
+            l << QStringLiteral("  ligne %1 : %2 : %3").arg(e.ligne).arg(debutCite(e), e.raison);
+    }
+    int premiereNonLue = 0;
+    int derniereNonLue = 0;
+    for (const Entree &e : prises) {
+        if (e.place > kQuestionsLuesParLeJeu) {
+            premiereNonLue = premiereNonLue == 0 ? e.place : std::min(premiereNonLue, e.place);
+            derniereNonLue = std::max(derniereNonLue, e.place);
+        }
+    }
+    if (premiereNonLue > 0) {
+        const QString places = premiereNonLue == derniereNonLue
+            ? QStringLiteral("la question importée à la place %1").arg(premiereNonLue)
+            : QStringLiteral("les questions importées aux places %1 à %2").arg(premiereNonLue).arg(derniereNonLue);
+        l << QString()
+          << QStringLiteral("Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; "
+                            "il ne posera jamais %2.")
+                 .arg(kQuestionsLuesParLeJeu)
+                 .arg(places);
+    }
+    QStringList incompletes;
+    for (const Entree &e : prises) {
+        if (e.nbReponses < 5)
+            incompletes << QStringLiteral("  place %1 : %2 : %3 réponses")
+                               .arg(e.place)
+                               .arg(debutCite(e))
+                               .arg(e.nbReponses);
+    }
+    if (!incompletes.isEmpty()) {
+        l << QString()
+          << QStringLiteral("Questions qu'une mise de 3 ne peut pas poser en entier "
+                            "(il lui faut cinq réponses) :");
+        l << incompletes;
+    }
+    if (!verification.isEmpty())
+        l << QString() << verification;
+    return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QStringList lignes_verification_import(const VerificationTheme &v, bool enregistre)
+{
+    QStringList l;
+    l << (enregistre ? QStringLiteral("Vérification du thème, le questionnaire enregistré :")
+                     : QStringLiteral("Vérification du thème, une fois le questionnaire enregistré :"));
+    if (v.pret())
+        l << QStringLiteral("  ") + theme_pret();
+    else if (v.offert())
+        l << QStringLiteral("  Le jeu propose ce thème, mais ces points l'affaiblissent :");
+    else
+        l << QStringLiteral("  Le jeu ne propose pas ce thème tant que ces points demeurent :");
+    if (!v.pret()) {
+        for (const Constat &c : v.constats)
+            l << QStringLiteral("    ") + c.texte;
+    }
+    return l;
+}
+
+QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierTheme)
+{
+    struct Media
+    {
+        const QString *nom;
+        const char *quoi;
+        bool son;
+    };
+    const Media medias[] = {{&f.image, "l'image", false},
+                            {&f.son, "le son", true},
+                            {&f.imageAide, "l'image d'aide", false},
+                            {&f.sonAide, "le son d'aide", true},
+                            {&f.imageExplication, "l'image d'explication", false},
+                            {&f.sonExplication, "le son d'explication", true}};
+    QStringList l;
+    for (const Media &m : medias) {
+        if (m.nom->trimmed().isEmpty())
+            continue;
+        const QString cite = QString::fromUtf8(m.quoi) + QStringLiteral(" « ") + *m.nom + QStringLiteral(" »");
+        const QString sous = m.son ? dossierSon() : dossierImages();
+        if (!nom_media_sur(*m.nom)) {
+            l << cite + QStringLiteral(" n'est pas un simple nom de fichier du thème");
+            continue;
+        }
+        const QString chemin = chemin_media(dossierTheme, sous, *m.nom);
+        if (!fichier_existe(chemin))
+            l << cite + QStringLiteral(" manque dans le dossier ") + sous.chopped(1);
+        else if (!media_lisible(chemin, m.son))
+            l << cite + (m.son ? QStringLiteral(" ne peut pas être joué") : QStringLiteral(" ne peut pas être lue"));
+    }
+    return l;
+}
+
+RapportImport importe_questions(const QByteArray &octets, const QString &nomFichier,
+                                QuestionnaireOuvert &questionnaire, const QString &dossierTheme)
+{
+    RapportImport rapport;
+    rapport.nomFichier = nomFichier;
+    const LectureImport lecture = lit_import(octets, nomFichier);
+    rapport.format = lecture.format;
+    rapport.encodage = lecture.encodage;
+    rapport.erreur = lecture.erreur;
+    rapport.entete = lecture.entete;
+    int place = 1;
+    for (const BrouillonQuestion &b : lecture.brouillons) {
+        const QuestionAdaptee a = adapte(b);
+        RapportImport::Entree e;
+        e.ligne = b.ligne;
+        e.debut = b.question.size() > 60 ? b.question.left(57) + QStringLiteral("...") : b.question;
+        e.raccourcie = a.raccourcie;
+        e.nbReponses = a.nbReponses;
+        e.retoursSansPlace = a.retoursSansPlace;
+        if (!a.prise) {
+            e.raison = a.raison;
+            rapport.laissees.append(e);
+            continue;
+        }
+        while (place <= QuestionnaireOuvert::kPlaces && questionnaire.remplie(place))
+            ++place;
+        if (place > QuestionnaireOuvert::kPlaces) {
+            e.raison = QStringLiteral("plus de place : les %1 places du questionnaire sont prises")
+                           .arg(QuestionnaireOuvert::kPlaces);
+            rapport.laissees.append(e);
+            continue;
+        }
+        questionnaire.modifiable(place) = a.fiche;
+        e.place = place;
+        e.marqueurs = textes_comme_marqueurs(a.fiche);
+        if (!dossierTheme.isEmpty())
+            e.medias = medias_inutilisables(a.fiche, dossierTheme);
+        rapport.prises.append(e);
+    }
+    return rapport;
+}
+
+RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire,
+                              const QString &dossierTheme)
+{
+    const QString nom = QFileInfo(chemin).fileName();
+    QFile fichier(resoudre_chemin(chemin));
+    RapportImport rapport;
+    rapport.nomFichier = nom;
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        rapport.erreur = QStringLiteral("le fichier ne peut pas être lu");
+        return rapport;
+    }
+    if (fichier.size() > kTailleMax) {
+        rapport.erreur = QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
+        return rapport;
+    }
+    const QByteArray octets = fichier.read(kTailleMax + 1);
+    if (octets.size() > kTailleMax) {
+        rapport.erreur = QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
+        return rapport;
+    }
+    return importe_questions(octets, nom, questionnaire, dossierTheme);
+}
+
+} // namespace kav

@@ -1,0 +1,165 @@
+#include "partage/partagetheme.h"
+
+#include "partage/exporttheme.h"
+#include "base/fenetrerapport.h"
+#include "base/fenetres.h"
+#include "controle/fenetreverification.h"
+
+#include "core/dossiers.h"
+#include "core/messages.h"
+#include "core/verification.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace kav {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString guillemets(const QString &nom)
+{
+    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+}
+
+} // namespace
+
+PartageTheme::PartageTheme(ContexteEditeur &contexte, QWidget *fenetre)
+    : mContexte(contexte)
+    , mFenetre(fenetre)
+{
+}
+
+bool PartageTheme::est_archive_theme(const QString &chemin)
+{
+    return QFileInfo(chemin).suffix().compare(QLatin1String("kavrilo"), Qt::CaseInsensitive) == 0;
+}
+
+void PartageTheme::montre(const QString &texte)
+{
+    if (mRapport) {
+        mRapport(texte);
+        return;
+    }
+    FenetreRapport fenetre(mContexte.etat->titreEditeur, texte, mFenetre);
+    fenetre.exec();
+}
+
+QString PartageTheme::demande(bool pourEcrire, const QString &propose)
+{
+    if (mChoixFichier)
+        return mChoixFichier(pourEcrire, propose);
+    const QString filtre = QStringLiteral("Thème Kavrilo (*.kavrilo);;Archive ZIP (*.zip);;Tous les fichiers (*)");
+    if (pourEcrire)
+        return QFileDialog::getSaveFileName(mFenetre, QStringLiteral("Exporter le thème"), propose, filtre);
+    return QFileDialog::getOpenFileName(mFenetre, QStringLiteral("Importer un thème"), QString(), filtre);
+}
+
+bool PartageTheme::exporte(const QString &dossierTheme)
+{
+    Messages &messages = *mContexte.services.messages;
+    const QString titre = mContexte.etat->titreEditeur;
+    const QString nom = QFileInfo(QDir::cleanPath(dossierTheme)).fileName();
+    VerificationTheme verification;
+    {
+        Sablier sablier;
+        verification = verifie_theme_editeur(dossierTheme);
+    }
+    if (!verification.pret())
+        montre(QStringLiteral("Avant l'export, la vérification du thème ") + guillemets(nom)
+               + QStringLiteral(" dit :") + kCrLf + kCrLf + verification.lignes().join(kCrLf) + kCrLf);
+    const Messages::Reponse choix = messages.affiche(
+        QStringLiteral("Exporter seulement ce que le thème utilise ?") + kCrLf + kCrLf
+            + QStringLiteral("Oui : le descripteur, les questionnaires, les images et les sons qu'ils utilisent.")
+            + kCrLf + QStringLiteral("Non : tous les fichiers du dossier du thème."),
+        Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
+    if (choix == Messages::Reponse::Annuler)
+        return false;
+    QString fichier = demande(true, nom + QStringLiteral(".kavrilo"));
+    if (fichier.isEmpty())
+        return false;
+    if (QFileInfo(fichier).suffix().isEmpty())
+        fichier += QStringLiteral(".kavrilo");
+    QString erreur;
+    int nombre = 0;
+    bool fait = false;
+    {
+        Sablier sablier;
+        fait = exporte_theme(dossierTheme, fichier, choix == Messages::Reponse::Non, &erreur, &nombre);
+    }
+    if (!fait) {
+        messages.affiche(QStringLiteral("Le thème n'a pas été exporté : ") + erreur, Messages::Icone::Erreur,
+                         Messages::Boutons::Ok, titre);
+        return false;
+    }
+    messages.affiche(QStringLiteral("Thème ") + guillemets(nom) + QStringLiteral(" exporté vers : ")
+                         + QDir::toNativeSeparators(fichier) + QStringLiteral(" (%1 fichiers).").arg(nombre),
+                     Messages::Icone::Information, Messages::Boutons::Ok, titre);
+    return true;
+}
+
+BilanImport PartageTheme::importe(const QString &fichierDonne)
+{
+    Messages &messages = *mContexte.services.messages;
+    const QString titre = mContexte.etat->titreEditeur;
+    BilanImport bilan;
+    const QString fichier = fichierDonne.isEmpty() ? demande(false, QString()) : fichierDonne;
+    if (fichier.isEmpty())
+        return bilan;
+    QString erreur;
+    AnalyseArchive analyse;
+    {
+        Sablier sablier;
+        analyse = analyse_fichier_archive(fichier, &erreur);
+    }
+    if (!erreur.isEmpty()) {
+        bilan.erreur = erreur;
+        messages.affiche(QStringLiteral("Le thème de ") + QDir::toNativeSeparators(fichier)
+                             + QStringLiteral(" ne peut pas être importé, rien n'a été écrit :") + kCrLf + erreur,
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
+        return bilan;
+    }
+    const QString themes = dossier_themes();
+    const QString nom = analyse.controle.nomTheme;
+    SiThemeExiste siExiste = SiThemeExiste::Refuser;
+    if (QFileInfo::exists(dans_dossier(themes, nom))) {
+        const QString libre = nom_libre(themes, nom);
+        const Messages::Reponse choix = messages.affiche(
+            QStringLiteral("Un thème ") + guillemets(nom) + QStringLiteral(" existe déjà.") + kCrLf + kCrLf
+                + QStringLiteral("Oui : importer celui-ci sous le nom ") + guillemets(libre) + QLatin1Char('.')
+                + kCrLf
+                + QStringLiteral("Non : ajouter au thème existant les seuls fichiers qui lui manquent, sans en remplacer aucun."),
+            Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
+        if (choix == Messages::Reponse::Annuler)
+            return bilan;
+        siExiste = choix == Messages::Reponse::Oui ? SiThemeExiste::NouveauNom : SiThemeExiste::AjouterManquants;
+    }
+    VerificationTheme verification;
+    {
+        Sablier sablier;
+        bilan = importe_theme(fichier, themes, QString(), siExiste);
+        if (bilan.fait)
+            verification = verifie_theme_editeur(bilan.dossierTheme);
+    }
+    if (!bilan.fait) {
+        messages.affiche(bilan.erreur, Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
+        return bilan;
+    }
+    QString texte;
+    if (bilan.complete)
+        texte = QStringLiteral("%1 fichier(s) ajouté(s) au thème « %2 » ; %3 fichier(s) qu'il avait déjà, gardé(s) tel(s) quel(s).")
+                    .arg(bilan.ajoutes)
+                    .arg(bilan.nom)
+                    .arg(bilan.gardes);
+    else
+        texte = QStringLiteral("Thème « %1 » importé dans %2 (%3 fichiers).")
+                    .arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme))
+                    .arg(bilan.ajoutes);
+    montre(texte + kCrLf + kCrLf + QStringLiteral("Vérification du thème :") + kCrLf
+           + verification.lignes().join(kCrLf) + kCrLf);
+    return bilan;
+}
+
+} // namespace kav

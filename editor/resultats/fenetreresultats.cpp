@@ -1,0 +1,286 @@
+#include "resultats/fenetreresultats.h"
+
+#include "resultats/barrepart.h"
+#include "base/etatediteur.h"
+#include "base/fenetres.h"
+#include "controle/tiragemedia.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "core/theme.h"
+#include "ui/application.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace kav {
+
+namespace {
+
+enum Colonne { Numero, Question, Posee, Part, Fausse, Temps, NombreColonnes };
+
+QString numero_question(const LigneTableau &l)
+{
+    return QStringLiteral("%1-%2").arg(l.questionnaire, 2, 10, QLatin1Char('0')).arg(l.question, 2, 10, QLatin1Char('0'));
+}
+
+QString une_ligne(QString texte, int largeur)
+{
+    texte = texte.simplified();
+    if (largeur > 0 && texte.size() > largeur)
+        texte = texte.left(largeur - 1) + QChar(0x2026);
+    return texte;
+}
+
+} // namespace
+
+FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dossierTheme,
+                                   const QString &dossierJournal, int questionnaireOuvert,
+                                   QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , mContexte(contexte)
+{
+    setObjectName(QStringLiteral("resultats"));
+    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : résultats de la classe"));
+    setModal(true);
+    look::fenetre(this);
+    setFixedSize(px(11400), px(6600));
+
+    const QString dossier = resoudre_chemin(dossierTheme);
+    mTheme = QDir(dossier).dirName();
+    {
+        Sablier sablier;
+        mJournal = lit_journaux(dossierJournal);
+    }
+    const auto descripteur = lit_descripteur(dossierTheme);
+    const QString titre = descripteur && !descripteur->description.trimmed().isEmpty()
+                              ? descripteur->description.trimmed() + QStringLiteral(" (") + mTheme + QLatin1Char(')')
+                              : mTheme;
+    auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"), QStringLiteral("Thème : ") + titre,
+                                   120, 120, 11160, 255);
+    entete->setTextFormat(Qt::PlainText);
+
+    look::etiquette(this, QStringLiteral("Etiq_questionnaire"), QStringLiteral("Questionnaire :"), 120,
+                    510, 1320, 255);
+    mQuestionnaires = new QComboBox(this);
+    mQuestionnaires->setObjectName(QStringLiteral("liste_questionnaires"));
+    mQuestionnaires->setGeometry(px(1440), px(450), px(5400), px(345));
+    mQuestionnaires->setFont(look::sansSerif(false));
+    mQuestionnaires->addItem(QStringLiteral("Tous les questionnaires"), 0);
+    // The theme's questionnaires, and any other number the record knows.
+    QList<int> numeros;
+    for (int n = 1; n <= 10; ++n)
+        if (fichier_existe(nom_questionnaire(dossierTheme, n)))
+            numeros << n;
+    for (const LigneResultat &l : std::as_const(mJournal))
+        if (l.theme.compare(mTheme, Qt::CaseInsensitive) == 0 && !numeros.contains(l.questionnaire))
+            numeros << l.questionnaire;
+    std::sort(numeros.begin(), numeros.end());
+    for (int n : std::as_const(numeros)) {
+        QString intitule;
+        const QString fichier = nom_questionnaire(dossierTheme, n);
+        if (fichier_existe(fichier))
+            intitule = lit_questionnaire(fichier).intitule;
+        mQuestionnaires->addItem(QStringLiteral("%1 - %2").arg(n, 2, 10, QLatin1Char('0')).arg(intitule), n);
+    }
+
+    look::etiquette(this, QStringLiteral("Etiq_periode"), QStringLiteral("Période :"), 7080, 510, 900, 255);
+    mPeriodes = new QComboBox(this);
+    mPeriodes->setObjectName(QStringLiteral("liste_periodes"));
+    mPeriodes->setGeometry(px(8040), px(450), px(3240), px(345));
+    mPeriodes->setFont(look::sansSerif(false));
+    mPeriodes->addItem(QStringLiteral("Cette semaine"), int(PeriodeResultats::Semaine));
+    mPeriodes->addItem(QStringLiteral("Ce mois-ci"), int(PeriodeResultats::Mois));
+    mPeriodes->addItem(QStringLiteral("Depuis le début"), int(PeriodeResultats::Tout));
+
+    mTable = new QTableWidget(0, NombreColonnes, this);
+    mTable->setObjectName(QStringLiteral("tableau_resultats"));
+    mTable->setGeometry(px(120), px(930), px(11160), px(4770));
+    mTable->setFont(look::sansSerif(false));
+    mTable->setHorizontalHeaderLabels({QStringLiteral("N°"), QStringLiteral("Question"),
+                                       QStringLiteral("Posée"), QStringLiteral("Juste au 1er clic"),
+                                       QStringLiteral("Réponse fausse la plus donnée"),
+                                       QStringLiteral("Temps moyen")});
+    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTable->verticalHeader()->hide();
+    mTable->setWordWrap(false);
+    mTable->setItemDelegateForColumn(Part, new BarrePart(mTable));
+    QHeaderView *entetes = mTable->horizontalHeader();
+    entetes->setFont(look::sansSerif(true));
+    entetes->setSectionResizeMode(Question, QHeaderView::Stretch);
+    mTable->setColumnWidth(Numero, px(900));
+    mTable->setColumnWidth(Posee, px(780));
+    mTable->setColumnWidth(Part, px(2280));
+    mTable->setColumnWidth(Fausse, px(3000));
+    mTable->setColumnWidth(Temps, px(1140));
+    mTable->verticalHeader()->setDefaultSectionSize(px(330));
+    connect(mTable, &QTableWidget::cellDoubleClicked, this, [this](int rangee, int) { choisit(rangee); });
+
+    mBilan = look::etiquette(this, QStringLiteral("Etiq_bilan"), QString(), 120, 5790, 6600, 255);
+    mBilan->setFont(look::sansSerif(false));
+
+    auto *imprimer = look::bouton(this, QStringLiteral("btn_imprimer"), QStringLiteral("&Imprimer"), 6840,
+                                  6090, 1320, 375);
+    auto *exporter = look::bouton(this, QStringLiteral("btn_exporter"),
+                                  QStringLiteral("E&xporter en CSV..."), 8280, 6090, 1680, 375);
+    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), QStringLiteral("&Fermer"), 10080,
+                                6090, 1200, 375);
+    connect(imprimer, &QPushButton::clicked, this, &FenetreResultats::imprimer);
+    connect(exporter, &QPushButton::clicked, this, &FenetreResultats::exporter);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
+    fermer->setDefault(true);
+
+    const auto appliquer = [this] {
+        filtre(mQuestionnaires->currentData().toInt(), PeriodeResultats(mPeriodes->currentData().toInt()));
+    };
+    // The open questionnaire first, everything the record holds.
+    const int index = std::max(0, mQuestionnaires->findData(questionnaireOuvert));
+    mQuestionnaires->setCurrentIndex(numeros.contains(questionnaireOuvert) ? index : 0);
+    mPeriodes->setCurrentIndex(2);
+    connect(mQuestionnaires, &QComboBox::currentIndexChanged, this, appliquer);
+    connect(mPeriodes, &QComboBox::currentIndexChanged, this, appliquer);
+    appliquer();
+    look::centre(this);
+}
+
+void FenetreResultats::filtre(int questionnaire, PeriodeResultats periode)
+{
+    mQuestionnaire = questionnaire;
+    mPeriode = periode;
+    const QDate aujourdhui = mContexte.services.horloge ? mContexte.services.horloge->maintenant().date()
+                                                        : QDate::currentDate();
+    mTableau = tableau_resultats(mJournal, mTheme, questionnaire, periode, aujourdhui);
+    remplit();
+}
+
+void FenetreResultats::remplit()
+{
+    mTable->setRowCount(int(mTableau.size()));
+    int reponses = 0;
+    for (int r = 0; r < mTableau.size(); ++r) {
+        const LigneTableau &l = mTableau.at(r);
+        reponses += l.posee;
+        const auto cellule = [&](int colonne, const QString &texte, Qt::Alignment alignement) {
+            auto *item = new QTableWidgetItem(texte);
+            item->setTextAlignment(alignement | Qt::AlignVCenter);
+            mTable->setItem(r, colonne, item);
+            return item;
+        };
+        cellule(Numero, numero_question(l), Qt::AlignLeft)->setToolTip(l.titre);
+        cellule(Question, une_ligne(l.texte, 0), Qt::AlignLeft)->setToolTip(l.texte);
+        cellule(Posee, QString::number(l.posee), Qt::AlignRight);
+        QTableWidgetItem *part = cellule(Part, texte_part(l.part()), Qt::AlignRight);
+        part->setData(Qt::UserRole, l.part());
+        part->setToolTip(QStringLiteral("%1 juste(s) au premier clic sur %2").arg(l.justes).arg(l.posee));
+        cellule(Fausse, l.fausseFois > 0 ? QStringLiteral("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 0)).arg(l.fausseFois)
+                                         : QString(),
+                Qt::AlignLeft)
+            ->setToolTip(l.fausseFrequente);
+        cellule(Temps, texte_secondes(l.secondesMoyennes), Qt::AlignRight);
+    }
+    mBilan->setText(mTableau.isEmpty()
+                        ? QStringLiteral("Aucune réponse enregistrée pour ce choix.")
+                        : QStringLiteral("%1 réponse(s) à %2 question(s). Double-cliquez sur une question "
+                                         "pour la corriger.")
+                              .arg(reponses)
+                              .arg(mTableau.size()));
+}
+
+void FenetreResultats::choisit(int rangee)
+{
+    if (rangee < 0 || rangee >= mTableau.size())
+        return;
+    mChoisie = qMakePair(mTableau.at(rangee).questionnaire, mTableau.at(rangee).question);
+    accept();
+}
+
+QString FenetreResultats::texte_periode() const
+{
+    switch (mPeriode) {
+    case PeriodeResultats::Semaine:
+        return QStringLiteral("cette semaine");
+    case PeriodeResultats::Mois:
+        return QStringLiteral("ce mois-ci");
+    case PeriodeResultats::Tout:
+        break;
+    }
+    return QStringLiteral("depuis le début");
+}
+
+QStringList FenetreResultats::lignes_imprimees() const
+{
+    QStringList lignes;
+    lignes << QStringLiteral("N°     Posée  Juste au 1er clic   Temps  Réponse fausse la plus donnée / question");
+    for (const LigneTableau &l : mTableau) {
+        const int plein = qRound(l.part() * 10);
+        const QString barre = QLatin1Char('[') + QString(plein, QLatin1Char('#'))
+                              + QString(10 - plein, QLatin1Char('.')) + QLatin1Char(']');
+        lignes << QStringLiteral("%1  %2  %3 %4  %5  %6")
+                      .arg(numero_question(l))
+                      .arg(l.posee, 5)
+                      .arg(barre)
+                      .arg(texte_part(l.part()), 5)
+                      .arg(texte_secondes(l.secondesMoyennes), 6)
+                      .arg(l.fausseFois > 0 ? QStringLiteral("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 30)).arg(l.fausseFois)
+                                            : QString());
+        lignes << QStringLiteral("       ") + une_ligne(l.texte, 72);
+    }
+    return lignes;
+}
+
+void FenetreResultats::imprimer()
+{
+    const QDateTime maintenant = mContexte.services.horloge ? mContexte.services.horloge->maintenant()
+                                                            : QDateTime::currentDateTime();
+    QList<LigneTirage> tirage;
+    tirage.append({QStringLiteral("KAVRILO - EDITEUR - Résultats de la classe du ")
+                       + maintenant.toString(QStringLiteral("dd-MM-yyyy hh:mm")),
+                   true});
+    tirage.append({QStringLiteral("Thème %1, %2, %3")
+                       .arg(mTheme, mQuestionnaires->currentText(), texte_periode()),
+                   true});
+    tirage.append({QString(), false});
+    const QStringList lignes = lignes_imprimees();
+    for (int i = 0; i < lignes.size(); ++i)
+        tirage.append({lignes.at(i), i == 0});
+    const QString base = QStringLiteral("KAVRILO - résultats %1 du %2")
+                             .arg(mTheme, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
+    mDernierPdf = imprime_avec_repli(tirage, mImprimante, base, QStringLiteral("le tableau est enregistré"),
+                                     *mContexte.services.messages, mContexte.etat->titreEditeur);
+}
+
+void FenetreResultats::exporter()
+{
+    QString chemin = mChoixFichier ? mChoixFichier()
+                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en CSV"),
+                                                                  QStringLiteral("resultats-%1.csv").arg(mTheme),
+                                                                  QStringLiteral("CSV (*.csv)"));
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().isEmpty())
+        chemin += QStringLiteral(".csv");
+    QString erreur;
+    Messages &messages = *mContexte.services.messages;
+    if (!ecrit_octets(chemin, csv_tableau(mTableau), &erreur)) {
+        messages.affiche(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
+                             + QStringLiteral(" n'a pas pu être écrit.\r\n") + erreur,
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
+        return;
+    }
+    messages.affiche(QStringLiteral("Tableau exporté vers : ") + QDir::toNativeSeparators(chemin),
+                     Messages::Icone::Information, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
+}
+
+} // namespace kav

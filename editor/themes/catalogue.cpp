@@ -1,0 +1,175 @@
+#include "themes/catalogue.h"
+
+#include "core/dossiers.h"
+#include "core/fichiers.h"
+#include "core/messages.h"
+#include "base/fichiersediteur.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kav {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kLargeur = 50;
+
+QString sansSeparateur(QString chemin)
+{
+    while (chemin.size() > 1 && (chemin.endsWith(QLatin1Char('/')) || chemin.endsWith(QLatin1Char('\\'))))
+        chemin.chop(1);
+    return chemin;
+}
+
+bool creeDossier(const QString &chemin)
+{
+    return QDir().mkdir(chemin);
+}
+
+} // namespace
+
+LigneCatalogue ligne_catalogue(const QString &texte, const QString &chemin)
+{
+    return {texte.left(kLargeur).leftJustified(kLargeur, QLatin1Char(' ')), chemin};
+}
+
+QList<LigneCatalogue> lister_themes(const QString &dossierThemes)
+{
+    QList<LigneCatalogue> lignes;
+    const QString racine = resoudre_chemin(dossierThemes);
+    const QStringList sous = QDir(racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    for (const QString &nom : sous) {
+        const QString dossier = avec_separateur(racine) + nom;
+        if (!fichier_existe(dans_dossier(dossier, QStringLiteral("DESCR.TXT"))))
+            continue;
+        const QStringList descr = lit_lignes(dans_dossier(dossier, QStringLiteral("DESCR.TXT")));
+        lignes.append(ligne_catalogue(descr.value(0), dossier));
+    }
+    return lignes;
+}
+
+QString fichier_serie(const QString &dossierQuestions, int n)
+{
+    return dans_dossier(dossierQuestions, QStringLiteral("SERIE_")
+                                              + QString::number(n).rightJustified(2, QLatin1Char('0'))
+                                              + QStringLiteral(".TXT"));
+}
+
+ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
+{
+    ListeQuestionnaires liste;
+    for (;;) {
+        const QString fichier = fichier_serie(dossierQuestions, liste.prochainNumero);
+        if (!fichier_existe(fichier))
+            break;
+        liste.lignes.append(ligne_catalogue(lit_entete(fichier).intitule, fichier));
+        ++liste.prochainNumero;
+    }
+    // A file that exists but cannot be read ends the list too. A number past
+    // it would be neither listed nor played, and the file itself must not be
+    // replaced: it blocks the numbering.
+    const QFileInfo suivant(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero)));
+    if (suivant.exists() || suivant.isSymLink()) {
+        liste.bloquant = suivant.filePath();
+        liste.raisonBloquant = suivant.isDir() ? QStringLiteral("c'est un dossier, pas un fichier questionnaire")
+                               : suivant.isSymLink() && !suivant.exists()
+                                   ? QStringLiteral("c'est un lien vers un fichier qui n'existe pas")
+                                   : QStringLiteral("il ne peut pas être lu");
+    }
+    return liste;
+}
+
+DossiersTheme dossiers_du_theme(const QString &dossierTheme)
+{
+    const QString d = sansSeparateur(dossierTheme);
+    return {d + QStringLiteral("/IMAGES/"), d + QStringLiteral("/SON/"),
+            d + QStringLiteral("/QUESTION/")};
+}
+
+QString refus_nom_repertoire(const QString &nom)
+{
+    const QString n = nom.trimmed();
+    if (n.isEmpty())
+        return QString();
+    if (n == QLatin1String(".") || n == QLatin1String(".."))
+        return QStringLiteral("« ") + n + QStringLiteral(" » ne désigne pas un nouveau dossier.");
+    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
+        return QStringLiteral("Le nom ne doit contenir ni \\ ni / : un seul nom de dossier.");
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
+        return QStringLiteral("Le nom ne doit pas désigner un lecteur.");
+    static const QString interdits = QStringLiteral("<>:\"|?*");
+    for (const QChar c : n) {
+        if (c.unicode() < 32 || interdits.contains(c))
+            return QStringLiteral("Un nom de dossier ne peut contenir aucun des caractères < > : \" | ? *.");
+    }
+    if (n.endsWith(QLatin1Char('.')))
+        return QStringLiteral("Un nom de dossier ne peut pas finir par un point.");
+    // A name that begins with a dot is hidden from most file lists, and the
+    // game would list a theme the teacher cannot see.
+    if (n.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Un nom de dossier ne peut pas commencer par un point : "
+                              "le dossier serait caché.");
+    // The media check moves unused files into these two folders of the
+    // themes folder: a theme of that name would receive them.
+    for (const QString &archive : {QStringLiteral("ARC_BMP"), QStringLiteral("ARC_WAV")}) {
+        if (n.compare(archive, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("« ") + archive
+                   + QStringLiteral(" » est le nom d'un dossier d'archives de l'éditeur, où le "
+                                    "contrôle des images et des sons range les fichiers inutiles.");
+    }
+    return QString();
+}
+
+ResultatTheme enregistre_theme(const QString &dossierThemes, const QString &nomRepertoire,
+                               bool nouveau, const Descripteur &descripteur,
+                               Messages &messages, const QString &titre)
+{
+    if (nomRepertoire.isEmpty())
+        return ResultatTheme::Vide;
+    const QString nom = nomRepertoire.trimmed();
+    auto avertit = [&](const QString &texte) {
+        messages.affiche(texte, Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
+    };
+    if (nouveau) {
+        const QString refus = refus_nom_repertoire(nom);
+        if (!refus.isEmpty()) {
+            avertit(QStringLiteral("Le nom de répertoire : ") + nom + QStringLiteral(" est refusé.")
+                    + kCrLf + refus);
+            return ResultatTheme::Refuse;
+        }
+    }
+    const QString dossier = resoudre_chemin(avec_separateur(dossierThemes) + nom);
+    if (nouveau) {
+        if (dossier_existe(dossier)) {
+            avertit(QStringLiteral("Ce répertoire existe déjà"));
+            return ResultatTheme::Existe;
+        }
+        const QStringList aCreer{dossier, dossier + QStringLiteral("/QUESTION"),
+                                 dossier + QStringLiteral("/IMAGES"), dossier + QStringLiteral("/SON")};
+        for (const QString &d : aCreer) {
+            if (!creeDossier(d)) {
+                avertit(QStringLiteral("Le répertoire : ") + QDir::toNativeSeparators(d).toUpper()
+                        + QStringLiteral(" n'a pas pu être créé.") + kCrLf
+                        + QStringLiteral("Vérifiez le nom et vos droits d'écriture dans le dossier des thèmes."));
+                return ResultatTheme::CreationImpossible;
+            }
+        }
+    }
+    const QString descr = dans_dossier(dossier, QStringLiteral("DESCR.TXT"));
+    if (protege_en_ecriture(descr)) {
+        avertit(QStringLiteral("Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
+                + QStringLiteral(" est protégé en écriture."));
+        return ResultatTheme::Protege;
+    }
+    QString erreur;
+    if (!ecrit_descripteur(dossier, descripteur, &erreur)) {
+        avertit(QStringLiteral("Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
+                + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
+        return ResultatTheme::EcritureImpossible;
+    }
+    return ResultatTheme::Ecrit;
+}
+
+} // namespace kav
