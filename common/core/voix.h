@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,23 @@ public:
     // later dit() cut short. An unavailable voice says nothing and never
     // calls `fini`.
     virtual void dit(const QString &texte, std::function<void()> fini = {}) = 0;
+    // Says the texts one after the other as one stream of sound, with a
+    // pause of about kPauseMs between them. `debut(i)` runs as text i
+    // begins to be heard (by the samples the output has played, not by a
+    // guess), `fini` once the last has been heard; neither runs once
+    // arrete() or another text cut the stream short. False when this voice
+    // cannot say texts as one stream: the caller then says them one by one
+    // with dit().
+    virtual bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                           std::function<void()> fini)
+    {
+        Q_UNUSED(textes);
+        Q_UNUSED(debut);
+        Q_UNUSED(fini);
+        return false;
+    }
+    // The pause between two texts of a stream: a teacher's own rhythm.
+    static constexpr int kPauseMs = 250;
     // Stops at once; nothing said after it returns.
     virtual void arrete() = 0;
     virtual bool parle() const = 0;

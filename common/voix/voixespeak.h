@@ -49,6 +49,11 @@ public:
 
     QString absence() const override;
     void dit(const QString &texte, std::function<void()> fini = {}) override;
+    // The texts are synthesised in order on the voice's thread and fed, as
+    // each is ready, into one stream of the player, the pause made of
+    // silence samples.
+    bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                   std::function<void()> fini) override;
     void arrete() override;
     bool parle() const override;
     bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr) override;
@@ -57,8 +62,8 @@ public:
     int debit() const override { return mDebit; }
 
 private:
-    // Back on this thread with a text's samples.
-    void recoit(quint64 demande, const QByteArray &pcm, bool entier);
+    // Back on this thread with the samples of text i of the request.
+    void recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier);
 
     LecteurQt &mLecteur;
     Options mOptions;
@@ -72,6 +77,8 @@ private:
     bool mEnSynthese = false;
     quint64 mTicket = 0; // the player's play of the current text
     std::function<void()> mFini;
+    std::function<void(int)> mDebut;
+    int mCalmeFin = 0; // ms of quiet that ended the text last fed
 };
 
 } // namespace kav
