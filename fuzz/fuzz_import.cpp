@@ -104,13 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QByteArray entree = kav::fuzz::octets(donnees, taille);
     const kav::LectureImport lecture = kav::lit_import(entree, noms[taille % noms.size()]);
 
-    KAV_VERIFIE(lecture.encodage == QLatin1String("UTF-8") || lecture.encodage == QLatin1String("UTF-16")
-                || lecture.encodage == QLatin1String("Windows-1252")
-                || lecture.encodage == QLatin1String("UTF-8 et Windows-1252 selon les lignes"));
     KAV_VERIFIE(lecture.erreur.isEmpty() == !lecture.brouillons.isEmpty());
+    // XML goes to the Moodle reader, which has a target of its own: here,
+    // only that a block it gives is a block.
+    const bool moodle = lecture.format == kav::FormatImport::Moodle;
+    if (!moodle)
+        KAV_VERIFIE(lecture.encodage == QLatin1String("UTF-8") || lecture.encodage == QLatin1String("UTF-16")
+                    || lecture.encodage == QLatin1String("Windows-1252")
+                    || lecture.encodage == QLatin1String("UTF-8 et Windows-1252 selon les lignes"));
     if (lecture.format == kav::FormatImport::Inconnu)
         KAV_VERIFIE(lecture.brouillons.isEmpty());
-    const qsizetype nbLignes = kav::decode_texte_importe(entree).count(QLatin1Char('\n')) + 1;
+    const qsizetype nbLignes = moodle ? entree.size() + 1
+                                      : kav::decode_texte_importe(entree).count(QLatin1Char('\n')) + 1;
     KAV_VERIFIE(lecture.brouillons.size() <= nbLignes);
 
     for (const kav::BrouillonQuestion &b : lecture.brouillons) {

@@ -165,6 +165,28 @@ QString decode_entites(const QString &texte)
     return r;
 }
 
+QString html_en_texte(const QString &html)
+{
+    if (!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('&')))
+        return html;
+    // What shows no text on a page, or only a player's fallback words.
+    static const QRegularExpression muets(
+        QStringLiteral("<\\s*(script|style|audio|video|object)\\b.*?<\\s*/\\s*\\1\\s*>|<\\s*(img|source|embed)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString s = html;
+    s.remove(muets);
+    QTextDocument document;
+    document.setHtml(s);
+    QString r = document.toRawText();
+    r.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    r.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    r.remove(QChar::ObjectReplacementCharacter);
+    // The marks of a table's frame (a table's cells become lines).
+    r.replace(QChar(0xFDD0), QLatin1Char('\n'));
+    r.replace(QChar(0xFDD1), QLatin1Char('\n'));
+    return r;
+}
+
 QString en_clair(const QString &texte, Balisage balisage)
 {
     switch (balisage) {
