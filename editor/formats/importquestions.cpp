@@ -421,6 +421,19 @@ QString RapportImport::texte() const
                             "(il lui faut cinq réponses) :");
         l << incompletes;
     }
+    // Two answers only (a typed answer with one wrong answer to offer): a
+    // stake of 2 shows three.
+    QStringList deuxSeules;
+    for (const Entree &e : prises) {
+        if (e.nbReponses < 3)
+            deuxSeules << QStringLiteral("  %1 : %2").arg(placeDe(e), debutCite(e));
+    }
+    if (!deuxSeules.isEmpty()) {
+        l << QString()
+          << QStringLiteral("Questions qu'une mise de 2 ne peut pas poser en entier non plus "
+                            "(il lui faut trois réponses) :");
+        l << deuxSeules;
+    }
     if (!verification.isEmpty())
         l << QString() << verification;
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');

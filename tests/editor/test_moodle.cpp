@@ -58,7 +58,8 @@ QString question(const QString &type, const QString &texte, const QString &suite
            "    <questiontext format=\"html\">\n      <text><![CDATA[<p>%2</p>]]></text>\n%3    </questiontext>\n"
            "    <generalfeedback format=\"html\">\n      <text>%4</text>\n    </generalfeedback>\n"
            "    <defaultgrade>1.0000000</defaultgrade>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n"
-           "%5  </question>"_s.arg(type, texte, fichiersTexte, retour, suite);
+           "%5  </question>"_s.arg(type, texte, fichiersTexte, retour, suite)
+        .replace("<name>\n      <text>"_s + texte, "<name>\n      <text>"_s + texte.toHtmlEscaped());
 }
 
 QString reponse(const QString &fraction, const QString &texte, const QString &retour = QString())
@@ -267,6 +268,24 @@ private Q_SLOTS:
         QCOMPARE(a.fiche.texteExplication, attendu);
     }
 
+    // A typed answer with one wrong answer to offer: a stake of 2 or 3
+    // cannot ask it whole, and the report says so.
+    void reponseCourteDeuxReponses()
+    {
+        const QString x = question("shortanswer"_s, "Capitale de la France ?"_s,
+                                   reponse("100"_s, "Paris"_s) + reponse("0"_s, "Lyon"_s));
+        QuestionnaireOuvert q;
+        const RapportImport r = importe_questions(banque({x}).toUtf8(), "b.xml"_s, q);
+        QCOMPARE(r.prises.size(), 1);
+        const QString texte = r.texte();
+        QVERIFY2(texte.contains("Questions qu'une mise de 3 ne peut pas poser en entier (il lui faut cinq réponses) :\n"
+                                "  place 1 : « Capitale de la France ? » : 2 réponses\n"_s),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains("Questions qu'une mise de 2 ne peut pas poser en entier non plus (il lui faut trois "
+                                "réponses) :\n  place 1 : « Capitale de la France ? »\n"_s),
+                 qPrintable(texte));
+    }
+
     // The feedback that finds no field in a block is named in the report.
     void retoursSansPlace()
     {
@@ -393,7 +412,7 @@ private Q_SLOTS:
                    .toUtf8()
             << "le fichier joint « x.png » (ligne 9) n'est pas du base64 valide"_s;
         QTest::newRow("not a Moodle bank") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>")
-                                           << "pas une banque de questions Moodle"_s;
+                                           << "du XML, mais pas une banque de questions Moodle"_s;
     }
     void refus()
     {
@@ -519,7 +538,7 @@ private Q_SLOTS:
         const QByteArray wav = lit(t + "/SON/hymne national.WAV"_s);
         QVERIFY(duree_wav_octets(wav) > 500);
 
-        for (const QString &l : {"« autre.png » (texte de la question) : une autre image a déjà la place, non importée"_s,
+        for (const QString &l : {"« autre.png » (texte de la question) : une image et un son y sont déjà, non importé"_s,
                                  "« absente.png » (texte de la question) est cité mais n'est pas dans le fichier"_s,
                                  "« fr.png » (réponse « France ») : sans place dans le questionnaire, non importé"_s,
                                  "  IMAGES/carte_2.BMP"_s, "  SON/hymne national.WAV"_s, "Format : Moodle XML, texte en UTF-8."_s})
