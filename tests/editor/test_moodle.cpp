@@ -750,6 +750,39 @@ private Q_SLOTS:
         QVERIFY(questions > 0);
     }
 
+    // The program itself with no display at all: a carried picture and
+    // sound converted, then the questionnaire written back as Moodle XML.
+    void programmeSansAffichage()
+    {
+        QTemporaryDir d;
+        const QString t = theme(d.path(), "T"_s, "Thème"_s);
+        const QString chemin = ecritBanque(
+            "seule.xml"_s,
+            banque({categorie("Musique"_s),
+                    question("multichoice"_s,
+                             "Quel instrument ? <img src=\"@@PLUGINFILE@@/piano.png\"> "
+                             "<audio controls><source src=\"@@PLUGINFILE@@/note.mp3\"></audio>"_s,
+                             choix(true, {reponse("100"_s, "Piano"_s), reponse("0"_s, "Flûte"_s), reponse("0"_s, "Tuba"_s)}),
+                             fichier("piano.png"_s, image(QSize(16, 8), "PNG")) + fichier("note.mp3"_s, mp3()))}));
+        const SortieProgramme s = lance_sans_affichage(QStringLiteral(KAV_EDITEUR),
+                                                       {"--importer"_s, chemin, "--theme"_s, t, "--questionnaire"_s,
+                                                        "01"_s, "--par-categorie"_s});
+        QVERIFY2(s.code == 0, qPrintable(s.lignes.join(QLatin1Char('\n')) + s.erreurs));
+        const LectureQuestionnaire lu = lit_questionnaire(nom_questionnaire(t + "/"_s, 1));
+        QCOMPARE(lu.intitule, "Musique"_s);
+        QCOMPARE(lu.fiches.value(0).image, "piano.BMP"_s);
+        QCOMPARE(lu.fiches.value(0).son, "note.WAV"_s);
+        QVERIFY(duree_wav_octets(lit(t + "/SON/note.WAV"_s)) > 500);
+
+        const QString xml = d.filePath("sortie.xml"_s);
+        const SortieProgramme e = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--exporter"_s, t, "01"_s, xml});
+        QVERIFY2(e.code == 0, qPrintable(e.erreurs));
+        const QString ecrit = QString::fromUtf8(lit(xml));
+        QVERIFY(ecrit.contains("<text>$course$/top/Thème/Musique</text>"_s));
+        QVERIFY(ecrit.contains("<file name=\"piano.png\" path=\"/\" encoding=\"base64\">"_s));
+        QVERIFY(ecrit.contains("<file name=\"note.WAV\" path=\"/\" encoding=\"base64\">"_s));
+    }
+
     // ---- The editor's window ----
 
     void fenetre()
