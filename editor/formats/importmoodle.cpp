@@ -99,7 +99,21 @@ bool decode_base64(const QString &texte, QByteArray &octets)
 class Lecteur
 {
 public:
-    explicit Lecteur(const QByteArray &octets) : mXml(octets) {}
+    explicit Lecteur(const QByteArray &octets) : mOctets(octets) {}
+
+    // The next token. The bytes are handed to the reader a slice at a time,
+    // so that it never holds the whole file decoded at once.
+    QXmlStreamReader::TokenType suivant()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType jeton = mXml.readNext();
+            if (jeton != QXmlStreamReader::Invalid || mXml.error() != QXmlStreamReader::PrematureEndOfDocumentError
+                || mDonne >= mOctets.size())
+                return jeton;
+            mXml.addData(mOctets.mid(mDonne, kTranche));
+            mDonne += kTranche;
+        }
+    }
 
     // Reads the element just started, whole.
     std::unique_ptr<Noeud> element(int profondeur)
@@ -116,7 +130,7 @@ public:
         }
         const bool base64 = est_base64(n->nom, *n);
         while (!mXml.atEnd() && mErreur.isEmpty()) {
-            switch (mXml.readNext()) {
+            switch (suivant()) {
             case QXmlStreamReader::StartElement:
                 n->enfants.push_back(element(profondeur + 1));
                 break;
@@ -149,6 +163,9 @@ public:
         return n;
     }
 
+    static constexpr qsizetype kTranche = 1024 * 1024;
+    QByteArray mOctets;
+    qsizetype mDonne = 0;
     QXmlStreamReader mXml;
     QString mErreur;
 };
@@ -510,7 +527,7 @@ LectureImport lit_moodle(const QByteArray &octets)
     QString categorie;
     bool quiz = false;
     while (!xml.atEnd() && lecteur.mErreur.isEmpty()) {
-        const QXmlStreamReader::TokenType jeton = xml.readNext();
+        const QXmlStreamReader::TokenType jeton = lecteur.suivant();
         if (jeton == QXmlStreamReader::StartDocument) {
             if (!xml.documentEncoding().isEmpty())
                 l.encodage = xml.documentEncoding().toString();
