@@ -12,6 +12,7 @@
 // The file name only settles a content that two formats could read; it is
 // chosen from the input's length, so that the seeds stay plain files.
 #include "commun.h"
+#include "graphique.h"
 
 #include "formats/importquestions.h"
 
@@ -95,6 +96,12 @@ void verifie_bloc(const kav::QuestionAdaptee &a)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    kav::fuzz::application_graphique();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {

@@ -11,6 +11,7 @@
 //   empty ones, texts of CR LF ended lines), and only the three kinds of
 //   Moodle question the game can ask are ever taken.
 #include "commun.h"
+#include "graphique.h"
 
 #include "formats/importquestions.h"
 
@@ -33,6 +34,12 @@ bool en_lignes(const QString &t)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    kav::fuzz::application_graphique();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {

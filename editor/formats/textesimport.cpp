@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QGuiApplication>
 #include <QTextDocument>
 
 namespace kav {
@@ -175,6 +176,10 @@ QString html_en_texte(const QString &html)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QString s = html;
     s.remove(muets);
+    // Qt's HTML reader needs a GUI application (its fonts and palette); a
+    // program without one reads the markup by its tags alone.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return decode_entites(depuis_html(s));
     QTextDocument document;
     document.setHtml(s);
     QString r = document.toRawText();

@@ -558,6 +558,32 @@ private Q_SLOTS:
         QVERIFY(lit_questionnaire(nom_questionnaire(t + "/"_s, 2)).fiches.value(0).image.isEmpty());
     }
 
+    // The 1.9 format writes a category's path bare, and may cut its base64
+    // into lines.
+    void ancienFormat()
+    {
+        const QByteArray png = image(QSize(12, 12), "PNG");
+        QString base64 = QString::fromLatin1(png.toBase64());
+        for (qsizetype i = 60; i < base64.size(); i += 61)
+            base64.insert(i, QLatin1Char('\n'));
+        const QString xml =
+            "<question type=\"category\"><category>$course$/G&#233;om&#233;trie//Plane</category></question>\n"
+            "<question type=\"multichoice\"><name><text>F</text></name>\n"
+            "<questiontext format=\"html\"><text>Quelle forme ?</text></questiontext>\n"
+            "<image>images/carre.png</image>\n<image_base64>\n%1\n</image_base64>\n"
+            "<single>true</single><answer fraction=\"100\"><text>Carré</text></answer>"
+            "<answer fraction=\"0\"><text>Rond</text></answer></question>"_s.arg(base64);
+        const LectureImport l = lit_import(banque({xml}, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"_s).toUtf8(), "b.txt"_s);
+        QVERIFY2(l.erreur.isEmpty(), qPrintable(l.erreur));
+        QCOMPARE(l.brouillons.size(), 1);
+        const BrouillonQuestion &b = l.brouillons.first();
+        QCOMPARE(b.categorie, "Géométrie/Plane"_s);
+        QCOMPARE(b.joints.size(), 1);
+        QCOMPARE(b.joints.first().nom, "carre.png"_s);
+        QVERIFY(b.joints.first().zone == FichierJoint::Zone::Question);
+        QCOMPARE(b.joints.first().octets, png);
+    }
+
     // ---- Categories ----
 
     void categories()
