@@ -19,6 +19,8 @@
 #include "core/theme.h"
 #include "core/voix.h"
 #include "formats/exportgift.h"
+#include "formats/exportmoodle.h"
+#include "formats/importbanque.h"
 #include "base/fenetrehorscodage.h"
 #include "base/fenetrerapport.h"
 #include "base/fenetres.h"
@@ -219,8 +221,11 @@ void Editeur::construitMenus()
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     separateur(fichier, "Mt5");
     mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
-    connect(mImporter, &QAction::triggered, this, &Editeur::importer);
-    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
+    connect(mImporter, &QAction::triggered, this, [this] { importer(false); });
+    mImporterCategories =
+        action(fichier, "M_ImporterCategories", QStringLiteral("Importer, un questionnaire par catégorie..."));
+    connect(mImporterCategories, &QAction::triggered, this, [this] { importer(true); });
+    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT ou Moodle XML..."));
     connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
     separateur(fichier, "Mt6");
     mImporterTheme = action(fichier, "M_ImporterTheme", QStringLiteral("Importer un thème..."));
@@ -613,6 +618,7 @@ void Editeur::changeEtat(Etat etat)
     mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     // Importing writes into the theme; exporting only reads it.
     mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
+    mImporterCategories->setEnabled(mImporter->isEnabled());
     mExporter->setEnabled(ouvert);
     mExporterTheme->setEnabled(ouvert);
     mImporterTheme->setEnabled(!mEtatEditeur.lectureSeule);
@@ -1356,12 +1362,12 @@ void Editeur::controlerSons()
 
 // ---- Question banks ----
 
-RapportImport Editeur::importerFichier(const QString &chemin)
+RapportImport Editeur::importerFichier(const QString &chemin, bool parCategorie)
 {
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
     const QuestionnaireOuvert avant = mQuestionnaire;
-    RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
+    RapportImport rapport = importe_dans_ouvert(chemin, dossierThemeOuvert(), mQuestionnaire, parCategorie);
     if (!rapport.prises.isEmpty()) {
         const int prises = static_cast<int>(rapport.prises.size());
         enregistreChangement(avant,
@@ -1391,8 +1397,10 @@ bool Editeur::exporterVers(const QString &chemin)
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
     QString erreur;
-    if (!ecrit_octets(chemin, exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer()),
-                      &erreur)) {
+    const QByteArray octets = nom_moodle(chemin)
+        ? exporte_moodle(dossierThemeOuvert(), mIntitule->text(), mQuestionnaire.blocsAEnregistrer()).octets
+        : exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+    if (!ecrit_octets(chemin, octets, &erreur)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
                 + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
@@ -1406,25 +1414,25 @@ QString Editeur::demandeChemin(bool pourEcrire)
     if (mChoixChemin)
         return mChoixChemin(pourEcrire);
     if (pourEcrire)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT"), QString(),
-                                            QStringLiteral("GIFT (*.gift *.txt)"));
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT ou Moodle XML"), QString(),
+                                            QStringLiteral("GIFT (*.gift *.txt);;Moodle XML (*.xml)"));
     const QString chemin = QFileDialog::getOpenFileName(
         this, QStringLiteral("Importer des questions"),
         ApportFichiers::dossierDepart(ApportFichiers::Usage::Import),
-        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab);;Tous les fichiers (*)"));
+        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;Tous les fichiers (*)"));
     if (!chemin.isEmpty())
         ApportFichiers::retientDossier(ApportFichiers::Usage::Import, QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
-void Editeur::importer()
+void Editeur::importer(bool parCategorie)
 {
     if (mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return;
     const QString chemin = demandeChemin(false);
     if (chemin.isEmpty())
         return;
-    const RapportImport rapport = importerFichier(chemin);
+    const RapportImport rapport = importerFichier(chemin, parCategorie);
     FenetreRapport fenetre(mEtatEditeur.titreEditeur, rapport.texte(), this);
     fenetre.exec();
 }
@@ -1440,7 +1448,9 @@ void Editeur::exporter()
         chemin += QStringLiteral(".gift");
     if (exporterVers(chemin))
         mContexte.services.messages->affiche(
-            QStringLiteral("Questionnaire exporté en GIFT vers : ") + QDir::toNativeSeparators(chemin),
+            (nom_moodle(chemin) ? QStringLiteral("Questionnaire exporté en Moodle XML vers : ")
+                                : QStringLiteral("Questionnaire exporté en GIFT vers : "))
+                + QDir::toNativeSeparators(chemin),
             Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 

@@ -72,10 +72,12 @@ public:
     bool ouvreQuestionnaire(const QString &chemin);
 
     // Imports a question bank into the free slots of the open questionnaire
-    // and shows the first question taken. Nothing is saved.
-    RapportImport importerFichier(const QString &chemin);
-    // Writes the open questionnaire, as it stands, as GIFT; a failure is
-    // reported.
+    // and shows the first question taken; the open questionnaire is not
+    // saved. parCategorie: each further category of the bank fills a new
+    // questionnaire of the theme, saved at once.
+    RapportImport importerFichier(const QString &chemin, bool parCategorie = false);
+    // Writes the open questionnaire, as it stands, as GIFT, or as Moodle XML
+    // when the name ends with ".xml"; a failure is reported.
     bool exporterVers(const QString &chemin);
 
     // How the file to import or the GIFT file to write is chosen: a standard
@@ -124,8 +126,9 @@ public Q_SLOTS:
     // filter, then show the media check, modal.
     void controlerImages();
     void controlerSons();
-    // "&Importer des questions..." and "E&xporter en GIFT...".
-    void importer();
+    // "&Importer des questions...", "Importer, un questionnaire par
+    // catégorie..." and "E&xporter en GIFT ou Moodle XML...".
+    void importer(bool parCategorie = false);
     void exporter();
     // "&Vérifier le thème...": the theme check of the open questionnaire's
     // theme, modal.
@@ -284,6 +287,7 @@ private:
     // box is emptied.
     FicheQuestion mFicheMontree;
     QAction *mImporter = nullptr;
+    QAction *mImporterCategories = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
     QString mDossierResultats;

@@ -16,13 +16,18 @@ class Voix;
 //     0 when the game offers the theme (weakened too, unless --strict), 1 when
 //     it hides it.
 //   --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN [--forcer]
+//              [--par-categorie]
 //     imports into that questionnaire and saves it, creating it with the
 //     file's name as its title when it does not exist; the report goes to
 //     sortie and ends with the theme check; exit code 0 when at least one
 //     question was taken. A number past the theme's next free one (a gap the
 //     game would hide the theme for) is refused unless --forcer is given.
-//   --exporter DOSSIER_DU_THEME NN FICHIER.gift
-//     writes the questionnaire as GIFT.
+//     A Moodle bank's pictures and sounds are stored in the theme. With
+//     --par-categorie, each category of the file fills its own questionnaire,
+//     NN then the following numbers, a new one titled after its category.
+//   --exporter DOSSIER_DU_THEME NN FICHIER.gift|FICHIER.xml
+//     writes the questionnaire as GIFT, or as Moodle XML with its pictures
+//     and sounds when the name ends with ".xml".
 //   --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]
 //     writes the theme as one archive: only what it uses, or every file.
 //   --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]

@@ -1581,7 +1581,7 @@ private Q_SLOTS:
         mEditeur->questionnaire().modifiable(3) = mEditeur->questionnaire().fiche(2);
         mEditeur->questionnaire().modifiable(2) = FicheQuestion();
         QCOMPARE(a(QStringLiteral("M_Importer"))->text(), QStringLiteral("&Importer des questions..."));
-        QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT..."));
+        QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT ou Moodle XML..."));
         QVERIFY(a(QStringLiteral("M_Importer"))->isEnabled());
 
         const QString banque = mRacine.path() + QStringLiteral("/banque.gift");
