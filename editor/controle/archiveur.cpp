@@ -101,10 +101,7 @@ void Archiveur::deplace(const QString &source, const QString &cible, BilanArchiv
         return;
     }
     // The archived file keeps its date, which the replace question shows.
-    QFile copie(cible);
-    if (copie.open(QIODevice::Append))
-        copie.setFileTime(date, QFileDevice::FileModificationTime);
-    copie.close();
+    change_date_fichier(cible, date);
     if (!QFile::remove(source)) {
         bilan.echecs.append(QStringLiteral("Le fichier ") + nom
                             + QStringLiteral(" a été copié dans l'archive mais n'a pas pu être "
