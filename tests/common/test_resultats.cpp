@@ -197,8 +197,8 @@ private Q_SLOTS:
     void ecrituresSimultanees()
     {
         QTemporaryDir d;
-        constexpr int kJeux = 4;
-        constexpr int kMois = 60;
+        constexpr int kJeux = 8;
+        constexpr int kMois = 150;
         QList<QThread *> jeux;
         QAtomicInt echecs = 0;
         for (int j = 0; j < kJeux; ++j) {
