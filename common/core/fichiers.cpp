@@ -265,6 +265,16 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
     return true;
 }
 
+bool supprime_fichier(const QString &chemin)
+{
+    for (int essai = 0; essai < 5; ++essai) {
+        if (QFile::remove(chemin) || !QFileInfo::exists(chemin))
+            return true;
+        QThread::msleep(40);
+    }
+    return false;
+}
+
 bool change_date_fichier(const QString &chemin, const QDateTime &date)
 {
 #ifdef Q_OS_UNIX

@@ -72,6 +72,11 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
                    QString *erreur = nullptr, EcritureFlux maniere = EcritureFlux::Remplacement,
                    bool *renommageRefuse = nullptr);
 
+// Removes a file; a removal refused for a moment (on a school's share, while
+// a handle on it, of another computer or one just closed here, is still
+// open) is tried again for a fifth of a second. True when the file is gone.
+bool supprime_fichier(const QString &chemin);
+
 // Sets a file's time of last change, by its path, without opening the file
 // (QFile::setFileTime needs it open, and the mode that costs nothing on a
 // local disk, appending, is refused by a school's share, whose FUSE client

@@ -77,18 +77,6 @@ QByteArray lit_verrou(const QString &chemin, bool *ok = nullptr)
     return ouvert ? f.read(kTailleLue) : QByteArray();
 }
 
-// A removal the server may refuse for a moment (another computer reading
-// the lock just then) is tried again a few times.
-bool retire(const QString &chemin)
-{
-    for (int essai = 0; essai < 5; ++essai) {
-        if (QFile::remove(chemin) || !QFileInfo::exists(chemin))
-            return true;
-        QThread::msleep(40);
-    }
-    return false;
-}
-
 // The content of the lock this process takes: QLockFile's lines first.
 QByteArray contenu_verrou()
 {
@@ -231,7 +219,7 @@ Verrou::Etat Verrou::essaie()
             const bool ecrit = f.write(contenu) == contenu.size() && f.flush();
             f.close();
             if (!ecrit || f.error() != QFileDevice::NoError) {
-                retire(chemin);
+                supprime_fichier(chemin);
                 return Etat::Impossible;
             }
             mCheminTenu = chemin;
@@ -294,11 +282,11 @@ Verrou::Etat Verrou::reprend()
     const QByteArray pris = lit_verrou(aside, &luAside);
     if (lu && luAside && pris != vu) {
         if (!QFile::rename(aside, chemin))
-            retire(aside);
+            supprime_fichier(aside);
         examineExistant();
         return Etat::TenuAilleurs;
     }
-    retire(aside);
+    supprime_fichier(aside);
     return essaie();
 }
 
@@ -311,7 +299,7 @@ void Verrou::libere()
     bool lu = false;
     const QByteArray present = lit_verrou(mCheminTenu, &lu);
     if (lu && present == mContenu)
-        retire(mCheminTenu);
+        supprime_fichier(mCheminTenu);
     mCheminTenu.clear();
     mContenu.clear();
     mTour.reset();

@@ -8,13 +8,16 @@
 //   test_samba --note DOSSIER N MARQUE  writes N answers to the class record
 //                                       in DOSSIER, as a game of this computer
 
+#include "controle/archiveur.h"
 #include "editeur.h"
+#include "partage/exporttheme.h"
 #include "garde/gardefichier.h"
 #include "questionnaire/questionnaireouvert.h"
 #include "themes/catalogue.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/importtheme.h"
 #include "core/journalresultats.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
@@ -23,6 +26,7 @@
 #include "outils.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QProcess>
 #include <QSysInfo>
 #include <QUndoStack>
@@ -411,6 +415,60 @@ private Q_SLOTS:
         QVERIFY(change_date_fichier(surServeur(temporaire), QDateTime::currentDateTime().addSecs(-3600)));
         QVERIFY(ecrit_questionnaire(serie(1), u"Les chats"_s, fiches({u"Miaou ?"_s})));
         QVERIFY(!QFileInfo::exists(temporaire));
+    }
+
+    // A theme's pictures and sounds on the share: a JPEG and an MP3 brought
+    // in by `Editeur --ajouter` (computer B), the unused picture archived
+    // with its date kept, and the theme exported from the share and
+    // imported into it under another name.
+    void themeEtMediasSurLePartage()
+    {
+        const QString local = QDir::tempPath() + u"/kavrilo-samba-medias"_s;
+        QDir(local).removeRecursively();
+        QVERIFY(QDir().mkpath(local));
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(local + u"/chat.jpg"_s, "JPG"));
+        QProcess gst;
+        gst.start(u"gst-launch-1.0"_s, {u"-q"_s, u"audiotestsrc"_s, u"num-buffers=20"_s, u"!"_s, u"audioconvert"_s,
+                                        u"!"_s, u"lamemp3enc"_s, u"!"_s, u"filesink"_s,
+                                        u"location=%1/miaou.mp3"_s.arg(local)});
+        QVERIFY(gst.waitForFinished(60000) && gst.exitCode() == 0);
+        QProcess ajout;
+        commeB(ajout, QStringLiteral(KAV_EDITEUR),
+               {u"--ajouter"_s, local + u"/chat.jpg"_s, local + u"/miaou.mp3"_s, u"--theme"_s, vueB(mAnim)});
+        QVERIFY(ajout.waitForFinished(120000));
+        QVERIFY2(ajout.exitCode() == 0, ajout.readAllStandardError().constData());
+        QCOMPARE(QDir(mAnim + u"/IMAGES"_s).entryList(QDir::Files), QStringList{u"chat.BMP"_s});
+        QCOMPARE(QDir(mAnim + u"/SON"_s).entryList(QDir::Files), QStringList{u"miaou.WAV"_s});
+        QDir(local).removeRecursively();
+
+        // An unused picture archived: moved, its date kept.
+        QVERIFY(ecrit(mAnim + u"/IMAGES/VIEUX.BMP"_s, lit(mAnim + u"/IMAGES/chat.BMP"_s)));
+        const QDateTime date = QDateTime::currentDateTime().addDays(-40);
+        QVERIFY(change_date_fichier(surServeur(mAnim + u"/IMAGES/VIEUX.BMP"_s), date));
+        const QString archive = mRacine + u"/themes/ARC_BMP"_s;
+        Archiveur archiveur(mFakes.messages, u"Editeur"_s);
+        const BilanArchivage bilan = archiveur.archive({u"VIEUX.BMP"_s}, mAnim + u"/IMAGES/"_s, archive + u"/"_s);
+        QCOMPARE(bilan.echecs, QStringList());
+        QCOMPARE(bilan.deplaces, 1);
+        QCOMPARE(QDir(mAnim + u"/IMAGES"_s).entryList(QDir::Files), QStringList{u"chat.BMP"_s});
+        // Known fault through smbnetfs: the server stamps the copy when its
+        // handle closes, after the date set on it (locally the date holds).
+        QEXPECT_FAIL("", "the archived picture's date is not kept through smbnetfs", Continue);
+        QCOMPARE(QFileInfo(archive + u"/VIEUX.BMP"_s).lastModified().toSecsSinceEpoch(), date.toSecsSinceEpoch());
+
+        // Exported from the share, imported into it.
+        const QString fichier = mRacine + u"/ANIM.kavrilo"_s;
+        QString erreur;
+        QVERIFY2(exporte_theme(mAnim, fichier, true, &erreur), qPrintable(erreur));
+        const BilanImport import = importe_theme(fichier, mRacine + u"/themes/"_s, u"COPIE"_s, SiThemeExiste::Refuser);
+        QVERIFY2(import.fait, qPrintable(import.erreur));
+        QCOMPARE(lit(mRacine + u"/themes/COPIE/QUESTION/SERIE_01.TXT"_s), lit(serie(1)));
+        QCOMPARE(lit(mRacine + u"/themes/COPIE/SON/miaou.WAV"_s), lit(mAnim + u"/SON/miaou.WAV"_s));
+        QStringList restes = QDir(mRacine + u"/themes"_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        restes.sort();
+        QCOMPARE(restes, (QStringList{u"ANIM"_s, u"ARC_BMP"_s, u"COPIE"_s}));
     }
 };
 
