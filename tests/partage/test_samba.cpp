@@ -318,6 +318,31 @@ private Q_SLOTS:
                  (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
     }
 
+    // Computer B replaces a questionnaire that A has open (another program's
+    // save, through B's own mount): A's save asks first, and "Annuler"
+    // leaves B's file; "Remplacer quand même" writes A's work.
+    void modifieParUnAutrePoste()
+    {
+        auto e = editeur();
+        QVERIFY(e->ouvreQuestionnaire(serie(2)));
+        QVERIFY(!e->garde().lectureSeule());
+        change(*e, 1, u"Ouaf ouaf ?"_s);
+        const QString source = QDir::tempPath() + u"/kavrilo-samba-b.txt"_s;
+        QVERIFY(ecrit_questionnaire(source, u"Les chiens"_s, fiches({u"De B ?"_s})));
+        QProcess b;
+        commeB(b, QStringLiteral(EDITEUR_VERROU), {u"remplace"_s, vueB(serie(2)), source});
+        QVERIFY(b.waitForFinished(60000));
+        QCOMPARE(b.exitCode(), 0);
+        QFile::remove(source);
+        mFakes.messages.choixScriptes.enqueue(2); // Annuler
+        QVERIFY(!e->enregistrerQuestionnaire());
+        QVERIFY(mFakes.messages.textes().join(u" "_s).contains(u"modifié par ailleurs"_s));
+        QCOMPARE(questionsDe(serie(2)), QStringList{u"De B ?"_s});
+        mFakes.messages.choixScriptes.enqueue(1); // Remplacer quand même
+        QVERIFY2(e->enregistrerQuestionnaire(), qPrintable(mFakes.messages.textes().join(u" | "_s)));
+        QCOMPARE(questionsDe(vueB(serie(2))), QStringList{u"Ouaf ouaf ?"_s});
+    }
+
     // Two games on each of two computers answering at the same moment: each
     // computer has its file, every line is read back whole, and the table
     // reads both.
