@@ -205,6 +205,8 @@ private Q_SLOTS:
         QTest::newRow("circuit, capitales") << u".C001.TXT.VERROU"_s << true;
         QTest::newRow("dans un chemin") << u"/x/QUESTION/.SERIE_01.TXT.verrou"_s << true;
         QTest::newRow("retrait en cours") << u".SERIE_03.TXT.verrou.rmlock"_s << true;
+        QTest::newRow("mis de côté pour être retiré") << u".SERIE_03.TXT.verrou.4242-9f3a.rmlock"_s << true;
+        QTest::newRow("autre fichier en retrait") << u".CHAT.BMP.rmlock"_s << false;
         QTest::newRow("questionnaire lui-même") << u"SERIE_03.TXT"_s << false;
         QTest::newRow("non caché") << u"SERIE_03.TXT.verrou"_s << false;
         QTest::newRow("caché sans suffixe") << u".SERIE_03.TXT"_s << false;

@@ -460,7 +460,7 @@ private Q_SLOTS:
         QTemporaryDir d;
         ecrit_octets(d.path() + u"/fichier"_s, "x");
         const QString dossier = d.path() + (possible ? u"/resultats/"_s : u"/fichier/resultats/"_s);
-        JournalResultats journal(dossier);
+        JournalResultats journal(dossier, u"SALLE 2/PC3"_s);
         Partie partie(true, Partie::kToursCourts);
         partie.contexte.journal = &journal;
         const QDateTime debut = partie.fakes.horloge.instant;
@@ -492,7 +492,7 @@ private Q_SLOTS:
             QVERIFY(lignes.isEmpty());
             return;
         }
-        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{u"2026-05.csv"_s});
+        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{u"2026-05-SALLE_2_PC3.csv"_s});
         QCOMPARE(lignes.size(), 3);
         const QStringList joueurs{u"rouge"_s, u"bleu"_s, u"rouge"_s};
         for (int i = 0; i < 3; ++i) {
@@ -516,7 +516,7 @@ private Q_SLOTS:
                 QCOMPARE(l.reponseFausse, QString());
         }
         // The players are colours: nothing else names them.
-        const QByteArray octets = lit_octets(dossier + u"2026-05.csv"_s);
+        const QByteArray octets = lit_octets(dossier + u"2026-05-SALLE_2_PC3.csv"_s);
         QCOMPARE(octets.count(";rouge;"), 2);
         QCOMPARE(octets.count(";bleu;"), 1);
     }
