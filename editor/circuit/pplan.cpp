@@ -303,16 +303,18 @@ bool PPlan::question_enregistrer()
     if (!mEdition->modifie())
         return true;
     const QString fichier = plan().fichier_courant();
-    const QString texte = fichier.isEmpty()
-        ? QStringLiteral("Voulez-vous enregistrer les modifications ?")
-        : QStringLiteral("Voulez-vous enregistrer les modifications sous ")
-              + fichier.right(8).toUpper() + QStringLiteral(" ?");
-    switch (mContexte.services.messages->affiche(texte, Messages::Icone::Question,
-                                                 Messages::Boutons::OuiNonAnnuler, kTitre)) {
-    case Messages::Reponse::Oui:
+    const QString titre = fichier.isEmpty() ? QStringLiteral("nouveau circuit") : plan().nom_fichier().toUpper();
+    // The buttons say what they do, and the default one keeps the drawing.
+    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                              QStringLiteral("Annuler")};
+    switch (mContexte.services.messages->choix(
+        QStringLiteral("Enregistrer les modifications de « ") + titre + QStringLiteral(" » ?"),
+        Messages::Icone::Question, boutons, kTitre)) {
+    case 0:
         // A refused save stops the command: the drawing must not be lost.
         return enregistrer();
-    case Messages::Reponse::Non:
+    case 1:
+        Q_EMIT travailAbandonne();
         return true;
     default:
         return false;

@@ -26,7 +26,10 @@ RecuperationCircuit::RecuperationCircuit(PPlan &plan, const QString &dossier, Ho
     const QList<QAction *> actions = plan.findChildren<QAction *>();
     for (QAction *a : actions)
         connect(a, &QAction::triggered, this, change);
-    // Closed by its commands or its close box: what the teacher chose.
+    // Not saved by choice: kept with the refused copies for some days.
+    connect(&plan, &PPlan::travailAbandonne, this, [this] { mGardien.metDeCote(); });
+    // Closed by its commands or its close box: the copy goes once the
+    // drawing is saved, and is set aside otherwise.
     connect(&plan, &QDialog::finished, this, [this] { mGardien.termine(); });
 }
 
