@@ -97,8 +97,8 @@ class TestRecuperation : public QObject
     std::unique_ptr<Editeur> mEditeur;
     std::unique_ptr<RecuperationEditeur> mRecuperation;
 
-    // The real program on the temporary tree, driven by a script of commands,
-    // with its user folders in the temporary folder.
+    // The real program (with the test driver) on the temporary tree, driven
+    // by a script of commands, with its user folders in the temporary folder.
     void lance(Programme &p, const QStringList &commandes, const QString &nom)
     {
         const QString script = mRacine.path() + "/"_s + nom;
@@ -112,7 +112,7 @@ class TestRecuperation : public QObject
         env.insert("HOME"_s, mRacine.path() + "/maison"_s);
         env.insert("KAVRILO_ESSAI_SCRIPT"_s, script);
         p.processus.setProcessEnvironment(env);
-        p.processus.start(QStringLiteral(KAV_EDITEUR), {"--dossier"_s, mRacine.path() + "/arbre"_s});
+        p.processus.start(QStringLiteral(KAV_EDITEUR_ESSAI), {"--dossier"_s, mRacine.path() + "/arbre"_s});
         QVERIFY(p.processus.waitForStarted());
     }
 
@@ -612,6 +612,21 @@ private Q_SLOTS:
                                   + moment + ") ont été retrouvées. Les rétablir ?"_s}));
         QCOMPARE(lit(mSerie), attendu);
         QVERIFY(copies(dossierProgramme()).isEmpty());
+    }
+
+    // The shipped program follows no script: the test driver and the
+    // variable that starts it are in the test build only.
+    void programmeSansPiloteDEssai()
+    {
+        QFile programme(QStringLiteral(KAV_EDITEUR));
+        QVERIFY(programme.open(QIODevice::ReadOnly));
+        const QByteArray octets = programme.readAll();
+        QVERIFY(octets.size() > 100000);
+        QVERIFY(!octets.contains("KAVRILO_ESSAI_SCRIPT"));
+        QVERIFY(!octets.contains("ScriptEssai"));
+        QFile essai(QStringLiteral(KAV_EDITEUR_ESSAI));
+        QVERIFY(essai.open(QIODevice::ReadOnly));
+        QVERIFY(essai.readAll().contains("KAVRILO_ESSAI_SCRIPT"));
     }
 
     // A clean quit without saving leaves no copy to offer: the work waits
