@@ -73,9 +73,16 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
         setWindowTitle(modifie ? kTitre + QStringLiteral(" *") : kTitre);
     });
     recommence();
-    if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge)
-        mRecuperation = new RecuperationCircuit(*this, contexte.etat->dossierRecuperation,
-                                                *contexte.services.horloge);
+    if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge) {
+        mRecuperation = new RecuperationCircuit(*mEdition, contexte.etat->dossierRecuperation,
+                                                *contexte.services.horloge, this);
+        GardienRecuperation &gardien = mRecuperation->gardien();
+        // Not saved by choice: kept with the refused copies for some days.
+        connect(this, &PPlan::travailAbandonne, mRecuperation, [&gardien] { gardien.metDeCote(); });
+        // Closed by its commands or its close box: the copy goes once the
+        // drawing is saved, and is set aside otherwise.
+        connect(this, &QDialog::finished, mRecuperation, [&gardien] { gardien.termine(); });
+    }
 }
 
 void PPlan::retablit(const DossierRecuperation::Trouvee &trouvee)
