@@ -70,7 +70,6 @@ namespace kav {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kRappel = QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?");
 // The row added under each sound field for its "Créer la voix" button: the
 // question's frame and the two groups grow by it, and what lies below moves
 // down.
@@ -615,7 +614,7 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
+    majEnregistrer();
     // Importing writes into the theme; exporting only reads it.
     mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
     mImporterCategories->setEnabled(mImporter->isEnabled());
@@ -720,17 +719,30 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
 
 bool Editeur::rappelSauvegarde()
 {
-    // Nothing can be saved in a read-only folder, nor into a questionnaire
-    // another editor holds: no reminder to save.
-    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule())
+    // Nothing can be saved in a read-only folder: no question.
+    if (mEtatEditeur.lectureSeule)
         return true;
     rangerQuestion(mQuestionCourante);
     if (!modifie())
         return true;
-    return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
-                                                Messages::Boutons::OuiNonAnnuler,
-                                                mEtatEditeur.titreEditeur)
-           == Messages::Reponse::Oui;
+    // The buttons say what they do, and the default one keeps the work:
+    // Enter, pressed in a hurry, saves.
+    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                              QStringLiteral("Annuler")};
+    const int choix = mContexte.services.messages->choix(
+        QStringLiteral("Enregistrer les modifications de « ")
+            + titre_questionnaire(mCheminQuestionnaire, mIntitule->text()) + QStringLiteral(" » ?"),
+        Messages::Icone::Question, boutons, mEtatEditeur.titreEditeur);
+    switch (choix) {
+    case 0:
+        // A save refused or cancelled stops the command: the work stays.
+        return enregistrerQuestionnaire();
+    case 1:
+        Q_EMIT travailAbandonne();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- The slots and the panel ----
@@ -823,7 +835,19 @@ Editeur::~Editeur()
 void Editeur::majTitreFenetre(bool propre)
 {
     setWindowModified(!propre);
+    majEnregistrer();
     Q_EMIT modifieChange(!propre);
+}
+
+void Editeur::majEnregistrer()
+{
+    // A questionnaire another editor holds is only looked at, unless it
+    // shows work taken back that is not saved anywhere: that work can still
+    // be saved under another number.
+    if (!mEnregistrer)
+        return;
+    mEnregistrer->setEnabled(mEtat == Etat::QuestionnaireOuvert && !mEtatEditeur.lectureSeule
+                             && (!mGarde->lectureSeule() || modifie()));
 }
 
 bool Editeur::toucheAnnulation(QEvent *evenement)
@@ -1007,7 +1031,11 @@ bool Editeur::enregistrerQuestionnaire()
 {
     if (mEtatEditeur.lectureSeule)
         return false;
-    if (mGarde->lectureSeule()) {
+    // Work taken back over a questionnaire another editor now holds cannot
+    // go into that file, but it can go under another number; nothing else
+    // is saved from a questionnaire only looked at.
+    const bool ailleurs = mGarde->lectureSeule();
+    if (ailleurs && !modifie()) {
         mGarde->avantEcriture(); // says who holds it
         return false;
     }
@@ -1018,16 +1046,30 @@ bool Editeur::enregistrerQuestionnaire()
         return false;
     // A file changed on disk since it was read is not replaced unasked.
     QString cible = mCheminQuestionnaire;
-    switch (mGarde->avantEcriture()) {
-    case GardeFichier::AvantEcriture::Annuler:
-        return false;
-    case GardeFichier::AvantEcriture::AutreNumero:
+    if (ailleurs) {
+        const QStringList boutons{QStringLiteral("Enregistrer sous un autre numéro"), QStringLiteral("Annuler")};
+        if (mContexte.services.messages->choix(
+                mGarde->raison() + kCrLf
+                    + QStringLiteral("Les modifications ne peuvent pas y être enregistrées ; elles peuvent "
+                                     "l'être sous un autre numéro de questionnaire de ce thème."),
+                Messages::Icone::Avertissement, boutons, mEtatEditeur.titreEditeur)
+            != 0)
+            return false;
         cible = autreNumero();
         if (cible.isEmpty())
             return false;
-        break;
-    case GardeFichier::AvantEcriture::Ecrire:
-        break;
+    } else {
+        switch (mGarde->avantEcriture()) {
+        case GardeFichier::AvantEcriture::Annuler:
+            return false;
+        case GardeFichier::AvantEcriture::AutreNumero:
+            cible = autreNumero();
+            if (cible.isEmpty())
+                return false;
+            break;
+        case GardeFichier::AvantEcriture::Ecrire:
+            break;
+        }
     }
     Sablier sablier;
     const QString nom = QDir::toNativeSeparators(cible).toUpper();
@@ -1076,6 +1118,10 @@ bool Editeur::enregistrerQuestionnaire()
     if (!fermees.isEmpty())
         message += QStringLiteral(" ; ") + fermees;
     mGarde->ecrit(cible);
+    // Saved under its own number, the work is no longer another editor's
+    // questionnaire: it can be changed again.
+    if (ailleurs)
+        changeEtat(mEtat);
     annonce(message);
     Q_EMIT contenuTouche();
     return true;

@@ -107,6 +107,9 @@ public:
 Q_SIGNALS:
     // The open questionnaire gained or lost changes not saved.
     void modifieChange(bool modifie);
+    // The teacher chose not to save the changes shown ("Ne pas enregistrer"):
+    // whoever keeps a copy of unsaved work sets it aside.
+    void travailAbandonne();
 
 public Q_SLOTS:
     // The menu items, also callable by tests.
@@ -201,7 +204,12 @@ private:
     QString autreNumero();
     // The preview of the title as the board's squares show it.
     void montreApercuPlateau();
+    // Before the open questionnaire is left (quit, another one opened): with
+    // unsaved changes, asks whether to save them. True when the command may
+    // go on: saved, or the teacher chose not to save.
     bool rappelSauvegarde();
+    // "Enregistrer": enabled while a save can write the work somewhere.
+    void majEnregistrer();
     // Before a write: the fields that champs() finds holding characters the
     // file cannot hold are shown; the replacements go in if the teacher asks,
     // and the first question left to rephrase is shown. True when nothing is

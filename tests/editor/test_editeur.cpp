@@ -139,6 +139,7 @@ private Q_SLOTS:
         mSerie1 = serie(1);
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
+        mFakes.messages.choixScriptes.clear();
         mFakes.messages.saisies.clear();
         mFakes.messages.invites.clear();
         mFakes.messages.defauts.clear();
@@ -504,70 +505,81 @@ private Q_SLOTS:
         QCOMPARE(mEditeur->questionCourante(), restantes.size() + 1);
     }
 
+    // The question before the open questionnaire is left names it, and its
+    // buttons say what they do: the first, the default, saves.
     void rappelAvantOuverture_data()
     {
-        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("choix");
         QTest::addColumn<bool>("resteOuvert");
-        QTest::newRow("oui") << int(Messages::Reponse::Oui) << false;
-        QTest::newRow("non") << int(Messages::Reponse::Non) << true;
-        QTest::newRow("annuler") << int(Messages::Reponse::Annuler) << true;
+        QTest::addColumn<bool>("enregistre");
+        QTest::newRow("enregistrer") << 0 << false << true;
+        QTest::newRow("ne pas enregistrer") << 1 << false << false;
+        QTest::newRow("annuler") << 2 << true << false;
     }
 
     void rappelAvantOuverture()
     {
-        QFETCH(int, reponse);
+        QFETCH(int, choix);
         QFETCH(bool, resteOuvert);
+        QFETCH(bool, enregistre);
         ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
-        tape(QStringLiteral("tapé"));
-        mFakes.messages.reponses.clear();
-        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
-        // Answered Oui, the chooser is then left with no choice.
+        tape(QStringLiteral("tapé"), QStringLiteral("oui"));
+        mFakes.messages.choixScriptes.enqueue(choix);
+        // Once the question is answered, the chooser is left with no choice.
         if (!resteOuvert)
             choisit(QString(), QString());
         mEditeur->ouvrir();
         QCOMPARE(mFakes.messages.appels.size(), 1);
         const auto &rappel = mFakes.messages.appels.first();
-        QCOMPARE(rappel.texte, QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?"));
+        QCOMPARE(rappel.texte, QStringLiteral("Enregistrer les modifications de « SERIE_01 — Les chats » ?"));
         QCOMPARE(rappel.icone, Messages::Icone::Question);
-        QCOMPARE(rappel.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(rappel.noms, (QStringList{"Enregistrer"_s, "Ne pas enregistrer"_s, "Annuler"_s}));
         QCOMPARE(rappel.titre, QStringLiteral("KAVRILO - Editeur de questions"));
         QCOMPARE(mEditeur->etat() == Editeur::Etat::QuestionnaireOuvert, resteOuvert);
         QCOMPARE(a(QStringLiteral("M_Enregistrer"))->isEnabled(), resteOuvert);
         if (resteOuvert)
             QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("tapé"));
+        const LectureQuestionnaire lu = lit_questionnaire(mSerie1);
+        QCOMPARE(lu.fiches.value(0).question, enregistre ? QStringLiteral("tapé") : QStringLiteral("Q1"));
     }
 
     // Quitting by the menu, by Escape or by the title bar asks the same, and
-    // only when there are changes not saved.
+    // only when there are changes not saved; the work is saved, or left, as
+    // the button says.
     void rappelEnQuittant_data()
     {
         QTest::addColumn<QString>("comment");
         QTest::addColumn<bool>("modifie");
-        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("choix");
         QTest::addColumn<bool>("ferme");
-        QTest::newRow("menu non") << "menu" << true << int(Messages::Reponse::Non) << false;
-        QTest::newRow("menu oui") << "menu" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("echap annuler") << "echap" << true << int(Messages::Reponse::Annuler) << false;
-        QTest::newRow("echap oui") << "echap" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("barre de titre non") << "titre" << true << int(Messages::Reponse::Non) << false;
-        QTest::newRow("barre de titre oui") << "titre" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("menu sans changement") << "menu" << false << int(Messages::Reponse::Non) << true;
-        QTest::newRow("barre de titre sans changement") << "titre" << false << int(Messages::Reponse::Non) << true;
+        QTest::addColumn<QString>("reponse3");
+        QTest::newRow("menu annuler") << "menu" << true << 2 << false << "d";
+        QTest::newRow("menu ne pas enregistrer") << "menu" << true << 1 << true << "d";
+        QTest::newRow("menu enregistrer") << "menu" << true << 0 << true << "changée";
+        QTest::newRow("echap annuler") << "echap" << true << 2 << false << "d";
+        QTest::newRow("echap ne pas enregistrer") << "echap" << true << 1 << true << "d";
+        QTest::newRow("echap enregistrer") << "echap" << true << 0 << true << "changée";
+        QTest::newRow("barre de titre annuler") << "titre" << true << 2 << false << "d";
+        QTest::newRow("barre de titre ne pas enregistrer") << "titre" << true << 1 << true << "d";
+        QTest::newRow("barre de titre enregistrer") << "titre" << true << 0 << true << "changée";
+        QTest::newRow("menu sans changement") << "menu" << false << 2 << true << "d";
+        QTest::newRow("echap sans changement") << "echap" << false << 2 << true << "d";
+        QTest::newRow("barre de titre sans changement") << "titre" << false << 2 << true << "d";
     }
 
     void rappelEnQuittant()
     {
         QFETCH(QString, comment);
         QFETCH(bool, modifie);
-        QFETCH(int, reponse);
+        QFETCH(int, choix);
         QFETCH(bool, ferme);
+        QFETCH(QString, reponse3);
         ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
         if (modifie)
             w<QLineEdit>(QStringLiteral("Saisie_réponse(3)"))->setText(QStringLiteral("changée"));
-        mFakes.messages.reponses.clear();
-        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
+        mFakes.messages.choixScriptes.enqueue(choix);
         if (comment == QLatin1String("menu"))
             a(QStringLiteral("M_Quitter"))->trigger();
         else if (comment == QLatin1String("echap"))
@@ -575,8 +587,10 @@ private Q_SLOTS:
         else
             mEditeur->close();
         QCOMPARE(mFakes.messages.textes(),
-                 modifie ? QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s} : QStringList{});
+                 modifie ? QStringList{"Enregistrer les modifications de « SERIE_01 — Les chats » ?"_s}
+                         : QStringList{});
         QCOMPARE(mEditeur->isVisible(), !ferme);
+        QCOMPARE(lit_questionnaire(mSerie1).fiches.value(0).reponses[3], reponse3);
     }
 
     void entreeRefuseeAvecUnBip()
