@@ -234,6 +234,8 @@ bool ChoixEleve::choisit_pour(int joueur, const QString &entete)
         mCredits[premier + 1] = QStringLiteral("par ") + d.auteur;
     }
     etat.explications_si_juste[joueur] = d.explications;
+    etat.langue_questions[joueur] = d.langueQuestions;
+    etat.langue_reponses[joueur] = d.langueReponses;
     mLecture->theme_choisi(d.lectureVoix);
     montre_lecture();
     return true;

@@ -29,7 +29,7 @@ void LectureAVoix::lit(const QList<Morceau> &morceaux, int attenteMs)
         return;
     mMorceaux.clear();
     for (const Morceau &m : morceaux)
-        if (!m.texte.trimmed().isEmpty())
+        if (!m.texte.trimmed().isEmpty() && mVoix->parle_langue(m.langue))
             mMorceaux.append(m);
     mProchain = 0;
     ++mNumero;
@@ -53,10 +53,13 @@ void LectureAVoix::suivant()
     const Morceau m = mMorceaux.at(mProchain++);
     allume(m.ligne);
     const unsigned numero = mNumero;
-    mVoix->dit(m.texte, [this, numero] {
-        if (numero == mNumero)
-            suivant();
-    });
+    mVoix->dit(
+        m.texte,
+        [this, numero] {
+            if (numero == mNumero)
+                suivant();
+        },
+        m.langue);
 }
 
 void LectureAVoix::arrete()

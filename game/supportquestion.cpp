@@ -222,14 +222,20 @@ void SupportQuestion::lit_question(bool rejoue)
     if (!mQuestion || mFermee || !mLecture.possible())
         return;
     const FicheQuestion &fiche = mQuestion->fiche();
+    // The theme's texts in their languages: the questionnaire's title and
+    // the question in the questions' one, each answer in the answers' one.
+    const EtatJeu &jeu = *mContexte.etat;
+    const int joueur = jeu.joueur_actif == 2 ? 2 : 1;
+    const QString langueQuestions = jeu.langue_questions[joueur];
+    const QString langueReponses = jeu.langue_reponses[joueur];
     QList<LectureAVoix::Morceau> morceaux;
     // The teacher's own voice wins over the reading, when it can be heard:
     // a sound named but missing or unreadable leaves the question to read.
     const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
     int attente = 0;
     if (duree <= 0) {
-        morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
-        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
+        morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne, langueQuestions});
+        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne, langueQuestions});
     } else {
         attente = duree;
     }
@@ -240,7 +246,7 @@ void SupportQuestion::lit_question(bool rejoue)
         mContexte.sons->joue_fichier(fiche.son, false);
     for (int r = 0; r < QuestionPosee::kLignes; ++r)
         if (mQuestion->reponse_de_ligne(r) >= 0)
-            morceaux.append({mQuestion->texte_de_ligne(r), r});
+            morceaux.append({mQuestion->texte_de_ligne(r), r, langueReponses});
     mLecture.lit(morceaux, attente);
 }
 

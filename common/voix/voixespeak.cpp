@@ -68,10 +68,16 @@ QString VoixEspeak::absence() const
     return QString();
 }
 
-void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
+QString VoixEspeak::absence_langue(const QString &langue) const
+{
+    const QString moteur = MoteurEspeak::instance().absence(langue);
+    return moteur.isEmpty() ? absence() : moteur;
+}
+
+void VoixEspeak::dit(const QString &texte, std::function<void()> fini, const QString &langue)
 {
     arrete();
-    if (!absence().isEmpty())
+    if (!absence_langue(langue).isEmpty())
         return;
     // Speaking stops the sound that plays; a sound started before the
     // samples are ready wins over them.
@@ -89,8 +95,8 @@ void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
         mFil->start();
     }
     const std::shared_ptr<std::atomic<quint64>> derniere = mDemande;
-    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, texte = prepare_texte_voix(texte),
-                                         debit = mDebit] {
+    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, texte = prepare_texte_voix(texte, langue),
+                                         debit = mDebit, langue] {
         // On the voice's thread. `this` lives until the thread has ended:
         // the destructor waits for it.
         QByteArray pcm;
@@ -100,7 +106,8 @@ void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
                     return false; // asked for something else since
                 pcm.append(reinterpret_cast<const char *>(e), qsizetype(n) * 2);
                 return true;
-            });
+            },
+            langue);
         QMetaObject::invokeMethod(
             this, [this, demande, entier, pcm] { recoit(demande, entier ? pcm : QByteArray(), entier); },
             Qt::QueuedConnection);
@@ -148,17 +155,20 @@ bool VoixEspeak::parle() const
            || mLecteur.joue_encore(mTicket);
 }
 
-bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur)
+bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur,
+                            const QString &langue)
 {
     MoteurEspeak &moteur = MoteurEspeak::instance();
-    if (!moteur.absence().isEmpty()) {
+    const QString absente = moteur.absence(langue);
+    if (!absente.isEmpty()) {
         if (erreur)
-            *erreur = moteur.absence();
+            *erreur = absente;
         return false;
     }
-    const QVector<qint16> echantillons = texte.trimmed().isEmpty()
-                                             ? QVector<qint16>()
-                                             : moteur.synthetise(prepare_texte_voix(texte), mDebit);
+    const QVector<qint16> echantillons =
+        texte.trimmed().isEmpty()
+            ? QVector<qint16>()
+            : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Il n'y a rien à dire : le texte est vide.");

@@ -15,8 +15,9 @@ namespace kav {
 
 class LecteurQt;
 
-// The reading voice: the French voice of libespeak-ng inside the process.
-// The text is prepared (prepare_texte_voix), synthesised on a thread of its
+// The reading voice: the voices of libespeak-ng inside the process, French
+// unless a text names its language. The text is prepared for its language
+// (prepare_texte_voix), synthesised on a thread of its
 // own, and its samples are played by the program's sound player, so that a
 // sound and the speech never overlap: speaking stops the sound, a sound
 // that starts stops the speech. The speaking rate is kept in the game's
@@ -48,10 +49,13 @@ public:
     static QString cleDebit() { return QStringLiteral("voix/debit"); }
 
     QString absence() const override;
-    void dit(const QString &texte, std::function<void()> fini = {}) override;
+    QString absence_langue(const QString &langue) const override;
+    void dit(const QString &texte, std::function<void()> fini = {},
+             const QString &langue = QString()) override;
     void arrete() override;
     bool parle() const override;
-    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr) override;
+    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr,
+                    const QString &langue = QString()) override;
     // Clamped to what the engine takes, and kept in the settings.
     void setDebit(int motsParMinute) override;
     int debit() const override { return mDebit; }
