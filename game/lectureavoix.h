@@ -11,9 +11,11 @@ namespace kav {
 class Voix;
 
 // Reads texts aloud one after the other through the voice, each with the
-// answer row it lights up while it is heard. The next text starts when the
-// voice says the previous one was heard whole, so a reading that is stopped
-// never goes on by itself. An optional silence comes first, while a sound of
+// answer row it lights up while it is heard. A voice that can says them as
+// one stream, with its pause between them, and tells when each begins to be
+// heard; otherwise the next text starts when the voice says the previous one
+// was heard whole. Either way a reading that is stopped never goes on by
+// itself. An optional silence comes first, while a sound of
 // the teacher plays. Without a voice, or with one that cannot speak, nothing
 // is said and nothing is lit. Each text is said by the voice of its
 // language; a text whose language this machine has no voice for is left

@@ -7,6 +7,7 @@
 #include "service.h"
 
 #include "core/dossiers.h"
+#include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/hasard.h"
 #include "core/son.h"
@@ -229,15 +230,16 @@ void SupportQuestion::lit_question(bool rejoue)
     const QString langueQuestions = jeu.langue_questions[joueur];
     const QString langueReponses = jeu.langue_reponses[joueur];
     QList<LectureAVoix::Morceau> morceaux;
-    // The teacher's own voice wins over the reading, when it can be heard:
-    // a sound named but missing or unreadable leaves the question to read.
+    // The question's sound is heard first. When it is the question's own
+    // reading (its voice or a recording of it), it says the question and
+    // only the answers follow; any other sound (a cow's "meuh") is heard,
+    // then the question is read for the pupil who cannot read it. A sound
+    // named but missing or unreadable leaves the question to read at once.
     const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
-    int attente = 0;
-    if (duree <= 0) {
+    const int attente = std::max(duree, 0);
+    if (duree <= 0 || !est_lecture_de_question(fiche.son)) {
         morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne, langueQuestions});
         morceaux.append({fiche.question, LectureAVoix::kAucuneLigne, langueQuestions});
-    } else {
-        attente = duree;
     }
     // Silenced before the sound starts again, so that stopping the voice
     // never cuts the sound.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,25 @@ public:
     // unavailable for that language says nothing and never calls `fini`.
     virtual void dit(const QString &texte, std::function<void()> fini = {},
                      const QString &langue = QString()) = 0;
+    // Says the texts one after the other as one stream of sound, with a
+    // pause of about kPauseMs between them, each by the voice of its
+    // language (`langues`, one for each text; missing or empty: French).
+    // `debut(i)` runs as text i begins to be heard (by the samples the
+    // output has played, not by a guess), `fini` once the last has been
+    // heard; neither runs once arrete() or another text cut the stream
+    // short. False when this voice cannot say texts as one stream: the
+    // caller then says them one by one with dit().
+    virtual bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                           std::function<void()> fini, const QStringList &langues = {})
+    {
+        Q_UNUSED(textes);
+        Q_UNUSED(debut);
+        Q_UNUSED(fini);
+        Q_UNUSED(langues);
+        return false;
+    }
+    // The pause between two texts of a stream: a teacher's own rhythm.
+    static constexpr int kPauseMs = 250;
     // Stops at once; nothing said after it returns.
     virtual void arrete() = 0;
     virtual bool parle() const = 0;

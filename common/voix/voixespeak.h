@@ -52,6 +52,11 @@ public:
     QString absence_langue(const QString &langue) const override;
     void dit(const QString &texte, std::function<void()> fini = {},
              const QString &langue = QString()) override;
+    // The texts are synthesised in order on the voice's thread, each by the
+    // voice of its language, and fed, as each is ready, into one stream of
+    // the player, the pause made of silence samples.
+    bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                   std::function<void()> fini, const QStringList &langues = {}) override;
     void arrete() override;
     bool parle() const override;
     bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr,
@@ -61,8 +66,8 @@ public:
     int debit() const override { return mDebit; }
 
 private:
-    // Back on this thread with a text's samples.
-    void recoit(quint64 demande, const QByteArray &pcm, bool entier);
+    // Back on this thread with the samples of text i of the request.
+    void recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier);
 
     LecteurQt &mLecteur;
     Options mOptions;
@@ -76,6 +81,8 @@ private:
     bool mEnSynthese = false;
     quint64 mTicket = 0; // the player's play of the current text
     std::function<void()> mFini;
+    std::function<void(int)> mDebut;
+    int mCalmeFin = 0; // ms of quiet that ended the text last fed
 };
 
 } // namespace kav

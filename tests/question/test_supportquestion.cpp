@@ -849,32 +849,41 @@ private Q_SLOTS:
         }
     }
 
-    // Reading aloud, stake by stake: the title and the question (or the
-    // question's own sound instead, and the answers once it has ended),
-    // then each shown answer top row first, its row framed at the display
-    // scale while it is read and its text and font left alone; nothing
-    // before the window shows, nothing twice.
+    // Reading aloud, stake by stake: the title and the question, then each
+    // shown answer top row first, its row framed at the display scale while
+    // it is read and its text and font left alone; nothing before the
+    // window shows, nothing twice. A question's own sound is heard first and
+    // the reading waits for its end; when that sound is the question's own
+    // reading (named as the editor names a voice or a recording of the
+    // question), it stands for the title and the question.
     void lecture_ordre_data()
     {
         QTest::addColumn<int>("mise");
         QTest::addColumn<QString>("nomSon");
-        QTest::addColumn<bool>("son"); // heard instead of the title and the question
+        QTest::addColumn<bool>("son"); // heard before the reading
+        QTest::addColumn<bool>("lue"); // says the question itself
         for (int mise = 1; mise <= 3; ++mise) {
-            QTest::addRow("mise %d, sans son", mise) << mise << QString() << false;
-            QTest::addRow("mise %d, son de la question", mise) << mise << QStringLiteral("voix.wav") << true;
+            QTest::addRow("mise %d, sans son", mise) << mise << QString() << false << false;
+            QTest::addRow("mise %d, son de la question", mise) << mise << QStringLiteral("meuh.wav") << true << false;
+            QTest::addRow("mise %d, voix de la question", mise)
+                << mise << QStringLiteral("S01_Q001.WAV") << true << true;
         }
-        QTest::newRow("mise 2, son introuvable") << 2 << QStringLiteral("perdu.wav") << false;
-        QTest::newRow("mise 2, son illisible") << 2 << QStringLiteral("miaou.wav") << false;
+        QTest::newRow("mise 2, voix sous un nom libre") << 2 << QStringLiteral("s01_q001_2.wav") << true << true;
+        QTest::newRow("mise 2, voix de l'aide") << 2 << QStringLiteral("S01_Q001_AIDE.WAV") << true << false;
+        QTest::newRow("mise 2, son introuvable") << 2 << QStringLiteral("perdu.wav") << false << false;
+        QTest::newRow("mise 2, son illisible") << 2 << QStringLiteral("miaou.wav") << false << false;
     }
     void lecture_ordre()
     {
         QFETCH(int, mise);
         QFETCH(QString, nomSon);
         QFETCH(bool, son);
+        QFETCH(bool, lue);
         FicheQuestion f = fiche_simple();
         f.son = nomSon;
         FixtureQuestion fx({f});
-        ecrit_son(fx.son("voix.wav"), 200);
+        if (son)
+            ecrit_son(fx.son(qPrintable(nomSon)), 200);
         fx.etat.mise = mise;
         fx.etat.lecture_voix = true;
         fx.fakes.voix.automatique = false;
@@ -894,13 +903,13 @@ private Q_SLOTS:
         q.show();
         QStringList attendus;
         if (son) {
-            // The teacher's voice first: no reading until it has ended.
+            // The question's sound first: no reading until it has ended.
             QVERIFY(fx.fakes.voix.dits.isEmpty());
             QTRY_VERIFY(!fx.fakes.voix.dits.isEmpty());
             QVERIFY2(chrono.elapsed() >= 180, qPrintable(QString::number(chrono.elapsed())));
-        } else {
-            attendus << QStringLiteral("Calcul mental") << f.question;
         }
+        if (!lue)
+            attendus << QStringLiteral("Calcul mental") << f.question;
         attendus << reponses;
         for (int i = 0; i < attendus.size(); ++i) {
             QCOMPARE(fx.fakes.voix.dits.size(), i + 1);
@@ -1086,26 +1095,28 @@ private Q_SLOTS:
     }
 
     // The sound button, once everything was read, reads it all again: the
-    // question's sound played again, or the title and the question.
+    // question's sound played again, then what it does not say itself.
     void lecture_rejouee_data()
     {
-        QTest::addColumn<bool>("son");
-        QTest::newRow("sans son") << false;
-        QTest::newRow("son de la question") << true;
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<int>("textes");
+        QTest::newRow("sans son") << QString() << 4;
+        QTest::newRow("son de la question") << QStringLiteral("meuh.wav") << 4;
+        QTest::newRow("voix de la question") << QStringLiteral("S01_Q001.WAV") << 2;
     }
     void lecture_rejouee()
     {
-        QFETCH(bool, son);
+        QFETCH(QString, son);
+        QFETCH(int, textes);
         FicheQuestion f = fiche_simple();
-        if (son)
-            f.son = QStringLiteral("voix.wav");
+        f.son = son;
         FixtureQuestion fx({f});
-        ecrit_son(fx.son("voix.wav"), 50);
+        if (!son.isEmpty())
+            ecrit_son(fx.son(qPrintable(son)), 50);
         fx.etat.mise = 1;
         fx.etat.lecture_voix = true;
         SupportQuestion q(fx.contexte);
         q.show();
-        const int textes = son ? 2 : 4;
         QTRY_COMPARE(fx.fakes.voix.dits.size(), textes);
         QTRY_VERIFY(!fx.fakes.voix.parle());
         const QStringList premiere = fx.fakes.voix.dits;
@@ -1113,8 +1124,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fx.fakes.voix.dits.size(), 2 * textes);
         QTest::qWait(20);
         QCOMPARE(fx.fakes.voix.dits, premiere + premiere);
-        QCOMPARE(fx.fakes.lecteur.noms(),
-                 son ? QStringList(2, QStringLiteral("voix.wav")) : QStringList());
+        QCOMPARE(fx.fakes.lecteur.noms(), son.isEmpty() ? QStringList() : QStringList(2, son));
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
     }
 };
