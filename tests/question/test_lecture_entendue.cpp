@@ -425,7 +425,9 @@ private Q_SLOTS:
             QString texte;
             QString langue;
         };
-        QList<Texte> textes{{q.findChild<QLabel *>(QStringLiteral("etiqu_matière"))->text(), QStringLiteral("fr")},
+        // The questionnaire's title as the window reads it: without its
+        // two-digit number.
+        QList<Texte> textes{{fx.etat.titres_questionnaires[1][1].mid(2), QStringLiteral("fr")},
                             {f.question, QStringLiteral("fr")}};
         for (int r = 0; r < 5; ++r) {
             auto *reponse = q.findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
