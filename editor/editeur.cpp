@@ -1571,7 +1571,7 @@ void Editeur::verifierTheme()
     if (mEtat != Etat::QuestionnaireOuvert
         || !proposeEnregistrement(QStringLiteral("La vérification du thème")))
         return;
-    FenetreVerification fenetre(dossierThemeOuvert(), this);
+    FenetreVerification fenetre(dossierThemeOuvert(), this, mContexte.services.voix);
     fenetre.exec();
 }
 
@@ -1733,7 +1733,8 @@ QString Editeur::refusVoix() const
         return mGarde->raison();
     if (!mContexte.services.voix)
         return QStringLiteral("Aucune voix de synthèse n'est installée.");
-    return mContexte.services.voix->absence();
+    // The voice of the theme's questions, and no other.
+    return mContexte.services.voix->absence_langue(langue_questions_du_theme(mEtatEditeur.dossierQuestions));
 }
 
 void Editeur::majVoix()
@@ -1780,7 +1781,8 @@ void Editeur::creerVoix(PartieVoix partie)
         [this, &sablier](const QString &existant, const QString &nouveau) {
             sablier.fin();
             return demandeRemplacement(existant, nouveau);
-        });
+        },
+        langue_questions_du_theme(mEtatEditeur.dossierQuestions));
     sablier.fin();
     switch (v.etat) {
     case VoixCreee::Etat::Faite: {
@@ -1835,7 +1837,8 @@ void Editeur::faireParler()
         },
         [this](const QString &existant, const QString &nouveau) {
             return demandeRemplacement(existant, nouveau);
-        });
+        },
+        langue_questions_du_theme(mEtatEditeur.dossierQuestions));
     progression.close();
     // All the sounds attached are one change, undone at once.
     enregistreChangement(avant, QStringLiteral("la création des voix du questionnaire"), mQuestionCourante);

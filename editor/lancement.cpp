@@ -84,10 +84,11 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
                 application = std::make_unique<QCoreApplication>(argc, argv);
             }
             // The speech engine starts only for the command that makes
-            // sounds; it writes files and needs no sound output.
+            // sounds, and for the check, which says which languages of the
+            // theme it lacks; it writes files and needs no sound output.
             kav::LecteurQt muet;
             std::unique_ptr<kav::VoixEspeak> voix;
-            if (ligne.commande() == QLatin1String("voix"))
+            if (ligne.commande() == QLatin1String("voix") || ligne.commande() == QLatin1String("verifier"))
                 voix = std::make_unique<kav::VoixEspeak>(muet, voixSansSortie());
             return kav::execute_commande_editeur(arguments.mid(1), sortie, erreurs, voix.get());
         }

@@ -259,6 +259,8 @@ ChoixTheme::Issue ChoixEleve::choisit_pour(int joueur)
         mCredits[premier + 1] = QStringLiteral("par ") + d.auteur;
     }
     etat.explications_si_juste[joueur] = d.explications;
+    etat.langue_questions[joueur] = d.langueQuestions;
+    etat.langue_reponses[joueur] = d.langueReponses;
     mLectureDemandee[joueur] = d.lectureVoix;
     applique_souhait_lecture();
     return ChoixTheme::Issue::Choisi;

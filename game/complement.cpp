@@ -163,7 +163,10 @@ void Complement::lit(bool rejoue)
             mContexte.sons->joue_fichier(son, false);
         attente = std::max(0, duree_wav(son));
     }
-    mLecture.lit({{mTexte, LectureAVoix::kAucuneLigne}}, attente);
+    // Help and explanation are written in the questions' language.
+    const EtatJeu &etat = *mContexte.etat;
+    mLecture.lit({{mTexte, LectureAVoix::kAucuneLigne, etat.langue_questions[etat.joueur_actif == 2 ? 2 : 1]}},
+                 attente);
 }
 
 void Complement::showEvent(QShowEvent *event)

@@ -33,6 +33,11 @@ struct EtatJeu
     int nb_joueurs = 0;
     std::array<QString, 3> dossier_theme;
     std::array<int, 3> explications_si_juste{};
+    // The languages of each player's theme (codes of langues.h): its
+    // questions, help and explanations, and its answers, each read aloud
+    // by the voice of its language.
+    std::array<QString, 3> langue_questions;
+    std::array<QString, 3> langue_reponses;
     QString theme_choisi;
 
     std::array<std::array<QString, 11>, 3> titres_questionnaires;

@@ -29,7 +29,7 @@ void LectureAVoix::lit(const QList<Morceau> &morceaux, int attenteMs)
         return;
     mMorceaux.clear();
     for (const Morceau &m : morceaux)
-        if (!m.texte.trimmed().isEmpty())
+        if (!m.texte.trimmed().isEmpty() && mVoix->parle_langue(m.langue))
             mMorceaux.append(m);
     mProchain = 0;
     ++mNumero;
@@ -55,8 +55,11 @@ void LectureAVoix::suivant()
         // One stream for the whole reading, when the voice can: the row
         // lights as its text comes out of the output.
         QStringList textes;
-        for (const Morceau &m : std::as_const(mMorceaux))
+        QStringList langues;
+        for (const Morceau &m : std::as_const(mMorceaux)) {
             textes << m.texte;
+            langues << m.langue;
+        }
         const QList<Morceau> morceaux = mMorceaux;
         const bool flux = mVoix->dit_suite(
             textes,
@@ -69,7 +72,8 @@ void LectureAVoix::suivant()
                     return;
                 mEnCours = false;
                 allume(kAucuneLigne);
-            });
+            },
+            langues);
         if (flux) {
             mProchain = mMorceaux.size();
             return;
@@ -77,10 +81,13 @@ void LectureAVoix::suivant()
     }
     const Morceau m = mMorceaux.at(mProchain++);
     allume(m.ligne);
-    mVoix->dit(m.texte, [this, numero] {
-        if (numero == mNumero)
-            suivant();
-    });
+    mVoix->dit(
+        m.texte,
+        [this, numero] {
+            if (numero == mNumero)
+                suivant();
+        },
+        m.langue);
 }
 
 void LectureAVoix::arrete()

@@ -17,7 +17,9 @@ class Voix;
 // was heard whole. Either way a reading that is stopped never goes on by
 // itself. An optional silence comes first, while a sound of
 // the teacher plays. Without a voice, or with one that cannot speak, nothing
-// is said and nothing is lit.
+// is said and nothing is lit. Each text is said by the voice of its
+// language; a text whose language this machine has no voice for is left
+// out, never read by another voice.
 class LectureAVoix
 {
 public:
@@ -27,6 +29,7 @@ public:
     {
         QString texte;
         int ligne = kAucuneLigne; // the row lit while it is read
+        QString langue;           // a code of langues.h; empty: French
     };
 
     explicit LectureAVoix(Voix *voix);
@@ -37,7 +40,8 @@ public:
     bool possible() const;
 
     // Starts reading from the first text, after `attenteMs` of silence;
-    // whatever was being read stops first. Blank texts are left out.
+    // whatever was being read stops first. Blank texts, and texts in a
+    // language the voice cannot speak, are left out.
     void lit(const QList<Morceau> &morceaux, int attenteMs = 0);
     // Stops at once: the voice is silenced, nothing more is said and the row
     // goes dark. Does nothing when nothing is being read.

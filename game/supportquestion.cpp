@@ -227,6 +227,12 @@ void SupportQuestion::lit_question(bool rejoue)
     if (!mQuestion || mFermee || !mLecture.possible())
         return;
     const FicheQuestion &fiche = mQuestion->fiche();
+    // The theme's texts in their languages: the questionnaire's title and
+    // the question in the questions' one, each answer in the answers' one.
+    const EtatJeu &jeu = *mContexte.etat;
+    const int joueur = jeu.joueur_actif == 2 ? 2 : 1;
+    const QString langueQuestions = jeu.langue_questions[joueur];
+    const QString langueReponses = jeu.langue_reponses[joueur];
     QList<LectureAVoix::Morceau> morceaux;
     // The question's sound is heard first. When it is the question's own
     // reading (its voice or a recording of it), it says the question and
@@ -236,8 +242,8 @@ void SupportQuestion::lit_question(bool rejoue)
     const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
     const int attente = std::max(duree, 0);
     if (duree <= 0 || !est_lecture_de_question(fiche.son)) {
-        morceaux.append({mTitre, LectureAVoix::kAucuneLigne});
-        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
+        morceaux.append({mTitre, LectureAVoix::kAucuneLigne, langueQuestions});
+        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne, langueQuestions});
     }
     // Silenced before the sound starts again, so that stopping the voice
     // never cuts the sound.
@@ -246,7 +252,7 @@ void SupportQuestion::lit_question(bool rejoue)
         mContexte.sons->joue_fichier(fiche.son, false);
     for (int r = 0; r < QuestionPosee::kLignes; ++r)
         if (mQuestion->reponse_de_ligne(r) >= 0)
-            morceaux.append({mQuestion->texte_de_ligne(r), r});
+            morceaux.append({mQuestion->texte_de_ligne(r), r, langueReponses});
     mLecture.lit(morceaux, attente);
 }
 

@@ -70,17 +70,29 @@ QString VoixEspeak::absence() const
     return QString();
 }
 
-void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
+QString VoixEspeak::absence_langue(const QString &langue) const
 {
-    dit_suite({texte}, {}, std::move(fini));
+    const QString moteur = MoteurEspeak::instance().absence(langue);
+    return moteur.isEmpty() ? absence() : moteur;
+}
+
+void VoixEspeak::dit(const QString &texte, std::function<void()> fini, const QString &langue)
+{
+    dit_suite({texte}, {}, std::move(fini), {langue});
 }
 
 bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> debut,
-                           std::function<void()> fini)
+                           std::function<void()> fini, const QStringList &langues)
 {
     arrete();
     if (!absence().isEmpty())
         return true;
+    // Never a text in another language's voice: a stream holding a language
+    // this machine cannot speak says nothing (the reading leaves such texts
+    // out before it asks).
+    for (int i = 0; i < textes.size(); ++i)
+        if (!absence_langue(langues.value(i)).isEmpty())
+            return true;
     // Speaking stops the sound that plays; a sound started before the
     // samples are ready wins over them.
     mLecteur.arrete();
@@ -98,10 +110,10 @@ bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> d
         mFil->start();
     }
     QStringList prepares;
-    for (const QString &t : textes)
-        prepares << prepare_texte_voix(t);
+    for (int i = 0; i < textes.size(); ++i)
+        prepares << prepare_texte_voix(textes.at(i), langues.value(i));
     const std::shared_ptr<std::atomic<quint64>> derniere = mDemande;
-    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, prepares, debit = mDebit] {
+    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, prepares, langues, debit = mDebit] {
         // On the voice's thread. `this` lives until the thread has ended:
         // the destructor waits for it. Each text goes back as soon as it is
         // made, so the first is heard while the others are being made.
@@ -113,7 +125,8 @@ bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> d
                         return false; // asked for something else since
                     pcm.append(reinterpret_cast<const char *>(e), qsizetype(n) * 2);
                     return true;
-                });
+                },
+                langues.value(i));
             const bool dernier = !entier || i + 1 == prepares.size();
             QMetaObject::invokeMethod(
                 this, [this, demande, i, entier, dernier, pcm] { recoit(demande, i, pcm, entier, dernier); },
@@ -204,17 +217,20 @@ bool VoixEspeak::parle() const
            || mLecteur.joue_encore(mTicket);
 }
 
-bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur)
+bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur,
+                            const QString &langue)
 {
     MoteurEspeak &moteur = MoteurEspeak::instance();
-    if (!moteur.absence().isEmpty()) {
+    const QString absente = moteur.absence(langue);
+    if (!absente.isEmpty()) {
         if (erreur)
-            *erreur = moteur.absence();
+            *erreur = absente;
         return false;
     }
-    const QVector<qint16> echantillons = texte.trimmed().isEmpty()
-                                             ? QVector<qint16>()
-                                             : moteur.synthetise(prepare_texte_voix(texte), mDebit);
+    const QVector<qint16> echantillons =
+        texte.trimmed().isEmpty()
+            ? QVector<qint16>()
+            : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Il n'y a rien à dire : le texte est vide.");

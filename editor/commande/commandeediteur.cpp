@@ -17,6 +17,7 @@
 #include "core/fichiers.h"
 #include "core/lignecommande.h"
 #include "core/journalresultats.h"
+#include "core/langues.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
 #include "core/voix.h"
@@ -29,6 +30,14 @@
 namespace kav {
 
 namespace {
+
+QString codes_langues()
+{
+    QStringList codes;
+    for (const Langue &l : langues())
+        codes << l.code;
+    return codes.join(QStringLiteral(", "));
+}
 
 // The editor's options. A command (an option marked as one) runs without a
 // window; the others set up the window or belong to a command.
@@ -93,6 +102,11 @@ QList<OptionCommande> options_editeur()
                         "son texte (SON/Snn_Qnnn.WAV), puis enregistre le questionnaire ; 1 si une "
                         "question n'a pas reçu de son"),
          {}, true, QStringLiteral("NN")},
+        {QStringLiteral("langues"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("donne la langue des questions et celle des réponses du thème, lues chacune "
+                        "par la voix de sa langue (codes : %1)")
+             .arg(codes_langues()),
+         {}, true, QStringLiteral("QUESTIONS REPONSES")},
         {QStringLiteral("fenetre"), QString(),
          QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
@@ -163,12 +177,54 @@ int refuse_arguments(const LigneCommande &ligne, QTextStream &erreurs)
                         erreurs);
 }
 
-int verifie(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+int verifie(const LigneCommande &ligne, const Voix *voix, QTextStream &sortie, QTextStream &erreurs)
 {
     if (!ligne.positionnels().isEmpty())
         return refuse_arguments(ligne, erreurs);
     return verifie_en_ligne(ligne.valeur(QStringLiteral("verifier")),
-                            ligne.present(QStringLiteral("strict")), sortie, erreurs);
+                            ligne.present(QStringLiteral("strict")), sortie, erreurs, voix);
+}
+
+int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    const QStringList codes = ligne.positionnels();
+    if (codes.size() < 2)
+        return ligne.refuse(QStringLiteral("Il faut la langue des questions et celle des réponses, "
+                                           "par exemple : fr en."),
+                            erreurs);
+    if (codes.size() > 2)
+        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(codes.at(2)), erreurs);
+    for (const QString &code : codes)
+        if (!langue(code))
+            return ligne.refuse(QStringLiteral("« %1 » n'est pas une langue connue. Les langues : %2.")
+                                    .arg(code, codes_langues()),
+                                erreurs);
+    const QString texteTheme = ligne.valeur(QStringLiteral("langues"));
+    const QString dossier = dossier_theme(texteTheme);
+    const QString fichier = dans_dossier(dossier, QStringLiteral("DESCR.TXT"));
+    const std::optional<Descripteur> lu = lit_descripteur(dossier);
+    if (!lu) {
+        erreurs << QStringLiteral("Le thème %1 n'a pas de fichier DESCR.TXT.\n")
+                       .arg(QDir::toNativeSeparators(texteTheme));
+        return 1;
+    }
+    if (protege_en_ecriture(fichier)) {
+        erreurs << QStringLiteral("Le fichier descripteur : %1 est protégé en écriture.\n")
+                       .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)).toUpper());
+        return 1;
+    }
+    Descripteur d = *lu;
+    d.langueQuestions = code_langue(codes.at(0));
+    d.langueReponses = code_langue(codes.at(1));
+    QString erreur;
+    if (!ecrit_descripteur(dossier, d, &erreur)) {
+        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n")
+                       .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)), erreur);
+        return 1;
+    }
+    sortie << QStringLiteral("Langue des questions : %1\nLangue des réponses : %2\n")
+                  .arg(langue(d.langueQuestions)->nom, langue(d.langueReponses)->nom);
+    return 0;
 }
 
 int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
@@ -494,7 +550,9 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
             return 1;
         }
     }
-    const QString absence = voix ? voix->absence() : QStringLiteral("Aucune voix de synthèse n'est installée.");
+    const QString langue = langue_questions_du_theme(dossier);
+    const QString absence =
+        voix ? voix->absence_langue(langue) : QStringLiteral("Aucune voix de synthèse n'est installée.");
     if (!absence.isEmpty()) {
         erreurs << QStringLiteral("Pas de voix : %1\n").arg(absence);
         return 1;
@@ -504,7 +562,7 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
         erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n").arg(QDir::toNativeSeparators(chemin));
         return 1;
     }
-    const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n);
+    const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n, {}, {}, langue);
     for (const BilanParole::Fait &f : bilan.faits)
         sortie << dossierSon() << f.nom << QStringLiteral(" (question %1)\n").arg(f.question);
     if (!bilan.faits.isEmpty()) {
@@ -571,7 +629,9 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return *fin;
     const QString commande = ligne.commande();
     if (commande == QLatin1String("verifier"))
-        return verifie(ligne, sortie, erreurs);
+        return verifie(ligne, voix, sortie, erreurs);
+    if (commande == QLatin1String("langues"))
+        return changeLangues(ligne, sortie, erreurs);
     if (commande == QLatin1String("importer"))
         return importe(ligne, sortie, erreurs);
     if (commande == QLatin1String("exporter"))

@@ -53,6 +53,11 @@ class Voix;
 //     SON is never replaced. 1 when the voice is missing (with its reason),
 //     the questionnaire is missing, unreadable or write-protected, or a
 //     question got no sound.
+//   --langues DOSSIER_DU_THEME QUESTIONS REPONSES
+//     sets the languages of the theme's questions and of its answers (codes
+//     such as fr, en, de) in its descriptor; an unknown code is refused with
+//     the list of codes, a missing descriptor or a write-protected one gives
+//     1.
 //   --help, --version: the French usage or the version on sortie, 0.
 // A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
@@ -62,7 +67,7 @@ LigneCommande ligne_commande_editeur(const QString &programme);
 
 // Runs the command that the arguments give (or the usage, the version, the
 // refusal of a bad command line) and gives the exit code. voix: the speech
-// engine for --voix, none when the program has none.
+// engine for --voix and --verifier, none when the program has none.
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs, Voix *voix = nullptr);
 

@@ -6,8 +6,10 @@
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/fichiers.h"
+#include "core/langues.h"
 #include "core/voix.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,7 +52,7 @@ QString nom_voix(int questionnaire, int question, PartieVoix partie)
 }
 
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons, const QString &nom,
-                    const RemplaceFichier &remplacer)
+                    const RemplaceFichier &remplacer, const QString &langue)
 {
     VoixCreee r;
     r.nom = nom;
@@ -65,7 +67,7 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
     }
     const QString fait = temporaire.filePath(nom);
     QString erreur;
-    if (!voix.enregistre(texte, fait, &erreur)) {
+    if (!voix.enregistre(texte, fait, &erreur, langue)) {
         r.erreur = erreur.isEmpty() ? QStringLiteral("la voix n'a rien pu écrire") : erreur;
         return r;
     }
@@ -94,7 +96,8 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
 
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,
                                       const QString &dossierSons, int numeroQuestionnaire,
-                                      const AvanceParole &avance, const RemplaceFichier &remplacer)
+                                      const AvanceParole &avance, const RemplaceFichier &remplacer,
+                                      const QString &langue)
 {
     BilanParole bilan;
     QList<int> aFaire;
@@ -115,7 +118,7 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
         }
         const VoixCreee v = cree_voix(voix, texte_a_dire(questionnaire.fiche(n), PartieVoix::Question),
                                       dossierSons, nom_voix(numeroQuestionnaire, n, PartieVoix::Question),
-                                      remplacer);
+                                      remplacer, langue);
         switch (v.etat) {
         case VoixCreee::Etat::Faite:
             questionnaire.modifiable(n).son = v.nom;
@@ -158,6 +161,20 @@ QStringList lignes_bilan_parole(const BilanParole &bilan)
                       .arg(bilan.questionEchec)
                       .arg(bilan.erreur);
     return lignes;
+}
+
+QString langue_questions_du_theme(const QString &dossier)
+{
+    QString d = QDir::fromNativeSeparators(dossier);
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
+    for (const QString &candidat : {d, d.left(std::max<qsizetype>(0, d.lastIndexOf(QLatin1Char('/'))))}) {
+        if (candidat.isEmpty())
+            continue;
+        if (const auto descripteur = lit_descripteur(candidat))
+            return descripteur->langueQuestions;
+    }
+    return langueFrancaise();
 }
 
 } // namespace kav

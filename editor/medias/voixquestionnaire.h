@@ -47,9 +47,11 @@ struct VoixCreee
 // Speaks `texte` into `nom` of the sound folder: the voice writes into a
 // temporary file, then the theme's file is written whole. A file of that
 // name already there, in any case, is replaced only when `remplacer` says so
-// (no `remplacer`: never), and keeps its spelling.
+// (no `remplacer`: never), and keeps its spelling. The text is said by the
+// voice of `langue` (a code of langues.h; empty: French).
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons,
-                    const QString &nom, const RemplaceFichier &remplacer = {});
+                    const QString &nom, const RemplaceFichier &remplacer = {},
+                    const QString &langue = QString());
 
 struct BilanParole
 {
@@ -78,11 +80,18 @@ using AvanceParole = std::function<bool(int faites, int total, int question)>;
 
 // Gives a voice to every filled question of the questionnaire whose sound
 // field is blank: its text into the theme's sound folder under nom_voix, the
-// name then put into its sound field. Nothing is saved.
+// name then put into its sound field. Nothing is saved. The questions are
+// said by the voice of `langue`, the theme's questions' language.
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,
                                       const QString &dossierSons, int numeroQuestionnaire,
                                       const AvanceParole &avance = {},
-                                      const RemplaceFichier &remplacer = {});
+                                      const RemplaceFichier &remplacer = {},
+                                      const QString &langue = QString());
+
+// The language of the questions of the theme that holds this folder (the
+// theme's own, or its QUESTION, IMAGES or SON folder): French when the
+// descriptor names none or cannot be read.
+QString langue_questions_du_theme(const QString &dossier);
 
 // What the loop did, in French, one sentence a line: how many sounds were
 // made, the questions that had one, the files kept, the stop.

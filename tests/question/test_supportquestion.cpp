@@ -1075,6 +1075,70 @@ private Q_SLOTS:
         QVERIFY(!q.isVisible());
     }
 
+    // A language lesson: each text is read by the voice of its language,
+    // the player's theme giving the questions' one (title and question) and
+    // the answers' one; a language this machine has no voice for is not
+    // read at all, and its rows are never lit.
+    void lecture_langues_data()
+    {
+        QTest::addColumn<int>("joueur");
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<QString>("reponses");
+        QTest::addColumn<QString>("absente"); // a language without a voice
+        QTest::newRow("français") << 1 << QStringLiteral("fr") << QStringLiteral("fr") << QString();
+        QTest::newRow("réponses en anglais") << 1 << QStringLiteral("fr") << QStringLiteral("en") << QString();
+        QTest::newRow("joueur bleu, allemand et anglais") << 2 << QStringLiteral("de") << QStringLiteral("en") << QString();
+        QTest::newRow("anglais sans voix") << 1 << QStringLiteral("fr") << QStringLiteral("en") << QStringLiteral("en");
+        QTest::newRow("questions sans voix") << 2 << QStringLiteral("es") << QStringLiteral("fr") << QStringLiteral("es");
+    }
+    void lecture_langues()
+    {
+        QFETCH(int, joueur);
+        QFETCH(QString, questions);
+        QFETCH(QString, reponses);
+        QFETCH(QString, absente);
+        FixtureQuestion fx({fiche_simple()});
+        fx.etat.mise = 2;
+        fx.etat.lecture_voix = true;
+        fx.etat.nb_joueurs = 2;
+        fx.etat.joueur_actif = joueur;
+        fx.etat.dossier_theme[2] = fx.etat.dossier_theme[1];
+        fx.etat.titres_questionnaires[2] = fx.etat.titres_questionnaires[1];
+        // The other player's theme is French: only the one who plays counts.
+        fx.etat.langue_questions[joueur] = questions;
+        fx.etat.langue_reponses[joueur] = reponses;
+        fx.etat.langue_questions[3 - joueur] = QStringLiteral("fr");
+        fx.etat.langue_reponses[3 - joueur] = QStringLiteral("fr");
+        if (!absente.isEmpty())
+            fx.fakes.voix.languesAbsentes.insert(absente, QStringLiteral("Pas de voix."));
+        fx.fakes.voix.automatique = false;
+        SupportQuestion q(fx.contexte);
+        const QStringList montrees = reponses_montrees(q);
+        auto *cadre = q.findChild<QFrame *>(QStringLiteral("cadre_lecture"));
+        q.show();
+        QStringList textes, langues;
+        if (questions != absente) {
+            textes << QStringLiteral("Calcul mental") << fiche_simple().question;
+            langues << questions << questions;
+        }
+        if (reponses != absente) {
+            textes << montrees;
+            langues << QStringList(montrees.size(), reponses);
+        }
+        bool allume = false;
+        for (int i = 0; i < textes.size(); ++i) {
+            QCOMPARE(fx.fakes.voix.dits.size(), i + 1);
+            allume = allume || cadre->isVisible();
+            fx.fakes.voix.termine();
+        }
+        QVERIFY(!cadre->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits, textes);
+        QCOMPARE(fx.fakes.voix.langues, langues);
+        QCOMPARE(allume, reponses != absente);
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
+    }
+
     // Each gesture of the window while an answer is read: the reading stops
     // at once, the frame goes, and nothing of it is said again; only the
     // sound button starts it over, and only the help's viewer speaks next.
