@@ -57,6 +57,10 @@ struct OptionsVerification
     // two questionnaires whose titles would look the same there are
     // reported. (Text layout needs the GUI library too.)
     std::function<QString(const QString &titre)> titreSurPlateau;
+    // Compare the theme's description with the other themes of its themes
+    // folder: two themes listed under the same description cannot be told
+    // apart in the game's list (reported, the theme is still offered).
+    bool descriptionsVoisines = false;
 };
 
 // The one check of a theme folder, shared by the game's listing and the

@@ -1,6 +1,7 @@
 #include "verrou.h"
 
 #include "dossiers.h"
+#include "fichiers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -61,6 +62,15 @@ bool processus_actif(qint64 pid, const QString &programme)
 #endif
 }
 
+// Something other than a regular file stands at the lock's place (a FIFO, a
+// socket, a device): QLockFile would open it for reading to learn who holds
+// it, and a FIFO makes that wait for ever. Nobody holds it, and nothing can
+// take it.
+bool place_speciale(const QString &chemin)
+{
+    return QFileInfo::exists(chemin) && !est_fichier_ordinaire(chemin);
+}
+
 } // namespace
 
 QString Verrou::chemin_verrou(const QString &fichier)
@@ -83,7 +93,7 @@ std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
 {
     const QString chemin = chemin_verrou(fichier);
     // QLockFile reads whole lines: a file far longer than a lock is not one.
-    if (QFileInfo(chemin).size() > kTailleLue)
+    if (place_speciale(chemin) || QFileInfo(chemin).size() > kTailleLue)
         return std::nullopt;
     TitulaireVerrou t;
     {
@@ -94,7 +104,7 @@ std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
     const QFileInfo info(chemin);
     t.depuis = info.lastModified();
     QFile f(chemin);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (ouvre_fichier_ordinaire(f)) {
         const QList<QByteArray> lignes = f.read(kTailleLue).split('\n');
         for (const QByteArray &brute : lignes) {
             const QByteArray ligne = brute.trimmed();
@@ -148,6 +158,8 @@ Verrou::Etat Verrou::examine(const QString &fichier, TitulaireVerrou *titulaire)
     const QFileInfo info(chemin);
     if (!info.exists() && !info.isSymLink())
         return Etat::Libre;
+    if (place_speciale(chemin))
+        return Etat::Impossible;
     const std::optional<TitulaireVerrou> t = titulaire_de(fichier);
     TitulaireVerrou lu = t.value_or(TitulaireVerrou());
     const QDateTime maintenant = QDateTime::currentDateTime();
@@ -173,6 +185,8 @@ Verrou::Etat Verrou::examineExistant()
 Verrou::Etat Verrou::essaie()
 {
     const QString chemin = chemin_verrou(mFichier);
+    if (place_speciale(chemin))
+        return Etat::Impossible;
     mVerrou = std::make_unique<QLockFile>(chemin);
     mVerrou->setStaleLockTime(kPeremptionMs);
     // A lock released between the look and the try is tried once more.
@@ -213,6 +227,8 @@ Verrou::Etat Verrou::reprend()
 {
     if (tenu())
         return Etat::Tenu;
+    if (place_speciale(chemin_verrou(mFichier)))
+        return Etat::Impossible;
     {
         QLockFile ancien(chemin_verrou(mFichier));
         ancien.setStaleLockTime(kPeremptionMs);

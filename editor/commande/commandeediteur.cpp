@@ -6,6 +6,7 @@
 #include "controle/fenetreverification.h"
 #include "base/fichiersediteur.h"
 #include "formats/importquestions.h"
+#include "base/controlecodage.h"
 #include "questionnaire/questionnaireouvert.h"
 #include "medias/voixquestionnaire.h"
 
@@ -13,6 +14,7 @@
 #include "core/dossiers.h"
 #include "core/importtheme.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/lignecommande.h"
 #include "core/journalresultats.h"
 #include "core/tableauresultats.h"
@@ -23,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace kav {
 
@@ -56,6 +60,12 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("forcer"), QString(),
          QStringLiteral("accepte un numéro au-delà du prochain questionnaire libre"),
          {QStringLiteral("importer")}},
+        {QStringLiteral("remplacer"), QString(),
+         QStringLiteral("remplace les caractères que les fichiers du jeu ne peuvent pas contenir "
+                        "par leur équivalent simple (− par -, « … » par ...), comme le bouton "
+                        "« Remplacer » de l'éditeur ; sans lui, une question qui en contient "
+                        "n'est pas prise"),
+         {QStringLiteral("importer")}},
         {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("écrit le questionnaire NN du thème en GIFT dans FICHIER.gift"), {}, true,
          QStringLiteral("NN FICHIER.gift")},
@@ -73,7 +83,8 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("importer-theme"), QStringLiteral("FICHIER"),
          QStringLiteral("installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du "
                         "dossier du programme (ou de --dossier) ; un thème du même nom n'est "
-                        "jamais touché"),
+                        "jamais touché : celui-ci devient une copie, nommée NOM_2 et décrite "
+                        "« ... (copie) » quand sa description est déjà prise"),
          {}, true},
         {QStringLiteral("nom"), QStringLiteral("NOM"),
          QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
@@ -164,6 +175,66 @@ int verifie(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
                             ligne.present(QStringLiteral("strict")), sortie, erreurs);
 }
 
+// The questions taken that Windows-1252 cannot hold would make the whole
+// save fail: with remplacer their plain replacements are made first, as the
+// window's "Remplacer" does; those that still hold such a character are then
+// left out, with the reason, and the slots after them move up, so that the
+// report calls "prise" only what the file will hold.
+void garde_questions_ecrivables(RapportImport &rapport, QuestionnaireOuvert &questionnaire, bool remplacer)
+{
+    QList<int> retirees;
+    QList<RapportImport::Entree> prises;
+    for (RapportImport::Entree e : std::as_const(rapport.prises)) {
+        FicheQuestion &fiche = questionnaire.modifiable(e.place);
+        if (remplacer)
+            remplace_dans_fiche(fiche);
+        const QList<ChampHorsCodage> champs = champs_hors_codage(fiche, e.place);
+        if (champs.isEmpty()) {
+            prises.append(e);
+            continue;
+        }
+        QStringList noms;
+        bool remplacables = true;
+        bool fichiers = false;
+        for (const ChampHorsCodage &c : champs) {
+            fichiers = fichiers || c.nomDeFichier;
+            for (const CaractereHorsCodage &h : c.caracteres) {
+                const QString nom = designe_caractere(h);
+                if (!noms.contains(nom))
+                    noms.append(nom);
+                remplacables = remplacables && !c.nomDeFichier && h.remplacement.has_value();
+            }
+        }
+        e.raison = QStringLiteral("elle contient %1, que les fichiers du jeu (Windows-1252) ne peuvent "
+                                  "pas contenir")
+                       .arg(noms.join(QStringLiteral(", ")));
+        if (remplacables && !remplacer)
+            e.raison += QStringLiteral(" ; --remplacer les remplacerait par leur équivalent simple");
+        else if (fichiers)
+            e.raison += QStringLiteral(" ; renommez le fichier d'image ou de son, puis corrigez son nom");
+        else
+            e.raison += QStringLiteral(" ; reformulez-la dans le fichier");
+        retirees.append(e.place);
+        fiche = FicheQuestion();
+        e.place = 0;
+        rapport.laissees.append(e);
+    }
+    if (retirees.isEmpty())
+        return;
+    questionnaire.refermer();
+    for (RapportImport::Entree &e : prises) {
+        int avant = 0;
+        for (int r : std::as_const(retirees))
+            avant += r < e.place ? 1 : 0;
+        e.place -= avant;
+    }
+    rapport.prises = prises;
+    std::stable_sort(rapport.laissees.begin(), rapport.laissees.end(),
+                     [](const RapportImport::Entree &a, const RapportImport::Entree &b) {
+                         return a.ligne < b.ligne;
+                     });
+}
+
 int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
 {
     const QString fichier = ligne.valeur(QStringLiteral("importer"));
@@ -228,6 +299,11 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         intitule = QFileInfo(fichier).completeBaseName();
     }
     RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
+    // The title made from the file's name is only a suggestion: it is made
+    // fit for the file.
+    if (!hors_1252(intitule).isEmpty())
+        intitule = nom_sur_1252(intitule);
+    garde_questions_ecrivables(rapport, questionnaire, ligne.present(QStringLiteral("remplacer")));
     // Blocks without a question in the target file were left out on reading,
     // so that the questions after them are kept: the report says so.
     const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
@@ -332,6 +408,8 @@ int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
         return 1;
     }
     sortie << QStringLiteral("Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
+    for (const QString &remarque : bilan.remarques())
+        sortie << remarque << '\n';
     for (const QString &ligneVerification : verifie_theme_editeur(bilan.dossierTheme).lignes())
         sortie << ligneVerification << '\n';
     return 0;

@@ -35,6 +35,7 @@ const QColor kVertSombre(0, 128, 0);
 VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVerification options)
 {
     options.imageLisible = imageLisible;
+    options.descriptionsVoisines = true;
     // Text is measured only where fonts are at hand.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         options.titreSurPlateau = titre_sur_plateau;
