@@ -215,13 +215,12 @@ void garde_questions_ecrivables(RapportImport &rapport, QuestionnaireOuvert &que
         else
             e.raison += QStringLiteral(" ; reformulez-la dans le fichier");
         retirees.append(e.place);
-        fiche = FicheQuestion();
         e.place = 0;
         rapport.laissees.append(e);
     }
     if (retirees.isEmpty())
         return;
-    questionnaire.refermer();
+    questionnaire.retirer(retirees);
     for (RapportImport::Entree &e : prises) {
         int avant = 0;
         for (int r : std::as_const(retirees))

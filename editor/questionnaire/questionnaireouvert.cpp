@@ -212,7 +212,7 @@ QString QuestionnaireOuvert::texteVides(const BlocsVides &vides, bool aLaLecture
                                                : QStringLiteral("%1 blocs sans question retirés du fichier"))
                                          : (un ? QStringLiteral("1 place sans question refermée")
                                                : QStringLiteral("%1 places sans question refermées"));
-        parties << texte.arg(vides.retires) + QStringLiteral(" : toutes les questions restent.");
+        parties << (un ? texte : texte.arg(vides.retires)) + QStringLiteral(" : toutes les questions restent.");
     }
     if (vides.aEcrire > 0)
         parties << (vides.aEcrire == 1
@@ -243,12 +243,27 @@ int QuestionnaireOuvert::surplusAEcrire() const
     return n;
 }
 
+void QuestionnaireOuvert::retirer(const QList<int> &places)
+{
+    // Closed up in one pass: emptied first, two of them in a row would end
+    // the walk before the questions after them.
+    const int n = longueur();
+    int ecrit = 1;
+    for (int k = 1; k <= n; ++k) {
+        if (places.contains(k) || !occupee(k))
+            continue;
+        if (ecrit != k)
+            modifiable(ecrit) = fiche(k);
+        ++ecrit;
+    }
+    for (int k = ecrit; k <= n; ++k)
+        modifiable(k) = FicheQuestion();
+}
+
 void QuestionnaireOuvert::retirerAEcrire()
 {
-    for (int k : placesAEcrire())
-        modifiable(k) = FicheQuestion();
+    retirer(placesAEcrire());
     mSurplus.removeIf([](const FicheQuestion &f) { return blanc(f.question); });
-    refermer();
 }
 
 QString QuestionnaireOuvert::questionAEcrire(const QList<int> &places, int surplus)

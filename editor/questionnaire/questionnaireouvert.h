@@ -105,6 +105,9 @@ public:
     // kept aside past the 200th.
     QList<int> placesAEcrire() const;
     int surplusAEcrire() const;
+    // Deletes the slots listed (up to the save's length), the slots after
+    // them moving up, empty slots between questions closed up too.
+    void retirer(const QList<int> &places);
     // Deletes every block to write (slots and blocks kept aside), closing up.
     void retirerAEcrire();
     // The question put before a save that would write blocks to write, and

@@ -15,6 +15,7 @@
 #include "core/archivetheme.h"
 #include "core/controlearchive.h"
 #include "core/dossiers.h"
+#include "core/horscodage.h"
 #include "core/importtheme.h"
 #include "core/verification.h"
 
@@ -251,7 +252,10 @@ private Q_SLOTS:
         QVERIFY(!refus_nom_repertoire(nom).isEmpty());
         const ControleArchive c = controle_entrees({{nom + "/DESCR.TXT"_s, TypeEntree::Fichier, 10, 8}}, "X"_s);
         QVERIFY2(!c.accepte(), qPrintable(nom));
-        QVERIFY2(c.texte().contains("Le nom du thème « "_s + nom + " » ne convient pas"_s), qPrintable(c.texte()));
+        // A name outside Windows-1252 is refused with the entry's own reason.
+        const QString raison = hors_1252(nom).isEmpty() ? "Le nom du thème « "_s + nom + " » ne convient pas"_s
+                                                        : "« "_s + nom + "/DESCR.TXT » : le nom a des caractères"_s;
+        QVERIFY2(c.texte().contains(raison), qPrintable(c.texte()));
         QVERIFY(!c.texte().contains(".."_s));
         // At the archive's root, named by the archive's file.
         QVERIFY(!controle_entrees({{"DESCR.TXT"_s, TypeEntree::Fichier, 10, 8}}, nom).accepte());
