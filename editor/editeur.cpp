@@ -6,6 +6,7 @@
 #include "themes/choixfichier.h"
 #include "medias/complementediteur.h"
 #include "questionnaire/copiequestion.h"
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/journalresultats.h"
@@ -274,6 +275,19 @@ void Editeur::construitMenus()
     connect(mResultats, &QAction::triggered, this, &Editeur::resultatsClasse);
     connect(mFaireParler, &QAction::triggered, this, &Editeur::faireParler);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
+
+    QMenu *aide = barre->addMenu(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("M_Aide"));
+    connect(action(aide, "M_Guide", QStringLiteral("&Guide de l'enseignant")), &QAction::triggered, this, [this] {
+        const QString guide = chemin_guide_enseignant();
+        OuvreurDocuments *documents = mContexte.services.documents;
+        if (!guide.isEmpty() && documents && documents->ouvre(guide))
+            return;
+        avertit(guide.isEmpty() ? QStringLiteral("Le guide de l'enseignant (guide-enseignant.md) n'est pas "
+                                                 "installé avec l'éditeur.")
+                                : QStringLiteral("Le guide de l'enseignant n'a pas pu être ouvert. Il se trouve "
+                                                 "ici :") + kCrLf + QDir::toNativeSeparators(guide));
+    });
 }
 
 void Editeur::construitPanneau()

@@ -8,6 +8,7 @@
 #include "core/hasard.h"
 #include "core/lignecommande.h"
 #include "core/services.h"
+#include "ui/documentsqt.h"
 #include "ui/application.h"
 #include "ui/conversionson.h"
 #include "ui/lecteurqt.h"
@@ -108,7 +109,8 @@ int main(int argc, char *argv[])
     kav::Horloge horloge;
     kav::EtatEditeur etat;
     etat.dossierRecuperation = kav::DossierRecuperation::dossier_utilisateur();
-    kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix}, &etat};
+    kav::DocumentsQt documents;
+    kav::ContexteEditeur contexte{{&messages, &hasard, &lecteur, &horloge, &voix, &documents}, &etat};
 
     kav::Editeur editeur(contexte);
     messages.setParent(&editeur);

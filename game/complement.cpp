@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/son.h"
 #include "core/voix.h"
+#include "core/typographie.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
 
@@ -76,7 +77,7 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         while (t.endsWith(QLatin1Char('\n')))
             t.chop(1);
-        saisie_texte->setPlainText(t);
+        saisie_texte->setPlainText(espaces_insecables(t));
         mTexte = t;
     }
     bool imageChargee = false;

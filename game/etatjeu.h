@@ -17,6 +17,7 @@ struct BilanQuestion
 {
     bool repondu = false;    // an answer was clicked (not Escape alone)
     bool aide = false;       // the help was opened or played
+    bool juste_premier_clic = false; // the first answer clicked was the right one
     int clics_faux = 0;
     qint64 ms_premier_clic = -1;
     QString reponse_fausse;  // the text of the wrong answer clicked

@@ -11,6 +11,7 @@
 #include "core/hasard.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/typographie.h"
 #include "core/voix.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
@@ -133,12 +134,15 @@ void SupportQuestion::cree_controles()
 
     support_image = new QLabel(this);
     support_image->setObjectName(QStringLiteral("support_image"));
-    support_image->setGeometry(px(4440), px(180), px(4875), px(3675));
+    // The designed box (4875 x 3675) reaches down into the first answer
+    // row: it stops one designed pixel above the frame of that row, so that
+    // a tall picture never lies under the frame read aloud.
+    support_image->setGeometry(px(4440), px(180), px(4875), px(kCadreY - 15 - 180));
     support_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     support_image->hide();
     photo = new QLabel(support_image);
     photo->setObjectName(QStringLiteral("photo"));
-    photo->setGeometry(px(60), 0, px(4800), px(3600));
+    photo->setGeometry(px(60), 0, px(4800), px(kCadreY - 15 - 180));
 
     btn_aide = new CliqueImage(this);
     btn_aide->setObjectName(QStringLiteral("btn_aide"));
@@ -228,7 +232,7 @@ void SupportQuestion::lit_question(bool rejoue)
     const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
     int attente = 0;
     if (duree <= 0) {
-        morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
+        morceaux.append({mTitre, LectureAVoix::kAucuneLigne});
         morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
     } else {
         attente = duree;
@@ -281,7 +285,8 @@ void SupportQuestion::charge()
 
     const int joueur = std::clamp(etat.joueur_actif, 1, 2);
     const int numero = std::clamp(etat.num_questionnaire, 1, 10);
-    etiqu_matiere->setText(etat.titres_questionnaires[joueur][numero].mid(2));
+    mTitre = etat.titres_questionnaires[joueur][numero].mid(2);
+    etiqu_matiere->setText(espaces_insecables(mTitre));
     ajuste_police(etiqu_matiere, 24);
 
     prepare_question();
@@ -321,7 +326,7 @@ void SupportQuestion::prepare_question()
         btn_son->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
         btn_son->show();
     }
-    Etiqu_question->setText(fiche.question);
+    Etiqu_question->setText(espaces_insecables(fiche.question));
     ajuste_police(Etiqu_question, 12);
     place_reponses();
 }
@@ -361,7 +366,7 @@ void SupportQuestion::place_reponses()
             btn_reponse[r]->hide();
             continue;
         }
-        etiqu_Reponse[r]->setText(mQuestion->texte_de_ligne(r));
+        etiqu_Reponse[r]->setText(espaces_insecables(mQuestion->texte_de_ligne(r)));
         // A screen reader names the row by the answer it gives.
         btn_reponse[r]->setAccessibleName(QStringLiteral("Réponse %1 : %2")
                                               .arg(r + 1)
@@ -419,6 +424,7 @@ void SupportQuestion::clic_reponse(int c)
         etat.bilan.repondu = true;
         if (mOuverture.isValid())
             etat.bilan.ms_premier_clic = std::max<qint64>(0, mOuverture.msecsTo(maintenant()));
+        etat.bilan.juste_premier_clic = jugement == QuestionPosee::Jugement::Juste;
         if (jugement == QuestionPosee::Jugement::Fausse) {
             ++etat.bilan.clics_faux;
             etat.bilan.reponse_fausse = mQuestion->texte_de_ligne(c);
@@ -566,13 +572,14 @@ void SupportQuestion::keyPressEvent(QKeyEvent *event)
 
 void SupportQuestion::reject()
 {
-    // Escape: wrong, and closed at once, with no colour, sound or viewer.
+    // Escape: closed at once, with no further colour, sound or viewer.
+    // Wrong, unless the right answer was clicked first: that answer stands.
     if (mFermee)
         return;
     mLecture.arrete();
     if (mQuestion)
         mQuestion->abandonne();
-    mContexte.etat->reponse_juste = false;
+    mContexte.etat->reponse_juste = mQuestion && mQuestion->reponse_juste();
     done(QDialog::Rejected);
 }
 

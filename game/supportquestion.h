@@ -80,6 +80,7 @@ private:
     LectureAVoix mLecture;
     bool mLectureCommencee = false;
     std::optional<QuestionPosee> mQuestion;
+    QString mTitre; // the questionnaire's title as the teacher typed it
     QDateTime mOuverture; // when the answers appeared, for the class record
     int mLigneClignotante = -1;
     bool mOccupe = false;

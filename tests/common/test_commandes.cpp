@@ -94,7 +94,11 @@ private Q_SLOTS:
         };
         const QString jeu = QStringLiteral(KAV_JEU);
         const QString editeur = QStringLiteral(KAV_EDITEUR);
-        const QString version = QStringLiteral(KAV_VERSION_ATTENDUE);
+        // The project's version and the day of the build, as on the title
+        // screen.
+        const QString version = QStringLiteral(KAV_VERSION_ATTENDUE) + u" - "_s
+                                + QDate::fromString(QStringLiteral(KAV_DATE_ATTENDUE), Qt::ISODate)
+                                      .toString(u"dd/MM/yyyy"_s);
         const QString usage = u"Utilisation :\n"_s;
         const QList<Cas> cas{
             {"jeu --help", jeu, {u"--help"_s}, 0, false,

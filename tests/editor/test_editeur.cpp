@@ -7,7 +7,11 @@
 #include "editeur.h"
 #include "formats/importquestions.h"
 
+<<<<<<< HEAD
 #include "core/archivetheme.h"
+=======
+#include "core/choixdossier.h"
+>>>>>>> main
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
@@ -171,6 +175,49 @@ private Q_SLOTS:
         for (const char *nom : {"M_Nouveau", "M_Ouvrir", "M_Quitter", "M_Circuit"})
             QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
         QCOMPARE(a(QStringLiteral("M_Circuit"))->text(), QStringLiteral("&Editeur de circuits..."));
+    }
+
+    // "Aide > Guide de l'enseignant" hands the guide installed beside the
+    // programs to the desktop; a guide that is missing, or that the desktop
+    // cannot open, is told with its place.
+    void guideDeLEnseignant_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("ouvert") << true << true;
+        QTest::newRow("refusé par le bureau") << true << false;
+        QTest::newRow("absent") << false << false;
+    }
+    void guideDeLEnseignant()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, ouvert);
+        QTemporaryDir programmes;
+        const QString guide = programmes.path() + QStringLiteral("/docs/guide-enseignant.md");
+        if (present) {
+            QVERIFY(QDir().mkpath(programmes.path() + QStringLiteral("/docs")));
+            QVERIFY(ecrit_octets(guide, "# Kavrilo\n"));
+        }
+        const QString avant = dossier_executables();
+        dossier_executables() = programmes.path();
+        mFakes.documents.ouverts.clear();
+        mFakes.documents.reponse = ouvert;
+        QAction *menu = a(QStringLiteral("M_Guide"));
+        QVERIFY(menu && menu->isEnabled());
+        QCOMPARE(menu->text(), QStringLiteral("&Guide de l'enseignant"));
+        menu->trigger();
+        dossier_executables() = avant;
+        QCOMPARE(mFakes.documents.ouverts, present ? QStringList{guide} : QStringList());
+        const QStringList textes = mFakes.messages.textes();
+        if (ouvert) {
+            QVERIFY(textes.isEmpty());
+        } else {
+            QCOMPARE(textes.size(), 1);
+            QVERIFY2(textes.first().contains(present ? QDir::toNativeSeparators(guide)
+                                                     : QStringLiteral("n'est pas installé")),
+                     qPrintable(textes.first()));
+        }
+        mFakes.documents.reponse = true;
     }
 
     // Beside the title, a square's label shows the title as the board will:

@@ -150,6 +150,19 @@ private:
     std::function<void()> mFini;
 };
 
+// Records the documents it is asked to open, and answers `reponse`.
+class FakeDocuments : public OuvreurDocuments
+{
+public:
+    bool ouvre(const QString &chemin) override
+    {
+        ouverts << chemin;
+        return reponse;
+    }
+    QStringList ouverts;
+    bool reponse = true;
+};
+
 // All the fakes, and the Services that point at them.
 struct FakeServices
 {
@@ -158,7 +171,8 @@ struct FakeServices
     FakeLecteur lecteur;
     FakeHorloge horloge;
     FakeVoix voix;
-    Services services() { return {&messages, &hasard, &lecteur, &horloge, &voix}; }
+    FakeDocuments documents;
+    Services services() { return {&messages, &hasard, &lecteur, &horloge, &voix, &documents}; }
 };
 
 } // namespace kav

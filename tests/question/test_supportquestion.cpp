@@ -8,6 +8,7 @@
 #include "core/fichiers.h"
 #include "core/formatwav.h"
 #include "core/melange.h"
+#include "core/typographie.h"
 #include "ui/application.h"
 
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace kav;
@@ -245,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(q.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière")))->text(),
                  QStringLiteral("Calcul mental"));
-        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))->text(), f.question);
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))->text(),
+                 espaces_insecables(f.question));
         QCOMPARE(controle(&q, QStringLiteral("btn_aide"))->isVisibleTo(&q), aide);
         QCOMPARE(controle(&q, QStringLiteral("btn_son"))->isVisibleTo(&q), !son.isEmpty());
         // The question's sound starts at once, without waiting.
@@ -269,6 +272,8 @@ private Q_SLOTS:
         QTest::newRow("sujet") << QString() << true << QSize(90, 60);
         QTest::newRow("absente") << QStringLiteral("perdu.bmp") << false << QSize();
         QTest::newRow("géante") << QStringLiteral("geante.bmp") << false << QSize(325, 216);
+        // Shrunk to the box's height, above the first answer's reading frame.
+        QTest::newRow("haute") << QStringLiteral("haute.bmp") << false << QSize(78, 234);
     }
     void image()
     {
@@ -280,6 +285,7 @@ private Q_SLOTS:
         FixtureQuestion fx({f});
         if (sujet)
             QVERIFY(QFile::copy(fx.image("aide.bmp"), fx.image("CALCUL M.BMP")));
+        QVERIFY(ecrit_image(fx.image("haute.bmp"), 300, 900, Qt::red));
         SupportQuestion q(fx.contexte);
         QWidget *support = controle(&q, QStringLiteral("support_image"));
         auto *photo = static_cast<QLabel *>(controle(&q, QStringLiteral("photo")));
@@ -288,6 +294,11 @@ private Q_SLOTS:
             QCOMPARE(photo->pixmap().size(), taille);
             QCOMPARE(photo->pos(), QPoint((support->width() - taille.width()) / 2,
                                           (support->height() - taille.height()) / 2));
+            // Nothing of the picture or its box lies under the frame of the
+            // first answer read aloud.
+            const QRect cadre = cadre_attendu(0);
+            QVERIFY(!support->geometry().intersects(cadre));
+            QVERIFY(!QRect(photo->mapTo(&q, QPoint(0, 0)), taille).intersects(cadre));
         }
     }
 
@@ -447,6 +458,131 @@ private Q_SLOTS:
         if (!apresFausse)
             QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", ligne_juste(q))),
                      q.palette().color(QPalette::WindowText));
+    }
+
+    // Escape pressed while the sound of the first answer plays (it reaches
+    // the window once the sound has ended): the window closes with nothing
+    // more, neither explanation nor "clic_04.wav"; a right answer stands and
+    // the record says so, a wrong one stays wrong. Sound on or off (a pause
+    // stands in for the sound).
+    void echap_pendant_le_son_data()
+    {
+        QTest::addColumn<bool>("premierJuste");
+        QTest::addColumn<bool>("son");
+        for (const bool son : {true, false}) {
+            const char *s = son ? "son actif" : "son coupé";
+            QTest::addRow("pendant le son gagnant, %s", s) << true << son;
+            QTest::addRow("pendant le son perdant, %s", s) << false << son;
+        }
+    }
+    void echap_pendant_le_son()
+    {
+        QFETCH(bool, premierJuste);
+        QFETCH(bool, son);
+        FicheQuestion f = fiche_simple();
+        f.texteExplication = QStringLiteral("Deux et deux font quatre.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.explications_si_juste[1] = 1;
+        fx.sons->setSonActif(son);
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        fx.fakes.lecteur.action = {0, [&q](bool) {
+            QCoreApplication::postEvent(&q, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }};
+        Guetteur guetteur(QStringLiteral("complément"));
+        const int j = ligne_juste(q);
+        clique(controle(&q, "btn_reponse", premierJuste ? j : une_ligne_fausse(q)));
+        QTRY_VERIFY(!q.isVisible());
+        QCOMPARE(q.result(), int(QDialog::Rejected));
+        QCOMPARE(fx.fakes.lecteur.appels.size(), 1);
+        if (son)
+            QCOMPARE(fx.fakes.lecteur.noms(),
+                     QStringList{premierJuste ? QStringLiteral("gagn_1.wav") : QStringLiteral("perd_1.wav")});
+        QCOMPARE(guetteur.vus, 0);
+        QCOMPARE(fx.etat.reponse_juste, premierJuste);
+        QVERIFY(fx.etat.bilan.repondu);
+        QCOMPARE(fx.etat.bilan.juste_premier_clic, premierJuste);
+        QCOMPARE(fx.etat.bilan.clics_faux, premierJuste ? 0 : 1);
+    }
+
+    // A question whose last word just fills the first line: its "?" goes
+    // with that word to the next line rather than begin a line alone. The
+    // answers, the title and the help keep their signs with their words the
+    // same way; what is read aloud is the teacher's text.
+    void signes_colles_au_mot()
+    {
+        QString question;
+        QFont police;
+        int largeur = 0;
+        {
+            FixtureQuestion mesure({fiche_simple()});
+            SupportQuestion q(mesure.contexte);
+            auto *etiquette = static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")));
+            police = etiquette->font();
+            largeur = etiquette->contentsRect().width();
+        }
+        // Laid out as a word-wrapping label lays it out.
+        const auto lignes = [&](const QString &texte) {
+            QTextLayout mise(texte, police);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            mise.setTextOption(option);
+            mise.beginLayout();
+            QStringList l;
+            for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+                ligne.setLineWidth(largeur);
+                l << texte.mid(ligne.textStart(), ligne.textLength());
+            }
+            mise.endLayout();
+            return l;
+        };
+        const QFontMetrics mesure(police);
+        question = QStringLiteral("Combien");
+        while (mesure.horizontalAdvance(question + QStringLiteral(" font ?")) <= largeur)
+            question += QStringLiteral(" font");
+        QString dernier = QStringLiteral("x");
+        while (mesure.horizontalAdvance(question + QStringLiteral(" ") + dernier + QStringLiteral(" ?")) <= largeur)
+            dernier += QStringLiteral("x");
+        question += QStringLiteral(" ") + dernier + QStringLiteral(" ?");
+        // With a plain space the sign would begin the second line alone.
+        QCOMPARE(lignes(question).size(), 2);
+        QCOMPARE(lignes(question).last(), QStringLiteral("?"));
+        FicheQuestion f = fiche_simple(question);
+        f.reponses[0] = QStringLiteral("« Quatre » !");
+        f.texteAide = QStringLiteral("Compte : un, deux ; trois ?\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.titres_questionnaires[1][1] = QStringLiteral("01Vrai ou faux ?");
+        fx.etat.mise = 2;
+        fx.etat.lecture_voix = true;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        auto *etiquette = static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")));
+        QCOMPARE(etiquette->font(), police);
+        const QStringList vues = lignes(etiquette->text());
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(vues.last(), dernier + QChar(0x00A0) + QStringLiteral("?"));
+
+        const QChar n(0x00A0);
+        const int j = ligne_juste(q);
+        QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", j))->text(),
+                 QStringLiteral("«%1Quatre%1»%1!").arg(n));
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière")))->text(),
+                 QStringLiteral("Vrai ou faux%1?").arg(n));
+        // Spoken as typed.
+        QTRY_VERIFY(fx.fakes.voix.dits.size() >= 4);
+        QCOMPARE(fx.fakes.voix.dits.mid(0, 2), (QStringList{QStringLiteral("Vrai ou faux ?"), question}));
+        QVERIFY(fx.fakes.voix.dits.contains(QStringLiteral("« Quatre » !")));
+
+        QString aide;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) {
+            aide = w->findChild<QPlainTextEdit *>(QStringLiteral("saisie_texte"))->document()->toRawText();
+        });
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QTRY_COMPARE(guetteur.vus, 1);
+        QCOMPARE(aide, QStringLiteral("Compte%1: un, deux%1; trois%1?").arg(n));
     }
 
     // Texts longer than their label are written smaller so that they stay
