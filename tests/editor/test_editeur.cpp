@@ -7,11 +7,8 @@
 #include "editeur.h"
 #include "formats/importquestions.h"
 
-<<<<<<< HEAD
 #include "core/archivetheme.h"
-=======
 #include "core/choixdossier.h"
->>>>>>> main
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
