@@ -65,6 +65,8 @@
 #include <QScopedValueRollback>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace kav {
 
 namespace {
@@ -765,6 +767,11 @@ void Editeur::afficherQuestion(int n)
 void Editeur::montreMedias()
 {
     const FicheQuestion &f = mQuestionnaire.fiche(mQuestionCourante);
+    // A block kept without its question says so where the question goes.
+    mQuestion->setPlaceholderText(mQuestionnaire.aEcrire(mQuestionCourante)
+                                      ? QStringLiteral("Question à écrire : ce bloc a des réponses ou des "
+                                                       "médias, mais pas encore de question.")
+                                      : QString());
     mEtiqImage->setText(f.image);
     const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
                                                  : QString();
@@ -795,7 +802,7 @@ void Editeur::majBoutons()
     mDebut->setEnabled(n > 1);
     mPrecedent->setEnabled(n > 1);
     const bool fin = n >= QuestionnaireOuvert::kPlaces
-                     || (!mQuestionnaire.remplie(n) && !mQuestionnaire.remplie(n + 1));
+                     || (!mQuestionnaire.occupee(n) && !mQuestionnaire.occupee(n + 1));
     for (QPushButton *b : {mSuivant, mFin, mSupprimer})
         b->setEnabled(!fin);
     if (mGarde->lectureSeule())
@@ -933,7 +940,7 @@ void Editeur::rangeSaisie(int n, CommandeQuestionnaire::Champ champ)
     for (size_t i = 0; i < 5; ++i)
         reponses[i] = mReponses[i]->text();
     const QuestionnaireOuvert avant = mQuestionnaire;
-    if (n == mQuestionCourante && blanc(mQuestion->toPlainText())) {
+    if (n == mQuestionCourante && blanc(mQuestion->toPlainText()) && !mQuestionnaire.aEcrire(n)) {
         // A question box left empty stores nothing: the slot is again what
         // it held when it was shown, answers included.
         if (mQuestionnaire.fiche(n) == mFicheMontree)
@@ -1040,6 +1047,33 @@ bool Editeur::enregistrerQuestionnaire()
         return false;
     }
     rangerQuestion(mQuestionCourante);
+    // A block kept without its question would be a question with no text in
+    // the game: written only once the teacher wrote it or deleted it.
+    if (const QList<int> aEcrire = mQuestionnaire.placesAEcrire();
+        !aEcrire.isEmpty() || mQuestionnaire.surplusAEcrire() > 0) {
+        const int nombre = int(aEcrire.size()) + mQuestionnaire.surplusAEcrire();
+        switch (mContexte.services.messages->choix(
+            QuestionnaireOuvert::questionAEcrire(aEcrire, mQuestionnaire.surplusAEcrire()),
+            Messages::Icone::Question, QuestionnaireOuvert::boutonsAEcrire(nombre), mEtatEditeur.titreEditeur)) {
+        case 0:
+            if (!aEcrire.isEmpty())
+                deplaceVers(aEcrire.first());
+            mQuestion->setFocus();
+            return false;
+        case 1:
+            // The slot shown keeps its question: the slots deleted before it
+            // move it up.
+            modifieQuestionnaire(QStringLiteral("la suppression des blocs sans question"),
+                                 qMax(1, mQuestionCourante - int(std::count_if(aEcrire.begin(), aEcrire.end(),
+                                                                             [this](int k) {
+                                                                                 return k < mQuestionCourante;
+                                                                             }))),
+                                 [](QuestionnaireOuvert &q) { q.retirerAEcrire(); });
+            break;
+        default:
+            return false;
+        }
+    }
     if (!verifieCodage([this] {
             return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
         }))
@@ -1509,7 +1543,7 @@ QString Editeur::dossierThemeOuvert() const
 
 void Editeur::exporterTheme()
 {
-    if (mEtat != Etat::QuestionnaireOuvert)
+    if (mEtat != Etat::QuestionnaireOuvert || !proposeEnregistrement(QStringLiteral("L'export du thème")))
         return;
     mPartage.exporte(dossierThemeOuvert());
 }

@@ -3,6 +3,7 @@
 #include "horscodage.h"
 #include "dossiers.h"
 #include "fichiers.h"
+#include "verrou.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -80,6 +81,42 @@ QString raison_nom(const QString &nomEntier)
     return {};
 }
 
+QString refus_nom_theme(const QString &nom)
+{
+    const QString n = nom.trimmed();
+    if (n.isEmpty())
+        return QStringLiteral("Le nom est vide.");
+    if (n == QLatin1String(".") || n == QLatin1String(".."))
+        return QStringLiteral("« ") + n + QStringLiteral(" » ne désigne pas un nouveau dossier.");
+    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
+        return QStringLiteral("Le nom ne doit contenir ni \\ ni / : un seul nom de dossier.");
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
+        return QStringLiteral("Le nom ne doit pas désigner un lecteur.");
+    static const QString interdits = QStringLiteral("<>:\"|?*");
+    for (const QChar c : n) {
+        if (c.unicode() < 32 || c.unicode() == 0x7F || interdits.contains(c))
+            return QStringLiteral("Un nom de dossier ne peut contenir aucun des caractères < > : \" | ? *.");
+    }
+    if (n.endsWith(QLatin1Char('.')))
+        return QStringLiteral("Un nom de dossier ne peut pas finir par un point.");
+    // A name that begins with a dot is hidden from most file lists, and the
+    // game would list a theme the teacher cannot see.
+    if (n.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Un nom de dossier ne peut pas commencer par un point : "
+                              "le dossier serait caché.");
+    // The media check moves unused files into these two folders of the
+    // themes folder: a theme of that name would receive them.
+    for (const QString &archive : {QStringLiteral("ARC_BMP"), QStringLiteral("ARC_WAV")}) {
+        if (n.compare(archive, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("« ") + archive
+                   + QStringLiteral(" » est le nom d'un dossier d'archives de l'éditeur, où le "
+                                    "contrôle des images et des sons range les fichiers inutiles.");
+    }
+    if (!hors_1252(n).isEmpty())
+        return QStringLiteral("Le nom a des caractères que Windows-1252 ne peut pas écrire.");
+    return QString();
+}
+
 QString raison_nom_theme(const QString &nom)
 {
     if (nom.contains(QLatin1Char('/')))
@@ -89,7 +126,15 @@ QString raison_nom_theme(const QString &nom)
         return raison;
     if (nom.trimmed() != nom)
         return QStringLiteral("le nom du thème commence ou finit par une espace");
-    return {};
+    QString refus = refus_nom_theme(nom);
+    if (refus.isEmpty())
+        return refus;
+    // The sentence follows "ne convient pas : " in the reports.
+    if (refus.endsWith(QLatin1Char('.')))
+        refus.chop(1);
+    if (refus.at(0).isUpper())
+        refus[0] = refus.at(0).toLower();
+    return refus;
 }
 
 bool est_questionnaire(const QString &chemin)
@@ -261,6 +306,10 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
         for (int i = 1; i < parties.size(); ++i)
             ajoute(parties.mid(0, i).join(QLatin1Char('/')), true);
         const bool dossier = e->type == TypeEntree::Dossier;
+        // An editor's lock in the archive belongs to the tree it was made
+        // on: here it would hold a questionnaire nobody opened.
+        if (!dossier && Verrou::est_fichier_verrou(parties.constLast()))
+            continue;
         if (ajoute(chemin, dossier) && !dossier) {
             c.fichiers.append(chemin);
             c.taille += e->taille;

@@ -47,8 +47,18 @@ bool rapport_excessif(qint64 taille, qint64 tailleCompressee);
 // with '/' (a folder).
 QString raison_nom(const QString &nom);
 
-// A folder name for a theme: one part, fine for raison_nom, and neither "."
-// nor "..". Empty when it is fine.
+// The one check of a theme's folder name, for the creation window and the
+// import alike: a sentence in plain French, empty when the name is fine. The
+// name is judged trimmed. Refused: "." and "..", separators, a drive, the
+// characters Windows forbids in a name, a final dot, a leading dot (a hidden
+// folder), characters Windows-1252 cannot write, and the names of the media
+// check's archive folders "ARC_BMP" and "ARC_WAV" (any case).
+QString refus_nom_theme(const QString &nom);
+
+// A folder name for a theme as an archive or a command gives it: one part,
+// fine for raison_nom, without leading or trailing spaces, and fine for
+// refus_nom_theme. Empty when it is fine; otherwise a reason to follow
+// "ne convient pas : ".
 QString raison_nom_theme(const QString &nom);
 
 // Whether a path inside a theme names a questionnaire the game reads:
@@ -74,7 +84,9 @@ struct ControleArchive
 
 // Judges the entries. nomSansDossier is the theme's name when the archive
 // holds the theme's files at its root (KAVRILO.TXT's name, or the archive
-// file's). KAVRILO.TXT at the root is never part of the theme.
+// file's). KAVRILO.TXT at the root is never part of the theme, nor is an
+// editor's lock file kept in the archive (it would say that a questionnaire
+// is open here).
 ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QString &nomSansDossier);
 
 // KAVRILO.TXT: Windows-1252 tag lines ended by CR LF.

@@ -13,12 +13,14 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace kav {
@@ -64,15 +66,68 @@ QByteArray assemble_lignes(const QStringList &lignes)
     return octets;
 }
 
+bool est_fichier_ordinaire(const QString &reel)
+{
+#ifdef Q_OS_UNIX
+    struct stat etat;
+    return !reel.isEmpty() && ::stat(QFile::encodeName(reel).constData(), &etat) == 0
+           && S_ISREG(etat.st_mode);
+#else
+    return QFileInfo(reel).isFile();
+#endif
+}
+
+bool ouvre_fichier_ordinaire(QFile &fichier, QString *erreur)
+{
+    const QString nom = fichier.fileName();
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then looked at through the open handle itself,
+    // so that nothing can be put in the file's place between the look and
+    // the reading.
+    const int fd = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        if (erreur)
+            *erreur = QStringLiteral("ce n'est pas un fichier ordinaire");
+        return false;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux != -1)
+        ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+#else
+    if (!QFileInfo(nom).isFile()) {
+        if (erreur)
+            *erreur = QStringLiteral("ce n'est pas un fichier ordinaire");
+        return false;
+    }
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        return false;
+    }
+    return true;
+#endif
+}
+
 bool fichier_existe(const QString &chemin)
 {
     if (chemin.isEmpty())
         return false;
-    const QString reel = resoudre_chemin(chemin);
-    if (QFileInfo(reel).isDir())
-        return false;
-    QFile fichier(reel);
-    if (!fichier.open(QIODevice::ReadOnly))
+    QFile fichier(resoudre_chemin(chemin));
+    if (!ouvre_fichier_ordinaire(fichier))
         return false;
     fichier.close();
     return true;
@@ -84,11 +139,8 @@ QByteArray lit_octets(const QString &chemin, bool *ok)
         *ok = false;
     if (chemin.isEmpty())
         return {};
-    const QString reel = resoudre_chemin(chemin);
-    if (QFileInfo(reel).isDir())
-        return {};
-    QFile fichier(reel);
-    if (!fichier.open(QIODevice::ReadOnly))
+    QFile fichier(resoudre_chemin(chemin));
+    if (!ouvre_fichier_ordinaire(fichier))
         return {};
     const QByteArray octets = fichier.readAll();
     if (ok)
@@ -320,6 +372,35 @@ QString raison_en_francais(const QString &raison)
             return QString::fromUtf8(t.francais);
     }
     return raison;
+}
+
+Creation cree_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
+{
+    const QString reel = resoudre_chemin(chemin);
+    const QFileInfo info(reel);
+    if (info.exists() || info.isSymLink())
+        return Creation::Existe;
+    QFile fichier(reel);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Made by someone else between the look and the creation.
+        const QFileInfo apres(reel);
+        if (apres.exists() || apres.isSymLink())
+            return Creation::Existe;
+        if (erreur)
+            *erreur = fichier.errorString();
+        return Creation::Echec;
+    }
+    // The new file is ours alone: nothing older to keep whole on a failure,
+    // which removes it.
+    if (fichier.write(octets) != octets.size() || !fichier.flush()) {
+        if (erreur)
+            *erreur = fichier.errorString();
+        fichier.close();
+        fichier.remove();
+        return Creation::Echec;
+    }
+    fichier.close();
+    return Creation::Cree;
 }
 
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 namespace kav {
@@ -23,10 +24,20 @@ QStringList decoupe_lignes(const QByteArray &octets);
 QByteArray assemble_lignes(const QStringList &lignes);
 
 // True when the file exists and can be opened for reading (case ignored).
+// Only a regular file counts: a FIFO, a socket or a device named like a data
+// file is not one.
 bool fichier_existe(const QString &chemin);
 
+// Whether the path (links followed) is a regular file; it is not opened.
+bool est_fichier_ordinaire(const QString &reel);
+// Opens fichier (its name as given, no case-blind look-up) for reading only
+// when it is a regular file, without ever waiting: a FIFO opened for reading
+// would wait for a writer, and a device could hand out bytes for ever. False,
+// with *erreur set when given, for anything else or when it cannot be opened.
+bool ouvre_fichier_ordinaire(QFile &fichier, QString *erreur = nullptr);
+
 // The whole content of a file (case-insensitive lookup). A missing file, a
-// folder or an unreadable file gives no byte and sets *ok to false when ok is
+// folder, a special file (FIFO, device) or an unreadable file gives no byte and sets *ok to false when ok is
 // given.
 QByteArray lit_octets(const QString &chemin, bool *ok = nullptr);
 
@@ -51,6 +62,13 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
 // for a caller that already knows the real names of the folder.
 bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets,
                            QString *erreur = nullptr);
+// Creates a new file holding octets, never replacing anything: the name is
+// taken by the creation itself (O_EXCL), so two programs creating the same
+// name at once cannot both succeed. Existe when something already has that
+// name (whatever its case); the file is then untouched.
+enum class Creation { Cree, Existe, Echec };
+Creation cree_octets(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
+
 // Lines written whole in Windows-1252, each ended with CR LF. Lines holding a
 // character the code page cannot hold are refused: nothing is written, and
 // *erreur names the characters.

@@ -1,6 +1,7 @@
 #include "formatwav.h"
 
 #include "dossiers.h"
+#include "fichiers.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -130,7 +131,7 @@ int duree_fichier_wav(const QString &chemin)
     if (chemin.isEmpty())
         return -1;
     QFile fichier(resoudre_chemin(chemin));
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!ouvre_fichier_ordinaire(fichier))
         return -1;
     return duree_entete_wav(lit_entete_wav(fichier));
 }

@@ -49,6 +49,79 @@ QString nom_libre(const QString &dossierThemes, const QString &nom)
     }
 }
 
+Descripteur descripteur_archive(const AnalyseArchive &analyse)
+{
+    const QString nom = analyse.controle.prefixe + QStringLiteral("DESCR.TXT");
+    for (auto it = analyse.lecture.textes.constBegin(); it != analyse.lecture.textes.constEnd(); ++it) {
+        if (it.key().compare(nom, Qt::CaseInsensitive) == 0)
+            return descripteur_depuis_octets(it.value());
+    }
+    return Descripteur();
+}
+
+QString description_listee(const QString &description)
+{
+    return description.trimmed().left(50);
+}
+
+std::optional<ThemeTrouve> theme_de_description(const QString &dossierThemes, const QString &description)
+{
+    const QString cherchee = description_listee(description);
+    for (const ThemeTrouve &t : liste_themes(dossierThemes)) {
+        if (description_listee(t.descripteur.description) == cherchee)
+            return t;
+    }
+    return std::nullopt;
+}
+
+QString description_de_copie(const QString &dossierThemes, const QString &description)
+{
+    QStringList listees;
+    for (const ThemeTrouve &t : liste_themes(dossierThemes))
+        listees.append(description_listee(t.descripteur.description));
+    const QString base = description.trimmed();
+    if (!listees.contains(description_listee(base)))
+        return base;
+    for (int n = 1;; ++n) {
+        const QString suite = n == 1 ? QStringLiteral(" (copie)") : QStringLiteral(" (copie %1)").arg(n);
+        const QString essai = base.left(50 - suite.size()).trimmed() + suite;
+        if (!listees.contains(description_listee(essai)))
+            return essai;
+    }
+}
+
+QStringList BilanImport::remarques() const
+{
+    QStringList lignes;
+    if (!fait || complete)
+        return lignes;
+    if (!nomArchive.isEmpty() && nomArchive.compare(nom, Qt::CaseInsensitive) != 0)
+        lignes << QStringLiteral("Un thème « %1 » existait déjà : celui-ci est une copie, nommée « %2 ».")
+                      .arg(nomArchive, nom);
+    if (copie)
+        lignes << QStringLiteral("Un thème est déjà décrit « %1 » : la copie est décrite « %2 », pour que le "
+                                 "jeu ne montre pas deux thèmes identiques.")
+                      .arg(descriptionArchive, description);
+    return lignes;
+}
+
+QString BilanImport::texte() const
+{
+    if (!fait)
+        return erreur;
+    if (complete)
+        return QStringLiteral("%1 fichier(s) ajouté(s) au thème « %2 » ; %3 fichier(s) qu'il avait déjà, "
+                              "gardé(s) tel(s) quel(s).")
+            .arg(ajoutes)
+            .arg(nom)
+            .arg(gardes);
+    return (QStringList{QStringLiteral("Thème « %1 » importé dans %2 (%3 fichiers).")
+                            .arg(nom, QDir::toNativeSeparators(dossierTheme))
+                            .arg(ajoutes)}
+            + remarques())
+        .join(QStringLiteral("\r\n"));
+}
+
 AnalyseArchive analyse_fichier_archive(const QString &fichier, QString *erreur)
 {
     QFile source(fichier);
@@ -80,6 +153,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
         return bilan;
     }
     QString nom = nomDonne.isEmpty() ? analyse.controle.nomTheme : nomDonne;
+    bilan.nomArchive = nom;
     const QString raisonNom = raison_nom_theme(nom);
     if (!raisonNom.isEmpty()) {
         bilan.erreur = QStringLiteral("Le nom ") + guillemets(nom) + QStringLiteral(" ne convient pas : ") + raisonNom
@@ -130,6 +204,21 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
     }
 
     if (!complete) {
+        // Listed under a description another theme has, it would look the
+        // same as that one in the game: the copy says it is one.
+        if (const std::optional<Descripteur> d = lit_descripteur(deballe)) {
+            bilan.descriptionArchive = d->description.trimmed();
+            bilan.description = description_de_copie(dossierThemes, d->description);
+            if (bilan.description != bilan.descriptionArchive) {
+                Descripteur copie = *d;
+                copie.description = bilan.description;
+                if (!ecrit_descripteur(deballe, copie, &bilan.erreur)) {
+                    bilan.erreur = QStringLiteral("Le thème n'est pas importé : ") + bilan.erreur;
+                    return bilan;
+                }
+                bilan.copie = true;
+            }
+        }
         const QString cible = dossierThemes + nom;
         if (!QDir().rename(deballe, cible)) {
             bilan.erreur = QStringLiteral("Le thème n'a pas pu être mis en place dans %1.")

@@ -109,6 +109,11 @@ Processus Processus::courant()
     return p;
 }
 
+bool Processus::ici() const
+{
+    return hote == QSysInfo::machineHostName();
+}
+
 bool Processus::enCours() const
 {
     const Processus ici = courant();
@@ -258,7 +263,7 @@ QList<DossierRecuperation::Trouvee> DossierRecuperation::delaissees(const QDateT
         std::optional<CopieRecuperation> copie;
         if (info.size() <= kTailleMax) {
             QFile f(info.filePath());
-            if (f.open(QIODevice::ReadOnly))
+            if (ouvre_fichier_ordinaire(f))
                 copie = CopieRecuperation::depuis(f.readAll());
         }
         if (!copie) {
@@ -267,7 +272,12 @@ QList<DossierRecuperation::Trouvee> DossierRecuperation::delaissees(const QDateT
             metDeCote(info.filePath(), maintenant);
             continue;
         }
-        if (copie->auteur.enCours())
+        // Another computer's editor cannot be looked at from here: its copy
+        // is its own while that editor keeps touching it.
+        const bool gardee = copie->auteur.ici()
+                                ? copie->auteur.enCours()
+                                : info.lastModified().msecsTo(maintenant) <= kAbandonMs;
+        if (gardee)
             continue;
         trouvees.append({info.filePath(), *copie});
     }
@@ -288,8 +298,14 @@ bool DossierRecuperation::metDeCote(const QString &fichier, const QDateTime &mai
     if (!QFile::rename(fichier, cible))
         return false;
     // The 30 days count from the refusal, not from the crash.
-    change_date_fichier(cible, maintenant);
+    rafraichit(cible, maintenant);
     return true;
+}
+
+bool DossierRecuperation::rafraichit(const QString &fichier, const QDateTime &maintenant)
+{
+    // By its path, never by opening it: a share refuses the handle's way.
+    return change_date_fichier(fichier, maintenant);
 }
 
 int DossierRecuperation::purge(const QDateTime &maintenant) const

@@ -30,8 +30,11 @@ struct Processus
 
     static Processus courant();
     // Whether the process still runs. One of another machine counts as
-    // running: nothing here can tell, and its copies are left to it.
+    // running: nothing here can look at it (its copies are judged by their
+    // files' age instead, see DossierRecuperation::delaissees).
     bool enCours() const;
+    // Whether it ran on this computer.
+    bool ici() const;
 };
 
 // A recovery copy: the unsaved work of one open file, with where it belongs.
@@ -75,6 +78,12 @@ public:
     };
 
     static constexpr int kJoursGardes = 30;
+    // A running editor touches its copies this often, so that an editor of
+    // another computer sharing the folder (a roaming home folder) sees they
+    // are still kept; one untouched for longer than kAbandonMs was left by
+    // an editor that ended there.
+    static constexpr int kRafraichissementMs = 5 * 60 * 1000;
+    static constexpr qint64 kAbandonMs = 30LL * 60 * 1000;
     // Larger files are not read.
     static constexpr qint64 kTailleMax = 64 * 1024 * 1024;
 
@@ -91,9 +100,13 @@ public:
     // Written whole through a temporary file, so a copy is never half there.
     bool ecrit(const CopieRecuperation &copie, QString *erreur = nullptr) const;
 
-    // The copies left by processes that no longer run, oldest first. A file
-    // of the folder that is not a copy is set aside with the refused ones.
+    // The copies left by processes that no longer run, oldest first: on this
+    // computer, by their process; from another computer, by their file not
+    // touched for kAbandonMs before maintenant. A file of the folder that is
+    // not a copy is set aside with the refused ones.
     QList<Trouvee> delaissees(const QDateTime &maintenant) const;
+    // Marks a copy still kept, at maintenant (see kRafraichissementMs).
+    static bool rafraichit(const QString &fichier, const QDateTime &maintenant);
     // A copy refused: moved to "anciennes", dated maintenant.
     bool metDeCote(const QString &fichier, const QDateTime &maintenant) const;
     // Deletes from "anciennes" what was set aside more than kJoursGardes

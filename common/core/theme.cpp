@@ -420,11 +420,8 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     {
         QFile f(reel);
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) {
-                if (erreur)
-                    *erreur = f.errorString();
+            if (!ouvre_fichier_ordinaire(f, erreur))
                 return false;
-            }
             octets = f.readAll();
         }
     }

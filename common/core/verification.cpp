@@ -102,8 +102,12 @@ public:
         const std::optional<Descripteur> descripteur = lit_descripteur(mTheme);
         if (!descripteur)
             cache(0, 0, QStringLiteral("Le thème n'a pas de fichier DESCR.TXT") + kCache);
-        else if (mOptions.absenceVoix)
-            mResultat.constats << constats_langues(*descripteur, mOptions.absenceVoix);
+        else {
+            if (mOptions.absenceVoix)
+                mResultat.constats << constats_langues(*descripteur, mOptions.absenceVoix);
+            if (mOptions.descriptionsVoisines)
+                compareDescription(*descripteur);
+        }
 
         // The game takes a questionnaire it cannot read for a missing one, and
         // numbers the squares 1 to the count of those it can: any number
@@ -194,6 +198,29 @@ private:
     void affaiblit(int questionnaire, int question, const QString &texte)
     {
         ajoute(Constat::Portee::AffaiblitLeTheme, questionnaire, question, texte);
+    }
+
+    // The game lists the themes by the first 50 characters of their
+    // description.
+    static QString commeListee(const QString &description)
+    {
+        return description.trimmed().left(50);
+    }
+
+    void compareDescription(const Descripteur &descripteur)
+    {
+        const QString liste = commeListee(descripteur.description);
+        const QFileInfo ici(QDir::cleanPath(mTheme));
+        for (const ThemeTrouve &autre : liste_themes(ici.absolutePath())) {
+            const QFileInfo la(QDir::cleanPath(autre.dossier));
+            if (la.canonicalFilePath() == ici.canonicalFilePath()
+                || commeListee(autre.descripteur.description) != liste)
+                continue;
+            affaiblit(0, 0, QStringLiteral("Le thème « ") + la.fileName()
+                                + QStringLiteral(" » a la même description (« ") + liste
+                                + QStringLiteral(" ») : le jeu les montre comme deux thèmes identiques. "
+                                                 "Changez la description de l'un des deux."));
+        }
     }
 
     static QString nomQuestionnaire(int n, const QString &intitule)

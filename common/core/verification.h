@@ -62,6 +62,10 @@ struct OptionsVerification
     // French that no voice here speaks is reported: the game reads nothing
     // in that language. (The voices are not part of this core.)
     std::function<QString(const QString &langue)> absenceVoix;
+    // Compare the theme's description with the other themes of its themes
+    // folder: two themes listed under the same description cannot be told
+    // apart in the game's list (reported, the theme is still offered).
+    bool descriptionsVoisines = false;
 };
 
 // What the check says of a theme whose languages a voice of this machine

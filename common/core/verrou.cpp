@@ -66,12 +66,14 @@ bool processus_actif(qint64 pid, const QString &programme)
 #endif
 }
 
+bool place_speciale(const QString &chemin);
+
 // The bytes of a lock file, read with one short open for reading (which a
 // share lets through while another computer reads it too).
 QByteArray lit_verrou(const QString &chemin, bool *ok = nullptr)
 {
     QFile f(chemin);
-    const bool ouvert = f.open(QIODevice::ReadOnly);
+    const bool ouvert = !place_speciale(chemin) && f.open(QIODevice::ReadOnly);
     if (ok)
         *ok = ouvert;
     return ouvert ? f.read(kTailleLue) : QByteArray();
@@ -87,6 +89,15 @@ QByteArray contenu_verrou()
     c += kUtilisateur + utilisateur_courant().toUtf8() + '\n';
     c += kDepuis + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
     return c;
+}
+
+// Something other than a regular file stands at the lock's place (a FIFO, a
+// socket, a device): QLockFile would open it for reading to learn who holds
+// it, and a FIFO makes that wait for ever. Nobody holds it, and nothing can
+// take it.
+bool place_speciale(const QString &chemin)
+{
+    return QFileInfo::exists(chemin) && !est_fichier_ordinaire(chemin);
 }
 
 } // namespace
@@ -114,7 +125,7 @@ std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
 {
     const QString chemin = chemin_verrou(fichier);
     // QLockFile reads whole lines: a file far longer than a lock is not one.
-    if (QFileInfo(chemin).size() > kTailleLue)
+    if (place_speciale(chemin) || QFileInfo(chemin).size() > kTailleLue)
         return std::nullopt;
     TitulaireVerrou t;
     {
@@ -125,7 +136,7 @@ std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
     const QFileInfo info(chemin);
     t.depuis = info.lastModified();
     QFile f(chemin);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (ouvre_fichier_ordinaire(f)) {
         const QList<QByteArray> lignes = f.read(kTailleLue).split('\n');
         for (const QByteArray &brute : lignes) {
             const QByteArray ligne = brute.trimmed();
@@ -180,6 +191,8 @@ Verrou::Etat Verrou::examine(const QString &fichier, TitulaireVerrou *titulaire)
     const QFileInfo info(chemin);
     if (!info.exists() && !info.isSymLink())
         return Etat::Libre;
+    if (place_speciale(chemin))
+        return Etat::Impossible;
     const std::optional<TitulaireVerrou> t = titulaire_de(fichier);
     TitulaireVerrou lu = t.value_or(TitulaireVerrou());
     const QDateTime maintenant = QDateTime::currentDateTime();
@@ -205,6 +218,8 @@ Verrou::Etat Verrou::examineExistant()
 Verrou::Etat Verrou::essaie()
 {
     const QString chemin = chemin_verrou(mFichier);
+    if (place_speciale(chemin))
+        return Etat::Impossible;
     const QByteArray contenu = contenu_verrou();
     auto tour = std::make_unique<TourLocal>(chemin, 0);
     if (!tour->tenu()) {
@@ -254,6 +269,8 @@ Verrou::Etat Verrou::reprend()
     if (mFichier.isEmpty())
         return Etat::Impossible;
     const QString chemin = chemin_verrou(mFichier);
+    if (place_speciale(chemin))
+        return Etat::Impossible;
     bool lu = false;
     const QByteArray vu = lit_verrou(chemin, &lu);
     const Etat e = examineExistant();

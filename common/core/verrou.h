@@ -47,7 +47,8 @@ public:
         Tenu,         // taken by this object
         TenuAilleurs, // another editor holds it: titulaire() says who
         Abandonne,    // left by an editor that no longer runs: it may be taken over
-        Impossible,   // the lock file cannot be written here (folder not writable)
+        Impossible,   // the lock file cannot be written here (folder not writable, or
+                      // something other than a file, such as a FIFO, at its place)
     };
 
     // A lock nobody refreshes for this long is taken as left behind, also
@@ -71,7 +72,8 @@ public:
     static bool abandonne(const TitulaireVerrou &titulaire, const QDateTime &modification,
                           const QDateTime &maintenant);
     // The lock of that file as another editor would find it: Libre,
-    // TenuAilleurs or Abandonne, with its holder when one is recorded.
+    // TenuAilleurs or Abandonne, with its holder when one is recorded;
+    // Impossible when something other than a file stands at its place.
     static Etat examine(const QString &fichier, TitulaireVerrou *titulaire = nullptr);
 
     explicit Verrou(const QString &fichier = QString());

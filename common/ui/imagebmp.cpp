@@ -1,6 +1,7 @@
 #include "imagebmp.h"
 
 #include "core/dossiers.h"
+#include "core/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,7 +235,7 @@ QImage charge_image_fichier(const QString &chemin)
     if (chemin.isEmpty())
         return QImage();
     QFile fichier(resoudre_chemin(chemin));
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleMax)
+    if (!ouvre_fichier_ordinaire(fichier) || fichier.size() > kTailleMax)
         return QImage();
     return lit_image_bmp(fichier.read(kTailleMax));
 }
@@ -244,7 +245,7 @@ bool fichier_image_lisible(const QString &cheminExact)
     if (cheminExact.isEmpty())
         return false;
     QFile fichier(cheminExact);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!ouvre_fichier_ordinaire(fichier))
         return false;
     const qint64 taille = fichier.size();
     QByteArray octets = fichier.read(kDebutAvisImage);

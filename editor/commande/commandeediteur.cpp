@@ -8,6 +8,7 @@
 #include "formats/exportmoodle.h"
 #include "formats/importbanque.h"
 #include "formats/importquestions.h"
+#include "base/controlecodage.h"
 #include "questionnaire/questionnaireouvert.h"
 #include "medias/voixquestionnaire.h"
 
@@ -15,6 +16,7 @@
 #include "core/dossiers.h"
 #include "core/importtheme.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/lignecommande.h"
 #include "core/journalresultats.h"
 #include "core/langues.h"
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace kav {
 
@@ -71,6 +75,12 @@ QList<OptionCommande> options_editeur()
          QStringLiteral("un questionnaire par catégorie du fichier, numérotés à partir de NN, "
                         "chacun intitulé du nom de sa catégorie"),
          {QStringLiteral("importer")}},
+        {QStringLiteral("remplacer"), QString(),
+         QStringLiteral("remplace les caractères que les fichiers du jeu ne peuvent pas contenir "
+                        "par leur équivalent simple (− par -, « … » par ...), comme le bouton "
+                        "« Remplacer » de l'éditeur ; sans lui, une question qui en contient "
+                        "n'est pas prise"),
+         {QStringLiteral("importer")}},
         {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("écrit le questionnaire NN du thème dans FICHIER, en Moodle XML si son nom "
                         "finit par .xml (images et sons compris), sinon en GIFT"), {}, true,
@@ -89,7 +99,8 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("importer-theme"), QStringLiteral("FICHIER"),
          QStringLiteral("installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du "
                         "dossier du programme (ou de --dossier) ; un thème du même nom n'est "
-                        "jamais touché"),
+                        "jamais touché : celui-ci devient une copie, nommée NOM_2 et décrite "
+                        "« ... (copie) » quand sa description est déjà prise"),
          {}, true},
         {QStringLiteral("nom"), QStringLiteral("NOM"),
          QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
@@ -227,6 +238,73 @@ int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &
     return 0;
 }
 
+// The questions taken that Windows-1252 cannot hold would make the whole
+// save fail: with remplacer their plain replacements are made first, as the
+// window's "Remplacer" does; those that still hold such a character are then
+// left out, with the reason, and the slots after them move up, so that the
+// report calls "prise" only what the file will hold.
+// When the import fills several questionnaires, only the entries of numero
+// are this questionnaire's.
+void garde_questions_ecrivables(RapportImport &rapport, QuestionnaireOuvert &questionnaire, bool remplacer,
+                                int numero, bool plusieurs)
+{
+    QList<int> retirees;
+    QList<RapportImport::Entree> prises;
+    QList<RapportImport::Entree> autres;
+    for (RapportImport::Entree e : std::as_const(rapport.prises)) {
+        if (plusieurs && e.questionnaire != numero) {
+            autres.append(e);
+            continue;
+        }
+        FicheQuestion &fiche = questionnaire.modifiable(e.place);
+        if (remplacer)
+            remplace_dans_fiche(fiche);
+        const QList<ChampHorsCodage> champs = champs_hors_codage(fiche, e.place);
+        if (champs.isEmpty()) {
+            prises.append(e);
+            continue;
+        }
+        QStringList noms;
+        bool remplacables = true;
+        bool fichiers = false;
+        for (const ChampHorsCodage &c : champs) {
+            fichiers = fichiers || c.nomDeFichier;
+            for (const CaractereHorsCodage &h : c.caracteres) {
+                const QString nom = designe_caractere(h);
+                if (!noms.contains(nom))
+                    noms.append(nom);
+                remplacables = remplacables && !c.nomDeFichier && h.remplacement.has_value();
+            }
+        }
+        e.raison = QStringLiteral("elle contient %1, que les fichiers du jeu (Windows-1252) ne peuvent "
+                                  "pas contenir")
+                       .arg(noms.join(QStringLiteral(", ")));
+        if (remplacables && !remplacer)
+            e.raison += QStringLiteral(" ; --remplacer les remplacerait par leur équivalent simple");
+        else if (fichiers)
+            e.raison += QStringLiteral(" ; renommez le fichier d'image ou de son, puis corrigez son nom");
+        else
+            e.raison += QStringLiteral(" ; reformulez-la dans le fichier");
+        retirees.append(e.place);
+        e.place = 0;
+        rapport.laissees.append(e);
+    }
+    if (retirees.isEmpty())
+        return;
+    questionnaire.retirer(retirees);
+    for (RapportImport::Entree &e : prises) {
+        int avant = 0;
+        for (int r : std::as_const(retirees))
+            avant += r < e.place ? 1 : 0;
+        e.place -= avant;
+    }
+    rapport.prises = autres + prises;
+    std::stable_sort(rapport.laissees.begin(), rapport.laissees.end(),
+                     [](const RapportImport::Entree &a, const RapportImport::Entree &b) {
+                         return a.ligne < b.ligne;
+                     });
+}
+
 int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
 {
     const QString fichier = ligne.valeur(QStringLiteral("importer"));
@@ -317,6 +395,15 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         return 1;
     }
     RapportImport &rapport = import.rapport;
+    const bool remplacer = ligne.present(QStringLiteral("remplacer"));
+    const bool plusieurs = import.destinations.size() > 1;
+    for (DestinationImport &d : import.destinations) {
+        // The title made from the file's name is only a suggestion: it is
+        // made fit for the file.
+        if (d.nouveau && !hors_1252(d.questionnaire.intitule()).isEmpty())
+            d.questionnaire.setIntitule(nom_sur_1252(d.questionnaire.intitule()));
+        garde_questions_ecrivables(rapport, d.questionnaire, remplacer, d.numero, plusieurs);
+    }
     if (rapport.prises.isEmpty()) {
         sortie << rapport.texte();
         for (const DestinationImport &d : std::as_const(import.destinations)) {
@@ -439,6 +526,8 @@ int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
         return 1;
     }
     sortie << QStringLiteral("Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
+    for (const QString &remarque : bilan.remarques())
+        sortie << remarque << '\n';
     for (const QString &ligneVerification : verifie_theme_editeur(bilan.dossierTheme).lignes())
         sortie << ligneVerification << '\n';
     return 0;

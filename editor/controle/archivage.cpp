@@ -94,8 +94,27 @@ Archivage::Archivage(ContexteEditeur &contexte, QWidget *parent)
         Sablier occupe;
         mControle.construit();
         montreListes();
+        majArchiver();
     }
-    signaleProblemes(mControle.problemes());
+    QStringList problemes = mControle.problemes();
+    if (!mArchiver->toolTip().isEmpty())
+        problemes.append(mArchiver->toolTip());
+    signaleProblemes(problemes);
+}
+
+void Archivage::majArchiver()
+{
+    // A questionnaire that could not be read cites files nobody knows of:
+    // the unused list may hold pictures or sounds it uses, which archiving
+    // would take from the theme.
+    const QStringList &nonLus = mControle.nonLus();
+    mArchiver->setEnabled(!mContexte.etat->lectureSeule && nonLus.isEmpty());
+    mArchiver->setToolTip(nonLus.isEmpty() || mContexte.etat->lectureSeule
+                              ? QString()
+                              : QStringLiteral("« Archiver les inutiles » est désactivé : %1 n'a "
+                                               "pas pu être lu, et les fichiers qu'il cite seraient "
+                                               "pris pour des fichiers inutiles.")
+                                    .arg(nonLus.join(QStringLiteral(", "))));
 }
 
 void Archivage::construitFenetre()
@@ -134,6 +153,7 @@ void Archivage::construitFenetre()
     imprimer->setGeometry(twips(1860, 3540, 1515, 375));
     connect(imprimer, &QPushButton::clicked, this, &Archivage::imprimer);
     auto *archiver = new QPushButton(QStringLiteral("&Archiver les inutiles"), this);
+    mArchiver = archiver;
     archiver->setObjectName(QStringLiteral("btn_archiver"));
     archiver->setGeometry(twips(3480, 3540, 1935, 375));
     connect(archiver, &QPushButton::clicked, this, &Archivage::archiver);
@@ -186,7 +206,7 @@ QString Archivage::dossierArchive() const
 
 void Archivage::archiver()
 {
-    if (mContexte.etat->lectureSeule)
+    if (mContexte.etat->lectureSeule || !mControle.nonLus().isEmpty())
         return;
     Messages &messages = *mContexte.services.messages;
     BilanArchivage bilan;

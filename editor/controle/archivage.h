@@ -11,6 +11,8 @@ class QLabel;
 class QListWidget;
 class QPrinter;
 
+class QPushButton;
+
 namespace kav {
 
 // The media check of the open questionnaire's theme: the pictures or the
@@ -37,6 +39,8 @@ private:
     void construitFenetre();
     void montreListes();
     void signaleProblemes(const QStringList &problemes);
+    // "Archiver les inutiles" only when every questionnaire was read.
+    void majArchiver();
     QString dossierArchive() const;
 
     ContexteEditeur &mContexte;
@@ -46,6 +50,7 @@ private:
 
     std::array<QListWidget *, 5> mListes{};
     std::array<QLabel *, 5> mComptes{};
+    QPushButton *mArchiver = nullptr;
 };
 
 } // namespace kav

@@ -26,7 +26,7 @@ bool lisible_exact(const QString &chemin, bool son)
     if (!son)
         return fichier_image_lisible(chemin);
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!ouvre_fichier_ordinaire(fichier))
         return false;
     const EnteteWav e = lit_entete_wav(fichier);
     if (!e.lu || e.canaux == 0 || e.frequence == 0 || e.octetsDonnees <= 0)
@@ -134,6 +134,7 @@ void ControleMedia::construit()
 void ControleMedia::construit_sans_lecture()
 {
     mProblemes.clear();
+    mNonLus.clear();
     mListes = ListesMedia();
     mClesNecessaires.clear();
     mClesPresents.clear();
@@ -162,6 +163,7 @@ void ControleMedia::litNecessaires()
     if (!dossier_existe(dossier)) {
         mProblemes.append(QStringLiteral("Le dossier des questionnaires ")
                           + QDir::toNativeSeparators(dossier) + QStringLiteral(" n'existe pas."));
+        mNonLus.append(QDir::toNativeSeparators(dossier));
         return;
     }
     // A dangling link is listed too, so that a questionnaire that cannot be
@@ -172,7 +174,10 @@ void ControleMedia::litNecessaires()
     // spellings already met are skipped before any folding.
     QSet<QString> vus;
     for (const QFileInfo &fichier : fichiers) {
-        if (!fichier.isFile() && !fichier.isSymLink())
+        // Special files (a FIFO, a device) are listed too: lit_octets refuses
+        // them without waiting, and they are reported like any file that
+        // cannot be read.
+        if (fichier.isDir())
             continue;
         bool lu = false;
         const QByteArray octets = lit_octets(fichier.absoluteFilePath(), &lu);
@@ -180,6 +185,7 @@ void ControleMedia::litNecessaires()
             mProblemes.append(QStringLiteral("Le fichier ") + fichier.fileName()
                               + QStringLiteral(" n'a pas pu être lu : les fichiers qu'il cite "
                                                "ne sont pas comptés."));
+            mNonLus.append(fichier.fileName());
             continue;
         }
         if (mMarqueur == QLatin1Char('@'))

@@ -56,6 +56,11 @@ public:
     // construit() or relit_presents().
     const QStringList &problemes() const { return mProblemes; }
 
+    // The questionnaire files (or the missing questionnaire folder) that
+    // could not be read by the last construit(): the names they cite are
+    // unknown, so the unused list may hold files they use.
+    const QStringList &nonLus() const { return mNonLus; }
+
     QString dossierMedia() const { return mDossierMedia; }
     QString filtre() const { return mFiltre; }
 
@@ -72,6 +77,7 @@ private:
     QChar mMarqueur;
     ListesMedia mListes;
     QStringList mProblemes;
+    QStringList mNonLus;
     // The names without case (cle_sans_casse) of the needed names, and of the
     // present ones in the order of the list, made once per reading.
     QSet<QString> mClesNecessaires;

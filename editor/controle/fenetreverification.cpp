@@ -40,6 +40,7 @@ VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVeri
     options.imageLisible = imageLisible;
     if (voix)
         options.absenceVoix = [voix](const QString &langue) { return voix->absence_langue(langue); };
+    options.descriptionsVoisines = true;
     // Text is measured only where fonts are at hand.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         options.titreSurPlateau = titre_sur_plateau;

@@ -520,7 +520,7 @@ RapportImport importe_lecture(const LectureImport &lecture, const QString &nomFi
             rapport.laissees.append(e);
             continue;
         }
-        while (place <= QuestionnaireOuvert::kPlaces && questionnaire.remplie(place))
+        while (place <= QuestionnaireOuvert::kPlaces && questionnaire.occupee(place))
             ++place;
         if (place > QuestionnaireOuvert::kPlaces) {
             e.raison = QStringLiteral("plus de place : les %1 places du questionnaire sont prises")

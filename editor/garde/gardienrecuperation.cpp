@@ -21,6 +21,16 @@ GardienRecuperation::GardienRecuperation(CopieRecuperation::Genre genre, const Q
     mMinuterie.setInterval(kDelaiMs);
     connect(&mMinuterie, &QTimer::timeout, this, &GardienRecuperation::releve);
     mEcrivain.setMaxThreadCount(1);
+    mEntretien.setInterval(DossierRecuperation::kRafraichissementMs);
+    connect(&mEntretien, &QTimer::timeout, this, [this] {
+        if (mFichier.isEmpty())
+            return;
+        attend();
+        // The file's own time, not the window's clock: the other computers
+        // compare it with theirs.
+        DossierRecuperation::rafraichit(mFichier, QDateTime::currentDateTime());
+    });
+    mEntretien.start();
 }
 
 GardienRecuperation::~GardienRecuperation()

@@ -42,6 +42,9 @@ public:
     ~GardienRecuperation() override;
 
     void setDelai(int ms) { mMinuterie.setInterval(ms); }
+    // How often the copy kept is touched (DossierRecuperation::
+    // kRafraichissementMs unless a test asks otherwise).
+    void setRafraichissement(int ms) { mEntretien.setInterval(ms); }
 
     // Something may have changed: the copy is brought up to date within the
     // delay. Further changes do not push it back, so steady typing is still
@@ -83,6 +86,9 @@ private:
     Releveur mReleveur;
     Processus mProcessus;
     QTimer mMinuterie;
+    // Touches the copy while it is kept, so that editors of other computers
+    // sharing the folder see it is not left behind.
+    QTimer mEntretien;
     // One writer thread: the copies reach the disk in the order taken.
     QThreadPool mEcrivain;
 

@@ -7,6 +7,7 @@
 
 #include "core/dossiers.h"
 #include "core/messages.h"
+#include "core/theme.h"
 #include "core/verification.h"
 
 #include <QDir>
@@ -122,24 +123,45 @@ BilanImport PartageTheme::importe(const QString &fichierDonne)
         return bilan;
     }
     const QString themes = dossier_themes();
-    const QString nom = analyse.controle.nomTheme;
+    QString nom = analyse.controle.nomTheme;
     SiThemeExiste siExiste = SiThemeExiste::Refuser;
-    if (QFileInfo::exists(dans_dossier(themes, nom))) {
+    // The same theme brought in again: by its name, or by the description
+    // the game lists it under.
+    const Descripteur descripteur = descripteur_archive(analyse);
+    QString existant;
+    if (QFileInfo::exists(dans_dossier(themes, nom)))
+        existant = QFileInfo(resoudre_chemin(dans_dossier(themes, nom))).fileName();
+    else if (const auto meme = theme_de_description(themes, descripteur.description))
+        existant = QFileInfo(QDir::cleanPath(meme->dossier)).fileName();
+    if (!existant.isEmpty()) {
         const QString libre = nom_libre(themes, nom);
-        const Messages::Reponse choix = messages.affiche(
-            QStringLiteral("Un thème ") + guillemets(nom) + QStringLiteral(" existe déjà.") + kCrLf + kCrLf
-                + QStringLiteral("Oui : importer celui-ci sous le nom ") + guillemets(libre) + QLatin1Char('.')
-                + kCrLf
-                + QStringLiteral("Non : ajouter au thème existant les seuls fichiers qui lui manquent, sans en remplacer aucun."),
-            Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
+        const QString description = description_de_copie(themes, descripteur.description);
+        QString texte = QStringLiteral("Un thème ") + guillemets(existant);
+        const auto present = lit_descripteur(dans_dossier(themes, existant));
+        if (present && !present->description.trimmed().isEmpty())
+            texte += QStringLiteral(", décrit ") + guillemets(present->description.trimmed()) + QStringLiteral(",");
+        texte += QStringLiteral(" est déjà là.") + kCrLf + kCrLf
+                 + QStringLiteral("Oui : importer celui-ci comme une copie, sous le nom ") + guillemets(libre)
+                 + QStringLiteral(" et décrite ") + guillemets(description) + QLatin1Char('.') + kCrLf
+                 + QStringLiteral("Non : ajouter au thème ") + guillemets(existant)
+                 + QStringLiteral(" les seuls fichiers qui lui manquent, sans en remplacer aucun.") + kCrLf
+                 + QStringLiteral("Annuler : ne rien importer.");
+        const Messages::Reponse choix =
+            messages.affiche(texte, Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
         if (choix == Messages::Reponse::Annuler)
             return bilan;
-        siExiste = choix == Messages::Reponse::Oui ? SiThemeExiste::NouveauNom : SiThemeExiste::AjouterManquants;
+        if (choix == Messages::Reponse::Oui) {
+            siExiste = SiThemeExiste::NouveauNom;
+        } else {
+            siExiste = SiThemeExiste::AjouterManquants;
+            nom = existant;
+        }
     }
     VerificationTheme verification;
     {
         Sablier sablier;
-        bilan = importe_theme(fichier, themes, QString(), siExiste);
+        bilan = importe_theme(fichier, themes, siExiste == SiThemeExiste::AjouterManquants ? nom : QString(),
+                              siExiste);
         if (bilan.fait)
             verification = verifie_theme_editeur(bilan.dossierTheme);
     }
@@ -147,16 +169,7 @@ BilanImport PartageTheme::importe(const QString &fichierDonne)
         messages.affiche(bilan.erreur, Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
         return bilan;
     }
-    QString texte;
-    if (bilan.complete)
-        texte = QStringLiteral("%1 fichier(s) ajouté(s) au thème « %2 » ; %3 fichier(s) qu'il avait déjà, gardé(s) tel(s) quel(s).")
-                    .arg(bilan.ajoutes)
-                    .arg(bilan.nom)
-                    .arg(bilan.gardes);
-    else
-        texte = QStringLiteral("Thème « %1 » importé dans %2 (%3 fichiers).")
-                    .arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme))
-                    .arg(bilan.ajoutes);
+    const QString texte = bilan.texte();
     montre(texte + kCrLf + kCrLf + QStringLiteral("Vérification du thème :") + kCrLf
            + verification.lignes().join(kCrLf) + kCrLf);
     return bilan;

@@ -26,22 +26,6 @@ bool questionVide(const FicheQuestion &f)
     return blanc(f.question);
 }
 
-// A block without a question that still holds something the author typed or
-// attached.
-bool aDuContenu(const FicheQuestion &f)
-{
-    for (const QString &r : f.reponses) {
-        if (!blanc(r))
-            return true;
-    }
-    for (const QString *champ : {&f.image, &f.son, &f.texteAide, &f.imageAide, &f.sonAide,
-                                 &f.texteExplication, &f.imageExplication, &f.sonExplication}) {
-        if (!blanc(*champ))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 const FicheQuestion &QuestionnaireOuvert::fiche(int n) const
@@ -63,11 +47,31 @@ bool QuestionnaireOuvert::remplie(int n) const
     return !fiche(n).question.trimmed().isEmpty();
 }
 
+bool QuestionnaireOuvert::aDuContenu(const FicheQuestion &f)
+{
+    for (const QString &r : f.reponses) {
+        if (!blanc(r))
+            return true;
+    }
+    for (const QString *champ : {&f.image, &f.son, &f.texteAide, &f.imageAide, &f.sonAide,
+                                 &f.texteExplication, &f.imageExplication, &f.sonExplication}) {
+        if (!blanc(*champ))
+            return true;
+    }
+    return false;
+}
+
+bool QuestionnaireOuvert::aEcrire(int n) const
+{
+    const FicheQuestion &f = fiche(n);
+    return blanc(f.question) && aDuContenu(f);
+}
+
 bool QuestionnaireOuvert::ranger(int n, const QString &question,
                                  const std::array<QString, 5> &reponses)
 {
     const QString q = surUneLigne(question).trimmed();
-    if (q.isEmpty() || n < 1 || n > kPlaces)
+    if (n < 1 || n > kPlaces || (q.isEmpty() && !aEcrire(n)))
         return false;
     FicheQuestion &f = modifiable(n);
     f.question = q;
@@ -92,17 +96,17 @@ void QuestionnaireOuvert::supprimer(int n)
     decale(n);
     // Deleting a question that stood between two empty slots would join them
     // into two empty slots in a row: one of them goes too.
-    if (n > 1 && !remplie(n - 1) && !remplie(n) && remplie(n + 1))
+    if (n > 1 && !occupee(n - 1) && !occupee(n) && occupee(n + 1))
         decale(n);
 }
 
 bool QuestionnaireOuvert::insertionPossible(int n) const
 {
-    if (n < 1 || n > kPlaces || !remplie(n) || (n > 1 && !remplie(n - 1)))
+    if (n < 1 || n > kPlaces || !occupee(n) || (n > 1 && !occupee(n - 1)))
         return false;
     // The last slot the save's walk reaches from n takes the question before it.
     const int bout = fin(n);
-    return !(bout == kPlaces && remplie(bout));
+    return !(bout == kPlaces && occupee(bout));
 }
 
 bool QuestionnaireOuvert::inserer(int n)
@@ -127,7 +131,7 @@ bool QuestionnaireOuvert::echanger(int a, int b)
 int QuestionnaireOuvert::fin(int depuis) const
 {
     int n = depuis;
-    while (n < kPlaces && (remplie(n) || remplie(n + 1)))
+    while (n < kPlaces && (occupee(n) || occupee(n + 1)))
         ++n;
     return n;
 }
@@ -135,7 +139,7 @@ int QuestionnaireOuvert::fin(int depuis) const
 int QuestionnaireOuvert::longueur() const
 {
     const int n = fin(1);
-    return remplie(n) ? n : n - 1;
+    return occupee(n) ? n : n - 1;
 }
 
 void QuestionnaireOuvert::vider()
@@ -165,10 +169,11 @@ void QuestionnaireOuvert::prendre(const LectureQuestionnaire &lu)
     int k = 0;
     for (const FicheQuestion &f : lu.fiches) {
         if (questionVide(f)) {
-            ++mVidesLecture.retires;
-            if (aDuContenu(f))
-                ++mVidesLecture.avecContenu;
-            continue;
+            if (!aDuContenu(f)) {
+                ++mVidesLecture.retires;
+                continue;
+            }
+            ++mVidesLecture.aEcrire;
         }
         if (k < kPlaces)
             mFiches[static_cast<size_t>(k)] = f;
@@ -184,10 +189,8 @@ QuestionnaireOuvert::BlocsVides QuestionnaireOuvert::refermer()
     const int n = longueur();
     int ecrit = 1;
     for (int k = 1; k <= n; ++k) {
-        if (!remplie(k)) {
+        if (!occupee(k)) {
             ++vides.retires;
-            if (aDuContenu(fiche(k)))
-                ++vides.avecContenu;
             continue;
         }
         if (ecrit != k)
@@ -202,18 +205,96 @@ QuestionnaireOuvert::BlocsVides QuestionnaireOuvert::refermer()
 QString QuestionnaireOuvert::texteVides(const BlocsVides &vides, bool aLaLecture)
 {
     // One short line: it is shown in the editor's status line.
-    if (vides.retires == 0)
-        return QString();
-    const bool un = vides.retires == 1;
-    QString texte = aLaLecture ? (un ? QStringLiteral("1 bloc sans question retiré du fichier")
-                                     : QStringLiteral("%1 blocs sans question retirés du fichier"))
-                               : (un ? QStringLiteral("1 place sans question refermée")
-                                     : QStringLiteral("%1 places sans question refermées"));
-    texte = texte.arg(vides.retires);
-    if (vides.avecContenu > 0)
-        texte += QStringLiteral(" (%1 avec réponses ou médias, non gardés)").arg(vides.avecContenu);
-    texte += QStringLiteral(" : toutes les questions restent.");
-    return texte;
+    QStringList parties;
+    if (vides.retires > 0) {
+        const bool un = vides.retires == 1;
+        const QString texte = aLaLecture ? (un ? QStringLiteral("1 bloc sans question retiré du fichier")
+                                               : QStringLiteral("%1 blocs sans question retirés du fichier"))
+                                         : (un ? QStringLiteral("1 place sans question refermée")
+                                               : QStringLiteral("%1 places sans question refermées"));
+        parties << (un ? texte : texte.arg(vides.retires)) + QStringLiteral(" : toutes les questions restent.");
+    }
+    if (vides.aEcrire > 0)
+        parties << (vides.aEcrire == 1
+                        ? QStringLiteral("1 bloc a des réponses ou des médias mais pas de question : "
+                                         "il est gardé, sa question est à écrire.")
+                        : QStringLiteral("%1 blocs ont des réponses ou des médias mais pas de question : "
+                                         "ils sont gardés, leurs questions sont à écrire.")
+                              .arg(vides.aEcrire));
+    return parties.join(QLatin1Char(' '));
+}
+
+QList<int> QuestionnaireOuvert::placesAEcrire() const
+{
+    QList<int> places;
+    const int n = longueur();
+    for (int k = 1; k <= n; ++k) {
+        if (aEcrire(k))
+            places.append(k);
+    }
+    return places;
+}
+
+int QuestionnaireOuvert::surplusAEcrire() const
+{
+    int n = 0;
+    for (const FicheQuestion &f : mSurplus)
+        n += blanc(f.question) ? 1 : 0;
+    return n;
+}
+
+void QuestionnaireOuvert::retirer(const QList<int> &places)
+{
+    // Closed up in one pass: emptied first, two of them in a row would end
+    // the walk before the questions after them.
+    const int n = longueur();
+    int ecrit = 1;
+    for (int k = 1; k <= n; ++k) {
+        if (places.contains(k) || !occupee(k))
+            continue;
+        if (ecrit != k)
+            modifiable(ecrit) = fiche(k);
+        ++ecrit;
+    }
+    for (int k = ecrit; k <= n; ++k)
+        modifiable(k) = FicheQuestion();
+}
+
+void QuestionnaireOuvert::retirerAEcrire()
+{
+    retirer(placesAEcrire());
+    mSurplus.removeIf([](const FicheQuestion &f) { return blanc(f.question); });
+}
+
+QString QuestionnaireOuvert::questionAEcrire(const QList<int> &places, int surplus)
+{
+    QStringList numeros;
+    for (int k : places)
+        numeros.append(QString::number(k));
+    const int nombre = int(places.size()) + surplus;
+    QString qui;
+    if (numeros.size() == 1 && surplus == 0)
+        qui = QStringLiteral("La question n° %1 n'a pas de texte, mais elle a ").arg(numeros.first());
+    else if (surplus == 0)
+        qui = QStringLiteral("Les questions n° %1 n'ont pas de texte, mais elles ont ")
+                  .arg(numeros.join(QStringLiteral(", ")));
+    else
+        qui = QStringLiteral("%1 questions (dont %2 au-delà de la 200e) n'ont pas de texte, mais elles ont ")
+                  .arg(nombre)
+                  .arg(surplus);
+    return qui + QStringLiteral("des réponses, une aide, une explication ou des médias. Le jeu "
+                                "poserait une question sans texte.\r\n\r\n"
+                                "Écrivez la question, ou supprimez ")
+           + (nombre == 1 ? QStringLiteral("ce bloc avant d'enregistrer.")
+                          : QStringLiteral("ces blocs avant d'enregistrer."));
+}
+
+QStringList QuestionnaireOuvert::boutonsAEcrire(int nombre)
+{
+    return {nombre == 1 ? QStringLiteral("Écrire la question") : QStringLiteral("Écrire les questions"),
+            nombre == 1 ? QStringLiteral("Supprimer le bloc et enregistrer")
+                        : QStringLiteral("Supprimer les blocs et enregistrer"),
+            QStringLiteral("Annuler")};
 }
 
 QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const
@@ -221,7 +302,7 @@ QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const
     QList<FicheQuestion> blocs;
     const int n = longueur();
     for (int k = 1; k <= n; ++k) {
-        if (remplie(k))
+        if (occupee(k))
             blocs.append(fiche(k));
     }
     blocs.append(mSurplus);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -14,11 +15,14 @@ namespace kav {
 // file past the 200th have no slot; they are kept aside and written back
 // after the saved slots, so saving never drops them.
 //
-// A block whose question is blank is never written: in the game it is a
-// question with no text, and two of them in a row would end the slots' walk
-// and hide, then drop, every question after them. Reading leaves such blocks
-// out, and saving closes up an empty slot left between questions; both say
-// how many were taken out (see BlocsVides).
+// A block whose question is blank but that holds answers, a help, an
+// explanation or a media name is work the author has not finished: it is
+// kept as a slot whose question is to be written (aEcrire), and the slots'
+// walk goes on across it. The window asks before saving such a block (in the
+// game it is a question with no text); the commands without a window write
+// it back as it is. A block that holds nothing at all is dropped on reading,
+// and saving closes up an empty slot left between questions; both say how
+// many were taken out (see BlocsVides).
 class QuestionnaireOuvert
 {
 public:
@@ -32,10 +36,19 @@ public:
     FicheQuestion &modifiable(int n);
 
     bool remplie(int n) const;
+    // Slot n has no question but holds answers, a help, an explanation or a
+    // media name: a question to write.
+    bool aEcrire(int n) const;
+    // Filled or to write: the slot counts in the walk and is saved.
+    bool occupee(int n) const { return remplie(n) || aEcrire(n); }
+    // Whether a block holds anything besides its question.
+    static bool aDuContenu(const FicheQuestion &fiche);
 
     // Stores a question and its answers into slot n. An empty question (once
-    // trimmed) stores nothing: the slot keeps everything it held. Line breaks
-    // pasted into the boxes become spaces, so that a block keeps its lines.
+    // trimmed) stores nothing, the slot keeping everything it held, unless
+    // the slot is one to write: its answers are then stored, its question
+    // left blank. Line breaks pasted into the boxes become spaces, so that a
+    // block keeps its lines.
     bool ranger(int n, const QString &question, const std::array<QString, 5> &reponses);
 
     // Deletes slot n: the questions after it move up by one as far as the
@@ -56,25 +69,27 @@ public:
     bool echanger(int a, int b);
 
     // Where ">>" lands from slot n: forward while below 200 and the slot or
-    // the next one is filled.
+    // the next one is occupied.
     int fin(int depuis) const;
 
     // The number of slots a save writes: the questionnaire ends before the
-    // first two empty slots in a row; a full questionnaire is 200 long.
+    // first two empty slots in a row (a slot to write is not empty); a full
+    // questionnaire is 200 long.
     int longueur() const;
 
     void vider();
 
-    // Blocks with a blank question taken out, by charger or refermer.
+    // Blocks with a blank question, by charger or refermer.
     struct BlocsVides
     {
-        int retires = 0;     // blocks or slots taken out
-        int avecContenu = 0; // of which held an answer, a text or a media name
+        int retires = 0; // empty blocks or slots taken out
+        int aEcrire = 0; // blocks kept as questions to write (reading only)
     };
 
     // The editor's reading of a file. A missing file leaves the slots empty.
-    // Blocks whose question is blank are left out, the questions after them
-    // moving up: every question of the file is reachable and saved.
+    // Empty blocks are left out, the questions after them moving up: every
+    // question of the file is reachable and saved. A block whose question is
+    // blank but which holds something else is kept as a slot to write.
     Lecture charger(const QString &chemin);
     // The same reading from lines already read (unsaved work kept aside).
     void prendre(const LectureQuestionnaire &lecture);
@@ -82,9 +97,25 @@ public:
     const BlocsVides &videsALaLecture() const { return mVidesLecture; }
 
     // Closes up the empty slots that stand between questions (up to the
-    // save's length), so that a save writes no block without a question.
-    // Gives what was taken out.
+    // save's length), so that a save writes no empty block; slots to write
+    // stay. Gives what was taken out.
     BlocsVides refermer();
+
+    // The slots to write, up to the save's length, and the blocks to write
+    // kept aside past the 200th.
+    QList<int> placesAEcrire() const;
+    int surplusAEcrire() const;
+    // Deletes the slots listed (up to the save's length), the slots after
+    // them moving up, empty slots between questions closed up too.
+    void retirer(const QList<int> &places);
+    // Deletes every block to write (slots and blocks kept aside), closing up.
+    void retirerAEcrire();
+    // The question put before a save that would write blocks to write, and
+    // the buttons of its answers, in this order: write the question (the
+    // first slot to write is shown, nothing is saved), delete the blocks
+    // and save, do nothing.
+    static QString questionAEcrire(const QList<int> &places, int surplus);
+    static QStringList boutonsAEcrire(int nombre);
 
     // The French sentence that tells the author what was taken out; empty
     // when nothing was.
@@ -94,7 +125,7 @@ public:
     // Blocks of the file past the 200th, kept aside.
     const QList<FicheQuestion> &surplus() const { return mSurplus; }
 
-    // The blocks a save writes: the filled slots 1 to the length, then the
+    // The blocks a save writes: the occupied slots 1 to the length, then the
     // blocks kept aside. An empty slot is skipped: call refermer first to
     // make the slots agree with what is written.
     QList<FicheQuestion> blocsAEnregistrer() const;

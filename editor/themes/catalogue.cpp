@@ -1,12 +1,16 @@
 #include "themes/catalogue.h"
 
+#include "core/controlearchive.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/horscodage.h"
 #include "core/messages.h"
 #include "base/fichiersediteur.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace kav {
 
@@ -57,6 +61,36 @@ QString fichier_serie(const QString &dossierQuestions, int n)
                                               + QStringLiteral(".TXT"));
 }
 
+QString cree_questionnaire_libre(const QString &dossierQuestions, int premier, const QString &titre,
+                                 QString *erreur)
+{
+    QString ligneTitre = titre;
+    for (const QChar fin : {QLatin1Char('\r'), QLatin1Char('\n')})
+        ligneTitre.replace(fin, QLatin1Char(' '));
+    const QStringList lignes{QStringLiteral("000"), ligneTitre};
+    const QString refus = refus_1252(lignes);
+    if (!refus.isEmpty()) {
+        if (erreur)
+            *erreur = refus;
+        return QString();
+    }
+    const QByteArray octets = assemble_lignes(lignes);
+    for (int n = std::max(premier, 1); n <= 999; ++n) {
+        const QString fichier = fichier_serie(dossierQuestions, n);
+        switch (cree_octets(fichier, octets, erreur)) {
+        case Creation::Cree:
+            return resoudre_chemin(fichier);
+        case Creation::Existe:
+            continue;
+        case Creation::Echec:
+            return QString();
+        }
+    }
+    if (erreur)
+        *erreur = QStringLiteral("aucun numéro de questionnaire n'est libre jusqu'à 999");
+    return QString();
+}
+
 ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
 {
     ListeQuestionnaires liste;
@@ -76,6 +110,8 @@ ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
         liste.raisonBloquant = suivant.isDir() ? QStringLiteral("c'est un dossier, pas un fichier questionnaire")
                                : suivant.isSymLink() && !suivant.exists()
                                    ? QStringLiteral("c'est un lien vers un fichier qui n'existe pas")
+                               : !est_fichier_ordinaire(suivant.filePath())
+                                   ? QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique)")
                                    : QStringLiteral("il ne peut pas être lu");
     }
     return liste;
@@ -90,36 +126,8 @@ DossiersTheme dossiers_du_theme(const QString &dossierTheme)
 
 QString refus_nom_repertoire(const QString &nom)
 {
-    const QString n = nom.trimmed();
-    if (n.isEmpty())
-        return QString();
-    if (n == QLatin1String(".") || n == QLatin1String(".."))
-        return QStringLiteral("« ") + n + QStringLiteral(" » ne désigne pas un nouveau dossier.");
-    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
-        return QStringLiteral("Le nom ne doit contenir ni \\ ni / : un seul nom de dossier.");
-    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
-        return QStringLiteral("Le nom ne doit pas désigner un lecteur.");
-    static const QString interdits = QStringLiteral("<>:\"|?*");
-    for (const QChar c : n) {
-        if (c.unicode() < 32 || interdits.contains(c))
-            return QStringLiteral("Un nom de dossier ne peut contenir aucun des caractères < > : \" | ? *.");
-    }
-    if (n.endsWith(QLatin1Char('.')))
-        return QStringLiteral("Un nom de dossier ne peut pas finir par un point.");
-    // A name that begins with a dot is hidden from most file lists, and the
-    // game would list a theme the teacher cannot see.
-    if (n.startsWith(QLatin1Char('.')))
-        return QStringLiteral("Un nom de dossier ne peut pas commencer par un point : "
-                              "le dossier serait caché.");
-    // The media check moves unused files into these two folders of the
-    // themes folder: a theme of that name would receive them.
-    for (const QString &archive : {QStringLiteral("ARC_BMP"), QStringLiteral("ARC_WAV")}) {
-        if (n.compare(archive, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("« ") + archive
-                   + QStringLiteral(" » est le nom d'un dossier d'archives de l'éditeur, où le "
-                                    "contrôle des images et des sons range les fichiers inutiles.");
-    }
-    return QString();
+    // The same check as a theme brought in from an archive.
+    return nom.trimmed().isEmpty() ? QString() : refus_nom_theme(nom);
 }
 
 ResultatTheme enregistre_theme(const QString &dossierThemes, const QString &nomRepertoire,

@@ -43,6 +43,14 @@ ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions);
 // The file "SERIE_" + n with at least two digits + ".TXT" in that folder.
 QString fichier_serie(const QString &dossierQuestions, int n);
 
+// Creates a new questionnaire ("000" and its title) under the first number
+// from premier that no file has, never writing over one: a questionnaire
+// another editor created meanwhile under that number is left as it is and
+// the next number taken. The file made, or "" with *erreur (a title that
+// Windows-1252 cannot hold, a folder that cannot be written).
+QString cree_questionnaire_libre(const QString &dossierQuestions, int premier, const QString &titre,
+                                 QString *erreur = nullptr);
+
 // The three folders of a theme (each ending with '/').
 struct DossiersTheme
 {

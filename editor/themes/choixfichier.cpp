@@ -229,7 +229,6 @@ void ChoixFichier::nouveauQuestionnaire()
             Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
         return;
     }
-    const QString fichier = fichier_serie(mEtat.dossierQuestions, mProchainNumero);
     QString titre = mContexte.services.messages->saisie(
         QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));
     if (titre.isEmpty())
@@ -245,10 +244,13 @@ void ChoixFichier::nouveauQuestionnaire()
     }
     // A theme made by hand may lack its questionnaire folder.
     QDir().mkpath(resoudre_chemin(mEtat.dossierQuestions));
+    // The number shown when the theme was clicked may have been taken since
+    // by another editor: the next free one is taken then.
     QString erreur;
-    if (!ecrit_nouveau_questionnaire(fichier, titre, &erreur)) {
+    if (cree_questionnaire_libre(mEtat.dossierQuestions, mProchainNumero, titre, &erreur).isEmpty()) {
         mContexte.services.messages->affiche(
-            QStringLiteral("Le fichier questionnaire : ") + QDir::toNativeSeparators(fichier).toUpper()
+            QStringLiteral("Le fichier questionnaire : ")
+                + QDir::toNativeSeparators(fichier_serie(mEtat.dossierQuestions, mProchainNumero)).toUpper()
                 + QStringLiteral(" n'a pas pu être créé.") + QStringLiteral("\r\n") + erreur,
             Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
     }

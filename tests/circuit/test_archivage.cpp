@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace kav;
 using namespace Qt::StringLiterals;
 
@@ -518,17 +520,51 @@ private Q_SLOTS:
         QCOMPARE(QDir(t.themes() + u"arc_bmp"_s).entryList(QDir::Files), QStringList{u"chat.bmp"_s});
     }
 
+    // A questionnaire that cannot be read cites files nobody knows of: the
+    // check says so, and "Archiver les inutiles" is off, with the reason,
+    // so that the pictures it uses are never taken from the theme.
+    void questionnaire_illisible_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("lien vers un fichier disparu") << false;
+        QTest::newRow("tube nommé") << true;
+    }
     void questionnaire_illisible()
+    {
+        QFETCH(bool, fifo);
+        Theme t;
+        t.questionnaire(u"SERIE_01.TXT"_s, {u"@UN.BMP"_s});
+        t.presents({u"UN.BMP"_s, u"DEUX.BMP"_s});
+        const QString deuxieme = t.etat.dossierQuestions + u"SERIE_02.TXT"_s;
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(deuxieme).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(t.etat.dossierQuestions + u"disparu.txt"_s, deuxieme));
+        Archivage f(t.contexte);
+        const QString raison = u"« Archiver les inutiles » est désactivé : SERIE_02.TXT n'a pas pu être lu, "
+                               "et les fichiers qu'il cite seraient pris pour des fichiers inutiles."_s;
+        QCOMPARE(t.fakes.messages.textes(),
+                 QStringList{u"Le fichier SERIE_02.TXT n'a pas pu être lu : les fichiers qu'il "
+                             "cite ne sont pas comptés.\n"_s + raison});
+        QCOMPARE(listeDe(f, u"Liste_nécessaires"_s), QStringList{u"UN.BMP"_s});
+        QCOMPARE(listeDe(f, u"Liste_inutiles"_s), QStringList{u"DEUX.BMP"_s});
+        auto *archiver = f.findChild<QPushButton *>(u"btn_archiver"_s);
+        QVERIFY(!archiver->isEnabled());
+        QCOMPARE(archiver->toolTip(), raison);
+        f.archiver();
+        QVERIFY(QFile::exists(t.media() + u"DEUX.BMP"_s));
+        QVERIFY(!QDir(t.themes() + u"ARC_BMP"_s).exists());
+    }
+
+    // Every questionnaire read: the button is on, with no reason shown.
+    void questionnaires_lus_archivage_permis()
     {
         Theme t;
         t.questionnaire(u"SERIE_01.TXT"_s, {u"@UN.BMP"_s});
-        QVERIFY(QFile::link(t.etat.dossierQuestions + u"disparu.txt"_s,
-                            t.etat.dossierQuestions + u"SERIE_02.TXT"_s));
         Archivage f(t.contexte);
-        QCOMPARE(t.fakes.messages.textes(),
-                 QStringList{u"Le fichier SERIE_02.TXT n'a pas pu être lu : les fichiers qu'il "
-                             "cite ne sont pas comptés."_s});
-        QCOMPARE(listeDe(f, u"Liste_nécessaires"_s), QStringList{u"UN.BMP"_s});
+        auto *archiver = f.findChild<QPushButton *>(u"btn_archiver"_s);
+        QVERIFY(archiver->isEnabled());
+        QVERIFY(archiver->toolTip().isEmpty());
     }
 
     void dossier_media_absent()

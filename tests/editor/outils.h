@@ -18,7 +18,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kav::essai {
 
@@ -169,5 +176,51 @@ inline void choisit(const QString &dossierTheme, const QString &questionnaire)
             QTest::keyClick(w, Qt::Key_Escape);
     });
 }
+
+// A FIFO made at a path where the programs expect a file. Opening it for
+// reading waits until some program opens it for writing: should the code
+// under test do that, the guard opens it for writing after a long while, so
+// that the test goes on and fails instead of hanging, and attendu() says so.
+class FifoGardee
+{
+public:
+    explicit FifoGardee(const QString &chemin, std::chrono::seconds delai = std::chrono::seconds(20))
+        : mChemin(QFile::encodeName(chemin))
+    {
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
+        mCree = ::mkfifo(mChemin.constData(), 0644) == 0;
+        mGarde = std::thread([this, delai] {
+            const auto fin = std::chrono::steady_clock::now() + delai;
+            while (!mArret && std::chrono::steady_clock::now() < fin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!mArret) {
+                // Succeeds only while a reader has it open (or waits to).
+                const int fd = ::open(mChemin.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    mAttendu = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~FifoGardee()
+    {
+        mArret = true;
+        mGarde.join();
+    }
+    FifoGardee(const FifoGardee &) = delete;
+    FifoGardee &operator=(const FifoGardee &) = delete;
+
+    bool cree() const { return mCree; }
+    bool attendu() const { return mAttendu; }
+
+private:
+    QByteArray mChemin;
+    bool mCree = false;
+    std::atomic<bool> mArret{false};
+    std::atomic<bool> mAttendu{false};
+    std::thread mGarde;
+};
 
 } // namespace kav::essai

@@ -7,6 +7,7 @@
 #include "editeur.h"
 #include "formats/importquestions.h"
 
+#include "core/archivetheme.h"
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
@@ -96,15 +97,17 @@ class TestEditeur : public QObject
         return mAnim + QStringLiteral("/QUESTION/SERIE_0%1.TXT").arg(n);
     }
 
-    // A questionnaire whose slots hold the listed questions ("" for a gap).
+    // A questionnaire whose slots hold the listed questions ("" for a gap,
+    // an empty block).
     void ecritSerie(const QString &chemin, const QStringList &questions)
     {
         QList<FicheQuestion> fiches;
         for (const QString &q : questions) {
             FicheQuestion f;
             f.question = q;
-            f.reponses = {q + QStringLiteral("!"), QStringLiteral("b"), QStringLiteral("c"),
-                          QStringLiteral("d"), QStringLiteral("e")};
+            if (!q.isEmpty())
+                f.reponses = {q + QStringLiteral("!"), QStringLiteral("b"), QStringLiteral("c"),
+                              QStringLiteral("d"), QStringLiteral("e")};
             fiches.append(f);
         }
         QVERIFY(ecrit_questionnaire(chemin, QStringLiteral("Les chats"), fiches));
@@ -359,6 +362,87 @@ private Q_SLOTS:
         QCOMPARE(enregistreEtRelit(), (QStringList{"Q1"_s, "Q5"_s, "Q6"_s}));
         QVERIFY(lit(mSerie1).startsWith("003\r\n"));
         QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
+    // A block whose question is blank but that holds answers and a picture
+    // is the author's unfinished work: the window shows it as a question to
+    // write, and the save asks first: write the question (nothing saved, the
+    // block shown), delete the block and save, or do nothing.
+    void blocSansQuestionGarde_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QStringList>("ecrites"); // questions in the file after the save
+        QTest::newRow("écrire la question") << 0 << QStringList{};
+        QTest::newRow("supprimer le bloc") << 1 << QStringList{"Q1"_s, "Q3"_s};
+        QTest::newRow("annuler") << 2 << QStringList{};
+    }
+    void blocSansQuestionGarde()
+    {
+        QFETCH(int, choix);
+        QFETCH(QStringList, ecrites);
+        const QByteArray fichier = lignes({"003"_s, "Les chats"_s,
+                                           "Q1"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s, "-----"_s,
+                                           ""_s, "Le chat"_s, "Le chien"_s, ""_s, ""_s, ""_s, "@CHAT.BMP"_s,
+                                           "*Il miaule."_s, "-----"_s,
+                                           "Q3"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s, "-----"_s});
+        QVERIFY(ecrit(mSerie1, fichier));
+        ouvre(mAnim, mSerie1);
+        QVERIFY2(mEditeur->messageEtat().contains("sa question est à écrire"_s), qPrintable(mEditeur->messageEtat()));
+        // Reached in turn, shown with its answers and where its question goes.
+        b(QStringLiteral("btn_suivant"))->click();
+        QCOMPARE(mEditeur->questionCourante(), 2);
+        auto *question = w<QPlainTextEdit>(QStringLiteral("saisie_question"));
+        QVERIFY(question->toPlainText().isEmpty());
+        QVERIFY(question->placeholderText().startsWith("Question à écrire"_s));
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Saisie_réponse(1)"))->text(), "Le chien"_s);
+        b(QStringLiteral("btn_suivant"))->click();
+        QCOMPARE(question->toPlainText(), "Q3"_s);
+        QVERIFY(question->placeholderText().isEmpty());
+        // Its answers can be typed while its question is still blank.
+        b(QStringLiteral("btn_précédent"))->click();
+        w<QLineEdit>(QStringLiteral("Saisie_réponse(2)"))->setText("La vache"_s);
+        b(QStringLiteral("btn_début"))->click();
+        QCOMPARE(mEditeur->questionnaire().fiche(2).reponses[2], "La vache"_s);
+
+        mFakes.messages.choixScriptes.enqueue(choix);
+        const bool enregistre = mEditeur->enregistrerQuestionnaire();
+        QCOMPARE(mFakes.messages.appels.size(), 1);
+        const auto &appel = mFakes.messages.appels.first();
+        QVERIFY2(appel.texte.startsWith("La question n° 2 n'a pas de texte, mais elle a des réponses"_s),
+                 qPrintable(appel.texte));
+        QCOMPARE(appel.noms, (QStringList{"Écrire la question"_s, "Supprimer le bloc et enregistrer"_s, "Annuler"_s}));
+        QCOMPARE(enregistre, !ecrites.isEmpty());
+        if (ecrites.isEmpty()) {
+            QCOMPARE(lit(mSerie1), fichier);
+            QVERIFY(mEditeur->modificationsNonEnregistrees());
+            if (choix == 0)
+                QCOMPARE(mEditeur->questionCourante(), 2);
+            return;
+        }
+        QStringList relues;
+        for (const FicheQuestion &f : lit_questionnaire(mSerie1).fiches)
+            relues.append(f.question);
+        QCOMPARE(relues, ecrites);
+        QVERIFY(!mEditeur->modificationsNonEnregistrees());
+    }
+
+    // Once its question is written, the block is saved whole, and no
+    // question is asked.
+    void blocSansQuestionEcrit()
+    {
+        QVERIFY(ecrit(mSerie1, lignes({"002"_s, "Les chats"_s, ""_s, "Le chat"_s, "Le chien"_s, ""_s, ""_s, ""_s,
+                                       "@CHAT.BMP"_s, "-----"_s,
+                                       "Q2"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        QCOMPARE(w<QLineEdit>(QStringLiteral("Saisie_réponse(0)"))->text(), "Le chat"_s);
+        w<QPlainTextEdit>(QStringLiteral("saisie_question"))->setPlainText("Qui miaule ?"_s);
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QVERIFY(mFakes.messages.appels.isEmpty());
+        const LectureQuestionnaire lu = lit_questionnaire(mSerie1);
+        QCOMPARE(lu.fiches.size(), 2);
+        QCOMPARE(lu.fiches.at(0).question, "Qui miaule ?"_s);
+        QCOMPARE(lu.fiches.at(0).reponses[1], "Le chien"_s);
+        QCOMPARE(lu.fiches.at(0).image, "CHAT.BMP"_s);
     }
 
     // "Copier vers un autre fichier" is off on an empty slot, and on a slot
@@ -913,6 +997,28 @@ private Q_SLOTS:
         QVERIFY(mFakes.messages.appels.isEmpty());
     }
 
+    // The next number is the one free when the theme was clicked; another
+    // teacher may create that questionnaire before "Nouveau questionnaire"
+    // is clicked: it is kept, and the new one takes the next number.
+    void nouveauQuestionnaireNeRemplaceRien()
+    {
+        ecritSerie(serie(1), {"Q1"_s});
+        const QByteArray autre = lignes({"001"_s, "Les chiens de Marie"_s, "Ouaf ?"_s, "a"_s, "b"_s,
+                                         "c"_s, "d"_s, "e"_s, "-----"_s});
+        quandModal(QStringLiteral("choix_fichier"), [&](QWidget *c) {
+            auto *themes = c->findChild<QListWidget *>(QStringLiteral("Liste_thèmes"));
+            Q_EMIT themes->itemClicked(ligneDe(themes, mAnim));
+            QVERIFY(ecrit(serie(2), autre));
+            mFakes.messages.saisies.enqueue("Les oiseaux"_s);
+            c->findChild<QPushButton *>(QStringLiteral("btn_NouveauQuestionnaire"))->click();
+            c->findChild<QPushButton *>(QStringLiteral("btn_abandonner"))->click();
+        });
+        a(QStringLiteral("M_Nouveau"))->trigger();
+        QCOMPARE(lit(serie(2)), autre);
+        QCOMPARE(lit(serie(3)), QByteArray("000\r\nLes oiseaux\r\n"));
+        QVERIFY(mFakes.messages.appels.isEmpty());
+    }
+
     // The media check and the theme check read the saved files: a picture
     // attached and not saved would be listed unused, and archived. With
     // unsaved changes the editor first offers to save; Annuler shows nothing.
@@ -984,6 +1090,60 @@ private Q_SLOTS:
         QCOMPARE(mEditeur->modificationsNonEnregistrees(), !enregistre);
         // The attached picture stays in the slot, whatever the answer.
         QCOMPARE(mEditeur->questionnaire().fiche(1).image, "CHAT.BMP"_s);
+    }
+
+    // The export reads the saved files too: with unsaved changes it first
+    // offers to save, so that a picture just attached goes into the archive
+    // of only what the theme uses.
+    void exportApresUnChangementNonEnregistre_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("exporte");
+        QTest::addColumn<bool>("avecImage");
+        QTest::newRow("oui") << int(Messages::Reponse::Oui) << true << true;
+        QTest::newRow("non") << int(Messages::Reponse::Non) << true << false;
+        QTest::newRow("annuler") << int(Messages::Reponse::Annuler) << false << false;
+    }
+
+    void exportApresUnChangementNonEnregistre()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, exporte);
+        QFETCH(bool, avecImage);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), "BMP"));
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        const QString archive = mRacine.path() + QStringLiteral("/ANIM.kavrilo");
+        QFile::remove(archive);
+        mEditeur->partage().setChoixFichier([&](bool, const QString &) { return archive; });
+        mEditeur->partage().setRapport([](const QString &) {});
+
+        prend(QStringLiteral("CHAT.BMP"));
+        b(QStringLiteral("btn_image"))->click();
+        QVERIFY(mEditeur->modificationsNonEnregistrees());
+        mFakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui); // only what the theme uses
+        a(QStringLiteral("M_ExporterTheme"))->trigger();
+        QVERIFY(!mFakes.messages.appels.isEmpty());
+        const auto &question = mFakes.messages.appels.first();
+        QVERIFY2(question.texte.startsWith("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. "
+                                           "L'export du thème ne lit que les fichiers enregistrés"_s),
+                 qPrintable(question.texte));
+        QCOMPARE(question.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(QFileInfo::exists(archive), exporte);
+        if (exporte) {
+            QFile f(archive);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const LectureArchive lu = lit_archive(f);
+            QVERIFY2(lu.erreur.isEmpty(), qPrintable(lu.erreur));
+            bool image = false;
+            for (const EntreeArchive &e : lu.entrees)
+                image = image || e.nom.endsWith("IMAGES/CHAT.BMP"_s, Qt::CaseInsensitive);
+            QCOMPARE(image, avecImage);
+        }
+        QCOMPARE(mEditeur->modificationsNonEnregistrees(), reponse != int(Messages::Reponse::Oui));
     }
 
     // A teacher's texts and names are shown as typed, never read as markup:

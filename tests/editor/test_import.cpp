@@ -1010,6 +1010,83 @@ private Q_SLOTS:
                  2);
     }
 
+    // A block whose question is blank but that holds answers, a help or a
+    // picture is the author's unfinished work: an import into its file
+    // leaves its lines as they are, and places the new questions after it.
+    void commandeGardeLesBlocsSansQuestion()
+    {
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "HIST"_s, "Histoire"_s);
+        const QString banque = dossier.path() + "/rois.gift"_s;
+        QVERIFY(ecrit(banque, "Premier roi ? {=Clovis ~Louis XIV}\n"_s.toUtf8()));
+        const QStringList aEcrire{""_s, "Le chat"_s, "Le chien"_s, ""_s, ""_s, ""_s, "@CHAT.BMP"_s, "*Il miaule."_s,
+                                  "-----"_s};
+        const QStringList premier{"Q1"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s, "-----"_s};
+        const QString chemin = nom_questionnaire(t + "/"_s, 1);
+        QVERIFY(ecrit(chemin, lignes(QStringList{"002"_s, "Titre"_s} + premier + aEcrire)));
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        QCOMPARE(execute_commande_editeur({"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "1"_s}, s, e),
+                 0);
+        s.flush();
+        QVERIFY2(sortie.contains("place 3 (ligne 1) : « Premier roi ? »"_s), qPrintable(sortie));
+        QVERIFY2(sortie.contains("sa question est à écrire"_s), qPrintable(sortie));
+        const QByteArray relu = lit(chemin);
+        QVERIFY2(relu.startsWith(lignes(QStringList{"003"_s, "Titre"_s} + premier + aEcrire + QStringList{"Premier roi ?"_s})),
+                 relu.constData());
+    }
+
+    // A question holding a character Windows-1252 cannot hold would make the
+    // whole save fail: the report never calls it taken. With --remplacer the
+    // plain replacements of the window's "Remplacer" are made first.
+    void commandeHorsCodage_data()
+    {
+        QTest::addColumn<bool>("remplacer");
+        QTest::addColumn<QString>("bilan");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("sans --remplacer")
+            << false << "1 question(s) prise(s), 2 laissée(s) de côté."_s << QStringList{"Capitale ?"_s}
+            << "ligne 1 : « 7 − 2 ? » : elle contient « − »"_s;
+        QTest::newRow("avec --remplacer")
+            << true << "2 question(s) prise(s), 1 laissée(s) de côté."_s
+            << QStringList{"7 - 2 ?"_s, "Capitale ?"_s} << "place 2 (ligne 5) : « Capitale ? »"_s;
+    }
+    void commandeHorsCodage()
+    {
+        QFETCH(bool, remplacer);
+        QFETCH(QString, bilan);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString t = theme(dossier.path(), "CALC"_s, "Calcul"_s);
+        const QString banque = dossier.path() + "/calcul.gift"_s;
+        QVERIFY(ecrit(banque, "7 − 2 ? {=5 ~4}\n\nx ≤ 5 ? {=oui ~non}\n\nCapitale ? {=Paris ~Lyon}\n"_s.toUtf8()));
+        QStringList arguments{"--importer"_s, banque, "--theme"_s, t, "--questionnaire"_s, "1"_s};
+        if (remplacer)
+            arguments.append("--remplacer"_s);
+        QString sortie;
+        QString erreurs;
+        QTextStream s(&sortie);
+        QTextStream e(&erreurs);
+        QCOMPARE(execute_commande_editeur(arguments, s, e), 0);
+        s.flush();
+        e.flush();
+        QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs));
+        QVERIFY2(sortie.contains(bilan), qPrintable(sortie));
+        QVERIFY2(sortie.contains(raison), qPrintable(sortie));
+        // The question that cannot be written is never "taken".
+        QVERIFY2(sortie.contains("ligne 3 : « x ≤ 5 ? » : elle contient « ≤ »"_s), qPrintable(sortie));
+        QVERIFY(sortie.contains("reformulez-la"_s));
+        QCOMPARE(sortie.contains("--remplacer les remplacerait"_s), !remplacer);
+        QStringList relues;
+        for (const FicheQuestion &f : lit_questionnaire(nom_questionnaire(t + "/"_s, 1)).fiches)
+            relues.append(f.question);
+        QCOMPARE(relues, questions);
+    }
+
     // The command refuses a number that would leave a gap unless --forcer is
     // given, and its report ends with the theme check as the game will see
     // it: a gap, or more than 99 questions, hides the theme.

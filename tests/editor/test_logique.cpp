@@ -6,6 +6,7 @@
 #include "questionnaire/copiequestion.h"
 #include "base/fichiersediteur.h"
 #include "questionnaire/questionnaireouvert.h"
+#include "formats/importquestions.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
@@ -80,20 +81,23 @@ private Q_SLOTS:
     // A file holding blocks without a question, left by hand or by an older
     // version: two of them in a row used to end the slots' walk, hiding every
     // later question, and the next save dropped them. "" is an empty block,
-    // " " a question of spaces, "~" an empty question with answers.
+    // " " a question of spaces, "~" an empty question with answers: the
+    // author's unfinished work, kept as a question to write.
     void blocsVidesALaLecture_data()
     {
         QTest::addColumn<QStringList>("blocs");
         QTest::addColumn<QStringList>("places");
         QTest::addColumn<int>("retires");
-        QTest::addColumn<int>("avecContenu");
+        QTest::addColumn<int>("aEcrire");
         QTest::newRow("trois vides") << QStringList{"Q1"_s, ""_s, ""_s, ""_s, "Q5"_s, "Q6"_s}
                                      << QStringList{"Q1"_s, "Q5"_s, "Q6"_s} << 3 << 0;
         QTest::newRow("un trou") << QStringList{"Q1"_s, " "_s, "Q3"_s} << QStringList{"Q1"_s, "Q3"_s} << 1 << 0;
         QTest::newRow("au debut") << QStringList{""_s, ""_s, "Q3"_s} << QStringList{"Q3"_s} << 2 << 0;
         QTest::newRow("a la fin") << QStringList{"Q1"_s, ""_s, ""_s} << QStringList{"Q1"_s} << 2 << 0;
         QTest::newRow("avec des reponses") << QStringList{"Q1"_s, "~"_s, ""_s, "Q4"_s}
-                                           << QStringList{"Q1"_s, "Q4"_s} << 2 << 1;
+                                           << QStringList{"Q1"_s, ""_s, "Q4"_s} << 1 << 1;
+        QTest::newRow("deux a ecrire de suite") << QStringList{"~"_s, "~"_s, "Q3"_s}
+                                                << QStringList{""_s, ""_s, "Q3"_s} << 0 << 2;
         QTest::newRow("aucun") << QStringList{"Q1"_s, "Q2"_s} << QStringList{"Q1"_s, "Q2"_s} << 0 << 0;
     }
 
@@ -102,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QStringList, blocs);
         QFETCH(QStringList, places);
         QFETCH(int, retires);
-        QFETCH(int, avecContenu);
+        QFETCH(int, aEcrire);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("SERIE_01.TXT"));
         QList<FicheQuestion> fiches;
@@ -130,12 +134,58 @@ private Q_SLOTS:
             ecrites.append(f.question);
         QCOMPARE(ecrites, places);
         QCOMPARE(q.videsALaLecture().retires, retires);
-        QCOMPARE(q.videsALaLecture().avecContenu, avecContenu);
+        QCOMPARE(q.videsALaLecture().aEcrire, aEcrire);
         const QString texte = QuestionnaireOuvert::texteVides(q.videsALaLecture(), true);
-        QCOMPARE(texte.isEmpty(), retires == 0);
+        QCOMPARE(texte.isEmpty(), retires == 0 && aEcrire == 0);
         if (retires > 1)
             QVERIFY2(texte.contains(QStringLiteral("%1 blocs sans question").arg(retires)), qPrintable(texte));
-        QCOMPARE(texte.contains(QStringLiteral("non gardés")), avecContenu > 0);
+        QCOMPARE(texte.contains(QStringLiteral("à écrire")), aEcrire > 0);
+        // The blocks kept have their answers, and are the ones to write.
+        QCOMPARE(q.placesAEcrire().size(), aEcrire);
+        for (int k : q.placesAEcrire())
+            QCOMPARE(q.fiche(k).reponses[0], QStringLiteral("perdue"));
+    }
+
+    // A slot to write is part of the questionnaire: the walk goes across it,
+    // closing up leaves it, an import places after it, its answers can be
+    // typed while its question is still blank, and deleting the blocks to
+    // write closes them up.
+    void placesAEcrire()
+    {
+        QuestionnaireOuvert q;
+        remplit(q, {1});
+        FicheQuestion sansQuestion;
+        sansQuestion.image = QStringLiteral("CHAT.BMP");
+        q.modifiable(2) = sansQuestion;
+        q.modifiable(3) = sansQuestion;
+        q.modifiable(4) = fiche(QStringLiteral("Q4"));
+        QVERIFY(q.aEcrire(2) && q.aEcrire(3) && !q.aEcrire(1) && !q.aEcrire(5));
+        QCOMPARE(q.longueur(), 4);
+        QCOMPARE(q.fin(1), 5);
+        QCOMPARE(q.refermer().retires, 0);
+        QCOMPARE(q.placesAEcrire(), (QList<int>{2, 3}));
+        QCOMPARE(q.blocsAEnregistrer().size(), 4);
+        QVERIFY(q.ranger(2, QString(), {QStringLiteral("oui"), QStringLiteral("non"), {}, {}, {}}));
+        QCOMPARE(q.fiche(2).reponses[0], QStringLiteral("oui"));
+        QCOMPARE(q.fiche(2).image, QStringLiteral("CHAT.BMP"));
+        QVERIFY(!q.ranger(6, QString(), {QStringLiteral("oui"), {}, {}, {}, {}}));
+        QVERIFY(!q.occupee(6));
+        QVERIFY(q.insertionPossible(3));
+
+        // An import fills the first slot that is neither filled nor to write.
+        QuestionnaireOuvert importe = q;
+        const RapportImport r = importe_questions(QByteArray("Nouvelle ? {=oui ~non}\n"), QStringLiteral("n.gift"), importe);
+        QCOMPARE(r.prises.size(), 1);
+        QCOMPARE(r.prises.first().place, 5);
+        QCOMPARE(importe.fiche(2).image, QStringLiteral("CHAT.BMP"));
+
+        const QString question = QuestionnaireOuvert::questionAEcrire(q.placesAEcrire(), 0);
+        QVERIFY2(question.startsWith(QStringLiteral("Les questions n° 2, 3 n'ont pas de texte")), qPrintable(question));
+        QCOMPARE(QuestionnaireOuvert::boutonsAEcrire(2).size(), 3);
+        q.retirerAEcrire();
+        QCOMPARE(q.placesAEcrire(), QList<int>());
+        QCOMPARE(q.fiche(2).question, QStringLiteral("Q4"));
+        QCOMPARE(q.longueur(), 2);
     }
 
     // An empty slot left between questions in the window is closed up before

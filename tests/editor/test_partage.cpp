@@ -7,12 +7,15 @@
 #include "commande/commandeediteur.h"
 #include "editeur.h"
 #include "partage/exporttheme.h"
+#include "controle/fenetreverification.h"
 #include "fakes.h"
 #include "partage/partagetheme.h"
+#include "themes/catalogue.h"
 
 #include "core/archivetheme.h"
 #include "core/controlearchive.h"
 #include "core/dossiers.h"
+#include "core/horscodage.h"
 #include "core/importtheme.h"
 #include "core/verification.h"
 
@@ -228,6 +231,47 @@ private Q_SLOTS:
             QVERIFY(!c.accepte());
             QVERIFY2(c.texte().contains(raison), qPrintable(c.texte()));
         }
+    }
+
+    // One check of a theme's name, whether the creation window or an
+    // archive gives it: what one refuses, the other refuses too.
+    void nomsDeThemeRefuses_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("pictures archive") << "ARC_BMP"_s;
+        QTest::newRow("sounds archive") << "arc_wav"_s;
+        QTest::newRow("hidden") << ".cache"_s;
+        QTest::newRow("pipe") << "a|b"_s;
+        QTest::newRow("question mark") << "Quoi?"_s;
+        QTest::newRow("final dot") << "MATHS."_s;
+        QTest::newRow("outside 1252") << "\u732B"_s;
+    }
+    void nomsDeThemeRefuses()
+    {
+        QFETCH(QString, nom);
+        QVERIFY(!refus_nom_repertoire(nom).isEmpty());
+        const ControleArchive c = controle_entrees({{nom + "/DESCR.TXT"_s, TypeEntree::Fichier, 10, 8}}, "X"_s);
+        QVERIFY2(!c.accepte(), qPrintable(nom));
+        // A name outside Windows-1252 is refused with the entry's own reason.
+        const QString raison = hors_1252(nom).isEmpty() ? "Le nom du thème « "_s + nom + " » ne convient pas"_s
+                                                        : "« "_s + nom + "/DESCR.TXT » : le nom a des caractères"_s;
+        QVERIFY2(c.texte().contains(raison), qPrintable(c.texte()));
+        QVERIFY(!c.texte().contains(".."_s));
+        // At the archive's root, named by the archive's file.
+        QVERIFY(!controle_entrees({{"DESCR.TXT"_s, TypeEntree::Fichier, 10, 8}}, nom).accepte());
+    }
+
+    // A lock file in an archive comes from the tree it was made on: it is
+    // never imported, and it stops nothing.
+    void verrousJamaisImportes()
+    {
+        const ControleArchive c = controle_entrees({{"T/DESCR.TXT"_s, TypeEntree::Fichier, 10, 8},
+                                                    {"T/QUESTION/SERIE_01.TXT"_s, TypeEntree::Fichier, 10, 8},
+                                                    {"T/QUESTION/.SERIE_01.TXT.verrou"_s, TypeEntree::Fichier, 40, 30},
+                                                    {"T/QUESTION/.SERIE_02.TXT.VERROU.rmlock"_s, TypeEntree::Fichier, 0, 0}},
+                                                   "X"_s);
+        QVERIFY2(c.accepte(), qPrintable(c.texte()));
+        QCOMPARE(c.fichiers, (QStringList{"DESCR.TXT"_s, "QUESTION/SERIE_01.TXT"_s}));
     }
 
     void racineSansDossier()
@@ -561,6 +605,103 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
         QCOMPARE(entreesDe(dossier.path()), (QStringList{"t.kavrilo"_s, "themes"_s}));
     }
 
+    // The same theme imported again, in the window: the teacher is asked,
+    // and a copy is named and described as one, so that the game never
+    // lists two identical themes; the theme check says when two are.
+    void reimportEnFenetre_data()
+    {
+        QTest::addColumn<QString>("dejaLa"); // the theme already there, by name or by description
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("même nom, copie") << "T"_s << int(Messages::Reponse::Oui) << "T_2"_s << "Un thème (copie)"_s;
+        QTest::newRow("même nom, compléter") << "T"_s << int(Messages::Reponse::Non) << "T"_s << "Un thème"_s;
+        QTest::newRow("même nom, annuler") << "T"_s << int(Messages::Reponse::Annuler) << QString() << QString();
+        QTest::newRow("même description, copie") << "BETES"_s << int(Messages::Reponse::Oui) << "T"_s
+                                                 << "Un thème (copie)"_s;
+        QTest::newRow("même description, compléter") << "BETES"_s << int(Messages::Reponse::Non) << "BETES"_s
+                                                     << "Un thème"_s;
+    }
+    void reimportEnFenetre()
+    {
+        QFETCH(QString, dejaLa);
+        QFETCH(int, reponse);
+        QFETCH(QString, nom);
+        QFETCH(QString, description);
+        QTemporaryDir dossier;
+        const QString themes = dossier.path() + "/themes/"_s;
+        dossiers().programme = dossier.path() + "/"_s;
+        dossiers().themes = themes;
+        QVERIFY(ecrit(themes + dejaLa + "/DESCR.TXT"_s, descripteur()));
+        QVERIFY(ecrit(themes + dejaLa + "/QUESTION/SERIE_01.TXT"_s, questionnaire()));
+        FakeServices fakes;
+        EtatEditeur etat;
+        ContexteEditeur contexte{fakes.services(), &etat};
+        PartageTheme partage(contexte, nullptr);
+        QStringList rapports;
+        partage.setRapport([&](const QString &t) { rapports << t; });
+        const QString fichier = dossier.path() + "/t.kavrilo"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(themeT())));
+
+        fakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        const BilanImport bilan = partage.importe(fichier);
+        QCOMPARE(fakes.messages.appels.size(), 1);
+        const QString question = fakes.messages.appels.first().texte;
+        QVERIFY2(question.startsWith("Un thème « "_s + dejaLa + " », décrit « Un thème », est déjà là."_s),
+                 qPrintable(question));
+        QCOMPARE(fakes.messages.appels.first().boutons, Messages::Boutons::OuiNonAnnuler);
+        if (nom.isEmpty()) {
+            QVERIFY(!bilan.fait);
+            QVERIFY(rapports.isEmpty());
+            QCOMPARE(entreesDe(themes), QStringList{dejaLa});
+            return;
+        }
+        QVERIFY2(bilan.fait, qPrintable(bilan.erreur));
+        QCOMPARE(bilan.nom, nom);
+        QCOMPARE(lit_descripteur(themes + nom)->description, description);
+        QCOMPARE(rapports.size(), 1);
+        QCOMPARE(rapports.first().contains("la copie est décrite « Un thème (copie) »"_s),
+                 reponse == int(Messages::Reponse::Oui));
+        // Never two themes listed alike.
+        QStringList listees;
+        for (const ThemeTrouve &t : liste_themes(themes))
+            listees.append(t.descripteur.description);
+        listees.removeDuplicates();
+        QCOMPARE(listees.size(), liste_themes(themes).size());
+    }
+
+    // The command says what it did with a theme imported again, and the
+    // theme check warns about two themes listed under one description.
+    void reimportEnCommande()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.path() + "/t.kavrilo"_s;
+        QVERIFY(ecrit(fichier, fabriqueZip(themeT())));
+        QString sortie;
+        QCOMPARE(lance({"--importer-theme"_s, fichier, "--dossier"_s, dossier.path()}, &sortie), 0);
+        QVERIFY2(sortie.startsWith("Thème importé : T ("_s), qPrintable(sortie));
+        QVERIFY(!sortie.contains("copie"_s));
+        QCOMPARE(lance({"--importer-theme"_s, fichier, "--dossier"_s, dossier.path()}, &sortie), 0);
+        QVERIFY2(sortie.contains("Un thème « T » existait déjà : celui-ci est une copie, nommée « T_2 »."_s),
+                 qPrintable(sortie));
+        QVERIFY2(sortie.contains("Un thème est déjà décrit « Un thème » : la copie est décrite « Un thème (copie) »"_s),
+                 qPrintable(sortie));
+        QCOMPARE(lit_descripteur(dossier.path() + "/themes/T_2"_s)->description, "Un thème (copie)"_s);
+        QCOMPARE(lance({"--importer-theme"_s, fichier, "--dossier"_s, dossier.path()}, &sortie), 0);
+        QCOMPARE(lit_descripteur(dossier.path() + "/themes/T_3"_s)->description, "Un thème (copie 2)"_s);
+
+        // Two themes made alike by hand: the check of each names the other.
+        QVERIFY(ecrit(dossier.path() + "/themes/T_3/DESCR.TXT"_s, descripteur()));
+        const VerificationTheme v = verifie_theme_editeur(dossier.path() + "/themes/T/"_s);
+        QVERIFY(v.offert());
+        QVERIFY2(v.lignes().join(u'\n').contains(
+                     "Le thème « T_3 » a la même description (« Un thème ») : le jeu les montre comme deux "
+                     "thèmes identiques."_s),
+                 qPrintable(v.lignes().join(u'\n')));
+        QVERIFY(!verifie_theme_editeur(dossier.path() + "/themes/T_2/"_s).lignes().join(u'\n').contains(
+            "même description"_s));
+    }
+
     // The command refuses a name given that is taken, and says why.
     void commandes()
     {
@@ -680,7 +821,8 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
         fakes.messages.reponses.enqueue(Messages::Reponse::Non);
         depose(fichier);
         QCOMPARE(fakes.messages.appels.size(), 1);
-        QVERIFY2(fakes.messages.appels.first().texte.contains("Oui : importer celui-ci sous le nom « T_2 »."_s),
+        QVERIFY2(fakes.messages.appels.first().texte.contains(
+                     "Oui : importer celui-ci comme une copie, sous le nom « T_2 » et décrite « Un thème »."_s),
                  qPrintable(fakes.messages.appels.first().texte));
         QVERIFY2(rapports.first().startsWith("1 fichier(s) ajouté(s) au thème « T » ; 2 fichier(s)"_s),
                  qPrintable(rapports.first()));

@@ -323,6 +323,62 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(miseDeCote));
     }
 
+    // A copy written on another computer sharing the folder (a roaming home
+    // folder): its process cannot be looked at, so its file's age tells. One
+    // that its editor still touches is left to it; one untouched for longer
+    // than the delay is offered, and when refused goes to "anciennes" and is
+    // purged 30 days later like any other.
+    void copieDUnAutreOrdinateur_data()
+    {
+        QTest::addColumn<int>("minutes"); // since its file was last touched
+        QTest::addColumn<bool>("offerte");
+        QTest::newRow("touchée il y a 2 minutes") << 2 << false;
+        QTest::newRow("touchée il y a 29 minutes") << 29 << false;
+        QTest::newRow("laissée depuis 31 minutes") << 31 << true;
+        QTest::newRow("laissée depuis 3 jours") << 3 * 24 * 60 << true;
+    }
+    void copieDUnAutreOrdinateur()
+    {
+        QFETCH(int, minutes);
+        QFETCH(bool, offerte);
+        const DossierRecuperation dossier(mRecup);
+        const QDateTime maintenant = mFakes.horloge.instant;
+        Processus ailleurs = Processus::courant();
+        ailleurs.hote = "SALLE2-PC3"_s;
+        ailleurs.pid = 4242;
+        ailleurs.demarrage = "11111111-2222-3333-4444-555555555555"_s;
+        const CopieRecuperation copie = copieDe(mSerie, ailleurs, maintenant.addSecs(-60 * minutes), kSerie + "b\r\n");
+        QVERIFY(dossier.ecrit(copie));
+        const QString fichier = dossier.fichierPour(copie.genre, mSerie, ailleurs);
+        QVERIFY(DossierRecuperation::rafraichit(fichier, maintenant.addSecs(-60 * minutes)));
+        QCOMPARE(dossier.delaissees(maintenant).size(), offerte ? 1 : 0);
+
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        mRecuperation->proposeAuDemarrage(mFakes.messages);
+        QCOMPARE(mFakes.messages.appels.size(), offerte ? 1 : 0);
+        QCOMPARE(QFile::exists(fichier), !offerte);
+        const QString miseDeCote = dossier.anciennes() + "/"_s + QFileInfo(fichier).fileName();
+        QCOMPARE(QFile::exists(miseDeCote), offerte);
+        QCOMPARE(dossier.purge(maintenant.addDays(31)), offerte ? 1 : 0);
+        QVERIFY(!QFile::exists(miseDeCote));
+    }
+
+    // While it keeps a copy, the editor touches it, so that the other
+    // computers see it is not left behind.
+    void copieTouchee()
+    {
+        mRecuperation->gardien().setDelai(0);
+        mRecuperation->gardien().setRafraichissement(50);
+        QVERIFY(mEditeur->ouvreQuestionnaire(mSerie));
+        mEditeur->findChild<QLineEdit *>("etiqu_questionnaire"_s)->setText("Les bêtes"_s);
+        QTRY_VERIFY(!mRecuperation->gardien().fichierCopie().isEmpty());
+        mRecuperation->gardien().attend();
+        const QString fichier = mRecuperation->gardien().fichierCopie();
+        const QDateTime ancienne = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(DossierRecuperation::rafraichit(fichier, ancienne));
+        QTRY_VERIFY(QFileInfo(fichier).lastModified() > ancienne.addSecs(1800));
+    }
+
     // ---- The window ----
 
     // Taken back: the work is open as unsaved changes and the theme is not

@@ -160,6 +160,25 @@ private Q_SLOTS:
         }
     }
 
+    // A FIFO named like a questionnaire, or at a questionnaire's lock, is
+    // never opened to wait for a writer: the check without a window ends
+    // and says the questionnaire cannot be read.
+    void fichiersSpeciaux()
+    {
+        QTemporaryDir racine;
+        const QString t = theme(racine.path(), QStringLiteral("TUBE"), QStringLiteral("Tubes")) + QLatin1Char('/');
+        ecrit(t + QStringLiteral("QUESTION/SERIE_01.TXT"),
+              lignes({"001"_s, "Les tubes"_s, "Q ?"_s, "J"_s, "a"_s, "b"_s, "c"_s, "d"_s, "-----"_s}));
+        FifoGardee questionnaire(t + QStringLiteral("QUESTION/SERIE_02.TXT"));
+        FifoGardee verrou(t + QStringLiteral("QUESTION/.SERIE_01.TXT.verrou"));
+        QVERIFY(questionnaire.cree() && verrou.cree());
+        const Sortie s = lanceVerifier({t});
+        QCOMPARE(s.code, 0);
+        QVERIFY2(s.lignes.join(QLatin1Char('\n')).contains("Le questionnaire 02 (SERIE_02.TXT) ne peut pas être lu"_s),
+                 qPrintable(s.lignes.join(QLatin1Char('\n'))));
+        QVERIFY(!questionnaire.attendu());
+    }
+
     // The window lists the same lines, the ones that hide the theme first.
     void fenetre()
     {

@@ -290,6 +290,41 @@ private Q_SLOTS:
             QCOMPARE(v.reprend(), Verrou::Etat::Tenu);
     }
 
+    // A FIFO where the lock or a questionnaire should be: the editor opens
+    // neither to wait for a writer. A special file at the lock's place is no
+    // lock anybody holds, and nothing can take it.
+    void fichiersSpeciaux_data()
+    {
+        QTest::addColumn<bool>("auVerrou");
+        QTest::newRow("au verrou") << true;
+        QTest::newRow("au questionnaire") << false;
+    }
+    void fichiersSpeciaux()
+    {
+        QFETCH(bool, auVerrou);
+        const QString questionnaire = auVerrou ? serie(1) : serie(3);
+        FifoGardee fifo(auVerrou ? Verrou::chemin_verrou(serie(1)) : serie(3));
+        QVERIFY(fifo.cree());
+        QVERIFY(!fichier_existe(questionnaire) || auVerrou);
+        {
+            auto e = editeur();
+            if (auVerrou) {
+                QVERIFY(!Verrou::titulaire_de(serie(1)));
+                Verrou v(serie(1));
+                QCOMPARE(v.prend(), Verrou::Etat::Impossible);
+                QCOMPARE(v.reprend(), Verrou::Etat::Impossible);
+                QVERIFY(e->ouvreQuestionnaire(serie(1)));
+                QCOMPARE(e->findChild<QLineEdit *>(u"etiqu_questionnaire"_s)->text(), u"Les chats"_s);
+            } else {
+                bool lu = true;
+                QVERIFY(lit_octets(serie(3), &lu).isEmpty());
+                QVERIFY(!lu);
+                QVERIFY(!e->ouvreQuestionnaire(serie(3)));
+            }
+        }
+        QVERIFY2(!fifo.attendu(), "the FIFO was opened to wait for a writer");
+    }
+
     void repriseRefuseeAUnTitulaireVivant()
     {
         // A lock that looks left behind (another computer's, not refreshed)
