@@ -1567,14 +1567,11 @@ void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
     {
         Ouvrir picker(mContexte, this);
         // A sound field may also be recorded, named after the questionnaire
-        // and the question.
-        if (filtre == QLatin1String("*.WAV")) {
-            const QString suffixe = champ == &FicheQuestion::sonAide          ? QStringLiteral("_AIDE")
-                                    : champ == &FicheQuestion::sonExplication ? QStringLiteral("_EXPL")
-                                                                              : QString();
-            picker.permetEnregistrement(nom_enregistrement(numero_questionnaire(mCheminQuestionnaire),
-                                                           mQuestionCourante, suffixe));
-        }
+        // and the question, never over another question's sound.
+        if (filtre == QLatin1String("*.WAV"))
+            picker.permetEnregistrement(nom_voix_libre(mQuestionnaire, numero_questionnaire(mCheminQuestionnaire),
+                                                       mEtatEditeur.dossierSons, mQuestionCourante,
+                                                       partie_du_champ(champ)));
         picker.exec();
         apport = picker.apportDemande();
     }
@@ -1682,7 +1679,7 @@ void Editeur::majVoix()
 bool Editeur::demandeRemplacement(const QString &existant, const QString &nouveau)
 {
     return mContexte.services.messages->affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
-                                                Messages::Icone::Question, Messages::Boutons::OuiNon,
+                                                Messages::Icone::Question, Messages::Boutons::OuiNonParDefautNon,
                                                 titre_remplacement(mEtatEditeur.titreEditeur))
            == Messages::Reponse::Oui;
 }
@@ -1706,7 +1703,8 @@ void Editeur::creerVoix(PartieVoix partie)
     Sablier sablier;
     const VoixCreee v = cree_voix(
         *mContexte.services.voix, texte, mEtatEditeur.dossierSons,
-        nom_voix(numero_questionnaire(mCheminQuestionnaire), mQuestionCourante, partie),
+        nom_voix_libre(mQuestionnaire, numero_questionnaire(mCheminQuestionnaire), mEtatEditeur.dossierSons,
+                       mQuestionCourante, partie),
         [this, &sablier](const QString &existant, const QString &nouveau) {
             sablier.fin();
             return demandeRemplacement(existant, nouveau);

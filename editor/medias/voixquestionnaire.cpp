@@ -8,7 +8,9 @@
 #include "core/fichiers.h"
 #include "core/voix.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace kav {
@@ -47,6 +49,76 @@ QString nom_voix(int questionnaire, int question, PartieVoix partie)
                             : partie == PartieVoix::Explication ? QStringLiteral("_EXPL")
                                                                 : QString();
     return nom_enregistrement(questionnaire, question, suffixe);
+}
+
+PartieVoix partie_du_champ(QString FicheQuestion::*champ)
+{
+    if (champ == &FicheQuestion::sonAide)
+        return PartieVoix::Aide;
+    if (champ == &FicheQuestion::sonExplication)
+        return PartieVoix::Explication;
+    return PartieVoix::Question;
+}
+
+namespace {
+
+void ajouteSons(QSet<QString> &noms, const FicheQuestion &f)
+{
+    for (const QString *nom : {&f.son, &f.sonAide, &f.sonExplication}) {
+        if (!nom->trimmed().isEmpty())
+            noms.insert(nom->trimmed().toUpper());
+    }
+}
+
+} // namespace
+
+QSet<QString> sons_des_autres_questionnaires(const QString &dossierSons, int numeroOuvert)
+{
+    QSet<QString> noms;
+    QDir theme(resoudre_chemin(avec_separateur(dossierSons)));
+    if (!theme.cdUp())
+        return noms;
+    const QString dossierQuestions = dans_dossier(avec_separateur(theme.absolutePath()), QStringLiteral("QUESTION"));
+    static const QRegularExpression serie(QStringLiteral("^SERIE_(\\d+)\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QDir questions(dossierQuestions);
+    for (const QString &nom : questions.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = serie.match(nom);
+        if (!m.hasMatch() || m.captured(1).toInt() == numeroOuvert)
+            continue;
+        for (const FicheQuestion &f : lit_questionnaire(questions.filePath(nom)).fiches)
+            ajouteSons(noms, f);
+    }
+    return noms;
+}
+
+QString nom_voix_libre(const QuestionnaireOuvert &questionnaire, int numeroQuestionnaire,
+                       const QString &dossierSons, int question, PartieVoix partie,
+                       const QSet<QString> *autres)
+{
+    QSet<QString> nommes = autres ? *autres : sons_des_autres_questionnaires(dossierSons, numeroQuestionnaire);
+    QString sien;
+    for (int n = 1; n <= questionnaire.longueur(); ++n) {
+        FicheQuestion f = questionnaire.fiche(n);
+        // The field that gets the new sound may keep its own name.
+        if (n == question) {
+            sien = (f.*champ_son(partie)).trimmed().toUpper();
+            f.*champ_son(partie) = QString();
+        }
+        ajouteSons(nommes, f);
+    }
+    const QString voulu = nom_voix(numeroQuestionnaire, question, partie);
+    if (!nommes.contains(voulu.toUpper()))
+        return voulu;
+    const QString base = voulu.left(voulu.size() - 4);
+    const QString extension = voulu.right(4);
+    for (int i = 2;; ++i) {
+        const QString essai = base + QLatin1Char('_') + QString::number(i) + extension;
+        if (nommes.contains(essai.toUpper()))
+            continue;
+        if (essai.toUpper() == sien || nom_deja_present(dossierSons, essai).isEmpty())
+            return essai;
+    }
 }
 
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons, const QString &nom,
@@ -107,6 +179,7 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
         else
             ++bilan.dejaSonorisees;
     }
+    const QSet<QString> autres = sons_des_autres_questionnaires(dossierSons, numeroQuestionnaire);
     for (qsizetype i = 0; i < aFaire.size(); ++i) {
         const int n = aFaire.at(i);
         if (avance && !avance(int(i), int(aFaire.size()), n)) {
@@ -114,7 +187,9 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
             return bilan;
         }
         const VoixCreee v = cree_voix(voix, texte_a_dire(questionnaire.fiche(n), PartieVoix::Question),
-                                      dossierSons, nom_voix(numeroQuestionnaire, n, PartieVoix::Question),
+                                      dossierSons,
+                                      nom_voix_libre(questionnaire, numeroQuestionnaire, dossierSons, n,
+                                                     PartieVoix::Question, &autres),
                                       remplacer);
         switch (v.etat) {
         case VoixCreee::Etat::Faite:

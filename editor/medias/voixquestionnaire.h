@@ -3,6 +3,7 @@
 #include "core/theme.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,25 @@ QString texte_a_dire(const FicheQuestion &fiche, PartieVoix partie);
 // The file made for that part, as a recording of it would be named:
 // S03_Q012.WAV, S03_Q012_AIDE.WAV, S03_Q012_EXPL.WAV.
 QString nom_voix(int questionnaire, int question, PartieVoix partie);
+
+// The part whose sound a field holds.
+PartieVoix partie_du_champ(QString FicheQuestion::*champ);
+
+// The sound names, in capitals, that the theme's other questionnaires name
+// (every SERIE_NN.TXT of the theme but number `numeroOuvert`, read from the
+// files): the theme of the sound folder `dossierSons`.
+QSet<QString> sons_des_autres_questionnaires(const QString &dossierSons, int numeroOuvert);
+
+// The name a new voice or recording of a field is written under: nom_voix
+// when no other question of the theme names a sound of that name, else the
+// first of S03_Q012_2.WAV, S03_Q012_3.WAV... that no question names and no
+// file of the folder has. Slot numbers change when questions are deleted,
+// inserted or moved, so the slot's name may be another question's sound:
+// that sound is never written over. `autres`: the names the other
+// questionnaires give (sons_des_autres_questionnaires), read here when null.
+QString nom_voix_libre(const QuestionnaireOuvert &questionnaire, int numeroQuestionnaire,
+                       const QString &dossierSons, int question, PartieVoix partie,
+                       const QSet<QString> *autres = nullptr);
 
 // Asked before a file of the theme is replaced: the existing file and the new
 // one, both full paths. True: replace it.

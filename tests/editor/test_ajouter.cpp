@@ -7,6 +7,7 @@
 #include "medias.h"
 #include "outils.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -134,6 +135,37 @@ private Q_SLOTS:
         // The check's header line, then its one line: nothing to say.
         QCOMPARE(v.lignes.size(), 2);
         QCOMPARE(v.lignes.last(), theme_pret());
+    }
+
+    // A file that lies about its type, or is cut short, never ends the
+    // program: its decoding runs apart, and the report says it was refused,
+    // without what the decoders print on the terminal.
+    void fichiersQuiMentent()
+    {
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        const QString t = theme(racine.path(), "FERME"_s, "La ferme"_s);
+        const QString video = racine.filePath("meuh.mp3"_s);
+        QVERIFY(video_deguisee_en_mp3(video));
+        QImage bruit(400, 300, QImage::Format_RGB32);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                bruit.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        QByteArray png;
+        {
+            QBuffer tampon(&png);
+            QVERIFY(tampon.open(QIODevice::WriteOnly));
+            QVERIFY(bruit.save(&tampon, "PNG"));
+        }
+        const QString coupee = racine.filePath("coupée.png"_s);
+        QVERIFY(ecrit(coupee, png.left(png.size() / 2)));
+
+        const SortieProgramme p = lance_sans_affichage(QStringLiteral(KAV_EDITEUR),
+                                                       {"--ajouter"_s, video, coupee, "--theme"_s, t});
+        QCOMPARE(p.code, 1);
+        QVERIFY2(p.erreurs.contains("meuh.mp3 : fichier abîmé ou non reconnu"_s), qPrintable(p.erreurs));
+        QVERIFY2(!p.erreurs.contains("libpng"_s), qPrintable(p.erreurs));
+        QVERIFY(noms(t + "/SON"_s).isEmpty());
     }
 
     void usage_data()

@@ -392,10 +392,61 @@ private Q_SLOTS:
         const FakeMessages::Appel question = mFakes.messages.appels.first();
         QCOMPARE(question.titre, "KAVRILO - Editeur de questions : Confirmer le remplacement"_s);
         QVERIFY(question.texte.startsWith("Remplacer\r\nS02_Q001.WAV  6 octets du "_s));
-        QCOMPARE(question.boutons, Messages::Boutons::OuiNon);
+        QCOMPARE(question.boutons, Messages::Boutons::OuiNonParDefautNon);
         QCOMPARE(w<QLabel>("Etiqu_son"_s)->text(), oui ? "s02_q001.wav"_s : QString());
         QCOMPARE(lit(son("s02_q001.wav"_s)) == QByteArray("ancien"), !oui);
         QCOMPARE(QDir(mAnim + "/SON"_s).entryList(QDir::Files), QStringList{"s02_q001.wav"_s});
+    }
+
+    // Slot numbers change when questions are deleted, inserted or moved:
+    // the slot's name may be the sound of another question, of this
+    // questionnaire or another one. That sound is never written over, nor
+    // is its replacement asked: the new voice takes the next free name.
+    void nomPrisAilleurs_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Créer la voix") << false;
+        QTest::newRow("Faire parler le questionnaire") << true;
+    }
+
+    void nomPrisAilleurs()
+    {
+        QFETCH(bool, menu);
+        // Question 1 was question 2 before a delete: it names S02_Q002.WAV;
+        // questionnaire 1 names S02_Q003.WAV, and S02_Q002_2.WAV is an old
+        // file nobody names.
+        QVERIFY(ecrit_questionnaire(serie(1), "Un"_s, {fiche("Autre"_s, "s02_q003.wav"_s)}));
+        QVERIFY(ecrit_questionnaire(serie(2), "Les animaux"_s,
+                                    {fiche("Quel animal miaule ?"_s, "S02_Q002.WAV"_s), fiche("Où dort le chien ?"_s),
+                                     fiche("Qui aboie ?"_s)}));
+        for (const QString &nom : {"S02_Q002.WAV"_s, "S02_Q003.WAV"_s, "S02_Q002_2.WAV"_s})
+            QVERIFY(ecrit(son(nom), nom.toLatin1()));
+        ouvre(2);
+        if (menu) {
+            a("M_FaireParler"_s)->trigger();
+        } else {
+            b("btn_suivant"_s)->click();
+            b("btn_CreerVoixSon"_s)->click();
+            b("btn_suivant"_s)->click();
+            b("btn_CreerVoixSon"_s)->click();
+        }
+        QCOMPARE(mEditeur->questionnaire().fiche(1).son, "S02_Q002.WAV"_s);
+        QCOMPARE(mEditeur->questionnaire().fiche(2).son, "S02_Q002_3.WAV"_s);
+        QCOMPARE(mEditeur->questionnaire().fiche(3).son, "S02_Q003_2.WAV"_s);
+        for (const QString &nom : {"S02_Q002.WAV"_s, "S02_Q003.WAV"_s, "S02_Q002_2.WAV"_s})
+            QCOMPARE(lit(son(nom)), nom.toLatin1());
+        QVERIFY(dureeWav(son("S02_Q002_3.WAV"_s)) > 0);
+        QVERIFY(dureeWav(son("S02_Q003_2.WAV"_s)) > 0);
+        for (const FakeMessages::Appel &appel : std::as_const(mFakes.messages.appels))
+            QVERIFY2(!appel.texte.startsWith("Remplacer"_s), qPrintable(appel.texte));
+        // A recording of the help of question 2 is named the same way; its
+        // own previous name is kept for it.
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 2, PartieVoix::Aide),
+                 "S02_Q002_AIDE.WAV"_s);
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 1, PartieVoix::Question),
+                 "S02_Q001.WAV"_s);
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 3, PartieVoix::Question),
+                 "S02_Q003_2.WAV"_s);
     }
 
     // The menu item: every question without a sound, with a progress bar
