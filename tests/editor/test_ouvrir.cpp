@@ -239,13 +239,14 @@ private Q_SLOTS:
         fichiers->setCurrentRow(1); // CHAT.BMP
         ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
         QVERIFY(!photo->pixmap().isNull());
+        const qint64 chat = photo->pixmap().cacheKey();
         QVERIFY(mFakes.messages.appels.isEmpty());
         fichiers->setCurrentRow(0); // abimee.bmp, not a picture: photo keeps CHAT
         ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
         QCOMPARE(mFakes.messages.textes(), QStringList{QStringLiteral("Problème pour jouer ce fichier")});
         QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Erreur);
         QCOMPARE(mFakes.messages.appels.first().titre, mEtat.titreEditeur);
-        QCOMPARE(photo->pixmap().width(), 8);
+        QCOMPARE(photo->pixmap().cacheKey(), chat);
 
         mFakes.messages.appels.clear();
         mEtat.filtreMedia = QStringLiteral("*.WAV");
