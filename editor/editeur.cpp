@@ -996,6 +996,7 @@ bool Editeur::enregistrerQuestionnaire()
             return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
         }))
         return false;
+    propose_refaire_voix(mContexte, mQuestionnaire);
     // A file changed on disk since it was read is not replaced unasked.
     QString cible = mCheminQuestionnaire;
     switch (mGarde->avantEcriture()) {
@@ -1737,6 +1738,7 @@ void Editeur::faireParler()
         return;
     }
     rangerQuestion(mQuestionCourante);
+    propose_refaire_voix(mContexte, mQuestionnaire);
     QProgressDialog progression(QStringLiteral("La voix lit les questions..."), QStringLiteral("&Arrêter"),
                                 0, 1, this);
     progression.setObjectName(QStringLiteral("progression_voix"));

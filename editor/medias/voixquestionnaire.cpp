@@ -3,9 +3,11 @@
 #include "medias/apportmedia.h"
 #include "questionnaire/questionnaireouvert.h"
 
+#include "core/commentairewav.h"
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/fichiers.h"
+#include "core/messages.h"
 #include "core/voix.h"
 
 #include <QDir>
@@ -33,13 +35,7 @@ QString texte_a_dire(const FicheQuestion &fiche, PartieVoix partie)
     const QString &brut = partie == PartieVoix::Aide          ? fiche.texteAide
                           : partie == PartieVoix::Explication ? fiche.texteExplication
                                                               : fiche.question;
-    QStringList lignes;
-    for (const QString &l : brut.split(QLatin1Char('\n'))) {
-        const QString t = l.trimmed();
-        if (!t.isEmpty())
-            lignes.append(t);
-    }
-    return lignes.join(QLatin1Char('\n'));
+    return texte_parle(brut);
 }
 
 QString nom_voix(int questionnaire, int question, PartieVoix partie)
@@ -146,7 +142,7 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
         r.erreur = QStringLiteral("la voix n'a rien pu écrire");
         return r;
     }
-    const QByteArray octets = lu.readAll();
+    const QByteArray octets = wav_avec_commentaire(lu.readAll(), texte);
     lu.close();
     const QString present = nom_deja_present(dossierSons, nom);
     if (!present.isEmpty()) {
@@ -162,6 +158,82 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
     }
     r.etat = VoixCreee::Etat::Faite;
     return r;
+}
+
+QList<VoixPerimee> voix_perimees(const QuestionnaireOuvert &questionnaire, const QString &dossierSons)
+{
+    QList<VoixPerimee> perimees;
+    for (int n = 1; n <= questionnaire.longueur(); ++n) {
+        if (!questionnaire.remplie(n))
+            continue;
+        const FicheQuestion &f = questionnaire.fiche(n);
+        for (const PartieVoix partie : {PartieVoix::Question, PartieVoix::Aide, PartieVoix::Explication}) {
+            const QString nom = (f.*champ_son(partie)).trimmed();
+            if (nom.isEmpty() || !nom_media_sur(nom))
+                continue;
+            const QString chemin = dans_dossier(avec_separateur(dossierSons), nom);
+            // A voice whose text was emptied has nothing to say again: the
+            // theme check names it.
+            const QString texte = texte_a_dire(f, partie);
+            if (!texte.isEmpty() && voix_perimee(chemin, texte))
+                perimees.append({n, partie, nom});
+        }
+    }
+    return perimees;
+}
+
+QString texte_voix_perimees(const QList<VoixPerimee> &perimees)
+{
+    QStringList cas;
+    for (const VoixPerimee &p : perimees) {
+        const QString partie = p.partie == PartieVoix::Aide          ? QStringLiteral(", aide")
+                               : p.partie == PartieVoix::Explication ? QStringLiteral(", explication")
+                                                                     : QString();
+        cas << QStringLiteral("question %1%2 (%3)").arg(p.question).arg(partie, p.nom);
+    }
+    return (perimees.size() == 1 ? QStringLiteral("Une voix dit encore l'ancien texte de sa question : ")
+                                 : QStringLiteral("%1 voix disent encore l'ancien texte de leur question : ")
+                                       .arg(perimees.size()))
+           + cas.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
+                          const QList<VoixPerimee> &perimees)
+{
+    BilanRefaites bilan;
+    for (const VoixPerimee &p : perimees) {
+        const QString texte = texte_a_dire(questionnaire.fiche(p.question), p.partie);
+        // The file is this field's own voice: written over without asking.
+        const VoixCreee v = cree_voix(voix, texte, dossierSons, p.nom,
+                                      [](const QString &, const QString &) { return true; });
+        if (v.etat != VoixCreee::Etat::Faite) {
+            bilan.erreur = QStringLiteral("question %1 : %2").arg(p.question).arg(
+                v.erreur.isEmpty() ? QStringLiteral("la voix n'a rien à dire") : v.erreur);
+            return bilan;
+        }
+        bilan.refaites.append(p);
+    }
+    return bilan;
+}
+
+bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &questionnaire)
+{
+    Voix *voix = contexte.services.voix;
+    if (!voix || !voix->disponible() || contexte.etat->lectureSeule)
+        return false;
+    const QList<VoixPerimee> perimees = voix_perimees(questionnaire, contexte.etat->dossierSons);
+    if (perimees.isEmpty())
+        return false;
+    Messages &messages = *contexte.services.messages;
+    if (messages.affiche(texte_voix_perimees(perimees) + QStringLiteral("\r\nLes refaire avec le texte actuel ?"),
+                         Messages::Icone::Question, Messages::Boutons::OuiNon, contexte.etat->titreEditeur)
+        != Messages::Reponse::Oui)
+        return false;
+    const BilanRefaites bilan = refait_voix(*voix, questionnaire, contexte.etat->dossierSons, perimees);
+    if (!bilan.erreur.isEmpty())
+        messages.affiche(QStringLiteral("La voix n'a pas pu être refaite (%1).").arg(bilan.erreur),
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, contexte.etat->titreEditeur);
+    return !bilan.refaites.isEmpty();
 }
 
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,

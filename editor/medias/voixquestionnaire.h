@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/etatediteur.h"
 #include "core/theme.h"
 
 #include <QList>
@@ -65,11 +66,41 @@ struct VoixCreee
 };
 
 // Speaks `texte` into `nom` of the sound folder: the voice writes into a
-// temporary file, then the theme's file is written whole. A file of that
+// temporary file, then the theme's file is written whole, with the text it
+// says kept inside it (commentaire_wav). A file of that
 // name already there, in any case, is replaced only when `remplacer` says so
 // (no `remplacer`: never), and keeps its spelling.
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons,
                     const QString &nom, const RemplaceFichier &remplacer = {});
+
+// A voice of the questionnaire that says another text than its field now
+// holds: the question was edited after its voice was made.
+struct VoixPerimee
+{
+    int question = 0;
+    PartieVoix partie = PartieVoix::Question;
+    QString nom; // the sound file, as the field names it
+};
+QList<VoixPerimee> voix_perimees(const QuestionnaireOuvert &questionnaire, const QString &dossierSons);
+
+// "Les voix de ces questions disent encore l'ancien texte : question 2
+// (S01_Q002.WAV), ..." in one sentence.
+QString texte_voix_perimees(const QList<VoixPerimee> &perimees);
+
+// Speaks each field's text again into the file its voice is in, keeping
+// the file's name. Stops at the first failure, said in `erreur`.
+struct BilanRefaites
+{
+    QList<VoixPerimee> refaites;
+    QString erreur;
+};
+BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
+                          const QList<VoixPerimee> &perimees);
+
+// In the window: when voices of the open questionnaire are stale and a
+// voice is at hand, asks whether to remake them, and does. True when some
+// were remade.
+bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &questionnaire);
 
 struct BilanParole
 {
