@@ -140,32 +140,43 @@ private Q_SLOTS:
     // A file that lies about its type, or is cut short, never ends the
     // program: its decoding runs apart, and the report says it was refused,
     // without what the decoders print on the terminal.
+    void fichiersQuiMentent_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("vidéo déguisée en MP3") << "meuh.mp3"_s << "fichier abîmé ou non reconnu"_s;
+        QTest::newRow("PNG coupé") << "coupée.png"_s << "fichier abîmé"_s;
+    }
+
     void fichiersQuiMentent()
     {
+        QFETCH(QString, nom);
+        QFETCH(QString, raison);
         QTemporaryDir racine;
         QVERIFY(racine.isValid());
         const QString t = theme(racine.path(), "FERME"_s, "La ferme"_s);
-        const QString video = racine.filePath("meuh.mp3"_s);
-        QVERIFY(video_deguisee_en_mp3(video));
-        QImage bruit(400, 300, QImage::Format_RGB32);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                bruit.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
-        QByteArray png;
-        {
+        const QString chemin = racine.filePath(nom);
+        if (nom.endsWith(".mp3"_s)) {
+            QVERIFY(video_deguisee_en_mp3(chemin));
+        } else {
+            QImage bruit(400, 300, QImage::Format_RGB32);
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    bruit.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+            QByteArray png;
             QBuffer tampon(&png);
             QVERIFY(tampon.open(QIODevice::WriteOnly));
             QVERIFY(bruit.save(&tampon, "PNG"));
+            QVERIFY(ecrit(chemin, png.left(png.size() / 2)));
         }
-        const QString coupee = racine.filePath("coupée.png"_s);
-        QVERIFY(ecrit(coupee, png.left(png.size() / 2)));
-
         const SortieProgramme p = lance_sans_affichage(QStringLiteral(KAV_EDITEUR),
-                                                       {"--ajouter"_s, video, coupee, "--theme"_s, t});
+                                                       {"--ajouter"_s, chemin, "--theme"_s, t});
         QCOMPARE(p.code, 1);
-        QVERIFY2(p.erreurs.contains("meuh.mp3 : fichier abîmé ou non reconnu"_s), qPrintable(p.erreurs));
-        QVERIFY2(!p.erreurs.contains("libpng"_s), qPrintable(p.erreurs));
+        QCOMPARE(p.erreurs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^\\w+ \\w+:"_s)),
+                 QStringList());
+        QVERIFY2(p.erreurs.contains(nom + " : "_s + raison + QLatin1Char('\n')), qPrintable(p.erreurs));
         QVERIFY(noms(t + "/SON"_s).isEmpty());
+        QVERIFY(noms(t + "/IMAGES"_s).isEmpty());
     }
 
     void usage_data()
