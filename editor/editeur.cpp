@@ -1,5 +1,6 @@
 #include "editeur.h"
 
+#include "medias/apercuimage.h"
 #include "medias/apportfichiers.h"
 #include "controle/archivage.h"
 #include "themes/catalogue.h"
@@ -343,7 +344,6 @@ void Editeur::construitPanneau()
     mPhoto = new QLabel(p);
     mPhoto->setObjectName(QStringLiteral("photo"));
     mPhoto->setGeometry(px(5700), px(600), px(2955), px(1815));
-    mPhoto->setScaledContents(true);
 
     auto *btnImage = look::bouton(p, QStringLiteral("btn_image"), QStringLiteral("&Image"), 5700, 2460, 975, 315);
     mEtiqImage = etiquetteNom(p, QStringLiteral("Etiqu_image"), 6780, 2520, 1515);
@@ -737,7 +737,7 @@ void Editeur::montreMedias()
     const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
                                                  : QString();
     if (!image.isEmpty() && fichier_existe(image))
-        mPhoto->setPixmap(QPixmap::fromImage(charge_image_fichier(image)));
+        montre_en_proportion(mPhoto, charge_image_fichier(image));
     else
         mPhoto->clear();
     mEtiqSon->setText(f.son);

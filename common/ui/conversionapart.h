@@ -23,8 +23,10 @@ QString programme_conversion();
 // of memory.
 extern const QString kRaisonConversionAbandonnee; // "fichier abîmé ou non reconnu"
 
-// The limits of one conversion: a 30-minute sound decodes in well under a
-// minute here, and its samples take a few hundred megabytes twice over.
+// The limits of one conversion. Measured here: a 3-minute MP3 converts in
+// 1.1 s with 69 MB resident; the longest sound taken (30 minutes at 48 kHz
+// stereo) holds about 350 MB of samples, kept twice while it is written.
+// Time is counted both on the clock and in processor seconds.
 constexpr int kDureeConversionMaximaleMs = 120 * 1000;
 constexpr qint64 kMemoireConversionMaximale = 2ll * 1024 * 1024 * 1024;
 

@@ -1,5 +1,6 @@
 #include "medias/ouvrir.h"
 
+#include "medias/apercuimage.h"
 #include "medias/apportfichiers.h"
 #include "core/dossiers.h"
 #include "medias/fenetreenregistrement.h"
@@ -114,8 +115,6 @@ void Ouvrir::construit()
     mPhoto = new QLabel(this);
     mPhoto->setObjectName(QStringLiteral("photo"));
     mPhoto->setGeometry(px(4320), px(540), px(3195), px(2400));
-    // The picture is fitted inside, in its own proportions (apercu).
-    mPhoto->setAlignment(Qt::AlignCenter);
     mPhoto->setFrameShape(QFrame::Panel);
     mPhoto->setFrameShadow(QFrame::Sunken);
 
@@ -535,11 +534,7 @@ void Ouvrir::apercu()
                                              mEtat.titreEditeur);
         return;
     }
-    // Fitted into the frame in its own proportions: a portrait photo stays
-    // upright and narrow, centred, as the question window will show it.
-    const QSize cadre = mPhoto->contentsRect().size();
-    mPhoto->setPixmap(QPixmap::fromImage(
-        image.scaled(cadre, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    montre_en_proportion(mPhoto, image);
 }
 
 void Ouvrir::ecoute()

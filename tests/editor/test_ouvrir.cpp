@@ -462,20 +462,13 @@ private Q_SLOTS:
         fichiers->setCurrentItem(fichiers->findItems(nom, Qt::MatchFixedString).value(0));
         ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
         auto *cadre = ouvrir.findChild<QLabel *>(QStringLiteral("photo"));
-        // What is drawn on screen: the label's own picture.
-        const QImage vue = cadre->grab(cadre->contentsRect()).toImage();
-        QRect verte;
-        for (int y = 0; y < vue.height(); ++y)
-            for (int x = 0; x < vue.width(); ++x)
-                if (vue.pixelColor(x, y) == QColor(Qt::darkGreen))
-                    verte |= QRect(x, y, 1, 1);
-        QVERIFY(!verte.isEmpty());
         const double attendu = double(taille.width()) / taille.height();
-        const double vu = double(verte.width()) / verte.height();
+        const double vu = proportion_montree(cadre, QColor(Qt::darkGreen));
         QVERIFY2(qAbs(vu - attendu) / attendu < 0.04, qPrintable(QStringLiteral("%1 for %2").arg(vu).arg(attendu)));
         // Fitted: as large as the frame allows in one direction.
         const QSize place = cadre->contentsRect().size();
-        QVERIFY(verte.width() >= place.width() - 2 || verte.height() >= place.height() - 2);
+        const QSize montree = cadre->pixmap().size();
+        QVERIFY(montree.width() >= place.width() - 1 || montree.height() >= place.height() - 1);
     }
 
     // Enter in the folder list only changes folder; Enter in the file list
