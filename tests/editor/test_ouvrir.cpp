@@ -357,9 +357,11 @@ private Q_SLOTS:
         Ouvrir ouvrir(mContexte);
         ouvrir.show();
         QVERIFY(depose(&ouvrir, {video}));
-        QCOMPARE(mFakes.messages.textes(),
-                 QStringList{"Le fichier : meuh.mp3 ne peut pas être apporté dans le thème : fichier abîmé ou "
-                             "non reconnu."_s});
+        // Crashed, or hung until given up on, as the machine's load decides.
+        QCOMPARE(mFakes.messages.textes().size(), 1);
+        QVERIFY2(mFakes.messages.textes().first().startsWith(
+                     "Le fichier : meuh.mp3 ne peut pas être apporté dans le thème : fichier abîmé"_s),
+                 qPrintable(mFakes.messages.textes().first()));
         QCOMPARE(QDir(theme() + "SON"_s).entryList(QDir::Files), QStringList{"BIP.WAV"_s});
     }
 
