@@ -1080,7 +1080,7 @@ private Q_SLOTS:
             QVERIFY2(q.texte.startsWith(QStringLiteral("Remplacer\r\nCHAT.BMP  6 octets du ")), qPrintable(q.texte));
             QVERIFY(q.texte.contains(QStringLiteral("\r\n par \r\nCHAT.BMP  %1 octets du ").arg(bmp_valide().size())));
             QCOMPARE(q.titre, QStringLiteral("KAVRILO - Editeur de questions : Confirmer le remplacement"));
-            QCOMPARE(q.boutons, Messages::Boutons::OuiNon);
+            QCOMPARE(q.boutons, Messages::Boutons::OuiNonParDefautNon);
             QCOMPARE(q.icone, Messages::Icone::Question);
         } else {
             QVERIFY(mFakes.messages.appels.isEmpty());
