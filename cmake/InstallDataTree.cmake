@@ -25,3 +25,8 @@ install(CODE "
     endforeach()
   endforeach()
 ")
+
+# The teacher's guide and its pictures, beside the programs (the editor's
+# help menu opens it from there).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs
+        FILES_MATCHING PATTERN "guide-enseignant.md" PATTERN "*.png")

@@ -45,8 +45,7 @@ install(FILES ${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.theme.xml
         DESTINATION share/mime/packages)
 
 # Dates from SOURCE_DATE_EPOCH when it is set, so that a rebuild gives the
-# same package.
-string(TIMESTAMP KAV_DATE_VERSION "%Y-%m-%d" UTC)
+# same package; the version's date (KAV_DATE_VERSION) is the programs' own.
 string(TIMESTAMP KAV_DATE_CHANGELOG "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${KAV_SOURCE_PAQUET}/org.kavrilo.Kavrilo.metainfo.xml.in
                ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml @ONLY)
@@ -78,6 +77,9 @@ add_custom_command(OUTPUT ${KAV_PAQUET_DIR}/changelog.gz
 add_custom_target(journal ALL DEPENDS ${KAV_PAQUET_DIR}/changelog.gz)
 install(FILES ${KAV_SOURCE_PAQUET}/copyright ${KAV_PAQUET_DIR}/changelog.gz
         DESTINATION share/doc/kavrilo)
+# The teacher's guide and its pictures; the editor's help menu opens it.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION share/doc/kavrilo
+        FILES_MATCHING PATTERN "guide-enseignant.md" PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavrilo)

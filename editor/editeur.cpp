@@ -7,6 +7,7 @@
 #include "themes/choixfichier.h"
 #include "medias/complementediteur.h"
 #include "questionnaire/copiequestion.h"
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/journalresultats.h"
@@ -19,6 +20,8 @@
 #include "core/theme.h"
 #include "core/voix.h"
 #include "formats/exportgift.h"
+#include "formats/exportmoodle.h"
+#include "formats/importbanque.h"
 #include "base/fenetrehorscodage.h"
 #include "base/fenetrerapport.h"
 #include "base/fenetres.h"
@@ -68,7 +71,6 @@ namespace kav {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kRappel = QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?");
 // The row added under each sound field for its "Créer la voix" button: the
 // question's frame and the two groups grow by it, and what lies below moves
 // down.
@@ -219,8 +221,11 @@ void Editeur::construitMenus()
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     separateur(fichier, "Mt5");
     mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
-    connect(mImporter, &QAction::triggered, this, &Editeur::importer);
-    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT..."));
+    connect(mImporter, &QAction::triggered, this, [this] { importer(false); });
+    mImporterCategories =
+        action(fichier, "M_ImporterCategories", QStringLiteral("Importer, un questionnaire par catégorie..."));
+    connect(mImporterCategories, &QAction::triggered, this, [this] { importer(true); });
+    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT ou Moodle XML..."));
     connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
     separateur(fichier, "Mt6");
     mImporterTheme = action(fichier, "M_ImporterTheme", QStringLiteral("Importer un thème..."));
@@ -273,6 +278,19 @@ void Editeur::construitMenus()
     connect(mResultats, &QAction::triggered, this, &Editeur::resultatsClasse);
     connect(mFaireParler, &QAction::triggered, this, &Editeur::faireParler);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
+
+    QMenu *aide = barre->addMenu(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("M_Aide"));
+    connect(action(aide, "M_Guide", QStringLiteral("&Guide de l'enseignant")), &QAction::triggered, this, [this] {
+        const QString guide = chemin_guide_enseignant();
+        OuvreurDocuments *documents = mContexte.services.documents;
+        if (!guide.isEmpty() && documents && documents->ouvre(guide))
+            return;
+        avertit(guide.isEmpty() ? QStringLiteral("Le guide de l'enseignant (guide-enseignant.md) n'est pas "
+                                                 "installé avec l'éditeur.")
+                                : QStringLiteral("Le guide de l'enseignant n'a pas pu être ouvert. Il se trouve "
+                                                 "ici :") + kCrLf + QDir::toNativeSeparators(guide));
+    });
 }
 
 void Editeur::construitPanneau()
@@ -596,9 +614,10 @@ void Editeur::changeEtat(Etat etat)
     mEtat = etat;
     const bool ouvert = etat == Etat::QuestionnaireOuvert;
     mPanneau->setVisible(ouvert);
-    mEnregistrer->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
+    majEnregistrer();
     // Importing writes into the theme; exporting only reads it.
     mImporter->setEnabled(ouvert && !mEtatEditeur.lectureSeule && !mGarde->lectureSeule());
+    mImporterCategories->setEnabled(mImporter->isEnabled());
     mExporter->setEnabled(ouvert);
     mExporterTheme->setEnabled(ouvert);
     mImporterTheme->setEnabled(!mEtatEditeur.lectureSeule);
@@ -700,17 +719,30 @@ bool Editeur::verifieCodage(const std::function<QList<ChampHorsCodage>()> &champ
 
 bool Editeur::rappelSauvegarde()
 {
-    // Nothing can be saved in a read-only folder, nor into a questionnaire
-    // another editor holds: no reminder to save.
-    if (mEtatEditeur.lectureSeule || mGarde->lectureSeule())
+    // Nothing can be saved in a read-only folder: no question.
+    if (mEtatEditeur.lectureSeule)
         return true;
     rangerQuestion(mQuestionCourante);
     if (!modifie())
         return true;
-    return mContexte.services.messages->affiche(kRappel, Messages::Icone::Question,
-                                                Messages::Boutons::OuiNonAnnuler,
-                                                mEtatEditeur.titreEditeur)
-           == Messages::Reponse::Oui;
+    // The buttons say what they do, and the default one keeps the work:
+    // Enter, pressed in a hurry, saves.
+    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                              QStringLiteral("Annuler")};
+    const int choix = mContexte.services.messages->choix(
+        QStringLiteral("Enregistrer les modifications de « ")
+            + titre_questionnaire(mCheminQuestionnaire, mIntitule->text()) + QStringLiteral(" » ?"),
+        Messages::Icone::Question, boutons, mEtatEditeur.titreEditeur);
+    switch (choix) {
+    case 0:
+        // A save refused or cancelled stops the command: the work stays.
+        return enregistrerQuestionnaire();
+    case 1:
+        Q_EMIT travailAbandonne();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- The slots and the panel ----
@@ -803,7 +835,19 @@ Editeur::~Editeur()
 void Editeur::majTitreFenetre(bool propre)
 {
     setWindowModified(!propre);
+    majEnregistrer();
     Q_EMIT modifieChange(!propre);
+}
+
+void Editeur::majEnregistrer()
+{
+    // A questionnaire another editor holds is only looked at, unless it
+    // shows work taken back that is not saved anywhere: that work can still
+    // be saved under another number.
+    if (!mEnregistrer)
+        return;
+    mEnregistrer->setEnabled(mEtat == Etat::QuestionnaireOuvert && !mEtatEditeur.lectureSeule
+                             && (!mGarde->lectureSeule() || modifie()));
 }
 
 bool Editeur::toucheAnnulation(QEvent *evenement)
@@ -987,7 +1031,11 @@ bool Editeur::enregistrerQuestionnaire()
 {
     if (mEtatEditeur.lectureSeule)
         return false;
-    if (mGarde->lectureSeule()) {
+    // Work taken back over a questionnaire another editor now holds cannot
+    // go into that file, but it can go under another number; nothing else
+    // is saved from a questionnaire only looked at.
+    const bool ailleurs = mGarde->lectureSeule();
+    if (ailleurs && !modifie()) {
         mGarde->avantEcriture(); // says who holds it
         return false;
     }
@@ -999,16 +1047,30 @@ bool Editeur::enregistrerQuestionnaire()
     propose_refaire_voix(mContexte, mQuestionnaire);
     // A file changed on disk since it was read is not replaced unasked.
     QString cible = mCheminQuestionnaire;
-    switch (mGarde->avantEcriture()) {
-    case GardeFichier::AvantEcriture::Annuler:
-        return false;
-    case GardeFichier::AvantEcriture::AutreNumero:
+    if (ailleurs) {
+        const QStringList boutons{QStringLiteral("Enregistrer sous un autre numéro"), QStringLiteral("Annuler")};
+        if (mContexte.services.messages->choix(
+                mGarde->raison() + kCrLf
+                    + QStringLiteral("Les modifications ne peuvent pas y être enregistrées ; elles peuvent "
+                                     "l'être sous un autre numéro de questionnaire de ce thème."),
+                Messages::Icone::Avertissement, boutons, mEtatEditeur.titreEditeur)
+            != 0)
+            return false;
         cible = autreNumero();
         if (cible.isEmpty())
             return false;
-        break;
-    case GardeFichier::AvantEcriture::Ecrire:
-        break;
+    } else {
+        switch (mGarde->avantEcriture()) {
+        case GardeFichier::AvantEcriture::Annuler:
+            return false;
+        case GardeFichier::AvantEcriture::AutreNumero:
+            cible = autreNumero();
+            if (cible.isEmpty())
+                return false;
+            break;
+        case GardeFichier::AvantEcriture::Ecrire:
+            break;
+        }
     }
     Sablier sablier;
     const QString nom = QDir::toNativeSeparators(cible).toUpper();
@@ -1057,6 +1119,10 @@ bool Editeur::enregistrerQuestionnaire()
     if (!fermees.isEmpty())
         message += QStringLiteral(" ; ") + fermees;
     mGarde->ecrit(cible);
+    // Saved under its own number, the work is no longer another editor's
+    // questionnaire: it can be changed again.
+    if (ailleurs)
+        changeEtat(mEtat);
     annonce(message);
     Q_EMIT contenuTouche();
     return true;
@@ -1343,12 +1409,12 @@ void Editeur::controlerSons()
 
 // ---- Question banks ----
 
-RapportImport Editeur::importerFichier(const QString &chemin)
+RapportImport Editeur::importerFichier(const QString &chemin, bool parCategorie)
 {
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
     const QuestionnaireOuvert avant = mQuestionnaire;
-    RapportImport rapport = importe_fichier(chemin, mQuestionnaire, dossierThemeOuvert());
+    RapportImport rapport = importe_dans_ouvert(chemin, dossierThemeOuvert(), mQuestionnaire, parCategorie);
     if (!rapport.prises.isEmpty()) {
         const int prises = static_cast<int>(rapport.prises.size());
         enregistreChangement(avant,
@@ -1378,8 +1444,10 @@ bool Editeur::exporterVers(const QString &chemin)
     Sablier sablier;
     rangerQuestion(mQuestionCourante);
     QString erreur;
-    if (!ecrit_octets(chemin, exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer()),
-                      &erreur)) {
+    const QByteArray octets = nom_moodle(chemin)
+        ? exporte_moodle(dossierThemeOuvert(), mIntitule->text(), mQuestionnaire.blocsAEnregistrer()).octets
+        : exporte_gift(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
+    if (!ecrit_octets(chemin, octets, &erreur)) {
         sablier.fin();
         avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
                 + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
@@ -1393,25 +1461,25 @@ QString Editeur::demandeChemin(bool pourEcrire)
     if (mChoixChemin)
         return mChoixChemin(pourEcrire);
     if (pourEcrire)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT"), QString(),
-                                            QStringLiteral("GIFT (*.gift *.txt)"));
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en GIFT ou Moodle XML"), QString(),
+                                            QStringLiteral("GIFT (*.gift *.txt);;Moodle XML (*.xml)"));
     const QString chemin = QFileDialog::getOpenFileName(
         this, QStringLiteral("Importer des questions"),
         ApportFichiers::dossierDepart(ApportFichiers::Usage::Import),
-        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab);;Tous les fichiers (*)"));
+        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;Tous les fichiers (*)"));
     if (!chemin.isEmpty())
         ApportFichiers::retientDossier(ApportFichiers::Usage::Import, QFileInfo(chemin).absolutePath());
     return chemin;
 }
 
-void Editeur::importer()
+void Editeur::importer(bool parCategorie)
 {
     if (mEtat != Etat::QuestionnaireOuvert || mEtatEditeur.lectureSeule)
         return;
     const QString chemin = demandeChemin(false);
     if (chemin.isEmpty())
         return;
-    const RapportImport rapport = importerFichier(chemin);
+    const RapportImport rapport = importerFichier(chemin, parCategorie);
     FenetreRapport fenetre(mEtatEditeur.titreEditeur, rapport.texte(), this);
     fenetre.exec();
 }
@@ -1427,7 +1495,9 @@ void Editeur::exporter()
         chemin += QStringLiteral(".gift");
     if (exporterVers(chemin))
         mContexte.services.messages->affiche(
-            QStringLiteral("Questionnaire exporté en GIFT vers : ") + QDir::toNativeSeparators(chemin),
+            (nom_moodle(chemin) ? QStringLiteral("Questionnaire exporté en Moodle XML vers : ")
+                                : QStringLiteral("Questionnaire exporté en GIFT vers : "))
+                + QDir::toNativeSeparators(chemin),
             Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }
 
@@ -1502,7 +1572,7 @@ void Editeur::verifierTheme()
     if (mEtat != Etat::QuestionnaireOuvert
         || !proposeEnregistrement(QStringLiteral("La vérification du thème")))
         return;
-    FenetreVerification fenetre(dossierThemeOuvert(), this);
+    FenetreVerification fenetre(dossierThemeOuvert(), this, mContexte.services.voix);
     fenetre.exec();
 }
 
@@ -1661,7 +1731,8 @@ QString Editeur::refusVoix() const
         return mGarde->raison();
     if (!mContexte.services.voix)
         return QStringLiteral("Aucune voix de synthèse n'est installée.");
-    return mContexte.services.voix->absence();
+    // The voice of the theme's questions, and no other.
+    return mContexte.services.voix->absence_langue(langue_questions_du_theme(mEtatEditeur.dossierQuestions));
 }
 
 void Editeur::majVoix()
@@ -1709,7 +1780,8 @@ void Editeur::creerVoix(PartieVoix partie)
         [this, &sablier](const QString &existant, const QString &nouveau) {
             sablier.fin();
             return demandeRemplacement(existant, nouveau);
-        });
+        },
+        langue_questions_du_theme(mEtatEditeur.dossierQuestions));
     sablier.fin();
     switch (v.etat) {
     case VoixCreee::Etat::Faite: {
@@ -1765,7 +1837,8 @@ void Editeur::faireParler()
         },
         [this](const QString &existant, const QString &nouveau) {
             return demandeRemplacement(existant, nouveau);
-        });
+        },
+        langue_questions_du_theme(mEtatEditeur.dossierQuestions));
     progression.close();
     // All the sounds attached are one change, undone at once.
     enregistreChangement(avant, QStringLiteral("la création des voix du questionnaire"), mQuestionCourante);

@@ -72,10 +72,12 @@ public:
     bool ouvreQuestionnaire(const QString &chemin);
 
     // Imports a question bank into the free slots of the open questionnaire
-    // and shows the first question taken. Nothing is saved.
-    RapportImport importerFichier(const QString &chemin);
-    // Writes the open questionnaire, as it stands, as GIFT; a failure is
-    // reported.
+    // and shows the first question taken; the open questionnaire is not
+    // saved. parCategorie: each further category of the bank fills a new
+    // questionnaire of the theme, saved at once.
+    RapportImport importerFichier(const QString &chemin, bool parCategorie = false);
+    // Writes the open questionnaire, as it stands, as GIFT, or as Moodle XML
+    // when the name ends with ".xml"; a failure is reported.
     bool exporterVers(const QString &chemin);
 
     // How the file to import or the GIFT file to write is chosen: a standard
@@ -105,6 +107,9 @@ public:
 Q_SIGNALS:
     // The open questionnaire gained or lost changes not saved.
     void modifieChange(bool modifie);
+    // The teacher chose not to save the changes shown ("Ne pas enregistrer"):
+    // whoever keeps a copy of unsaved work sets it aside.
+    void travailAbandonne();
 
 public Q_SLOTS:
     // The menu items, also callable by tests.
@@ -124,8 +129,9 @@ public Q_SLOTS:
     // filter, then show the media check, modal.
     void controlerImages();
     void controlerSons();
-    // "&Importer des questions..." and "E&xporter en GIFT...".
-    void importer();
+    // "&Importer des questions...", "Importer, un questionnaire par
+    // catégorie..." and "E&xporter en GIFT ou Moodle XML...".
+    void importer(bool parCategorie = false);
     void exporter();
     // "&Vérifier le thème...": the theme check of the open questionnaire's
     // theme, modal.
@@ -198,7 +204,12 @@ private:
     QString autreNumero();
     // The preview of the title as the board's squares show it.
     void montreApercuPlateau();
+    // Before the open questionnaire is left (quit, another one opened): with
+    // unsaved changes, asks whether to save them. True when the command may
+    // go on: saved, or the teacher chose not to save.
     bool rappelSauvegarde();
+    // "Enregistrer": enabled while a save can write the work somewhere.
+    void majEnregistrer();
     // Before a write: the fields that champs() finds holding characters the
     // file cannot hold are shown; the replacements go in if the teacher asks,
     // and the first question left to rephrase is shown. True when nothing is
@@ -284,6 +295,7 @@ private:
     // box is emptied.
     FicheQuestion mFicheMontree;
     QAction *mImporter = nullptr;
+    QAction *mImporterCategories = nullptr;
     QAction *mExporter = nullptr;
     ChoixChemin mChoixChemin;
     QString mDossierResultats;

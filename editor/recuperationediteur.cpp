@@ -31,13 +31,13 @@ RecuperationEditeur::RecuperationEditeur(Editeur &editeur, const QString &dossie
         }
         mGardien.changement();
     });
+    // Not saved by choice: kept with the refused copies for some days.
+    connect(&editeur, &Editeur::travailAbandonne, this, [this] { mGardien.metDeCote(); });
 }
 
 QString RecuperationEditeur::titre(const QString &chemin, const QString &intitule)
 {
-    const QString nom = QFileInfo(chemin).completeBaseName().toUpper();
-    const QString t = intitule.trimmed();
-    return t.isEmpty() ? nom : nom + QStringLiteral(" — ") + t;
+    return titre_questionnaire(chemin, intitule);
 }
 
 GardienRecuperation::Releve RecuperationEditeur::releve()

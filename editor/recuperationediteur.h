@@ -24,7 +24,8 @@ public:
     // left by an editor that no longer runs whether to take it back. One
     // questionnaire is taken back; the others wait for the next start.
     void proposeAuDemarrage(Messages &messages);
-    // A clean quit: the copy goes.
+    // The end: the copy goes once its work is saved; work left unsaved is
+    // kept with the refused copies.
     void termine() { mGardien.termine(); }
 
     GardienRecuperation &gardien() { return mGardien; }

@@ -12,6 +12,7 @@
 // The file name only settles a content that two formats could read; it is
 // chosen from the input's length, so that the seeds stay plain files.
 #include "commun.h"
+#include "graphique.h"
 
 #include "formats/importquestions.h"
 
@@ -96,6 +97,12 @@ void verifie_bloc(const kav::QuestionAdaptee &a)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    kav::fuzz::application_graphique();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
     static const std::array<QString, 5> noms{QStringLiteral("banque.gift"), QStringLiteral("banque.csv"),
@@ -104,13 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QByteArray entree = kav::fuzz::octets(donnees, taille);
     const kav::LectureImport lecture = kav::lit_import(entree, noms[taille % noms.size()]);
 
-    KAV_VERIFIE(lecture.encodage == QLatin1String("UTF-8") || lecture.encodage == QLatin1String("UTF-16")
-                || lecture.encodage == QLatin1String("Windows-1252")
-                || lecture.encodage == QLatin1String("UTF-8 et Windows-1252 selon les lignes"));
     KAV_VERIFIE(lecture.erreur.isEmpty() == !lecture.brouillons.isEmpty());
+    // XML goes to the Moodle reader, which has a target of its own: here,
+    // only that a block it gives is a block.
+    const bool moodle = lecture.format == kav::FormatImport::Moodle;
+    if (!moodle)
+        KAV_VERIFIE(lecture.encodage == QLatin1String("UTF-8") || lecture.encodage == QLatin1String("UTF-16")
+                    || lecture.encodage == QLatin1String("Windows-1252")
+                    || lecture.encodage == QLatin1String("UTF-8 et Windows-1252 selon les lignes"));
     if (lecture.format == kav::FormatImport::Inconnu)
         KAV_VERIFIE(lecture.brouillons.isEmpty());
-    const qsizetype nbLignes = kav::decode_texte_importe(entree).count(QLatin1Char('\n')) + 1;
+    const qsizetype nbLignes = moodle ? entree.size() + 1
+                                      : kav::decode_texte_importe(entree).count(QLatin1Char('\n')) + 1;
     KAV_VERIFIE(lecture.brouillons.size() <= nbLignes);
 
     for (const kav::BrouillonQuestion &b : lecture.brouillons) {

@@ -10,9 +10,11 @@
 #include "cliqueimage.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/lignecommande.h"
 #include "service.h"
 #include "ui/application.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -60,7 +62,7 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mAnimJ1->hide();
     mAnimJ2 = imageA(this, "animJ2", 960, 2340, 1200, 1185);
 
-    auto *version = new QLabel(QStringLiteral("Version 1.4 - 03/08/2013"), this);
+    auto *version = new QLabel(QStringLiteral("Version ") + version_datee_kavrilo(), this);
     version->setObjectName(QStringLiteral("etiqu_version"));
     version->setTextFormat(Qt::PlainText);
     version->setGeometry(px(180), px(6390), px(1815), px(255));
@@ -101,7 +103,9 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBtnLecture->setAccessibleName(QStringLiteral("Lecture à voix haute"));
     connect(mBtnLecture, &CliqueImage::clic, this, &ChoixEleve::clic_lecture);
     if (mContexte.lecture) {
+        // A new game: what the last game's themes asked is over.
         mLecture = mContexte.lecture;
+        mLecture->nouvelle_partie();
     } else {
         // No switch of the run's: start from what the game already says.
         mLectureLocale = std::make_unique<LectureVoix>(
@@ -219,24 +223,53 @@ void ChoixEleve::clignote()
     }
 }
 
-bool ChoixEleve::choisit_pour(int joueur, const QString &entete)
+ChoixTheme::Issue ChoixEleve::choisit_pour(int joueur)
 {
-    const std::optional<QString> theme = mChoisit(entete);
-    if (!theme)
-        return false;
     EtatJeu &etat = *mContexte.etat;
-    etat.dossier_theme[joueur] = *theme;
-    const Descripteur d = lit_descripteur(*theme).value_or(Descripteur());
+    const bool rouge = joueur == 1;
+    mAnimJ1->setPixmap(image(rouge ? QStringLiteral("J0.BMP") : QStringLiteral("J1.BMP")));
+    mAnimJ2->setPixmap(image(rouge ? QStringLiteral("J7.BMP") : QStringLiteral("J8.BMP")));
+    mAnimJ1->show();
+    mAnimJ2->show();
+    if (!laisse_passer())
+        return ChoixTheme::Issue::Fin;
+    QString entete;
+    if (etat.nb_joueurs == 2) {
+        entete = rouge ? QStringLiteral("Joueur ROUGE, choisissez un questionnaire.")
+                       : QStringLiteral("Joueur BLEU, choisissez un questionnaire.");
+        mContexte.sons->joue_son(rouge ? QStringLiteral("JROUGE.WAV") : QStringLiteral("JBLEU.WAV"),
+                                 true);
+        // An Escape pressed during the voice ends the program: no chooser.
+        if (!laisse_passer())
+            return ChoixTheme::Issue::Fin;
+    } else {
+        entete = QStringLiteral("Choisissez un questionnaire dans la liste ci-dessous.");
+    }
+    const ChoixTheme choix = mChoisit(entete);
+    if (choix.issue != ChoixTheme::Issue::Choisi)
+        return choix.issue;
+    etat.dossier_theme[joueur] = choix.dossier;
+    const Descripteur d = lit_descripteur(choix.dossier).value_or(Descripteur());
     // A theme without an author adds no credits.
     const int premier = joueur == 1 ? 0 : 2;
+    mCredits[premier].clear();
+    mCredits[premier + 1].clear();
     if (!d.auteur.trimmed().isEmpty()) {
         mCredits[premier] = d.description;
         mCredits[premier + 1] = QStringLiteral("par ") + d.auteur;
     }
     etat.explications_si_juste[joueur] = d.explications;
-    mLecture->theme_choisi(d.lectureVoix);
+    etat.langue_questions[joueur] = d.langueQuestions;
+    etat.langue_reponses[joueur] = d.langueReponses;
+    mLectureDemandee[joueur] = d.lectureVoix;
+    applique_souhait_lecture();
+    return ChoixTheme::Issue::Choisi;
+}
+
+void ChoixEleve::applique_souhait_lecture()
+{
+    mLecture->theme_choisi(mLectureDemandee[1] || mLectureDemandee[2]);
     montre_lecture();
-    return true;
 }
 
 void ChoixEleve::clic_joueur(int i)
@@ -254,41 +287,54 @@ void ChoixEleve::clic_joueur(int i)
     mTacot->hide();
     mBtnQuitter->hide();
     mBtnLecture->hide();
-    mAnimJ1->setPixmap(image(QStringLiteral("J0.BMP")));
-    mAnimJ2->setPixmap(image(QStringLiteral("J7.BMP")));
-    mAnimJ1->show();
-    mAnimJ2->show();
-    if (!laisse_passer())
-        return;
 
-    QString entete;
-    if (etat.nb_joueurs == 2) {
-        entete = QStringLiteral("Joueur ROUGE, choisissez un questionnaire.");
-        mContexte.sons->joue_son(QStringLiteral("JROUGE.WAV"), true);
-        // An Escape pressed during the voice ends the program: no chooser.
-        if (!laisse_passer())
-            return;
-    } else {
-        entete = QStringLiteral("Choisissez un questionnaire dans la liste ci-dessous.");
-    }
-    if (!choisit_pour(1, entete)) {
-        reject();
-        return;
-    }
-    if (etat.nb_joueurs == 2) {
-        mAnimJ1->setPixmap(image(QStringLiteral("J1.BMP")));
-        mAnimJ2->setPixmap(image(QStringLiteral("J8.BMP")));
-        if (!laisse_passer())
-            return;
-        mContexte.sons->joue_son(QStringLiteral("JBLEU.WAV"), true);
-        if (!laisse_passer())
-            return;
-        if (!choisit_pour(2, QStringLiteral("Joueur BLEU, choisissez un questionnaire."))) {
+    // Each player in turn, red first; Escape in a chooser goes back one
+    // player, and from the red player's back to the buttons.
+    int joueur = 1;
+    while (joueur <= etat.nb_joueurs) {
+        switch (choisit_pour(joueur)) {
+        case ChoixTheme::Issue::Choisi:
+            ++joueur;
+            break;
+        case ChoixTheme::Issue::Retour:
+            mLectureDemandee[joueur] = false;
+            if (joueur == 1) {
+                revient_aux_boutons();
+                return;
+            }
+            --joueur;
+            break;
+        case ChoixTheme::Issue::Fin:
             reject();
             return;
         }
     }
     accept();
+}
+
+void ChoixEleve::revient_aux_boutons()
+{
+    EtatJeu &etat = *mContexte.etat;
+    etat.nb_joueurs = 0;
+    for (int joueur = 1; joueur <= 2; ++joueur) {
+        etat.dossier_theme[joueur].clear();
+        etat.explications_si_juste[joueur] = 0;
+        mLectureDemandee[joueur] = false;
+    }
+    mCredits.fill(QString());
+    applique_souhait_lecture();
+    mAnimJ1->hide();
+    mAnimJ2->setPixmap(QPixmap());
+    mTacot->show();
+    mBtnQuitter->show();
+    mBtnLecture->show();
+    for (int b = 0; b < 2; ++b) {
+        mBoutonA[b]->show();
+        mBoutonE[b]->hide();
+        mBtnJoueur[b]->show();
+        mBtnJoueur[b]->raise();
+    }
+    mMinuterie->start();
 }
 
 void ChoixEleve::quitter()
@@ -314,6 +360,14 @@ void ChoixEleve::done(int resultat)
     mFerme = true;
     mMinuterie->stop();
     QDialog::done(resultat);
+}
+
+void ChoixEleve::closeEvent(QCloseEvent *event)
+{
+    // Closed from outside: the players' way out, as "Quitter".
+    if (!mFerme)
+        mQuitte = true;
+    QDialog::closeEvent(event);
 }
 
 void ChoixEleve::keyPressEvent(QKeyEvent *event)

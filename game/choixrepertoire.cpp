@@ -89,16 +89,16 @@ void ChoixRepertoire::place(const QRect &ancre, int basAnimation)
     }
 }
 
-std::optional<QString> ChoixRepertoire::choisit_theme(ContexteJeu &contexte, Lanceur &lanceur,
-                                                      const QString &entete, QWidget *parent,
-                                                      const QRect &ancre, int basAnimation)
+ChoixTheme ChoixRepertoire::choisit_theme(ContexteJeu &contexte, Lanceur &lanceur,
+                                          const QString &entete, QWidget *parent,
+                                          const QRect &ancre, int basAnimation)
 {
     const QList<ElementTheme> themes = ListeThemes::cherche(dossiers().themes);
     if (themes.isEmpty()) {
         contexte.services.messages->affiche(QStringLiteral("Aucun questionnaire n'est disponible"),
                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
                                             QStringLiteral("Interruption"));
-        return std::nullopt;
+        return {ChoixTheme::Issue::Fin, QString()};
     }
     QString choisi;
     if (themes.size() == 1) {
@@ -107,12 +107,13 @@ std::optional<QString> ChoixRepertoire::choisit_theme(ContexteJeu &contexte, Lan
         ChoixRepertoire fenetre(contexte, lanceur, themes, entete, parent);
         fenetre.place(ancre, basAnimation);
         if (fenetre.exec() != QDialog::Accepted)
-            return std::nullopt;
+            return {fenetre.mEditeurLance ? ChoixTheme::Issue::Fin : ChoixTheme::Issue::Retour,
+                    QString()};
         choisi = fenetre.theme_choisi();
     }
     if (contexte.etat)
         contexte.etat->theme_choisi = choisi;
-    return choisi;
+    return {ChoixTheme::Issue::Choisi, choisi};
 }
 
 void ChoixRepertoire::choisit_ligne()
@@ -139,6 +140,7 @@ void ChoixRepertoire::lance_editeur()
         dossier_executables().isEmpty() ? dossiers().programme : dossier_executables();
     mLanceur.lance_fichier(Lanceur::chemin_editeur(executables),
                            Lanceur::arguments_editeur(dossiers().programme));
+    mEditeurLance = true;
     reject();
 }
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPixmap>
 
-#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -15,8 +14,20 @@ namespace kav {
 struct ContexteJeu;
 class Lanceur;
 
+// What became of one run of the chooser.
+struct ChoixTheme
+{
+    enum class Issue {
+        Choisi, // a theme was chosen (or was the only one)
+        Retour, // Escape: back to the screen before
+        Fin,    // the program must end: no theme, or the editor started
+    };
+    Issue issue = Issue::Fin;
+    QString dossier; // the theme folder, when chosen
+};
+
 // The theme chooser: the themes by description, one click to choose, a link
-// to leave the game for the editor. Escape ends the program.
+// to leave the game for the editor. Escape goes back one screen.
 class ChoixRepertoire : public QDialog
 {
     Q_OBJECT
@@ -26,13 +37,11 @@ public:
                     const QString &entete, QWidget *parent = nullptr);
 
     // Fills the list and, unless there is exactly one theme, lets the player
-    // choose. Nothing when the program must end: no theme (after the
-    // message), Escape, or the editor started. `ancre` is the title screen's
-    // place on screen and the bottom of its animation picture, under which
-    // the chooser opens.
-    static std::optional<QString> choisit_theme(ContexteJeu &contexte, Lanceur &lanceur,
-                                                const QString &entete, QWidget *parent = nullptr,
-                                                const QRect &ancre = QRect(), int basAnimation = 0);
+    // choose. `ancre` is the title screen's place on screen and the bottom
+    // of its animation picture, under which the chooser opens.
+    static ChoixTheme choisit_theme(ContexteJeu &contexte, Lanceur &lanceur, const QString &entete,
+                                    QWidget *parent = nullptr, const QRect &ancre = QRect(),
+                                    int basAnimation = 0);
 
     QString theme_choisi() const { return mChoisi; }
 
@@ -54,6 +63,7 @@ private:
     QListWidget *mListe = nullptr;
     QLabel *mEntete = nullptr;
     QString mChoisi;
+    bool mEditeurLance = false;
 };
 
 } // namespace kav

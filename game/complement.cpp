@@ -9,6 +9,7 @@
 #include "core/fichiers.h"
 #include "core/son.h"
 #include "core/voix.h"
+#include "core/typographie.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
 
@@ -76,7 +77,7 @@ Complement::Complement(ContexteJeu &contexte, QWidget *parent)
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         while (t.endsWith(QLatin1Char('\n')))
             t.chop(1);
-        saisie_texte->setPlainText(t);
+        saisie_texte->setPlainText(espaces_insecables(t));
         mTexte = t;
     }
     bool imageChargee = false;
@@ -162,7 +163,10 @@ void Complement::lit(bool rejoue)
             mContexte.sons->joue_fichier(son, false);
         attente = std::max(0, duree_wav(son));
     }
-    mLecture.lit({{mTexte, LectureAVoix::kAucuneLigne}}, attente);
+    // Help and explanation are written in the questions' language.
+    const EtatJeu &etat = *mContexte.etat;
+    mLecture.lit({{mTexte, LectureAVoix::kAucuneLigne, etat.langue_questions[etat.joueur_actif == 2 ? 2 : 1]}},
+                 attente);
 }
 
 void Complement::showEvent(QShowEvent *event)

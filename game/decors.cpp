@@ -229,7 +229,7 @@ void Decors::note_resultat()
     ligne.texte = etat.bilan.texte_question;
     ligne.joueur = joueur;
     ligne.mise = etat.mise;
-    ligne.juste = etat.reponse_juste;
+    ligne.juste = etat.bilan.juste_premier_clic;
     ligne.clicsFaux = etat.bilan.clics_faux;
     ligne.secondes = etat.bilan.ms_premier_clic < 0 ? -1.0 : etat.bilan.ms_premier_clic / 1000.0;
     ligne.aide = etat.bilan.aide;

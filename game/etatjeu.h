@@ -17,6 +17,7 @@ struct BilanQuestion
 {
     bool repondu = false;    // an answer was clicked (not Escape alone)
     bool aide = false;       // the help was opened or played
+    bool juste_premier_clic = false; // the first answer clicked was the right one
     int clics_faux = 0;
     qint64 ms_premier_clic = -1;
     QString reponse_fausse;  // the text of the wrong answer clicked
@@ -32,6 +33,11 @@ struct EtatJeu
     int nb_joueurs = 0;
     std::array<QString, 3> dossier_theme;
     std::array<int, 3> explications_si_juste{};
+    // The languages of each player's theme (codes of langues.h): its
+    // questions, help and explanations, and its answers, each read aloud
+    // by the voice of its language.
+    std::array<QString, 3> langue_questions;
+    std::array<QString, 3> langue_reponses;
     QString theme_choisi;
 
     std::array<std::array<QString, 11>, 3> titres_questionnaires;

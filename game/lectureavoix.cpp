@@ -29,7 +29,7 @@ void LectureAVoix::lit(const QList<Morceau> &morceaux, int attenteMs)
         return;
     mMorceaux.clear();
     for (const Morceau &m : morceaux)
-        if (!m.texte.trimmed().isEmpty())
+        if (!m.texte.trimmed().isEmpty() && mVoix->parle_langue(m.langue))
             mMorceaux.append(m);
     mProchain = 0;
     ++mNumero;
@@ -50,13 +50,44 @@ void LectureAVoix::suivant()
         allume(kAucuneLigne);
         return;
     }
+    const unsigned numero = mNumero;
+    if (mProchain == 0) {
+        // One stream for the whole reading, when the voice can: the row
+        // lights as its text comes out of the output.
+        QStringList textes;
+        QStringList langues;
+        for (const Morceau &m : std::as_const(mMorceaux)) {
+            textes << m.texte;
+            langues << m.langue;
+        }
+        const QList<Morceau> morceaux = mMorceaux;
+        const bool flux = mVoix->dit_suite(
+            textes,
+            [this, numero, morceaux](int i) {
+                if (numero == mNumero && mEnCours && i >= 0 && i < morceaux.size())
+                    allume(morceaux.at(i).ligne);
+            },
+            [this, numero] {
+                if (numero != mNumero || !mEnCours)
+                    return;
+                mEnCours = false;
+                allume(kAucuneLigne);
+            },
+            langues);
+        if (flux) {
+            mProchain = mMorceaux.size();
+            return;
+        }
+    }
     const Morceau m = mMorceaux.at(mProchain++);
     allume(m.ligne);
-    const unsigned numero = mNumero;
-    mVoix->dit(m.texte, [this, numero] {
-        if (numero == mNumero)
-            suivant();
-    });
+    mVoix->dit(
+        m.texte,
+        [this, numero] {
+            if (numero == mNumero)
+                suivant();
+        },
+        m.langue);
 }
 
 void LectureAVoix::arrete()

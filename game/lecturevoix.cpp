@@ -6,14 +6,13 @@
 
 namespace kav {
 
-LectureVoix::LectureVoix(QSettings *reglages, std::optional<bool> ligne)
-    : mReglages(reglages)
-    , mLigne(ligne)
+LectureVoix::LectureVoix(const QSettings *reglages, std::optional<bool> ligne)
+    : mLigne(ligne)
 {
     if (mLigne)
-        mActive = *mLigne;
-    else if (mReglages)
-        mActive = mReglages->value(cle(), false).toBool();
+        mInterrupteur = *mLigne;
+    else if (reglages)
+        mInterrupteur = reglages->value(cle(), false).toBool();
 }
 
 QString LectureVoix::absence(const Voix *voix)
@@ -23,19 +22,29 @@ QString LectureVoix::absence(const Voix *voix)
     return voix->absence();
 }
 
+bool LectureVoix::active() const
+{
+    if (mSouhaitTheme && !mALaMain && mLigne != std::optional<bool>(false))
+        return true;
+    return mInterrupteur;
+}
+
 void LectureVoix::bascule()
 {
-    mActive = !mActive;
+    // What the pupils see turns over, whatever a theme asked.
+    mInterrupteur = !active();
     mALaMain = true;
-    if (mReglages)
-        mReglages->setValue(cle(), mActive);
 }
 
 void LectureVoix::theme_choisi(bool demandeLecture)
 {
-    if (!demandeLecture || mALaMain || mLigne == std::optional<bool>(false))
-        return;
-    mActive = true;
+    mSouhaitTheme = demandeLecture;
+}
+
+void LectureVoix::nouvelle_partie()
+{
+    mSouhaitTheme = false;
+    mALaMain = false;
 }
 
 } // namespace kav

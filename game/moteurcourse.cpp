@@ -310,7 +310,9 @@ void MoteurCourse::victoire()
         mVue.montre_tchao(image, false);
         ++silences;
         const bool rouge = !mCredits[1].trimmed().isEmpty();
-        const bool bleu = !mCredits[3].trimmed().isEmpty();
+        // Both players on the same theme: its credit once.
+        const bool memeTheme = rouge && mCredits[0] == mCredits[2] && mCredits[1] == mCredits[3];
+        const bool bleu = !mCredits[3].trimmed().isEmpty() && !memeTheme;
         mVue.montre_credits(rouge, bleu);
         silences += (rouge ? 1 : 0) + (bleu ? 1 : 0);
     }

@@ -116,7 +116,6 @@ QuestionPosee::Jugement QuestionPosee::clic(int ligne)
 
 void QuestionPosee::abandonne()
 {
-    mJuste = false;
     mEtat = Etat::Fermee;
 }
 

@@ -64,7 +64,9 @@ public:
     // A click on a row: a first click judges the answer; after a wrong one,
     // only the right row closes the question.
     Jugement clic(int ligne);
-    // Escape: the question ends, wrong.
+    // Escape: the question ends. A right answer already clicked stands (the
+    // pupil may press Escape while its win sound plays); otherwise the
+    // answer is wrong.
     void abandonne();
     // True when the player clicked the right answer first.
     bool reponse_juste() const { return mJuste; }

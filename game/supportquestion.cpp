@@ -7,10 +7,12 @@
 #include "service.h"
 
 #include "core/dossiers.h"
+#include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/hasard.h"
 #include "core/son.h"
 #include "core/theme.h"
+#include "core/typographie.h"
 #include "core/voix.h"
 #include "ui/application.h"
 #include "ui/imagebmp.h"
@@ -133,12 +135,15 @@ void SupportQuestion::cree_controles()
 
     support_image = new QLabel(this);
     support_image->setObjectName(QStringLiteral("support_image"));
-    support_image->setGeometry(px(4440), px(180), px(4875), px(3675));
+    // The designed box (4875 x 3675) reaches down into the first answer
+    // row: it stops one designed pixel above the frame of that row, so that
+    // a tall picture never lies under the frame read aloud.
+    support_image->setGeometry(px(4440), px(180), px(4875), px(kCadreY - 15 - 180));
     support_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     support_image->hide();
     photo = new QLabel(support_image);
     photo->setObjectName(QStringLiteral("photo"));
-    photo->setGeometry(px(60), 0, px(4800), px(3600));
+    photo->setGeometry(px(60), 0, px(4800), px(kCadreY - 15 - 180));
 
     btn_aide = new CliqueImage(this);
     btn_aide->setObjectName(QStringLiteral("btn_aide"));
@@ -222,16 +227,23 @@ void SupportQuestion::lit_question(bool rejoue)
     if (!mQuestion || mFermee || !mLecture.possible())
         return;
     const FicheQuestion &fiche = mQuestion->fiche();
+    // The theme's texts in their languages: the questionnaire's title and
+    // the question in the questions' one, each answer in the answers' one.
+    const EtatJeu &jeu = *mContexte.etat;
+    const int joueur = jeu.joueur_actif == 2 ? 2 : 1;
+    const QString langueQuestions = jeu.langue_questions[joueur];
+    const QString langueReponses = jeu.langue_reponses[joueur];
     QList<LectureAVoix::Morceau> morceaux;
-    // The teacher's own voice wins over the reading, when it can be heard:
-    // a sound named but missing or unreadable leaves the question to read.
+    // The question's sound is heard first. When it is the question's own
+    // reading (its voice or a recording of it), it says the question and
+    // only the answers follow; any other sound (a cow's "meuh") is heard,
+    // then the question is read for the pupil who cannot read it. A sound
+    // named but missing or unreadable leaves the question to read at once.
     const int duree = blanc(fiche.son) ? -1 : duree_wav(fiche.son);
-    int attente = 0;
-    if (duree <= 0) {
-        morceaux.append({etiqu_matiere->text(), LectureAVoix::kAucuneLigne});
-        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne});
-    } else {
-        attente = duree;
+    const int attente = std::max(duree, 0);
+    if (duree <= 0 || !est_lecture_de_question(fiche.son)) {
+        morceaux.append({mTitre, LectureAVoix::kAucuneLigne, langueQuestions});
+        morceaux.append({fiche.question, LectureAVoix::kAucuneLigne, langueQuestions});
     }
     // Silenced before the sound starts again, so that stopping the voice
     // never cuts the sound.
@@ -240,7 +252,7 @@ void SupportQuestion::lit_question(bool rejoue)
         mContexte.sons->joue_fichier(fiche.son, false);
     for (int r = 0; r < QuestionPosee::kLignes; ++r)
         if (mQuestion->reponse_de_ligne(r) >= 0)
-            morceaux.append({mQuestion->texte_de_ligne(r), r});
+            morceaux.append({mQuestion->texte_de_ligne(r), r, langueReponses});
     mLecture.lit(morceaux, attente);
 }
 
@@ -281,7 +293,8 @@ void SupportQuestion::charge()
 
     const int joueur = std::clamp(etat.joueur_actif, 1, 2);
     const int numero = std::clamp(etat.num_questionnaire, 1, 10);
-    etiqu_matiere->setText(etat.titres_questionnaires[joueur][numero].mid(2));
+    mTitre = etat.titres_questionnaires[joueur][numero].mid(2);
+    etiqu_matiere->setText(espaces_insecables(mTitre));
     ajuste_police(etiqu_matiere, 24);
 
     prepare_question();
@@ -321,7 +334,7 @@ void SupportQuestion::prepare_question()
         btn_son->setImages(mContexte.service->Dessin_son(), mContexte.service->dessin_SonE());
         btn_son->show();
     }
-    Etiqu_question->setText(fiche.question);
+    Etiqu_question->setText(espaces_insecables(fiche.question));
     ajuste_police(Etiqu_question, 12);
     place_reponses();
 }
@@ -361,7 +374,7 @@ void SupportQuestion::place_reponses()
             btn_reponse[r]->hide();
             continue;
         }
-        etiqu_Reponse[r]->setText(mQuestion->texte_de_ligne(r));
+        etiqu_Reponse[r]->setText(espaces_insecables(mQuestion->texte_de_ligne(r)));
         // A screen reader names the row by the answer it gives.
         btn_reponse[r]->setAccessibleName(QStringLiteral("Réponse %1 : %2")
                                               .arg(r + 1)
@@ -419,6 +432,7 @@ void SupportQuestion::clic_reponse(int c)
         etat.bilan.repondu = true;
         if (mOuverture.isValid())
             etat.bilan.ms_premier_clic = std::max<qint64>(0, mOuverture.msecsTo(maintenant()));
+        etat.bilan.juste_premier_clic = jugement == QuestionPosee::Jugement::Juste;
         if (jugement == QuestionPosee::Jugement::Fausse) {
             ++etat.bilan.clics_faux;
             etat.bilan.reponse_fausse = mQuestion->texte_de_ligne(c);
@@ -566,13 +580,14 @@ void SupportQuestion::keyPressEvent(QKeyEvent *event)
 
 void SupportQuestion::reject()
 {
-    // Escape: wrong, and closed at once, with no colour, sound or viewer.
+    // Escape: closed at once, with no further colour, sound or viewer.
+    // Wrong, unless the right answer was clicked first: that answer stands.
     if (mFermee)
         return;
     mLecture.arrete();
     if (mQuestion)
         mQuestion->abandonne();
-    mContexte.etat->reponse_juste = false;
+    mContexte.etat->reponse_juste = mQuestion && mQuestion->reponse_juste();
     done(QDialog::Rejected);
 }
 

@@ -69,9 +69,9 @@ private:
     // Lets pending window events run; false when they closed the window.
     bool laisse_passer();
     // Reads the title, the question and the shown answers aloud. When the
-    // question has its own sound, that sound is heard instead of the title
-    // and the question (started again when `rejoue`), and the answers follow
-    // once it has ended.
+    // question has its own sound, that sound is heard first (started again
+    // when `rejoue`) and the reading follows once it has ended; a sound that
+    // is the question's own reading stands for the title and the question.
     void lit_question(bool rejoue);
     void clic_son();
     void eclaire_ligne(int ligne);
@@ -80,6 +80,7 @@ private:
     LectureAVoix mLecture;
     bool mLectureCommencee = false;
     std::optional<QuestionPosee> mQuestion;
+    QString mTitre; // the questionnaire's title as the teacher typed it
     QDateTime mOuverture; // when the answers appeared, for the class record
     int mLigneClignotante = -1;
     bool mOccupe = false;

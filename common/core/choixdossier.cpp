@@ -336,3 +336,24 @@ QString &dossier_executables()
 }
 
 } // namespace kav
+
+namespace kav {
+
+QString chemin_guide_enseignant()
+{
+    const QString nom = QStringLiteral("guide-enseignant.md");
+    QStringList candidats;
+    if (!dossier_executables().isEmpty()) {
+        const QDir executables(dossier_executables());
+        candidats << executables.filePath(QStringLiteral("docs/") + nom)
+                  << executables.filePath(QStringLiteral("../../share/doc/kavrilo/") + nom);
+    }
+    if (!dossiers().programme.isEmpty())
+        candidats << QDir(dossiers().programme).filePath(QStringLiteral("docs/") + nom);
+    for (const QString &c : std::as_const(candidats))
+        if (QFileInfo(c).isFile())
+            return QDir::cleanPath(QFileInfo(c).absoluteFilePath());
+    return QString();
+}
+
+} // namespace kav

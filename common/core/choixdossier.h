@@ -110,4 +110,10 @@ QString ordre_des_dossiers();
 // an installed package keeps apart from the program folder.
 QString &dossier_executables();
 
+// The teacher's guide "guide-enseignant.md": beside the programs in docs/ (a
+// program folder or a build), in the package's documentation
+// (../../share/doc/kavrilo from /usr/lib/kavrilo), or in the program folder's
+// docs/. Empty when none is there.
+QString chemin_guide_enseignant();
+
 } // namespace kav

@@ -36,6 +36,14 @@ QString nom_enregistrement(int questionnaire, int question, const QString &suffi
         .arg(suffixe);
 }
 
+bool est_lecture_de_question(const QString &nomSon)
+{
+    static const QRegularExpression lecture(QStringLiteral("^S\\d{2,3}_Q\\d{3}(?:[_-]\\d{1,3}| ?\\(\\d{1,3}\\))?\\.WAV$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString nom = nomSon.trimmed().section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    return lecture.match(nom).hasMatch();
+}
+
 int numero_questionnaire(const QString &chemin)
 {
     static const QRegularExpression serie(QStringLiteral("SERIE_(\\d{1,3})\\.TXT$"),

@@ -31,6 +31,14 @@ QVector<qint16> rogne_silence(const QVector<qint16> &echantillons, int frequence
 // questionnaire 03, S03_Q012_AIDE.WAV for its help.
 QString nom_enregistrement(int questionnaire, int question, const QString &suffixe = QString());
 
+// Whether a sound, by its file name (a folder before it is ignored), is one
+// the editor made as a question's own reading: a voice or a recording of the
+// question's text, named as nom_enregistrement names it without a suffix
+// (S03_Q012.WAV), or that name with a number added when it was taken
+// (S03_Q012_2.WAV). A help's or an explanation's sound (S03_Q012_AIDE.WAV)
+// is not, nor any other name a teacher gave her sound.
+bool est_lecture_de_question(const QString &nomSon);
+
 // The questionnaire's number from its file name ("SERIE_03.TXT" gives 3), 0
 // when the name has none.
 int numero_questionnaire(const QString &chemin);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -154,6 +155,30 @@ QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
 #endif
 }
 
+namespace {
+
+// The temporary files of earlier saves of that file that could not be
+// removed (the server of a share stopped in the middle of a save): the
+// file's name and six letters or digits, as QSaveFile names them, older than
+// any save still under way. The listings of a theme never show them (no
+// pattern of theirs matches), and the next save that succeeds clears them.
+void retire_temporaires_anciens(const QString &reel)
+{
+    const QFileInfo info(reel);
+    QDir dossier = info.absoluteDir();
+    const QStringList noms = dossier.entryList({info.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden);
+    const QDateTime limite = QDateTime::currentDateTime().addSecs(-600);
+    static const QRegularExpression suffixe(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (const QString &nom : noms) {
+        const QFileInfo temporaire(dossier.filePath(nom));
+        if (suffixe.match(nom).hasMatch() && temporaire.lastModified() < limite)
+            QFile::remove(temporaire.filePath());
+    }
+}
+
+} // namespace
+
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur)
 {
     return ecrit_octets_tel_quel(resoudre_chemin(chemin), octets, erreur);
@@ -161,14 +186,31 @@ bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erre
 
 bool ecrit_octets_tel_quel(const QString &reel, const QByteArray &octets, QString *erreur)
 {
-    return ecrit_en_flux(
-        reel, [&octets](QIODevice &fichier, QString *) { return fichier.write(octets) == octets.size(); },
-        erreur);
+    // The bytes can be written again: a save refused for a moment because a
+    // game or another editor is reading the file on the share is retried.
+    QString raison;
+    for (int essai = 0;; ++essai) {
+        bool renommage = false;
+        raison.clear();
+        if (ecrit_en_flux(
+                reel,
+                [&octets](QIODevice &fichier, QString *) { return fichier.write(octets) == octets.size(); },
+                &raison, EcritureFlux::Remplacement, &renommage))
+            return true;
+        if (!renommage || essai >= 8)
+            break;
+        QThread::msleep(250);
+    }
+    if (erreur)
+        *erreur = raison;
+    return false;
 }
 
 bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
-                   QString *erreur, EcritureFlux maniere)
+                   QString *erreur, EcritureFlux maniere, bool *renommageRefuse)
 {
+    if (renommageRefuse)
+        *renommageRefuse = false;
     if (maniere == EcritureFlux::NouveauDansDossierTemporaire) {
         // Thousands of small files: a sync for each would cost far more than
         // the unpacking. Nothing is replaced, and the folder only counts once
@@ -193,13 +235,13 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
     fichier.setDirectWriteFallback(false);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (erreur)
-            *erreur = fichier.errorString();
+            *erreur = raison_en_francais(fichier.errorString());
         return false;
     }
     QString raison;
     if (!ecrit(fichier, &raison)) {
         if (erreur)
-            *erreur = raison.isEmpty() ? fichier.errorString() : raison;
+            *erreur = raison.isEmpty() ? raison_en_francais(fichier.errorString()) : raison;
         fichier.cancelWriting();
         return false;
     }
@@ -208,16 +250,76 @@ bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QS
     // check here, so a short write is cancelled and the old file kept.
     if (!fichier.flush() || fichier.error() != QFileDevice::NoError) {
         if (erreur)
-            *erreur = fichier.errorString();
+            *erreur = raison_en_francais(fichier.errorString());
         fichier.cancelWriting();
         return false;
     }
     if (!fichier.commit()) {
         if (erreur)
-            *erreur = fichier.errorString();
+            *erreur = raison_en_francais(fichier.errorString());
+        if (renommageRefuse)
+            *renommageRefuse = fichier.error() == QFileDevice::RenameError;
         return false;
     }
+    retire_temporaires_anciens(reel);
     return true;
+}
+
+bool supprime_fichier(const QString &chemin)
+{
+    for (int essai = 0; essai < 5; ++essai) {
+        if (QFile::remove(chemin) || !QFileInfo::exists(chemin))
+            return true;
+        QThread::msleep(40);
+    }
+    return false;
+}
+
+bool change_date_fichier(const QString &chemin, const QDateTime &date)
+{
+#ifdef Q_OS_UNIX
+    const qint64 ms = date.toMSecsSinceEpoch();
+    struct timespec temps[2];
+    temps[0].tv_sec = 0;
+    temps[0].tv_nsec = UTIME_OMIT; // the time of last reading stays
+    temps[1].tv_sec = static_cast<time_t>(ms / 1000);
+    temps[1].tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+    return ::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), temps, 0) == 0;
+#else
+    QFile f(chemin);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(date, QFileDevice::FileModificationTime);
+#endif
+}
+
+QString raison_en_francais(const QString &raison)
+{
+    struct Traduction
+    {
+        const char *systeme;
+        const char *francais;
+    };
+    static const Traduction kTraductions[] = {
+        {"Input/output error",
+         "erreur d'entrée-sortie : le serveur du dossier partagé ne répond pas (arrêté, ou réseau coupé)"},
+        {"Transport endpoint is not connected",
+         "le dossier partagé n'est plus relié à son serveur (montage perdu)"},
+        {"Device or resource busy", "le fichier est ouvert ailleurs en ce moment (un autre poste le lit)"},
+        {"No space left on device", "le disque est plein"},
+        {"Disk quota exceeded", "le quota de disque est atteint"},
+        {"File too large", "le fichier dépasse la taille permise"},
+        {"Read-only file system", "le dossier est en lecture seule"},
+        {"Permission denied", "accès refusé"},
+        {"Operation not permitted", "opération refusée"},
+        {"No such file or directory", "le dossier n'existe plus (partage démonté ou dossier déplacé)"},
+        {"Stale file handle", "le dossier partagé a été remplacé sur le serveur"},
+        {"Connection timed out", "le serveur du dossier partagé ne répond plus"},
+        {"Host is down", "le serveur du dossier partagé est arrêté"},
+    };
+    for (const Traduction &t : kTraductions) {
+        if (raison.contains(QLatin1String(t.systeme), Qt::CaseInsensitive))
+            return QString::fromUtf8(t.francais);
+    }
+    return raison;
 }
 
 bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *erreur)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +42,10 @@ QStringList lit_lignes(const QString &chemin, bool *ok = nullptr);
 QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre);
 
 // Rewrites a whole file through a temporary file and a rename, so a failed
-// write never leaves the previous file damaged. *erreur gets the reason.
+// write never leaves the previous file damaged. *erreur gets the reason, in
+// French (raison_en_francais). A rename that the file's server refuses for a
+// moment (on a school's share, while another computer reads that file) is
+// tried again for about two seconds.
 bool ecrit_octets(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
 // The same write to the path exactly as given, with no case-blind look-up:
 // for a caller that already knows the real names of the folder.
@@ -60,9 +64,29 @@ bool ecrit_lignes(const QString &chemin, const QStringList &lignes, QString *err
 // whole (an import's temporary folder): the file is then written directly,
 // with no copy beside it and no sync to disk of its own, and removed when the
 // content cannot be made.
+// *renommageRefuse, when given, tells whether the content was whole and only
+// the last rename into place was refused (the file busy elsewhere): the same
+// write may be tried again.
 enum class EcritureFlux { Remplacement, NouveauDansDossierTemporaire };
 bool ecrit_en_flux(const QString &reel, const std::function<bool(QIODevice &, QString *)> &ecrit,
-                   QString *erreur = nullptr, EcritureFlux maniere = EcritureFlux::Remplacement);
+                   QString *erreur = nullptr, EcritureFlux maniere = EcritureFlux::Remplacement,
+                   bool *renommageRefuse = nullptr);
+
+// Removes a file; a removal refused for a moment (on a school's share, while
+// a handle on it, of another computer or one just closed here, is still
+// open) is tried again for a fifth of a second. True when the file is gone.
+bool supprime_fichier(const QString &chemin);
+
+// Sets a file's time of last change, by its path, without opening the file
+// (QFile::setFileTime needs it open, and the mode that costs nothing on a
+// local disk, appending, is refused by a school's share, whose FUSE client
+// then fails everything on the share for a few seconds). False on failure.
+bool change_date_fichier(const QString &chemin, const QDateTime &date);
+
+// The reason a file operation failed, as the system gives it (in English),
+// told in French for the teacher, with what it usually means on a school's
+// share; a reason not known is given as it is.
+QString raison_en_francais(const QString &raison);
 
 // The whole text, every line followed by CR LF; "" for a missing file.
 QString lit_fichier(const QString &chemin);

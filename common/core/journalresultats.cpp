@@ -1,12 +1,15 @@
 #include "journalresultats.h"
 
 #include "dossiers.h"
+#include "fichiers.h"
+#include "tourlocal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace kav {
 
@@ -23,16 +26,45 @@ QString avec_barre(const QString &dossier)
     return dossier.isEmpty() ? dossier : avec_separateur(dossier);
 }
 
+// Whether a text, after its leading apostrophes, begins like a formula.
+bool formule_apres_apostrophes(const QString &texte)
+{
+    qsizetype i = 0;
+    while (i < texte.size() && texte.at(i) == QLatin1Char('\''))
+        ++i;
+    if (i >= texte.size())
+        return false;
+    switch (texte.at(i).unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString champ_csv(const QString &texte)
 {
-    if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"'))
-        && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r')))
-        return texte;
-    QString q = texte;
+    const QString marque = formule_apres_apostrophes(texte) ? QLatin1Char('\'') + texte : texte;
+    if (!marque.contains(QLatin1Char(';')) && !marque.contains(QLatin1Char('"'))
+        && !marque.contains(QLatin1Char('\n')) && !marque.contains(QLatin1Char('\r')))
+        return marque;
+    QString q = marque;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString texte_de_champ_csv(const QString &champ)
+{
+    if (champ.startsWith(QLatin1Char('\'')) && formule_apres_apostrophes(champ))
+        return champ.mid(1);
+    return champ;
 }
 
 bool LigneResultat::operator==(const LigneResultat &a) const
@@ -44,14 +76,34 @@ bool LigneResultat::operator==(const LigneResultat &a) const
            && aide == a.aide && reponseFausse == a.reponseFausse;
 }
 
-JournalResultats::JournalResultats(const QString &dossier)
+JournalResultats::JournalResultats(const QString &dossier, const QString &poste)
     : mDossier(avec_barre(dossier))
+    , mPoste(poste_sur(poste.isEmpty() ? QSysInfo::machineHostName() : poste))
 {
 }
 
-QString JournalResultats::nom_fichier(const QDate &jour)
+QString JournalResultats::poste_sur(const QString &nom)
 {
-    return jour.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".csv");
+    QString sur;
+    for (const QChar c : nom.trimmed()) {
+        const bool garde = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                           || c == QLatin1Char('-') || c == QLatin1Char('_');
+        sur += garde ? c : QLatin1Char('_');
+    }
+    // No name made only of dots or marks, and a reasonable length.
+    sur = sur.left(63);
+    bool vide = true;
+    for (const QChar c : std::as_const(sur))
+        vide = vide && c == QLatin1Char('_');
+    return vide ? QStringLiteral("poste") : sur;
+}
+
+QString JournalResultats::nom_fichier(const QDate &jour, const QString &poste)
+{
+    return jour.toString(QStringLiteral("yyyy-MM")) + QLatin1Char('-') + poste_sur(poste)
+           + QStringLiteral(".csv");
 }
 
 QStringList JournalResultats::colonnes()
@@ -109,27 +161,41 @@ bool JournalResultats::note(const LigneResultat &ligne, QString *erreur) const
         return echec(QStringLiteral("le dossier %1 ne peut pas être créé")
                          .arg(QDir::toNativeSeparators(mDossier)));
     const QDate jour = ligne.quand.isValid() ? ligne.quand.date() : QDate::currentDate();
-    const QString chemin = mDossier + nom_fichier(jour);
+    const QString chemin = mDossier + nom_fichier(jour, mPoste);
     QByteArray octets = ligne_csv(ligne);
+    // Another game of this computer writing at the same moment waits for
+    // its turn: only the first line of an empty file brings the header, and
+    // the line cut back below is this game's own, never one added meanwhile.
+    // Not a lock on the record itself: no other computer writes this file,
+    // and on a share the turn costs nothing this way.
+    const TourLocal tour(chemin, 2000);
     QFile fichier(chemin);
-    // The first line of a month creates its file with the header; a file
-    // made meanwhile by another game is appended to. Unbuffered: the whole
-    // line goes in one write, at the end of the file.
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        octets.prepend(entete());
-    } else if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        return echec(fichier.errorString());
-    } else if (fichier.size() == 0) {
-        octets.prepend(entete());
-    }
+    // Made when missing, else written at its end. Not opened for appending:
+    // a school's share (through its FUSE client) refuses that mode outright.
+    // The turn above keeps the games of this computer from writing at one
+    // end together, and no other computer writes this file. Unbuffered: the
+    // whole line goes in one write.
+    if (!fichier.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return echec(raison_en_francais(fichier.errorString()));
     const qint64 avant = fichier.size();
+    if (!fichier.seek(avant))
+        return echec(raison_en_francais(fichier.errorString()));
+    if (avant == 0)
+        octets.prepend(entete());
     const qint64 ecrits = fichier.write(octets);
     if (ecrits != octets.size()) {
         // A disk that filled up in the middle of the line: the part written
-        // goes, so the file never holds half a line.
-        const QString raison = fichier.errorString();
-        if (ecrits > 0)
-            fichier.resize(avant);
+        // goes, so the file never holds half a line. Without the turn,
+        // nothing is cut (another game's line may follow): the part written
+        // is ended, and the reader leaves out a line cut before its last
+        // field.
+        const QString raison = raison_en_francais(fichier.errorString());
+        if (ecrits > 0) {
+            if (tour.tenu())
+                fichier.resize(avant);
+            else
+                fichier.write(QByteArrayLiteral("\r\n"));
+        }
         return echec(raison);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "lignecommande.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -216,12 +217,24 @@ QString LigneCommande::usage() const
 
 QString LigneCommande::version() const
 {
-    return mProgramme + QLatin1Char(' ') + version_kavrilo() + QLatin1Char('\n');
+    return mProgramme + QLatin1Char(' ') + version_datee_kavrilo() + QLatin1Char('\n');
 }
 
 QString version_kavrilo()
 {
     return QStringLiteral(KAV_VERSION);
+}
+
+QString date_version_kavrilo()
+{
+    const QDate jour = QDate::fromString(QStringLiteral(KAV_DATE_VERSION), Qt::ISODate);
+    return jour.isValid() ? jour.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString version_datee_kavrilo()
+{
+    const QString date = date_version_kavrilo();
+    return date.isEmpty() ? version_kavrilo() : version_kavrilo() + QStringLiteral(" - ") + date;
 }
 
 QString nom_programme(const QStringList &arguments, const QString &parDefaut)

@@ -68,8 +68,12 @@ private:
     QCommandLineParser mParseur;
 };
 
-// The version of both programs.
+// The version of both programs: the number, and the day of the build as
+// dd/mm/yyyy.
 QString version_kavrilo();
+QString date_version_kavrilo();
+// "1.0 - 13/12/2026": what --version prints after the program's name.
+QString version_datee_kavrilo();
 
 // The name a program was started under: the base name of its first argument
 // ("kavrilo-editeur" through the package's link), or parDefaut.

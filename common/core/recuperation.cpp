@@ -288,9 +288,7 @@ bool DossierRecuperation::metDeCote(const QString &fichier, const QDateTime &mai
     if (!QFile::rename(fichier, cible))
         return false;
     // The 30 days count from the refusal, not from the crash.
-    QFile f(cible);
-    if (f.open(QIODevice::ReadWrite))
-        f.setFileTime(maintenant, QFileDevice::FileModificationTime);
+    change_date_fichier(cible, maintenant);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 
 namespace kav {
 
@@ -8,6 +9,16 @@ class Hasard;
 class LecteurSon;
 class Messages;
 class Voix;
+
+// Opens a document in the program the desktop gives its type, without
+// waiting for it: the teacher's guide from the editor's help menu.
+class OuvreurDocuments
+{
+public:
+    virtual ~OuvreurDocuments() = default;
+    // Whether the desktop took the document.
+    virtual bool ouvre(const QString &chemin) = 0;
+};
 
 class Horloge
 {
@@ -26,6 +37,8 @@ struct Services
     Horloge *horloge = nullptr;
     // The reading voice; none when the program has no speech.
     Voix *voix = nullptr;
+    // None: documents cannot be opened.
+    OuvreurDocuments *documents = nullptr;
 };
 
 } // namespace kav

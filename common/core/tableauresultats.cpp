@@ -121,11 +121,11 @@ QList<LigneResultat> lit_journal(const QByteArray &octets)
         l.quand = QDateTime::fromString(valeur(0).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!l.quand.isValid())
             continue;
-        l.theme = valeur(1);
+        l.theme = texte_de_champ_csv(valeur(1));
         if (!entier(valeur(2), 1, 999, &l.questionnaire) || !entier(valeur(4), 1, 999, &l.question))
             continue;
-        l.titre = valeur(3);
-        l.texte = valeur(5);
+        l.titre = texte_de_champ_csv(valeur(3));
+        l.texte = texte_de_champ_csv(valeur(5));
         l.joueur = valeur(6).trimmed().compare(QLatin1String("bleu"), Qt::CaseInsensitive) == 0 ? 2 : 1;
         if (!entier(valeur(7), 1, 3, &l.mise))
             l.mise = 1;
@@ -139,7 +139,7 @@ QList<LigneResultat> lit_journal(const QByteArray &octets)
         const double s = QString(valeur(10)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
         l.secondes = ok && s >= 0 && s < 1e7 ? s : -1;
         l.aide = valeur(11).trimmed().compare(QLatin1String("oui"), Qt::CaseInsensitive) == 0;
-        l.reponseFausse = valeur(12);
+        l.reponseFausse = texte_de_champ_csv(valeur(12));
         resultat << l;
     }
     return resultat;

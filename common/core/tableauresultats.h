@@ -34,7 +34,9 @@ struct LigneTableau
 // column is which; a line that cannot be read (cut short, a date or a
 // number that is not one) is left out. Any bytes are read.
 QList<LigneResultat> lit_journal(const QByteArray &octets);
-// Every "*.csv" file of the folder (letter case ignored). A file past
+// Every "*.csv" file of the folder (letter case ignored), merged: each
+// computer's "AAAA-MM-POSTE.csv" and the older "AAAA-MM.csv" that all
+// computers shared. A file past
 // kOctetsJournal is read up to that size only.
 constexpr qint64 kOctetsJournal = 64 * 1024 * 1024;
 QList<LigneResultat> lit_journaux(const QString &dossier);

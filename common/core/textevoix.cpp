@@ -137,9 +137,139 @@ QString signes_entre_nombres(QString t)
     return t;
 }
 
-} // namespace
+// A number as written in English: digits, maybe thousands after commas
+// and a decimal point. Not the tail of a longer number.
+#define KAV_NOMBRE_EN "(?<![0-9,.])([0-9]+(?:,[0-9]{3})*(?:\\.[0-9]+)?)"
 
-QString prepare_texte_voix(const QString &texte)
+bool singulier_anglais(const QString &nombre)
+{
+    return nombre == QStringLiteral("1");
+}
+
+QString prepare_anglais(QString t)
+{
+    struct Signe
+    {
+        const char *motif;
+        QString mot;
+    };
+    // "×" and the minus sign are read "times" and "minus" already.
+    static const Signe signes[] = {
+        {KAV_AVANT KAV_ESPACE "*[xX*]" KAV_ESPACE "*" KAV_APRES, QStringLiteral("times")},
+        {KAV_AVANT KAV_ESPACE "+[-\\x{2013}]" KAV_ESPACE "+" KAV_APRES, QStringLiteral("minus")},
+        {KAV_AVANT KAV_ESPACE "*<" KAV_ESPACE "*" KAV_APRES, QStringLiteral("is less than")},
+        {KAV_AVANT KAV_ESPACE "*>" KAV_ESPACE "*" KAV_APRES, QStringLiteral("is greater than")},
+    };
+    // As in French: a spaced colon between numbers, not a clock time, a
+    // label ("Question 2 : 3 + 4") or a count of things.
+    static const QRegularExpression deuxPoints = motif(
+        KAV_AVANT "(" KAV_ESPACE "*):(" KAV_ESPACE "*)"
+        "(?=[0-9]+(?:\\.[0-9]+)?(?!" KAV_ESPACE "*[\\p{L}0-9]))");
+    static const QRegularExpression etiquette =
+        motif("(?:^|[\\n.!?])" KAV_ESPACE "*\\p{L}+" KAV_ESPACE "+[0-9]+$");
+    t = remplace(t, deuxPoints, [&t](const QRegularExpressionMatch &m) {
+        if (m.capturedLength(1) == 0 && m.capturedLength(2) == 0)
+            return m.captured(0);
+        if (etiquette.match(QStringView(t).left(m.capturedStart())).hasMatch())
+            return m.captured(0);
+        return mot_entoure(QStringLiteral("divided by"));
+    });
+    static const std::vector<std::pair<QRegularExpression, QString>> compiles = [] {
+        std::vector<std::pair<QRegularExpression, QString>> v;
+        for (const Signe &s : signes)
+            v.emplace_back(motif(s.motif), s.mot);
+        return v;
+    }();
+    for (const auto &[re, mot] : compiles)
+        t = remplace(t, re, [&mot = mot](const QRegularExpressionMatch &) { return mot_entoure(mot); });
+
+    // Fractions of small numbers, not dates ("12/05/2024") nor paths.
+    static const QRegularExpression fraction =
+        motif("(?<![0-9/.,])([0-9]{1,2})/([0-9]{1,2})(?![0-9/])");
+    t = remplace(t, fraction, [](const QRegularExpressionMatch &m) {
+        static const QString unites[][2] = {
+            {QStringLiteral("half"), QStringLiteral("halves")},
+            {QStringLiteral("third"), QStringLiteral("thirds")},
+            {QStringLiteral("quarter"), QStringLiteral("quarters")},
+            {QStringLiteral("fifth"), QStringLiteral("fifths")},
+            {QStringLiteral("sixth"), QStringLiteral("sixths")},
+            {QStringLiteral("seventh"), QStringLiteral("sevenths")},
+            {QStringLiteral("eighth"), QStringLiteral("eighths")},
+            {QStringLiteral("ninth"), QStringLiteral("ninths")},
+            {QStringLiteral("tenth"), QStringLiteral("tenths")},
+        };
+        const int haut = m.captured(1).toInt();
+        const int bas = m.captured(2).toInt();
+        if (bas < 2 || bas > 10 || haut < 1)
+            return m.captured(1) + QStringLiteral(" over ") + m.captured(2);
+        const QString &mot = unites[bas - 2][haut == 1 ? 0 : 1];
+        // "one half", not "1 half", which the voice reads "a half" anyway.
+        return (haut == 1 ? QStringLiteral("one") : m.captured(1)) + QLatin1Char(' ') + mot;
+    });
+
+    static const QRegularExpression temperature =
+        motif(KAV_NOMBRE_EN KAV_ESPACE "*\\x{00B0}" KAV_ESPACE "?([CF])(?![\\p{L}0-9])");
+    t = remplace(t, temperature, [](const QRegularExpressionMatch &m) {
+        return m.captured(1) + (singulier_anglais(m.captured(1)) ? QStringLiteral(" degree ") : QStringLiteral(" degrees "))
+               + (m.captured(2) == QStringLiteral("C") ? QStringLiteral("Celsius") : QStringLiteral("Fahrenheit"));
+    });
+
+    static const QHash<QString, QString> longueurs = {
+        {QStringLiteral("mm"), QStringLiteral("millimetre")}, {QStringLiteral("cm"), QStringLiteral("centimetre")},
+        {QStringLiteral("dm"), QStringLiteral("decimetre")},  {QStringLiteral("m"), QStringLiteral("metre")},
+        {QStringLiteral("km"), QStringLiteral("kilometre")},
+    };
+    static const QRegularExpression surfaceVolume =
+        motif(KAV_NOMBRE_EN KAV_ESPACE "*(mm|cm|dm|km|m)([\\x{00B2}\\x{00B3}])(?![\\p{L}0-9])");
+    t = remplace(t, surfaceVolume, [](const QRegularExpressionMatch &m) {
+        const bool carre = m.captured(3) == QStringLiteral("\u00B2");
+        return m.captured(1) + (carre ? QStringLiteral(" square ") : QStringLiteral(" cubic "))
+               + longueurs.value(m.captured(2)) + (singulier_anglais(m.captured(1)) ? QString() : QStringLiteral("s"));
+    });
+
+    static const QRegularExpression vitesse =
+        motif(KAV_NOMBRE_EN KAV_ESPACE "*(km/h|mph)(?![\\p{L}0-9])");
+    t = remplace(t, vitesse, [](const QRegularExpressionMatch &m) {
+        const bool un = singulier_anglais(m.captured(1));
+        return m.captured(1)
+               + (m.captured(2) == QStringLiteral("mph") ? (un ? QStringLiteral(" mile per hour") : QStringLiteral(" miles per hour"))
+                                                        : (un ? QStringLiteral(" kilometre per hour") : QStringLiteral(" kilometres per hour")));
+    });
+
+    // Units the voice spells ("5 kg", "kay gee"), alone after a number.
+    static const QRegularExpression unite =
+        motif(KAV_NOMBRE_EN KAV_ESPACE "*(mm|cm|dm|km|m|mg|kg|g|ml|cl|dl|l|L|min|h)(?![\\p{L}0-9/])");
+    t = remplace(t, unite, [](const QRegularExpressionMatch &m) {
+        static const QHash<QString, QString> noms = {
+            {QStringLiteral("mg"), QStringLiteral("milligram")}, {QStringLiteral("kg"), QStringLiteral("kilogram")},
+            {QStringLiteral("g"), QStringLiteral("gram")},       {QStringLiteral("ml"), QStringLiteral("millilitre")},
+            {QStringLiteral("cl"), QStringLiteral("centilitre")}, {QStringLiteral("dl"), QStringLiteral("decilitre")},
+            {QStringLiteral("l"), QStringLiteral("litre")},      {QStringLiteral("L"), QStringLiteral("litre")},
+            {QStringLiteral("min"), QStringLiteral("minute")},   {QStringLiteral("h"), QStringLiteral("hour")},
+        };
+        const QString nom = longueurs.value(m.captured(2), noms.value(m.captured(2)));
+        return m.captured(1) + QLatin1Char(' ') + nom
+               + (singulier_anglais(m.captured(1)) ? QString() : QStringLiteral("s"));
+    });
+
+    // Money: the sign before the number, said after it.
+    static const QRegularExpression monnaie =
+        motif("([\\x{00A3}$\\x{20AC}])" KAV_ESPACE "?" KAV_NOMBRE_EN "(?![0-9])");
+    t = remplace(t, monnaie, [](const QRegularExpressionMatch &m) {
+        const bool un = singulier_anglais(m.captured(2));
+        QString nom;
+        if (m.captured(1) == QStringLiteral("$"))
+            nom = un ? QStringLiteral("dollar") : QStringLiteral("dollars");
+        else if (m.captured(1) == QStringLiteral("\u00A3"))
+            nom = un ? QStringLiteral("pound") : QStringLiteral("pounds");
+        else
+            nom = un ? QStringLiteral("euro") : QStringLiteral("euros");
+        return m.captured(2) + QLatin1Char(' ') + nom;
+    });
+    return t;
+}
+
+QString prepare_francais(const QString &texte)
 {
     QString t = signes_entre_nombres(texte);
 
@@ -209,6 +339,19 @@ QString prepare_texte_voix(const QString &texte)
     return t;
 }
 
+} // namespace
+
+QString prepare_texte_voix(const QString &texte, const QString &langue)
+{
+    const QString code = langue.trimmed().toLower();
+    if (code.isEmpty() || code == QStringLiteral("fr"))
+        return prepare_francais(texte);
+    if (code == QStringLiteral("en"))
+        return prepare_anglais(texte);
+    return texte;
+}
+
+#undef KAV_NOMBRE_EN
 #undef KAV_ESPACE
 #undef KAV_NOMBRE
 #undef KAV_AVANT

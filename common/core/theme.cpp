@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "langues.h"
+
 #include "codage1252.h"
 #include "dossiers.h"
 #include "fichiers.h"
@@ -177,7 +179,21 @@ Descripteur descripteur_depuis_octets(const QByteArray &octets)
     d.description = lignes.value(0);
     d.auteur = lignes.value(1);
     d.explications = valeur_numerique(lignes.value(2));
-    d.lectureVoix = lignes.value(3).trimmed().compare(ligneLectureVoix(), Qt::CaseInsensitive) == 0;
+    for (qsizetype i = 3; i < lignes.size(); ++i) {
+        const QString ligne = lignes.at(i).trimmed();
+        if (ligne.compare(ligneLectureVoix(), Qt::CaseInsensitive) == 0) {
+            d.lectureVoix = true;
+            continue;
+        }
+        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
+        if (egal < 0)
+            continue;
+        const QString cle = ligne.left(egal).trimmed();
+        if (cle.compare(cleLangueQuestions(), Qt::CaseInsensitive) == 0)
+            d.langueQuestions = code_langue(ligne.mid(egal + 1));
+        else if (cle.compare(cleLangueReponses(), Qt::CaseInsensitive) == 0)
+            d.langueReponses = code_langue(ligne.mid(egal + 1));
+    }
     return d;
 }
 
@@ -188,6 +204,13 @@ bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d, QStrin
                        d.explications == 1 ? QStringLiteral("1") : QStringLiteral("0")};
     if (d.lectureVoix)
         lignes.append(ligneLectureVoix());
+    // French needs no line: a descriptor without one reads as French.
+    const QString questions = code_langue(d.langueQuestions);
+    const QString reponses = code_langue(d.langueReponses);
+    if (questions != langueFrancaise())
+        lignes.append(cleLangueQuestions() + QLatin1Char('=') + questions);
+    if (reponses != langueFrancaise())
+        lignes.append(cleLangueReponses() + QLatin1Char('=') + reponses);
     return ecrit_lignes(chemin, lignes, erreur);
 }
 

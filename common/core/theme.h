@@ -22,10 +22,19 @@ struct Descripteur
     // a fourth line that readers of three lines never look at, and written
     // only when set, so other descriptors keep their three lines.
     bool lectureVoix = false;
+    // The languages the questions (with their help and explanation) and the
+    // answers are written in, as codes of langues.h, so that each is read
+    // aloud by a voice of its language. Each is a line after the others,
+    // written only when it is not French.
+    QString langueQuestions = QStringLiteral("fr");
+    QString langueReponses = QStringLiteral("fr");
 };
 
 // The fourth descriptor line that asks for reading aloud.
 inline QString ligneLectureVoix() { return QStringLiteral("LECTURE A VOIX HAUTE"); }
+// The descriptor lines that name a language: the key, "=", then the code.
+inline QString cleLangueQuestions() { return QStringLiteral("LANGUE DES QUESTIONS"); }
+inline QString cleLangueReponses() { return QStringLiteral("LANGUE DES REPONSES"); }
 
 // One question block. Media fields hold bare file names in the editor's
 // reading and full paths in the game's fetch. Help and explanation texts end
@@ -75,8 +84,9 @@ QString nom_questionnaire(const QString &dossierTheme, int n);
 // empty, the third line by its leading number.
 std::optional<Descripteur> lit_descripteur(const QString &dossierTheme);
 // The same from the file's bytes: any bytes give a descriptor (an empty file,
-// three empty lines; a third line without a leading number, 0; lines past the
-// third are not looked at).
+// three empty lines; a third line without a leading number, 0). Past the
+// third line only the lines above count, in any order; any other line is
+// left unread, and an unknown language reads as French.
 Descripteur descripteur_depuis_octets(const QByteArray &octets);
 bool ecrit_descripteur(const QString &dossierTheme, const Descripteur &d,
                        QString *erreur = nullptr);

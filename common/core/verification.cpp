@@ -3,6 +3,7 @@
 #include "dossiers.h"
 #include "fichiers.h"
 #include "commentairewav.h"
+#include "langues.h"
 #include "son.h"
 #include "theme.h"
 
@@ -54,6 +55,40 @@ QList<int> numerosAuDela(const QString &dossierTheme, int depuis)
     return numeros;
 }
 
+} // namespace
+
+QList<Constat> constats_langues(const Descripteur &descripteur,
+                                const std::function<QString(const QString &langue)> &absenceVoix)
+{
+    QList<Constat> constats;
+    if (!absenceVoix)
+        return constats;
+    auto sans_voix = [&absenceVoix](const QString &code) {
+        return code != langueFrancaise() && !absenceVoix(code).isEmpty();
+    };
+    const QString questions = code_langue(descripteur.langueQuestions);
+    const QString reponses = code_langue(descripteur.langueReponses);
+    auto constat = [&constats](const QString &quoi, const QString &code) {
+        const Langue *l = langue(code);
+        constats.append({Constat::Portee::AffaiblitLeTheme, 0, 0,
+                         quoi + QStringLiteral(" en ") + l->nom.toLower()
+                             + QStringLiteral(", mais cet ordinateur n'a pas de voix ") + l->adjectif
+                             + QStringLiteral(" : le jeu ne les lira pas à voix haute.")});
+    };
+    if (questions == reponses) {
+        if (sans_voix(questions))
+            constat(QStringLiteral("Les questions et les réponses sont"), questions);
+        return constats;
+    }
+    if (sans_voix(questions))
+        constat(QStringLiteral("Les questions sont"), questions);
+    if (sans_voix(reponses))
+        constat(QStringLiteral("Les réponses sont"), reponses);
+    return constats;
+}
+
+namespace {
+
 class Verificateur
 {
 public:
@@ -65,8 +100,11 @@ public:
 
     VerificationTheme verifie()
     {
-        if (!lit_descripteur(mTheme))
+        const std::optional<Descripteur> descripteur = lit_descripteur(mTheme);
+        if (!descripteur)
             cache(0, 0, QStringLiteral("Le thème n'a pas de fichier DESCR.TXT") + kCache);
+        else if (mOptions.absenceVoix)
+            mResultat.constats << constats_langues(*descripteur, mOptions.absenceVoix);
 
         // The game takes a questionnaire it cannot read for a missing one, and
         // numbers the squares 1 to the count of those it can: any number

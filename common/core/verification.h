@@ -57,10 +57,21 @@ struct OptionsVerification
     // two questionnaires whose titles would look the same there are
     // reported. (Text layout needs the GUI library too.)
     std::function<QString(const QString &titre)> titreSurPlateau;
+    // Why this machine cannot read a language aloud (a code of langues.h),
+    // empty when it can; with it, a theme written in a language other than
+    // French that no voice here speaks is reported: the game reads nothing
+    // in that language. (The voices are not part of this core.)
+    std::function<QString(const QString &langue)> absenceVoix;
 };
 
+// What the check says of a theme whose languages a voice of this machine
+// lacks; nothing when it has them all (or the theme is in French).
+QList<Constat> constats_langues(const struct Descripteur &descripteur,
+                                const std::function<QString(const QString &langue)> &absenceVoix);
+
 // The one check of a theme folder, shared by the game's listing and the
-// editor's "Vérifier le thème...". It reports, in this order: the descriptor;
+// editor's "Vérifier le thème...". It reports, in this order: the descriptor
+// (and its languages without a voice, when asked);
 // questionnaire 01 and, among 01 to 10, every number missing or unreadable
 // below the last one read (the game takes an unreadable file for a missing
 // one, so only those below the last one hide the theme); then for each

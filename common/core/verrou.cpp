@@ -1,13 +1,18 @@
 #include "verrou.h"
 
 #include "dossiers.h"
+#include "fichiers.h"
+#include "tourlocal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSysInfo>
+#include <QThread>
 
 #include <limits>
 
@@ -61,6 +66,29 @@ bool processus_actif(qint64 pid, const QString &programme)
 #endif
 }
 
+// The bytes of a lock file, read with one short open for reading (which a
+// share lets through while another computer reads it too).
+QByteArray lit_verrou(const QString &chemin, bool *ok = nullptr)
+{
+    QFile f(chemin);
+    const bool ouvert = f.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = ouvert;
+    return ouvert ? f.read(kTailleLue) : QByteArray();
+}
+
+// The content of the lock this process takes: QLockFile's lines first.
+QByteArray contenu_verrou()
+{
+    QByteArray c = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                   + QCoreApplication::applicationName().toUtf8() + '\n'
+                   + QSysInfo::machineHostName().toUtf8() + '\n'
+                   + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    c += kUtilisateur + utilisateur_courant().toUtf8() + '\n';
+    c += kDepuis + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
+    return c;
+}
+
 } // namespace
 
 QString Verrou::chemin_verrou(const QString &fichier)
@@ -74,9 +102,12 @@ QString Verrou::chemin_verrou(const QString &fichier)
 bool Verrou::est_fichier_verrou(const QString &nom)
 {
     const QString seul = QFileInfo(nom).fileName();
+    // ".SERIE_03.TXT.verrou", and ".SERIE_03.TXT.verrou.<marque>.rmlock"
+    // for one being removed.
     return seul.startsWith(QLatin1Char('.'))
            && (seul.endsWith(QLatin1String(".verrou"), Qt::CaseInsensitive)
-               || seul.endsWith(QLatin1String(".verrou.rmlock"), Qt::CaseInsensitive));
+               || (seul.endsWith(QLatin1String(".rmlock"), Qt::CaseInsensitive)
+                   && seul.contains(QLatin1String(".verrou."), Qt::CaseInsensitive)));
 }
 
 std::optional<TitulaireVerrou> Verrou::titulaire_de(const QString &fichier)
@@ -130,6 +161,7 @@ Verrou::~Verrou()
     libere();
 }
 
+
 void Verrou::changeFichier(const QString &fichier)
 {
     libere();
@@ -139,7 +171,7 @@ void Verrou::changeFichier(const QString &fichier)
 
 bool Verrou::tenu() const
 {
-    return mVerrou && mVerrou->isLocked();
+    return !mCheminTenu.isEmpty();
 }
 
 Verrou::Etat Verrou::examine(const QString &fichier, TitulaireVerrou *titulaire)
@@ -173,24 +205,30 @@ Verrou::Etat Verrou::examineExistant()
 Verrou::Etat Verrou::essaie()
 {
     const QString chemin = chemin_verrou(mFichier);
-    mVerrou = std::make_unique<QLockFile>(chemin);
-    mVerrou->setStaleLockTime(kPeremptionMs);
-    // A lock released between the look and the try is tried once more.
-    bool pris = mVerrou->tryLock(0);
-    if (!pris && mVerrou->error() == QLockFile::LockFailedError && !QFileInfo::exists(chemin))
-        pris = mVerrou->tryLock(0);
-    if (pris) {
-        // Who and since when, after the lines QLockFile reads.
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            f.write(kUtilisateur + utilisateur_courant().toUtf8() + '\n');
-            f.write(kDepuis + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n');
-        }
-        return Etat::Tenu;
+    const QByteArray contenu = contenu_verrou();
+    auto tour = std::make_unique<TourLocal>(chemin, 0);
+    if (!tour->tenu()) {
+        // Another editor of this computer holds it, or is taking it.
+        const Etat e = examineExistant();
+        return e == Etat::Libre || e == Etat::Abandonne ? Etat::TenuAilleurs : e;
     }
-    const QLockFile::LockError erreur = mVerrou->error();
-    mVerrou.reset();
-    if (erreur == QLockFile::LockFailedError) {
+    // A lock released between the look and the try is tried once more.
+    for (int essai = 0; essai < 2; ++essai) {
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const bool ecrit = f.write(contenu) == contenu.size() && f.flush();
+            f.close();
+            if (!ecrit || f.error() != QFileDevice::NoError) {
+                supprime_fichier(chemin);
+                return Etat::Impossible;
+            }
+            mCheminTenu = chemin;
+            mContenu = contenu;
+            mTour = std::move(tour);
+            return Etat::Tenu;
+        }
+        if (!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink())
+            continue;
         const Etat e = examineExistant();
         return e == Etat::Libre ? Etat::Impossible : e;
     }
@@ -213,33 +251,66 @@ Verrou::Etat Verrou::reprend()
 {
     if (tenu())
         return Etat::Tenu;
-    {
-        QLockFile ancien(chemin_verrou(mFichier));
-        ancien.setStaleLockTime(kPeremptionMs);
-        if (!ancien.removeStaleLockFile()) {
-            const Etat e = examineExistant();
-            if (e != Etat::Libre)
-                return Etat::TenuAilleurs;
-        }
+    if (mFichier.isEmpty())
+        return Etat::Impossible;
+    const QString chemin = chemin_verrou(mFichier);
+    bool lu = false;
+    const QByteArray vu = lit_verrou(chemin, &lu);
+    const Etat e = examineExistant();
+    if (e == Etat::Libre)
+        return essaie();
+    if (e != Etat::Abandonne)
+        return Etat::TenuAilleurs;
+    // Its holder still runs on this computer, whatever the file says.
+    if (!TourLocal(chemin, 0).tenu())
+        return Etat::TenuAilleurs;
+    // Taken aside under a name of its own first: of two editors taking the
+    // same lock over, one only finds it, and what it took is checked to be
+    // the lock judged left behind, not a new one written meanwhile (which
+    // goes back). No handle is open on the file while it is renamed or
+    // removed: a share refuses both then.
+    const QString aside = chemin + QLatin1Char('.')
+                          + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+                          + QString::number(QRandomGenerator::global()->generate(), 16)
+                          + QStringLiteral(".rmlock");
+    if (!QFile::rename(chemin, aside)) {
+        if (QFileInfo::exists(chemin))
+            return examineExistant() == Etat::Libre ? essaie() : Etat::TenuAilleurs;
+        return essaie();
     }
+    bool luAside = false;
+    const QByteArray pris = lit_verrou(aside, &luAside);
+    if (lu && luAside && pris != vu) {
+        if (!QFile::rename(aside, chemin))
+            supprime_fichier(aside);
+        examineExistant();
+        return Etat::TenuAilleurs;
+    }
+    supprime_fichier(aside);
     return essaie();
 }
 
 void Verrou::libere()
 {
-    if (mVerrou) {
-        mVerrou->unlock();
-        mVerrou.reset();
-    }
+    if (mCheminTenu.isEmpty())
+        return;
+    // Only this editor's own lock: one taken over meanwhile by another
+    // editor (this one judged gone) is that editor's now.
+    bool lu = false;
+    const QByteArray present = lit_verrou(mCheminTenu, &lu);
+    if (lu && present == mContenu)
+        supprime_fichier(mCheminTenu);
+    mCheminTenu.clear();
+    mContenu.clear();
+    mTour.reset();
 }
 
 void Verrou::rafraichit()
 {
     if (!tenu())
         return;
-    QFile f(chemin_verrou(mFichier));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-        f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    // By path, never by opening it for appending (refused on a share).
+    change_date_fichier(mCheminTenu, QDateTime::currentDateTime());
 }
 
 } // namespace kav

@@ -3,12 +3,14 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QByteArray>
+
 #include <memory>
 #include <optional>
 
-class QLockFile;
-
 namespace kav {
+
+class TourLocal;
 
 // Who holds the lock of a file, as its lock file records it.
 struct TitulaireVerrou
@@ -22,10 +24,21 @@ struct TitulaireVerrou
 
 // A hidden lock file beside a file of the data tree (".SERIE_03.TXT.verrou"
 // beside "SERIE_03.TXT"), held by the one editor that has the file open for
-// writing. It is a QLockFile: the process id, program and host that Qt
-// records, plus the user name and the opening time that a teacher needs to
-// know who to ask. Only the editor takes these locks; the game never looks at
-// them.
+// writing. It holds the lines QLockFile writes (process id, program, host,
+// machine and boot ids, so that older editors read it), plus the user name
+// and the opening time that a teacher needs to know who to ask. Only the
+// editor takes these locks; the game never looks at them.
+//
+// The lock file is made whole in one go (created only if absent, which a
+// school's SMB server decides atomically) and closed at once: no handle stays
+// open on it, since a share refuses to remove a file some handle holds, and
+// it is never opened again for appending, which a share refuses outright
+// (its FUSE client then fails everything on the share for a few seconds,
+// saves included). Its time is renewed by path, and it is removed only by its
+// holder, or, left behind, after being renamed aside and found unchanged;
+// never while its holder still runs on this computer, which a lock of this
+// computer's (TourLocal) held beside it tells, since no handle on the lock
+// file itself is kept.
 class Verrou
 {
 public:
@@ -45,9 +58,9 @@ public:
 
     // The lock file of a file: hidden, in the same folder.
     static QString chemin_verrou(const QString &fichier);
-    // Whether a file name is a lock file (or the short-lived file QLockFile
-    // makes while it removes one): every listing of a theme's files leaves
-    // them out.
+    // Whether a file name is a lock file (or the short-lived file a lock
+    // left behind is renamed to while it is removed): every listing of a
+    // theme's files leaves them out.
     static bool est_fichier_verrou(const QString &nom);
     // The holder recorded in the lock file of that file; none when there is
     // no readable lock file.
@@ -74,8 +87,8 @@ public:
     // removed here, even one left behind: the caller asks first, then calls
     // reprend().
     Etat prend();
-    // Removes a lock left behind (QLockFile::removeStaleLockFile, which
-    // refuses while a process of this computer still holds it) and takes it.
+    // Removes a lock left behind (never one whose process still runs on this
+    // computer, nor one renewed meanwhile) and takes it.
     Etat reprend();
     void libere();
     bool tenu() const;
@@ -91,7 +104,12 @@ private:
     Etat examineExistant();
 
     QString mFichier;
-    std::unique_ptr<QLockFile> mVerrou;
+    QString mCheminTenu;  // the lock file written, while held
+    QByteArray mContenu;  // what it was written with
+    // While held: this computer's own lock on it (see TourLocal), so that
+    // no editor here takes over a lock whose holder still runs here, whatever
+    // the lock file says.
+    std::unique_ptr<TourLocal> mTour;
     TitulaireVerrou mTitulaire;
 };
 

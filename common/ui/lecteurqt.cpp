@@ -15,10 +15,22 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 #include <limits>
 #include <utility>
 
 namespace kav {
+
+namespace {
+
+// The sound server may report the last part of a stream, less than one of
+// the sink's 20 ms periods, as never played: a sound is over once that
+// little is left.
+constexpr int kResteSink = 30; // ms
+
+} // namespace
 
 void attend_en_traitant(int ms, bool sansSaisie)
 {
@@ -116,12 +128,79 @@ qint64 DonneesWav::readData(char *donnees, qint64 max)
     return lu;
 }
 
+// The samples of a stream as the sink pulls them: the pieces added so far,
+// then, while the stream is open and nothing is ready, silence, so that the
+// sink never runs dry (a sound server that runs dry waits for a full buffer
+// again before it plays on). Once closed and emptied, its end.
+class FluxPcm : public QIODevice
+{
+public:
+    FluxPcm(const QAudioFormat &format, QObject *parent)
+        : QIODevice(parent)
+        , mTrame(std::max(format.bytesPerFrame(), 1))
+        , mPeriode(std::max(format.bytesForDuration(20000) / mTrame, 1) * mTrame)
+        , mZero(format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0))
+    {
+    }
+
+    void ajoute(const QByteArray &octets)
+    {
+        mDonnees.append(octets);
+        Q_EMIT readyRead();
+    }
+    void ajoute_silence(qint64 octets)
+    {
+        octets -= octets % mTrame;
+        if (octets > 0)
+            ajoute(QByteArray(octets, mZero));
+    }
+    void ferme() { mFerme = true; }
+    // Everything handed to the sink, silence of waiting included, and what
+    // waits to be.
+    qint64 donnes() const { return mDonnes; }
+    qint64 en_attente() const { return mDonnees.size() - mLu; }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return en_attente() + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return mFerme && en_attente() == 0; }
+
+protected:
+    qint64 readData(char *donnees, qint64 max) override
+    {
+        qint64 n = std::min(max, en_attente());
+        if (n > 0) {
+            memcpy(donnees, mDonnees.constData() + mLu, size_t(n));
+            mLu += n;
+            if (mLu > (1 << 20) && mLu * 2 > mDonnees.size()) {
+                mDonnees.remove(0, mLu);
+                mLu = 0;
+            }
+        } else if (!mFerme) {
+            n = std::min(max, qint64(mPeriode));
+            n -= n % mTrame;
+            memset(donnees, mZero, size_t(std::max<qint64>(n, 0)));
+        } else {
+            return 0;
+        }
+        mDonnes += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const int mTrame;
+    const int mPeriode;
+    const char mZero;
+    QByteArray mDonnees;
+    qint64 mLu = 0;
+    qint64 mDonnes = 0;
+    bool mFerme = false;
+};
+
 LecteurQt::LecteurQt(QObject *parent)
     : QObject(parent)
 {
 }
-
-LecteurQt::~LecteurQt() = default;
 
 void LecteurQt::prepare()
 {
@@ -179,11 +258,32 @@ void LecteurQt::arrete_direct()
     mRappelPcm = nullptr;
     if (mFinPcm)
         mFinPcm->stop();
-    if (!mSortieDirecte)
-        return;
-    mSortieDirecte->stop();
-    delete mSortieDirecte; // and its source with it
-    mSortieDirecte = nullptr;
+    // Stopping and deleting a sink runs window events (the sound server's
+    // sink does, in its destructor): a tap held during a waited sound is
+    // handled there, and may stop or start a sound on this player. The sink
+    // is no longer this player's before it is touched, so such a call finds
+    // nothing to stop twice.
+    QAudioSink *sortie = std::exchange(mSortieDirecte, nullptr);
+    FluxPcm *flux = std::exchange(mFlux, nullptr);
+    mMarques.clear();
+    mRappelMarque = nullptr;
+    mFinFlux = -1;
+    if (mSuiviFlux)
+        mSuiviFlux->stop();
+    if (sortie) {
+        sortie->stop();
+        delete sortie; // and a file's source with it
+    }
+    delete flux;
+}
+
+bool LecteurQt::arrete_pour_jouer()
+{
+    const quint64 avant = mGeneration;
+    arrete();
+    // A call made by the events that stopping ran came after this one: its
+    // wish stands, and this sound does not start over it.
+    return mGeneration == avant + 1;
 }
 
 void LecteurQt::joue(const QString &chemin, bool attendre)
@@ -193,7 +293,8 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
         arrete();
         return;
     }
-    arrete();
+    if (!arrete_pour_jouer())
+        return;
     const QString absolu = QFileInfo(reel).absoluteFilePath();
     if (!joue_direct(absolu)) {
         prepare();
@@ -201,13 +302,157 @@ void LecteurQt::joue(const QString &chemin, bool attendre)
         mLecteur->play();
     }
     if (attendre)
-        attend_en_traitant(duree_wav(reel), true);
+        attend_fin(duree_wav(reel));
+}
+
+void LecteurQt::attend_fin(int ms)
+{
+    if (ms <= 0)
+        return;
+    // The sound server may hold a new stream back before it plays: the wait
+    // follows what the sink has really played, so that the next sound never
+    // cuts the end of this one. Never past twice the length and a second;
+    // by the clock alone when no sink plays it (no device, or a sound the
+    // media player decodes), or once another sound has replaced it.
+    const quint64 generation = mGeneration;
+    QAudioSink *sortie = mSortieDirecte;
+    QElapsedTimer montre;
+    montre.start();
+    const qint64 limite = 2 * qint64(ms) + 1000;
+    for (;;) {
+        const qint64 ecoule = montre.elapsed();
+        const bool suivie = sortie && mGeneration == generation && sortie == mSortieDirecte
+                            && sortie->error() == QAudio::NoError && sortie->state() != QAudio::StoppedState;
+        const qint64 joue = suivie ? sortie->processedUSecs() / 1000 : ecoule;
+        if (joue + (suivie ? kResteSink : 0) >= ms || ecoule >= limite)
+            return;
+        attend_en_traitant(int(std::clamp<qint64>(ms - joue, 5, suivie ? 30 : ms)), true);
+    }
+}
+
+quint64 LecteurQt::ouvre_flux(const QAudioFormat &format, std::function<void(int)> marque,
+                             std::function<void()> fin)
+{
+    if (!arrete_pour_jouer())
+        return 0;
+    ++mGeneration;
+    const quint64 ticket = ++mDernierTicket;
+    mTicketPcm = ticket;
+    mRappelPcm = std::move(fin);
+    mRappelMarque = std::move(marque);
+    mFormatFlux = format;
+    mFinFlux = -1;
+    mFluxRemis = false;
+    mFlux = new FluxPcm(format, this);
+    mFlux->open(QIODevice::ReadOnly);
+    const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
+    if (!peripherique.isNull() && format.isValid() && peripherique.isFormatSupported(format)) {
+        auto *sortie = new QAudioSink(peripherique, format, this);
+        sortie->setBufferSize(format.bytesForDuration(qint64(kTamponFluxMs) * 1000));
+        mSortieDirecte = sortie;
+        // Started once the first piece is there: no silence before it.
+    }
+    if (!mSuiviFlux) {
+        mSuiviFlux = new QTimer(this);
+        mSuiviFlux->setInterval(15);
+        connect(mSuiviFlux, &QTimer::timeout, this, &LecteurQt::suit_flux);
+    }
+    return ticket;
+}
+
+void LecteurQt::ajoute_flux(quint64 ticket, const QByteArray &pcm, int marque, int silenceAvantMs)
+{
+    if (!joue_encore(ticket) || !mFlux || mFinFlux >= 0)
+        return;
+    if (silenceAvantMs > 0)
+        mFlux->ajoute_silence(mFormatFlux.bytesForDuration(qint64(silenceAvantMs) * 1000));
+    if (marque >= 0)
+        mMarques.append({mFlux->donnes() + mFlux->en_attente(), marque});
+    mFlux->ajoute(pcm);
+    if (mFluxRemis)
+        return;
+    mFluxRemis = true;
+    if (mSortieDirecte) {
+        mSortieDirecte->start(mFlux);
+        if (mSortieDirecte->state() == QAudio::StoppedState && mSortieDirecte->error() != QAudio::NoError) {
+            // The device refused the stream: nothing is heard, and the
+            // stream is timed by the clock.
+            delete std::exchange(mSortieDirecte, nullptr);
+        }
+    }
+    mDebutFlux.start();
+    mSuiviFlux->start();
+    Q_EMIT pcmRemis();
+    suit_flux();
+}
+
+void LecteurQt::ferme_flux(quint64 ticket)
+{
+    if (!joue_encore(ticket) || !mFlux || mFinFlux >= 0)
+        return;
+    mFlux->ferme();
+    mFinFlux = mFlux->donnes() + mFlux->en_attente();
+    if (!mFluxRemis) {
+        // Nothing was ever added: the stream ends at once.
+        mTicketPcm = 0;
+        mRappelMarque = nullptr;
+        const std::function<void()> rappel = std::exchange(mRappelPcm, nullptr);
+        if (rappel)
+            rappel();
+        return;
+    }
+    suit_flux();
+}
+
+qint64 LecteurQt::octets_joues_flux() const
+{
+    if (mSortieDirecte && mSortieDirecte->error() == QAudio::NoError
+        && mSortieDirecte->state() != QAudio::StoppedState)
+        return mFormatFlux.bytesForDuration(mSortieDirecte->processedUSecs());
+    return mFormatFlux.bytesForDuration(mDebutFlux.nsecsElapsed() / 1000);
+}
+
+void LecteurQt::suit_flux()
+{
+    const quint64 ticket = mTicketPcm;
+    if (ticket == 0 || !mFlux || !mFluxRemis) {
+        if (mSuiviFlux)
+            mSuiviFlux->stop();
+        return;
+    }
+    qint64 joue = octets_joues_flux();
+    if (mFinFlux >= 0) {
+        const qint64 dureeMs = mFormatFlux.durationForBytes(mFinFlux) / 1000;
+        if (mDebutFlux.elapsed() >= 2 * dureeMs + 1000)
+            joue = std::max(joue, mFinFlux);
+    }
+    while (!mMarques.isEmpty() && mMarques.first().position <= joue) {
+        const int m = mMarques.takeFirst().marque;
+        // The callback may stop this stream, or start another sound.
+        const std::function<void(int)> rappel = mRappelMarque;
+        if (rappel)
+            rappel(m);
+        if (mTicketPcm != ticket)
+            return;
+    }
+    if (mFinFlux < 0 || joue + mFormatFlux.bytesForDuration(kResteSink * 1000) < mFinFlux
+        || !mMarques.isEmpty())
+        return;
+    // Heard whole. The sink is left alone, as after a file: stopping it
+    // now would drop what the server still holds.
+    mSuiviFlux->stop();
+    mTicketPcm = 0;
+    mRappelMarque = nullptr;
+    const std::function<void()> rappel = std::exchange(mRappelPcm, nullptr);
+    if (rappel)
+        rappel();
 }
 
 quint64 LecteurQt::joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                            std::function<void()> fin)
 {
-    arrete();
+    if (!arrete_pour_jouer())
+        return 0;
     ++mGeneration;
     const quint64 ticket = ++mDernierTicket;
     mTicketPcm = ticket;
@@ -280,6 +525,14 @@ void LecteurQt::arrete()
     arrete_direct();
     if (mLecteur)
         mLecteur->stop();
+}
+
+LecteurQt::~LecteurQt()
+{
+    // The sink's own teardown runs events: it goes while this player is
+    // still whole, with nothing left to call back.
+    mRappelPcm = nullptr;
+    arrete_direct();
 }
 
 } // namespace kav

@@ -45,9 +45,34 @@ public:
     // device played them or not (with none, nothing is heard and the wait is
     // the same; a device that holds the stream back delays it, within a
     // bound); never for samples stopped first. Returns a ticket naming
-    // this play.
+    // this play; 0, with nothing played, when the events that stopping the
+    // sound before ran asked this player for something else.
     quint64 joue_pcm(const QByteArray &pcm, const QAudioFormat &format,
                      std::function<void()> fin = {});
+    // A stream of samples fed piece by piece into one sink that stays open
+    // for the whole of it (the speaking voice's reading of a question): a
+    // sound server holds each new stream back before it plays, so a reading
+    // made of several pieces is heard as one. Stops the sound that plays,
+    // and the next sound, or arrete(), stops it. `marque(m)` runs as the
+    // first sample of a piece added with mark m comes out of the output, by
+    // the position the sink reports it has played (with no device, by the
+    // time since the stream opened); `fin` once every sample of a closed
+    // stream has come out, or, with a device that holds the stream back for
+    // good, once twice its length and a second have passed. Neither runs
+    // once the stream was stopped. While no piece is ready, the stream
+    // plays silence rather than stop. Returns the stream's ticket; 0 when
+    // the events that stopping the sound before ran asked for something
+    // else.
+    quint64 ouvre_flux(const QAudioFormat &format, std::function<void(int marque)> marque,
+                       std::function<void()> fin);
+    // Adds samples after `silenceAvantMs` of silence; mark -1: none.
+    void ajoute_flux(quint64 ticket, const QByteArray &pcm, int marque, int silenceAvantMs = 0);
+    // Nothing more will be added.
+    void ferme_flux(quint64 ticket);
+    // The sink's buffer for the streams: a new piece is heard at most this
+    // late after the silence played while it was not ready.
+    static constexpr int kTamponFluxMs = 150;
+
     // Whether the play of that ticket is still going.
     bool joue_encore(quint64 ticket) const { return ticket != 0 && ticket == mTicketPcm; }
     // Stops the play of that ticket only, and leaves any other sound alone.
@@ -63,6 +88,18 @@ Q_SIGNALS:
 
 private:
     void prepare();
+    // Follows what a stream has played: its marks and its end.
+    void suit_flux();
+    // How much of the stream has come out of the output, in bytes.
+    qint64 octets_joues_flux() const;
+    // Waits, letting windows repaint but handling no click or key, until
+    // the file sound just started has been played to its end (ms long) by
+    // the position its sink reports, within a bound; by the clock when no
+    // sink plays it.
+    void attend_fin(int ms);
+    // Stops what plays before a new sound starts; false when the events
+    // that stopping ran asked this player for something else meanwhile.
+    bool arrete_pour_jouer();
     // Plays the file through the audio sink when its data can go there as it
     // is stored; false when the media player must decode it.
     bool joue_direct(const QString &chemin);
@@ -78,6 +115,20 @@ private:
     quint64 mTicketPcm = 0; // 0: no samples playing
     quint64 mDernierTicket = 0;
     quint64 mGeneration = 0;
+
+    struct Marque
+    {
+        qint64 position; // bytes into the stream
+        int marque;
+    };
+    class FluxPcm *mFlux = nullptr;
+    QAudioFormat mFormatFlux;
+    QList<Marque> mMarques;
+    std::function<void(int)> mRappelMarque;
+    qint64 mFinFlux = -1; // bytes; -1 while the stream is open
+    QTimer *mSuiviFlux = nullptr;
+    QElapsedTimer mDebutFlux;
+    bool mFluxRemis = false;
 };
 
 // The format in which an audio sink takes a WAV's data as it is stored:

@@ -1,5 +1,7 @@
 #include "moteurespeak.h"
 
+#include "core/langues.h"
+
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -69,8 +71,10 @@ MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
     // missing, and would then spell every word: look for the file.
     const char *donnees = nullptr;
     espeak_Info(&donnees);
+    if (donnees)
+        mDossierDonnees = QString::fromLocal8Bit(donnees);
     const bool dictionnaire =
-        donnees && QFileInfo(QString::fromLocal8Bit(donnees) + QStringLiteral("/fr_dict")).isFile();
+        donnees && QFileInfo(mDossierDonnees + QStringLiteral("/fr_dict")).isFile();
     if (!dictionnaire || espeak_ng_SetVoiceByName("fr") != ENS_OK) {
         mAbsence = QStringLiteral("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
                                   "la lecture à voix haute n'est pas possible.");
@@ -78,6 +82,67 @@ MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
     }
     espeak_SetSynthCallback(rappel_synthese);
     mFrequence = espeak_ng_GetSampleRate();
+    mVoixEnPlace = QStringLiteral("fr");
+}
+
+QString MoteurEspeak::absence(const QString &langue) const
+{
+    QMutexLocker verrou(&mVerrou);
+    return absence_verrouillee(langue);
+}
+
+QString MoteurEspeak::absence_verrouillee(const QString &code) const
+{
+    if (!mAbsence.isEmpty())
+        return mAbsence;
+    const QString c = code.isEmpty() ? langueFrancaise() : code.trimmed().toLower();
+    if (c == langueFrancaise())
+        return QString();
+    const auto deja = mAbsences.constFind(c);
+    if (deja != mAbsences.constEnd())
+        return *deja;
+    const Langue *l = langue(c);
+    QString raison;
+    if (!l) {
+        raison = QStringLiteral("La langue « %1 » n'est pas connue : rien n'est lu à voix haute "
+                                "dans cette langue.").arg(code);
+    } else {
+        // As for French: the engine takes a voice whose dictionary is
+        // missing, and would spell every word.
+        const bool dictionnaire = QFileInfo(mDossierDonnees + QLatin1Char('/') + l->voix
+                                            + QStringLiteral("_dict")).isFile();
+        espeak_VOICE cherche{};
+        const QByteArray nom = l->voix.toUtf8();
+        cherche.languages = nom.constData();
+        const espeak_VOICE **trouvees = espeak_ListVoices(&cherche);
+        if (!dictionnaire || !trouvees || !trouvees[0])
+            raison = QStringLiteral("La voix %1 d'espeak-ng est absente de cet ordinateur "
+                                    "(paquet espeak-ng-data) : ce qui est écrit en %2 n'est pas lu "
+                                    "à voix haute.")
+                         .arg(l->adjectif, l->nom.toLower());
+    }
+    mAbsences.insert(c, raison);
+    return raison;
+}
+
+bool MoteurEspeak::prend_voix(const QString &code)
+{
+    const QString c = code.isEmpty() ? langueFrancaise() : code.trimmed().toLower();
+    if (!absence_verrouillee(c).isEmpty())
+        return false;
+    const QString voix = langue(c)->voix;
+    if (voix == mVoixEnPlace)
+        return true;
+    if (espeak_ng_SetVoiceByName(voix.toUtf8().constData()) != ENS_OK) {
+        mAbsences.insert(c, QStringLiteral("La voix %1 d'espeak-ng n'a pas pu démarrer : ce qui est "
+                                           "écrit en %2 n'est pas lu à voix haute.")
+                                .arg(langue(c)->adjectif, langue(c)->nom.toLower()));
+        // Whatever the engine holds now, the next text takes its voice anew.
+        mVoixEnPlace.clear();
+        return false;
+    }
+    mVoixEnPlace = voix;
+    return true;
 }
 
 int MoteurEspeak::borne_debit(int motsParMinute)
@@ -85,11 +150,15 @@ int MoteurEspeak::borne_debit(int motsParMinute)
     return std::clamp(motsParMinute, kDebitMin, kDebitMax);
 }
 
-bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Morceau &morceau)
+bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Morceau &morceau,
+                              const QString &langue)
 {
     if (!mAbsence.isEmpty())
         return false;
     QMutexLocker verrou(&mVerrou);
+    if (!prend_voix(langue))
+        return false;
+    // A voice resets the rate: set it after.
     espeak_ng_SetParameter(espeakRATE, borne_debit(motsParMinute), 0);
     const QByteArray utf8 = texte.toUtf8();
     Collecte collecte;
@@ -103,21 +172,26 @@ bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Mor
     return etat == ENS_OK && !collecte.arrete;
 }
 
-QVector<qint16> MoteurEspeak::synthetise(const QString &texte, int motsParMinute)
+QVector<qint16> MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const QString &langue)
 {
     QVector<qint16> tout;
-    synthetise(texte, motsParMinute, [&tout](const qint16 *e, int n) {
-        tout.append(QVector<qint16>(e, e + n));
-        return true;
-    });
+    synthetise(
+        texte, motsParMinute,
+        [&tout](const qint16 *e, int n) {
+            tout.append(QVector<qint16>(e, e + n));
+            return true;
+        },
+        langue);
     return tout;
 }
 
-QString MoteurEspeak::phonemes(const QString &texte)
+QString MoteurEspeak::phonemes(const QString &texte, const QString &langue)
 {
     if (!mAbsence.isEmpty())
         return QString();
     QMutexLocker verrou(&mVerrou);
+    if (!prend_voix(langue))
+        return QString();
     const QByteArray utf8 = texte.toUtf8();
     const void *position = utf8.constData();
     QStringList clauses;

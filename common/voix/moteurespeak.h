@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -9,7 +10,9 @@
 namespace kav {
 
 // The speech engine (libespeak-ng) inside the process, with its French
-// voice. The library keeps global state, so there is one engine for the
+// voice and the voices of the languages themes may be written in
+// (langues.h): each text is said by the voice of the language given, never
+// by another. The library keeps global state, so there is one engine for the
 // process and every call goes through its lock: the voice synthesises on
 // its own thread while a test asks for phonemes on another.
 class MoteurEspeak
@@ -26,6 +29,10 @@ public:
     // Why the engine cannot speak French (no data, no French voice), in
     // French; empty when it can.
     QString absence() const { return mAbsence; }
+    // Why the engine cannot speak a language (the engine absent, the
+    // language unknown, its dictionary or voice missing), in French; empty
+    // when it can. French is absence().
+    QString absence(const QString &langue) const;
     // Samples a second (mono, 16-bit); 0 when absent.
     int frequence() const { return mFrequence; }
 
@@ -37,21 +44,34 @@ public:
     // Receives the samples as they are made; returns false to stop there.
     using Morceau = std::function<bool(const qint16 *echantillons, int nombre)>;
     // Speaks the text as it is (see prepare_texte_voix for the forms to
-    // prepare first) at the rate given. False when absent or stopped by
-    // `morceau`.
-    bool synthetise(const QString &texte, int motsParMinute, const Morceau &morceau);
+    // prepare first) with the voice of the language (a code of langues.h;
+    // empty: French) at the rate given. False when that voice is absent or
+    // `morceau` stopped it.
+    bool synthetise(const QString &texte, int motsParMinute, const Morceau &morceau,
+                    const QString &langue = QString());
     // The whole text's samples; empty when absent.
-    QVector<qint16> synthetise(const QString &texte, int motsParMinute);
+    QVector<qint16> synthetise(const QString &texte, int motsParMinute,
+                               const QString &langue = QString());
 
-    // The engine's phoneme codes for the text, clause after clause separated
-    // by a space: what the voice will say, without sound.
-    QString phonemes(const QString &texte);
+    // The engine's phoneme codes for the text in that language's voice,
+    // clause after clause separated by a space: what the voice will say,
+    // without sound. Empty when that voice is absent.
+    QString phonemes(const QString &texte, const QString &langue = QString());
 
 private:
     explicit MoteurEspeak(const QString &dossierDonnees);
 
+    // Under the lock: takes the language's voice unless it is the one in
+    // place. False when it is absent.
+    bool prend_voix(const QString &langue);
+    QString absence_verrouillee(const QString &langue) const;
+
     mutable QMutex mVerrou;
     QString mAbsence;
+    QString mDossierDonnees; // where the engine found its data
+    QString mVoixEnPlace;    // the engine's voice now in use
+    // Each language's answer once asked (empty: present), under the lock.
+    mutable QHash<QString, QString> mAbsences;
     int mFrequence = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "voixespeak.h"
 
+#include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/formatwav.h"
 #include "core/textevoix.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QThread>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -68,17 +70,36 @@ QString VoixEspeak::absence() const
     return QString();
 }
 
-void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
+QString VoixEspeak::absence_langue(const QString &langue) const
+{
+    const QString moteur = MoteurEspeak::instance().absence(langue);
+    return moteur.isEmpty() ? absence() : moteur;
+}
+
+void VoixEspeak::dit(const QString &texte, std::function<void()> fini, const QString &langue)
+{
+    dit_suite({texte}, {}, std::move(fini), {langue});
+}
+
+bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                           std::function<void()> fini, const QStringList &langues)
 {
     arrete();
     if (!absence().isEmpty())
-        return;
+        return true;
+    // Never a text in another language's voice: a stream holding a language
+    // this machine cannot speak says nothing (the reading leaves such texts
+    // out before it asks).
+    for (int i = 0; i < textes.size(); ++i)
+        if (!absence_langue(langues.value(i)).isEmpty())
+            return true;
     // Speaking stops the sound that plays; a sound started before the
     // samples are ready wins over them.
     mLecteur.arrete();
     mGenerationDemande = mLecteur.generation();
     const quint64 demande = ++*mDemande;
     mFini = std::move(fini);
+    mDebut = std::move(debut);
     mEnSynthese = true;
 
     if (!mFil) {
@@ -88,48 +109,95 @@ void VoixEspeak::dit(const QString &texte, std::function<void()> fini)
         mTravail->moveToThread(mFil);
         mFil->start();
     }
+    QStringList prepares;
+    for (int i = 0; i < textes.size(); ++i)
+        prepares << prepare_texte_voix(textes.at(i), langues.value(i));
     const std::shared_ptr<std::atomic<quint64>> derniere = mDemande;
-    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, texte = prepare_texte_voix(texte),
-                                         debit = mDebit] {
+    QMetaObject::invokeMethod(mTravail.get(), [this, derniere, demande, prepares, langues, debit = mDebit] {
         // On the voice's thread. `this` lives until the thread has ended:
-        // the destructor waits for it.
-        QByteArray pcm;
-        const bool entier = MoteurEspeak::instance().synthetise(
-            texte, debit, [&pcm, &derniere, demande](const qint16 *e, int n) {
-                if (derniere->load() != demande)
-                    return false; // asked for something else since
-                pcm.append(reinterpret_cast<const char *>(e), qsizetype(n) * 2);
-                return true;
-            });
-        QMetaObject::invokeMethod(
-            this, [this, demande, entier, pcm] { recoit(demande, entier ? pcm : QByteArray(), entier); },
-            Qt::QueuedConnection);
+        // the destructor waits for it. Each text goes back as soon as it is
+        // made, so the first is heard while the others are being made.
+        for (int i = 0; i < prepares.size(); ++i) {
+            QByteArray pcm;
+            const bool entier = MoteurEspeak::instance().synthetise(
+                prepares.at(i), debit, [&pcm, &derniere, demande](const qint16 *e, int n) {
+                    if (derniere->load() != demande)
+                        return false; // asked for something else since
+                    pcm.append(reinterpret_cast<const char *>(e), qsizetype(n) * 2);
+                    return true;
+                },
+                langues.value(i));
+            const bool dernier = !entier || i + 1 == prepares.size();
+            QMetaObject::invokeMethod(
+                this, [this, demande, i, entier, dernier, pcm] { recoit(demande, i, pcm, entier, dernier); },
+                Qt::QueuedConnection);
+            if (dernier)
+                break;
+        }
     });
+    return true;
 }
 
-void VoixEspeak::recoit(quint64 demande, const QByteArray &pcm, bool entier)
+void VoixEspeak::recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier)
 {
     if (demande != mDemande->load())
         return; // stopped, or another text asked for since
-    mEnSynthese = false;
-    if (!entier || mLecteur.generation() != mGenerationDemande) {
-        // The engine failed, or a sound started meanwhile and stopped the
-        // speech before it was heard.
-        mFini = nullptr;
+    if (!entier) {
+        // The engine failed: nothing more is said, and nobody is told.
+        arrete();
         return;
     }
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Int16);
-    format.setChannelCount(1);
-    format.setSampleRate(MoteurEspeak::instance().frequence());
-    mTicket = mLecteur.joue_pcm(pcm, format, [this, demande] {
-        if (demande != mDemande->load())
+    if (mTicket == 0) {
+        if (mLecteur.generation() != mGenerationDemande) {
+            // A sound started meanwhile and stopped the speech before it
+            // was heard.
+            arrete();
             return;
-        mTicket = 0;
-        const std::function<void()> fini = std::exchange(mFini, nullptr);
-        if (fini)
-            fini();
-    });
+        }
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(1);
+        format.setSampleRate(MoteurEspeak::instance().frequence());
+        mTicket = mLecteur.ouvre_flux(
+            format,
+            [this, demande](int m) {
+                if (demande == mDemande->load() && mDebut)
+                    mDebut(m);
+            },
+            [this, demande] {
+                if (demande != mDemande->load())
+                    return;
+                mTicket = 0;
+                mDebut = nullptr;
+                const std::function<void()> fini = std::exchange(mFini, nullptr);
+                if (fini)
+                    fini();
+            });
+        if (mTicket == 0) {
+            arrete();
+            return;
+        }
+    } else if (!mLecteur.joue_encore(mTicket)) {
+        // A sound has stopped the speech.
+        arrete();
+        return;
+    }
+    // The pause between two texts is what is heard: the engine's own quiet
+    // at the end of one text and the start of the next counts in it.
+    const int frequence = MoteurEspeak::instance().frequence();
+    QVector<qint16> echantillons(pcm.size() / 2);
+    memcpy(echantillons.data(), pcm.constData(), size_t(echantillons.size()) * 2);
+    const BornesSon bornes = bornes_sans_silence(echantillons, frequence, kSeuilSilenceDbfs, 0);
+    const qsizetype fin = bornes.fin > bornes.debut ? bornes.fin : 0;
+    const int calmeDebut = int(qint64(fin > 0 ? bornes.debut : echantillons.size()) * 1000 / frequence);
+    const int silence = i == 0 ? 0 : std::max(0, kPauseMs - mCalmeFin - calmeDebut);
+    mCalmeFin = fin > 0 ? int(qint64(echantillons.size() - fin) * 1000 / frequence)
+                        : mCalmeFin + calmeDebut;
+    mLecteur.ajoute_flux(mTicket, pcm, i, silence);
+    if (dernier) {
+        mEnSynthese = false;
+        mLecteur.ferme_flux(mTicket);
+    }
 }
 
 void VoixEspeak::arrete()
@@ -137,6 +205,7 @@ void VoixEspeak::arrete()
     ++*mDemande;
     mEnSynthese = false;
     mFini = nullptr;
+    mDebut = nullptr;
     mLecteur.arrete_pcm(mTicket);
     mTicket = 0;
 }
@@ -148,17 +217,20 @@ bool VoixEspeak::parle() const
            || mLecteur.joue_encore(mTicket);
 }
 
-bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur)
+bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur,
+                            const QString &langue)
 {
     MoteurEspeak &moteur = MoteurEspeak::instance();
-    if (!moteur.absence().isEmpty()) {
+    const QString absente = moteur.absence(langue);
+    if (!absente.isEmpty()) {
         if (erreur)
-            *erreur = moteur.absence();
+            *erreur = absente;
         return false;
     }
-    const QVector<qint16> echantillons = texte.trimmed().isEmpty()
-                                             ? QVector<qint16>()
-                                             : moteur.synthetise(prepare_texte_voix(texte), mDebit);
+    const QVector<qint16> echantillons =
+        texte.trimmed().isEmpty()
+            ? QVector<qint16>()
+            : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Il n'y a rien à dire : le texte est vide.");

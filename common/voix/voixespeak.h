@@ -15,8 +15,9 @@ namespace kav {
 
 class LecteurQt;
 
-// The reading voice: the French voice of libespeak-ng inside the process.
-// The text is prepared (prepare_texte_voix), synthesised on a thread of its
+// The reading voice: the voices of libespeak-ng inside the process, French
+// unless a text names its language. The text is prepared for its language
+// (prepare_texte_voix), synthesised on a thread of its
 // own, and its samples are played by the program's sound player, so that a
 // sound and the speech never overlap: speaking stops the sound, a sound
 // that starts stops the speech. The speaking rate is kept in the game's
@@ -48,17 +49,25 @@ public:
     static QString cleDebit() { return QStringLiteral("voix/debit"); }
 
     QString absence() const override;
-    void dit(const QString &texte, std::function<void()> fini = {}) override;
+    QString absence_langue(const QString &langue) const override;
+    void dit(const QString &texte, std::function<void()> fini = {},
+             const QString &langue = QString()) override;
+    // The texts are synthesised in order on the voice's thread, each by the
+    // voice of its language, and fed, as each is ready, into one stream of
+    // the player, the pause made of silence samples.
+    bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
+                   std::function<void()> fini, const QStringList &langues = {}) override;
     void arrete() override;
     bool parle() const override;
-    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr) override;
+    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr,
+                    const QString &langue = QString()) override;
     // Clamped to what the engine takes, and kept in the settings.
     void setDebit(int motsParMinute) override;
     int debit() const override { return mDebit; }
 
 private:
-    // Back on this thread with a text's samples.
-    void recoit(quint64 demande, const QByteArray &pcm, bool entier);
+    // Back on this thread with the samples of text i of the request.
+    void recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier);
 
     LecteurQt &mLecteur;
     Options mOptions;
@@ -72,6 +81,8 @@ private:
     bool mEnSynthese = false;
     quint64 mTicket = 0; // the player's play of the current text
     std::function<void()> mFini;
+    std::function<void(int)> mDebut;
+    int mCalmeFin = 0; // ms of quiet that ended the text last fed
 };
 
 } // namespace kav

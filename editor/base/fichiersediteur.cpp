@@ -60,7 +60,8 @@ bool copie_remplace(const QString &source, const QString &cible, QString *erreur
     return copie_remplace_tel_quel(resoudre_chemin(source), resoudre_chemin(cible), erreur);
 }
 
-bool copie_remplace_tel_quel(const QString &source, const QString &cible, QString *erreur)
+bool copie_remplace_tel_quel(const QString &source, const QString &cible, QString *erreur,
+                             const QDateTime &date)
 {
     const QString ca = QFileInfo(source).canonicalFilePath();
     if (!ca.isEmpty() && ca == QFileInfo(cible).canonicalFilePath())
@@ -71,16 +72,32 @@ bool copie_remplace_tel_quel(const QString &source, const QString &cible, QStrin
             *erreur = QStringLiteral("fichier protégé en écriture");
         return false;
     }
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur = entree.errorString();
-        return false;
+    QByteArray octets;
+    {
+        QFile entree(source);
+        if (!entree.open(QIODevice::ReadOnly)) {
+            if (erreur)
+                *erreur = raison_en_francais(entree.errorString());
+            return false;
+        }
+        octets = entree.readAll();
     }
     // Written whole beside the target and renamed over it: a failure halfway
     // never leaves a damaged or missing target.
-    if (!ecrit_octets_tel_quel(cible, entree.readAll(), erreur))
+    if (!date.isValid()) {
+        if (!ecrit_octets_tel_quel(cible, octets, erreur))
+            return false;
+    } else if (!ecrit_en_flux(
+                   cible,
+                   [&](QIODevice &f, QString *) {
+                       auto &fichier = static_cast<QFileDevice &>(f);
+                       // The bytes first: a write after it would change the date again.
+                       return fichier.write(octets) == octets.size() && fichier.flush()
+                              && fichier.setFileTime(date, QFileDevice::FileModificationTime);
+                   },
+                   erreur)) {
         return false;
+    }
     QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::ReadGroup
                                      | QFileDevice::ReadOther);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class QFileInfo;
@@ -27,9 +28,13 @@ QString titre_remplacement(const QString &titreEditeur);
 // was. Copying a file onto itself does nothing and succeeds.
 bool copie_remplace(const QString &source, const QString &cible, QString *erreur = nullptr);
 // The same copy between two real paths taken as they are, with no case-blind
-// look-up: for a caller that already knows the names of both folders.
+// look-up: for a caller that already knows the names of both folders. A
+// valid date becomes the copy's time of last change, set on the new file
+// before it is closed: on a school's share, the server sets the time when
+// the written file's handle closes, which the client may do after any later
+// change of the date by path.
 bool copie_remplace_tel_quel(const QString &source, const QString &cible,
-                             QString *erreur = nullptr);
+                             QString *erreur = nullptr, const QDateTime &date = QDateTime());
 
 // Same file, whatever the spelling of the two paths.
 bool meme_fichier(const QString &a, const QString &b);

@@ -1,6 +1,5 @@
 #include "circuit/commandecircuit.h"
 
-#include "circuit/editioncircuit.h"
 #include "circuit/plancircuit.h"
 
 namespace kav {
@@ -25,24 +24,32 @@ QString complementPiece(const QString &code)
 
 } // namespace
 
-CommandeCircuit::CommandeCircuit(EditionCircuit &edition, QList<Changement> changements,
+CommandeCircuit::CommandeCircuit(PlanCircuit &plan, CaseChangee caseChangee, QList<Changement> changements,
                                  const QString &texte)
-    : mEdition(edition)
+    : mPlan(plan)
+    , mCaseChangee(std::move(caseChangee))
     , mChangements(std::move(changements))
 {
     setText(texte);
 }
 
+void CommandeCircuit::metCode(int carre, const QString &code)
+{
+    mPlan.setCode(carre, code);
+    if (mCaseChangee)
+        mCaseChangee(carre);
+}
+
 void CommandeCircuit::redo()
 {
     for (const Changement &c : std::as_const(mChangements))
-        mEdition.metCode(c.carre, c.apres);
+        metCode(c.carre, c.apres);
 }
 
 void CommandeCircuit::undo()
 {
     for (auto it = mChangements.crbegin(); it != mChangements.crend(); ++it)
-        mEdition.metCode(it->carre, it->avant);
+        metCode(it->carre, it->avant);
 }
 
 QString CommandeCircuit::texte_pose(const QString &code)

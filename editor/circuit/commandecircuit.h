@@ -4,9 +4,11 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <functional>
+
 namespace kav {
 
-class EditionCircuit;
+class PlanCircuit;
 
 // One change of the circuit drawing that can be undone: the codes of some
 // squares go from what they held to what they hold now. A drop, a copy or a
@@ -22,7 +24,11 @@ public:
         QString apres;
     };
 
-    CommandeCircuit(EditionCircuit &edition, QList<Changement> changements, const QString &texte);
+    // Told of each square the command changed, done or undone.
+    using CaseChangee = std::function<void(int carre)>;
+
+    CommandeCircuit(PlanCircuit &plan, CaseChangee caseChangee, QList<Changement> changements,
+                    const QString &texte);
 
     void undo() override;
     void redo() override;
@@ -35,7 +41,10 @@ public:
     static QString texte_retrouvees();
 
 private:
-    EditionCircuit &mEdition;
+    void metCode(int carre, const QString &code);
+
+    PlanCircuit &mPlan;
+    CaseChangee mCaseChangee;
     QList<Changement> mChangements;
 };
 

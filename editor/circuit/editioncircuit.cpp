@@ -1,7 +1,5 @@
 #include "circuit/editioncircuit.h"
 
-#include "circuit/commandecircuit.h"
-
 #include "core/circuit.h"
 #include "core/messages.h"
 
@@ -74,12 +72,17 @@ void EditionCircuit::pousse(int carre, const QString &apres, const QString &text
     const QString avant = mPlan.code(carre);
     if (carre < 1 || carre > PlanCircuit::kCarres || memePiece(avant, apres))
         return;
-    mPile->push(new CommandeCircuit(*this, {{carre, avant, apres}}, texte));
+    ajoute({{carre, avant, apres}}, texte);
 }
 
-void EditionCircuit::metCode(int carre, const QString &code)
+void EditionCircuit::ajoute(QList<CommandeCircuit::Changement> changements, const QString &texte)
 {
-    mPlan.setCode(carre, code);
+    mPile->push(new CommandeCircuit(mPlan, [this](int carre) { annonceCase(carre); }, std::move(changements),
+                                    texte));
+}
+
+void EditionCircuit::annonceCase(int carre)
+{
     Q_EMIT caseChangee(carre);
     Q_EMIT dessinChange();
 }
@@ -159,7 +162,7 @@ void EditionCircuit::chargeModifications(const QString &fichier, const QStringLi
             changements.append({k, avant, apres});
     }
     if (!changements.isEmpty())
-        mPile->push(new CommandeCircuit(*this, changements, CommandeCircuit::texte_retrouvees()));
+        ajoute(changements, CommandeCircuit::texte_retrouvees());
 }
 
 } // namespace kav

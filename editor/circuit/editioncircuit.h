@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuit/commandecircuit.h"
 #include "circuit/plancircuit.h"
 
 #include <QObject>
@@ -8,8 +9,6 @@
 class QUndoStack;
 
 namespace kav {
-
-class CommandeCircuit;
 
 // The circuit drawing under edit with its undo stack: every change that a
 // drop, a copy or the bin makes is a command, and the stack's clean state is
@@ -63,9 +62,10 @@ Q_SIGNALS:
     void modifieChange(bool modifie);
 
 private:
-    friend class CommandeCircuit;
-    // The commands' one way to change a square.
-    void metCode(int carre, const QString &code);
+    // A square changed by a command, done or undone: said to whoever shows it.
+    void annonceCase(int carre);
+    // A command of the drawing, changing mPlan.
+    void ajoute(QList<CommandeCircuit::Changement> changements, const QString &texte);
 
     void pousse(int carre, const QString &apres, const QString &texte);
     void remplace(const QString &fichier, const QStringList &codes);

@@ -73,9 +73,16 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
         setWindowTitle(modifie ? kTitre + QStringLiteral(" *") : kTitre);
     });
     recommence();
-    if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge)
-        mRecuperation = new RecuperationCircuit(*this, contexte.etat->dossierRecuperation,
-                                                *contexte.services.horloge);
+    if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge) {
+        mRecuperation = new RecuperationCircuit(*mEdition, contexte.etat->dossierRecuperation,
+                                                *contexte.services.horloge, this);
+        GardienRecuperation &gardien = mRecuperation->gardien();
+        // Not saved by choice: kept with the refused copies for some days.
+        connect(this, &PPlan::travailAbandonne, mRecuperation, [&gardien] { gardien.metDeCote(); });
+        // Closed by its commands or its close box: the copy goes once the
+        // drawing is saved, and is set aside otherwise.
+        connect(this, &QDialog::finished, mRecuperation, [&gardien] { gardien.termine(); });
+    }
 }
 
 void PPlan::retablit(const DossierRecuperation::Trouvee &trouvee)
@@ -303,16 +310,18 @@ bool PPlan::question_enregistrer()
     if (!mEdition->modifie())
         return true;
     const QString fichier = plan().fichier_courant();
-    const QString texte = fichier.isEmpty()
-        ? QStringLiteral("Voulez-vous enregistrer les modifications ?")
-        : QStringLiteral("Voulez-vous enregistrer les modifications sous ")
-              + fichier.right(8).toUpper() + QStringLiteral(" ?");
-    switch (mContexte.services.messages->affiche(texte, Messages::Icone::Question,
-                                                 Messages::Boutons::OuiNonAnnuler, kTitre)) {
-    case Messages::Reponse::Oui:
+    const QString titre = fichier.isEmpty() ? QStringLiteral("nouveau circuit") : plan().nom_fichier().toUpper();
+    // The buttons say what they do, and the default one keeps the drawing.
+    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                              QStringLiteral("Annuler")};
+    switch (mContexte.services.messages->choix(
+        QStringLiteral("Enregistrer les modifications de « ") + titre + QStringLiteral(" » ?"),
+        Messages::Icone::Question, boutons, kTitre)) {
+    case 0:
         // A refused save stops the command: the drawing must not be lost.
         return enregistrer();
-    case Messages::Reponse::Non:
+    case 1:
+        Q_EMIT travailAbandonne();
         return true;
     default:
         return false;

@@ -73,6 +73,9 @@ public:
 Q_SIGNALS:
     // A square turned red under the loop check, in visiting order.
     void caseVisitee(int carre);
+    // The teacher chose not to save the drawing ("Ne pas enregistrer"): its
+    // recovery copy is set aside rather than deleted.
+    void travailAbandonne();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,33 +1,23 @@
 #include "circuit/recuperationcircuit.h"
 
-#include "circuit/casecircuit.h"
 #include "circuit/editioncircuit.h"
-#include "circuit/pplan.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 
-#include <QAction>
-
 namespace kav {
 
-RecuperationCircuit::RecuperationCircuit(PPlan &plan, const QString &dossier, Horloge &horloge)
-    : QObject(&plan)
-    , mPlan(plan)
+RecuperationCircuit::RecuperationCircuit(EditionCircuit &edition, const QString &dossier, Horloge &horloge,
+                                         QObject *parent)
+    : QObject(parent)
+    , mEdition(edition)
     , mGardien(CopieRecuperation::Genre::Circuit, dossier, horloge, [this] { return releve(); }, this)
 {
-    // Every change of the drawing is a drop, or a command of the menu.
+    // Every change of the drawing, undo and redo included, and every save
+    // or new drawing that changes what is left unsaved.
     const auto change = [this] { mGardien.changement(); };
-    for (int k = 1; k <= PlanCircuit::kCarres; ++k)
-        connect(plan.carre(k), &CaseCircuit::deposee, this, change);
-    connect(plan.poubelle(), &CaseCircuit::deposee, this, change);
-    // Undo and redo too, whether from the menu or the keys.
-    connect(&plan.edition(), &EditionCircuit::dessinChange, this, change);
-    const QList<QAction *> actions = plan.findChildren<QAction *>();
-    for (QAction *a : actions)
-        connect(a, &QAction::triggered, this, change);
-    // Closed by its commands or its close box: what the teacher chose.
-    connect(&plan, &QDialog::finished, this, [this] { mGardien.termine(); });
+    connect(&edition, &EditionCircuit::dessinChange, this, change);
+    connect(&edition, &EditionCircuit::modifieChange, this, change);
 }
 
 bool RecuperationCircuit::jamaisEnregistre(const QString &original)
@@ -37,9 +27,9 @@ bool RecuperationCircuit::jamaisEnregistre(const QString &original)
 
 GardienRecuperation::Releve RecuperationCircuit::releve() const
 {
-    const PlanCircuit &p = mPlan.plan();
+    const PlanCircuit &p = mEdition.plan();
     GardienRecuperation::Releve r;
-    r.nonEnregistre = mPlan.edition().modifie();
+    r.nonEnregistre = mEdition.modifie();
     if (p.fichier_courant().isEmpty()) {
         r.original = avec_separateur(dossiers().circuits);
         r.titre = QStringLiteral("nouveau circuit");
@@ -49,7 +39,7 @@ GardienRecuperation::Releve RecuperationCircuit::releve() const
     }
     // Every piece laid, on the loop or not: an unfinished drawing is what a
     // save would refuse, and it is the work to keep.
-    r.contenu = assemble_lignes(mPlan.edition().lignesDessin());
+    r.contenu = assemble_lignes(mEdition.lignesDessin());
     return r;
 }
 

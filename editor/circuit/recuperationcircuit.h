@@ -6,7 +6,7 @@
 
 namespace kav {
 
-class PPlan;
+class EditionCircuit;
 
 // The recovery of the circuit editor's drawing: while it has unsaved
 // changes a copy of its 35 squares is kept, and it goes when the window
@@ -17,7 +17,10 @@ class RecuperationCircuit : public QObject
     Q_OBJECT
 
 public:
-    RecuperationCircuit(PPlan &plan, const QString &dossier, Horloge &horloge);
+    // Follows the changes of the drawing under edit; the window tells it
+    // when the teacher chose not to save and when it closes.
+    RecuperationCircuit(EditionCircuit &edition, const QString &dossier, Horloge &horloge,
+                        QObject *parent = nullptr);
 
     GardienRecuperation &gardien() { return mGardien; }
 
@@ -27,7 +30,7 @@ public:
 private:
     GardienRecuperation::Releve releve() const;
 
-    PPlan &mPlan;
+    EditionCircuit &mEdition;
     GardienRecuperation mGardien;
 };
 

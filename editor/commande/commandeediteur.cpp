@@ -5,6 +5,8 @@
 #include "partage/exporttheme.h"
 #include "controle/fenetreverification.h"
 #include "base/fichiersediteur.h"
+#include "formats/exportmoodle.h"
+#include "formats/importbanque.h"
 #include "formats/importquestions.h"
 #include "questionnaire/questionnaireouvert.h"
 #include "medias/voixquestionnaire.h"
@@ -15,6 +17,7 @@
 #include "core/fichiers.h"
 #include "core/lignecommande.h"
 #include "core/journalresultats.h"
+#include "core/langues.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
 #include "core/voix.h"
@@ -27,6 +30,14 @@
 namespace kav {
 
 namespace {
+
+QString codes_langues()
+{
+    QStringList codes;
+    for (const Langue &l : langues())
+        codes << l.code;
+    return codes.join(QStringLiteral(", "));
+}
 
 // The editor's options. A command (an option marked as one) runs without a
 // window; the others set up the window or belong to a command.
@@ -44,7 +55,7 @@ QList<OptionCommande> options_editeur()
          QStringLiteral("un thème que le jeu propose affaibli donne 1 aussi"),
          {QStringLiteral("verifier")}},
         {QStringLiteral("importer"), QStringLiteral("FICHIER"),
-         QStringLiteral("importe un fichier GIFT, Aiken ou CSV dans un questionnaire et "
+         QStringLiteral("importe un fichier GIFT, Aiken, CSV ou Moodle XML dans un questionnaire et "
                         "l'enregistre ; 0 si au moins une question est prise"),
          {}, true, QStringLiteral("--theme DOSSIER_DU_THEME --questionnaire NN")},
         {QStringLiteral("theme"), QStringLiteral("DOSSIER_DU_THEME"),
@@ -56,9 +67,14 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("forcer"), QString(),
          QStringLiteral("accepte un numéro au-delà du prochain questionnaire libre"),
          {QStringLiteral("importer")}},
+        {QStringLiteral("par-categorie"), QString(),
+         QStringLiteral("un questionnaire par catégorie du fichier, numérotés à partir de NN, "
+                        "chacun intitulé du nom de sa catégorie"),
+         {QStringLiteral("importer")}},
         {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("écrit le questionnaire NN du thème en GIFT dans FICHIER.gift"), {}, true,
-         QStringLiteral("NN FICHIER.gift")},
+         QStringLiteral("écrit le questionnaire NN du thème dans FICHIER, en Moodle XML si son nom "
+                        "finit par .xml (images et sons compris), sinon en GIFT"), {}, true,
+         QStringLiteral("NN FICHIER.gift|FICHIER.xml")},
         {QStringLiteral("ajouter"), QStringLiteral("FICHIER"),
          QStringLiteral("convertit chaque image ou son (JPEG, PNG, MP3, OGG...) en BMP ou WAV et le "
                         "range dans IMAGES ou SON du thème ; 1 si un fichier n'a pas pu être pris"),
@@ -87,6 +103,11 @@ QList<OptionCommande> options_editeur()
                         "enregistre le questionnaire ; 1 si une "
                         "question n'a pas reçu de son"),
          {}, true, QStringLiteral("NN")},
+        {QStringLiteral("langues"), QStringLiteral("DOSSIER_DU_THEME"),
+         QStringLiteral("donne la langue des questions et celle des réponses du thème, lues chacune "
+                        "par la voix de sa langue (codes : %1)")
+             .arg(codes_langues()),
+         {}, true, QStringLiteral("QUESTIONS REPONSES")},
         {QStringLiteral("fenetre"), QString(),
          QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
@@ -157,12 +178,54 @@ int refuse_arguments(const LigneCommande &ligne, QTextStream &erreurs)
                         erreurs);
 }
 
-int verifie(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+int verifie(const LigneCommande &ligne, const Voix *voix, QTextStream &sortie, QTextStream &erreurs)
 {
     if (!ligne.positionnels().isEmpty())
         return refuse_arguments(ligne, erreurs);
     return verifie_en_ligne(ligne.valeur(QStringLiteral("verifier")),
-                            ligne.present(QStringLiteral("strict")), sortie, erreurs);
+                            ligne.present(QStringLiteral("strict")), sortie, erreurs, voix);
+}
+
+int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
+{
+    const QStringList codes = ligne.positionnels();
+    if (codes.size() < 2)
+        return ligne.refuse(QStringLiteral("Il faut la langue des questions et celle des réponses, "
+                                           "par exemple : fr en."),
+                            erreurs);
+    if (codes.size() > 2)
+        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(codes.at(2)), erreurs);
+    for (const QString &code : codes)
+        if (!langue(code))
+            return ligne.refuse(QStringLiteral("« %1 » n'est pas une langue connue. Les langues : %2.")
+                                    .arg(code, codes_langues()),
+                                erreurs);
+    const QString texteTheme = ligne.valeur(QStringLiteral("langues"));
+    const QString dossier = dossier_theme(texteTheme);
+    const QString fichier = dans_dossier(dossier, QStringLiteral("DESCR.TXT"));
+    const std::optional<Descripteur> lu = lit_descripteur(dossier);
+    if (!lu) {
+        erreurs << QStringLiteral("Le thème %1 n'a pas de fichier DESCR.TXT.\n")
+                       .arg(QDir::toNativeSeparators(texteTheme));
+        return 1;
+    }
+    if (protege_en_ecriture(fichier)) {
+        erreurs << QStringLiteral("Le fichier descripteur : %1 est protégé en écriture.\n")
+                       .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)).toUpper());
+        return 1;
+    }
+    Descripteur d = *lu;
+    d.langueQuestions = code_langue(codes.at(0));
+    d.langueReponses = code_langue(codes.at(1));
+    QString erreur;
+    if (!ecrit_descripteur(dossier, d, &erreur)) {
+        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n")
+                       .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)), erreur);
+        return 1;
+    }
+    sortie << QStringLiteral("Langue des questions : %1\nLangue des réponses : %2\n")
+                  .arg(langue(d.langueQuestions)->nom, langue(d.langueReponses)->nom);
+    return 0;
 }
 
 int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs)
@@ -202,55 +265,88 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         return 1;
     }
     // As the window does: a file or folder whose owner may not write is
-    // left as it is, whoever runs the command (root included).
+    // left as it is, whoever runs the command (root included). With one
+    // questionnaire per category, each one the import fills is checked.
     const QString dossierQuestions = resoudre_chemin(dossier + dossierQuestion());
-    if (protege_en_ecriture(chemin)) {
-        erreurs << QStringLiteral("Le questionnaire %1 est protégé en écriture : rien n'a été importé.\n"
-                                  "Rendez-le modifiable (droit d'écriture) puis recommencez.\n")
-                       .arg(QDir::toNativeSeparators(chemin));
-        return 1;
-    }
-    if (!QFileInfo::exists(resoudre_chemin(chemin)) && protege_en_ecriture(dossierQuestions)) {
-        erreurs << QStringLiteral("Le dossier %1 est protégé en écriture : le questionnaire ne peut pas "
-                                  "y être créé, rien n'a été importé.\n")
-                       .arg(QDir::toNativeSeparators(QDir::cleanPath(dossierQuestions)));
-        return 1;
-    }
-    QuestionnaireOuvert questionnaire;
-    QString intitule;
-    if (QFileInfo::exists(resoudre_chemin(chemin))) {
-        if (questionnaire.charger(chemin) != QuestionnaireOuvert::Lecture::Lu) {
-            erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n")
-                           .arg(QDir::toNativeSeparators(chemin));
-            return 1;
+    QString refusEcriture;
+    auto choix = [&](int rang, const QString &, DestinationImport &d, QString *raison) {
+        d.numero = n + rang;
+        if (d.numero > 999) {
+            *raison = QStringLiteral("plus de numéro de questionnaire libre après le 999");
+            return false;
         }
-        intitule = questionnaire.intitule();
-    } else {
-        intitule = QFileInfo(fichier).completeBaseName();
+        d.chemin = nom_questionnaire(dossier, d.numero);
+        if (protege_en_ecriture(d.chemin)) {
+            refusEcriture = QStringLiteral("Le questionnaire %1 est protégé en écriture : rien n'a été importé.\n"
+                                           "Rendez-le modifiable (droit d'écriture) puis recommencez.\n")
+                                .arg(QDir::toNativeSeparators(d.chemin));
+            *raison = refusEcriture;
+            return false;
+        }
+        d.nouveau = !QFileInfo::exists(resoudre_chemin(d.chemin));
+        if (d.nouveau && protege_en_ecriture(dossierQuestions)) {
+            refusEcriture = QStringLiteral("Le dossier %1 est protégé en écriture : le questionnaire ne peut pas "
+                                           "y être créé, rien n'a été importé.\n")
+                                .arg(QDir::toNativeSeparators(QDir::cleanPath(dossierQuestions)));
+            *raison = refusEcriture;
+            return false;
+        }
+        if (!d.nouveau) {
+            if (d.questionnaire.charger(d.chemin) != QuestionnaireOuvert::Lecture::Lu) {
+                *raison = QStringLiteral("le questionnaire %1 ne peut pas être lu")
+                              .arg(QDir::toNativeSeparators(d.chemin));
+                return false;
+            }
+        } else {
+            d.questionnaire.setIntitule(QFileInfo(fichier).completeBaseName());
+        }
+        return true;
+    };
+    // The protections are known before the file is read, as before: a
+    // protected target refuses without a report.
+    if (protege_en_ecriture(chemin)
+        || (!QFileInfo::exists(resoudre_chemin(chemin)) && protege_en_ecriture(dossierQuestions))) {
+        DestinationImport d;
+        QString raison;
+        choix(0, QString(), d, &raison);
+        erreurs << refusEcriture;
+        return 1;
     }
-    RapportImport rapport = importe_fichier(fichier, questionnaire, dossier);
-    // Blocks without a question in the target file were left out on reading,
-    // so that the questions after them are kept: the report says so.
-    const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
+    ImportBanque import = importe_banque(fichier, dossier, ligne.present(QStringLiteral("par-categorie")), choix);
+    if (!refusEcriture.isEmpty()) {
+        erreurs << refusEcriture;
+        return 1;
+    }
+    RapportImport &rapport = import.rapport;
     if (rapport.prises.isEmpty()) {
         sortie << rapport.texte();
-        if (!vides.isEmpty())
-            sortie << vides << '\n';
+        for (const DestinationImport &d : std::as_const(import.destinations)) {
+            // Blocks without a question in the target file were left out on
+            // reading, so that the questions after them are kept.
+            const QString vides = QuestionnaireOuvert::texteVides(d.questionnaire.videsALaLecture(), true);
+            if (!vides.isEmpty())
+                sortie << vides << '\n';
+        }
         return 1;
     }
     QDir().mkpath(resoudre_chemin(dossier) + dossierQuestion());
-    QString erreur;
-    if (!ecrit_questionnaire(chemin, intitule, questionnaire.blocsAEnregistrer(), &erreur)) {
-        sortie << rapport.texte();
-        erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n")
-                       .arg(QDir::toNativeSeparators(chemin), erreur);
-        return 1;
+    QStringList enregistres;
+    for (const DestinationImport &d : std::as_const(import.destinations)) {
+        QString erreur;
+        if (!ecrit_questionnaire(d.chemin, d.questionnaire.intitule(), d.questionnaire.blocsAEnregistrer(), &erreur)) {
+            sortie << rapport.texte();
+            erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n")
+                           .arg(QDir::toNativeSeparators(d.chemin), erreur);
+            return 1;
+        }
+        enregistres << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(d.chemin));
+        const QString vides = QuestionnaireOuvert::texteVides(d.questionnaire.videsALaLecture(), true);
+        if (!vides.isEmpty())
+            enregistres << QStringLiteral("\n") + vides + QStringLiteral("\n");
     }
     // The report ends with what the game will do with the theme now.
     rapport.verification = lignes_verification_import(verifie_theme_editeur(dossier), true);
-    sortie << QStringLiteral("Questionnaire enregistré : %1\n\n").arg(QDir::toNativeSeparators(chemin));
-    if (!vides.isEmpty())
-        sortie << vides << QStringLiteral("\n\n");
+    sortie << enregistres.join(QString()) << '\n';
     sortie << rapport.texte();
     return 0;
 }
@@ -260,7 +356,7 @@ int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     // --exporter DOSSIER_DU_THEME NN FICHIER.gift
     const QStringList a = QStringList{ligne.valeur(QStringLiteral("exporter"))} + ligne.positionnels();
     if (a.size() < 3)
-        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire ou le fichier GIFT."),
+        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire ou le fichier à écrire."),
                             erreurs);
     if (a.size() > 3)
         return refuse_arguments(ligne, erreurs);
@@ -279,6 +375,17 @@ int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         return 1;
     }
     QString erreur;
+    if (nom_moodle(a.at(2))) {
+        const ExportMoodle e = exporte_moodle(dossier_theme(a.at(0)), lu.intitule, lu.fiches);
+        if (!ecrit_octets(a.at(2), e.octets, &erreur)) {
+            erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
+            return 1;
+        }
+        for (const QString &r : e.remarques)
+            erreurs << r << '\n';
+        sortie << QStringLiteral("%1 question(s) exportée(s) en Moodle XML vers %2\n").arg(e.questions).arg(a.at(2));
+        return 0;
+    }
     if (!ecrit_octets(a.at(2), exporte_gift(lu.intitule, lu.fiches), &erreur)) {
         erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
         return 1;
@@ -444,7 +551,9 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
             return 1;
         }
     }
-    const QString absence = voix ? voix->absence() : QStringLiteral("Aucune voix de synthèse n'est installée.");
+    const QString langue = langue_questions_du_theme(dossier);
+    const QString absence =
+        voix ? voix->absence_langue(langue) : QStringLiteral("Aucune voix de synthèse n'est installée.");
     if (!absence.isEmpty()) {
         erreurs << QStringLiteral("Pas de voix : %1\n").arg(absence);
         return 1;
@@ -462,7 +571,7 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
         erreurs << QStringLiteral("La voix n'a pas pu être refaite (%1).\n").arg(refaites.erreur);
         return 1;
     }
-    const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n);
+    const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n, {}, {}, langue);
     for (const BilanParole::Fait &f : bilan.faits)
         sortie << dossierSon() << f.nom << QStringLiteral(" (question %1)\n").arg(f.question);
     if (!bilan.faits.isEmpty()) {
@@ -511,7 +620,9 @@ QString theme_a_importer_en_fenetre(const LigneCommande &ligne)
 
 bool commande_dessine(const LigneCommande &ligne)
 {
-    return ligne.commande() == QLatin1String("ajouter");
+    // Pictures carried in a Moodle bank are converted, and written into one.
+    return ligne.commande() == QLatin1String("ajouter") || ligne.commande() == QLatin1String("importer")
+        || ligne.commande() == QLatin1String("exporter");
 }
 
 bool commande_mesure_du_texte(const LigneCommande &ligne)
@@ -527,7 +638,9 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return *fin;
     const QString commande = ligne.commande();
     if (commande == QLatin1String("verifier"))
-        return verifie(ligne, sortie, erreurs);
+        return verifie(ligne, voix, sortie, erreurs);
+    if (commande == QLatin1String("langues"))
+        return changeLangues(ligne, sortie, erreurs);
     if (commande == QLatin1String("importer"))
         return importe(ligne, sortie, erreurs);
     if (commande == QLatin1String("exporter"))

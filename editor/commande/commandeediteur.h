@@ -16,13 +16,18 @@ class Voix;
 //     0 when the game offers the theme (weakened too, unless --strict), 1 when
 //     it hides it.
 //   --importer FICHIER --theme DOSSIER_DU_THEME --questionnaire NN [--forcer]
+//              [--par-categorie]
 //     imports into that questionnaire and saves it, creating it with the
 //     file's name as its title when it does not exist; the report goes to
 //     sortie and ends with the theme check; exit code 0 when at least one
 //     question was taken. A number past the theme's next free one (a gap the
 //     game would hide the theme for) is refused unless --forcer is given.
-//   --exporter DOSSIER_DU_THEME NN FICHIER.gift
-//     writes the questionnaire as GIFT.
+//     A Moodle bank's pictures and sounds are stored in the theme. With
+//     --par-categorie, each category of the file fills its own questionnaire,
+//     NN then the following numbers, a new one titled after its category.
+//   --exporter DOSSIER_DU_THEME NN FICHIER.gift|FICHIER.xml
+//     writes the questionnaire as GIFT, or as Moodle XML with its pictures
+//     and sounds when the name ends with ".xml".
 //   --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]
 //     writes the theme as one archive: only what it uses, or every file.
 //   --importer-theme FICHIER [--nom NOM] [--dossier DOSSIER]
@@ -48,6 +53,11 @@ class Voix;
 //     SON is never replaced. 1 when the voice is missing (with its reason),
 //     the questionnaire is missing, unreadable or write-protected, or a
 //     question got no sound.
+//   --langues DOSSIER_DU_THEME QUESTIONS REPONSES
+//     sets the languages of the theme's questions and of its answers (codes
+//     such as fr, en, de) in its descriptor; an unknown code is refused with
+//     the list of codes, a missing descriptor or a write-protected one gives
+//     1.
 //   --help, --version: the French usage or the version on sortie, 0.
 // A bad command line gives the reason and the usage on erreurs, and 2.
 // arguments are the program's arguments without the program's name.
@@ -57,7 +67,7 @@ LigneCommande ligne_commande_editeur(const QString &programme);
 
 // Runs the command that the arguments give (or the usage, the version, the
 // refusal of a bad command line) and gives the exit code. voix: the speech
-// engine for --voix, none when the program has none.
+// engine for --voix and --verifier, none when the program has none.
 int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie,
                              QTextStream &erreurs, Voix *voix = nullptr);
 

@@ -92,7 +92,8 @@ void Archiveur::deplace(const QString &source, const QString &cible, BilanArchiv
     const QDateTime date = QFileInfo(source).lastModified();
     // A failed copy leaves an archived file of the same name as it was.
     QString erreur;
-    if (!copie_remplace_tel_quel(source, cible, &erreur)) {
+    // The archived file keeps its date, which the replace question shows.
+    if (!copie_remplace_tel_quel(source, cible, &erreur, date)) {
         bilan.echecs.append(QStringLiteral("Le fichier ") + nom
                             + QStringLiteral(" n'a pas pu être copié dans ")
                             + QDir::toNativeSeparators(QFileInfo(cible).absolutePath())
@@ -100,12 +101,7 @@ void Archiveur::deplace(const QString &source, const QString &cible, BilanArchiv
                             + QStringLiteral(") : il reste dans le thème."));
         return;
     }
-    // The archived file keeps its date, which the replace question shows.
-    QFile copie(cible);
-    if (copie.open(QIODevice::Append))
-        copie.setFileTime(date, QFileDevice::FileModificationTime);
-    copie.close();
-    if (!QFile::remove(source)) {
+    if (!supprime_fichier(source)) {
         bilan.echecs.append(QStringLiteral("Le fichier ") + nom
                             + QStringLiteral(" a été copié dans l'archive mais n'a pas pu être "
                                              "effacé du thème."));

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 
 #include "core/dossiers.h"
+#include "core/langues.h"
+#include "core/voix.h"
 #include "core/theme.h"
 #include "base/fenetres.h"
 #include "ui/application.h"
@@ -32,9 +34,12 @@ const QColor kVertSombre(0, 128, 0);
 
 } // namespace
 
-VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVerification options)
+VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVerification options,
+                                        const Voix *voix)
 {
     options.imageLisible = imageLisible;
+    if (voix)
+        options.absenceVoix = [voix](const QString &langue) { return voix->absence_langue(langue); };
     // Text is measured only where fonts are at hand.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         options.titreSurPlateau = titre_sur_plateau;
@@ -50,8 +55,22 @@ QString entete_verification(const VerificationTheme &verification)
     return QStringLiteral("Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :");
 }
 
+QString ligne_langues(const QString &dossierTheme)
+{
+    const std::optional<Descripteur> d = lit_descripteur(dossierTheme);
+    if (!d)
+        return QString();
+    const Langue *questions = langue(d->langueQuestions);
+    const Langue *reponses = langue(d->langueReponses);
+    if (!questions || !reponses
+        || (questions->code == langueFrancaise() && reponses->code == langueFrancaise()))
+        return QString();
+    return QStringLiteral("Langues : questions en %1, réponses en %2.")
+        .arg(questions->nom.toLower(), reponses->nom.toLower());
+}
+
 int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sortie,
-                     QTextStream &erreurs)
+                     QTextStream &erreurs, const Voix *voix)
 {
     const QString dossier = resoudre_chemin(dossierTheme);
     if (dossierTheme.isEmpty() || !QFileInfo(dossier).isDir()) {
@@ -59,8 +78,10 @@ int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sort
                 << QStringLiteral(" » n'existe pas.") << Qt::endl;
         return 1;
     }
-    const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier));
+    const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier), OptionsVerification(), voix);
     sortie << entete_verification(v) << Qt::endl;
+    if (const QString langues = ligne_langues(avec_separateur(dossier)); !langues.isEmpty())
+        sortie << langues << Qt::endl;
     for (const QString &ligne : v.lignes())
         sortie << ligne << Qt::endl;
     if (!v.offert())
@@ -68,7 +89,7 @@ int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sort
     return strict && !v.pret() ? 1 : 0;
 }
 
-FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *parent)
+FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *parent, const Voix *voix)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
@@ -80,7 +101,7 @@ FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *p
 
     {
         Sablier sablier;
-        mResultat = verifie_theme_editeur(dossierTheme);
+        mResultat = verifie_theme_editeur(dossierTheme, OptionsVerification(), voix);
     }
 
     const auto descripteur = lit_descripteur(dossierTheme);

@@ -152,6 +152,8 @@ FormatImport detecte_format(const QString &texte, const QString &nomFichier)
 
 LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
 {
+    if (ressemble_xml(octets.left(4096)))
+        return lit_moodle(octets);
     LectureImport l;
     const QString texte = decode_texte_importe(octets, &l.encodage);
     l.format = detecte_format(texte, nomFichier);
@@ -165,6 +167,7 @@ LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
     case FormatImport::Csv:
         l.brouillons = lit_csv(texte, &l.entete);
         break;
+    case FormatImport::Moodle:
     case FormatImport::Inconnu:
         l.erreur = texte.trimmed().isEmpty()
             ? QStringLiteral("le fichier est vide")
@@ -195,6 +198,7 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     case Genre::Appariement:
         return refuse(QStringLiteral("question d'appariement : des paires à relier, pas une réponse à choisir"));
     case Genre::Illisible:
+    case Genre::NonPris:
         return refuse(b.motif);
     case Genre::Choix:
         break;
@@ -271,6 +275,8 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                                   + sur_une_ligne(r.texte) + QStringLiteral(" »"));
     }
 
+    a.retoursSansPlace += b.autresRetours;
+
     if (b.justes.size() > 1) {
         const qsizetype n = b.justes.size() - 1;
         a.raccourcie.append(
@@ -317,6 +323,8 @@ QString nom_format(FormatImport format)
         return QStringLiteral("Aiken");
     case FormatImport::Csv:
         return QStringLiteral("liste CSV ou à tabulations");
+    case FormatImport::Moodle:
+        return QStringLiteral("Moodle XML");
     case FormatImport::Inconnu:
         break;
     }
@@ -351,11 +359,22 @@ QString RapportImport::texte() const
     l << QStringLiteral("%1 question(s) prise(s), %2 laissée(s) de côté.")
              .arg(prises.size())
              .arg(laissees.size());
+    if (!questionnaires.isEmpty())
+        l << QString() << QStringLiteral("Un questionnaire par catégorie :") << questionnaires;
+    if (!mediasEcrits.isEmpty())
+        l << QString() << QStringLiteral("Images et sons rangés dans le thème :") << mediasEcrits;
     l << QString() << QStringLiteral("Questions prises :");
     if (prises.isEmpty())
         l << QStringLiteral("  aucune");
+    // "place 3", or "questionnaire 04, place 3" when the import filled several.
+    auto placeDe = [](const Entree &e) {
+        const QString place = QStringLiteral("place %1").arg(e.place);
+        return e.questionnaire > 0
+            ? QStringLiteral("questionnaire %1, ").arg(e.questionnaire, 2, 10, QLatin1Char('0')) + place
+            : place;
+    };
     for (const Entree &e : prises) {
-        l << QStringLiteral("  place %1 (ligne %2) : %3").arg(e.place).arg(e.ligne).arg(debutCite(e));
+        l << QStringLiteral("  %1 (ligne %2) : %3").arg(placeDe(e)).arg(e.ligne).arg(debutCite(e));
         for (const QString &r : e.raccourcie)
             l << QStringLiteral("      raccourcie : ") + r;
         for (const QString &m : e.medias)
@@ -391,8 +410,8 @@ QString RapportImport::texte() const
     QStringList incompletes;
     for (const Entree &e : prises) {
         if (e.nbReponses < 5)
-            incompletes << QStringLiteral("  place %1 : %2 : %3 réponses")
-                               .arg(e.place)
+            incompletes << QStringLiteral("  %1 : %2 : %3 réponses")
+                               .arg(placeDe(e))
                                .arg(debutCite(e))
                                .arg(e.nbReponses);
     }
@@ -401,6 +420,19 @@ QString RapportImport::texte() const
           << QStringLiteral("Questions qu'une mise de 3 ne peut pas poser en entier "
                             "(il lui faut cinq réponses) :");
         l << incompletes;
+    }
+    // Two answers only (a typed answer with one wrong answer to offer): a
+    // stake of 2 shows three.
+    QStringList deuxSeules;
+    for (const Entree &e : prises) {
+        if (e.nbReponses < 3)
+            deuxSeules << QStringLiteral("  %1 : %2").arg(placeDe(e), debutCite(e));
+    }
+    if (!deuxSeules.isEmpty()) {
+        l << QString()
+          << QStringLiteral("Questions qu'une mise de 2 ne peut pas poser en entier non plus "
+                            "(il lui faut trois réponses) :");
+        l << deuxSeules;
     }
     if (!verification.isEmpty())
         l << QString() << verification;
@@ -461,9 +493,15 @@ QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierT
 RapportImport importe_questions(const QByteArray &octets, const QString &nomFichier,
                                 QuestionnaireOuvert &questionnaire, const QString &dossierTheme)
 {
+    return importe_lecture(lit_import(octets, nomFichier), nomFichier, questionnaire, dossierTheme);
+}
+
+RapportImport importe_lecture(const LectureImport &lecture, const QString &nomFichier,
+                              QuestionnaireOuvert &questionnaire, const QString &dossierTheme,
+                              PlaceurMedias *medias)
+{
     RapportImport rapport;
     rapport.nomFichier = nomFichier;
-    const LectureImport lecture = lit_import(octets, nomFichier);
     rapport.format = lecture.format;
     rapport.encodage = lecture.encodage;
     rapport.erreur = lecture.erreur;
@@ -490,37 +528,57 @@ RapportImport importe_questions(const QByteArray &octets, const QString &nomFich
             rapport.laissees.append(e);
             continue;
         }
-        questionnaire.modifiable(place) = a.fiche;
+        FicheQuestion fiche = a.fiche;
+        e.medias = b.notesMedias;
+        // The carried files are stored under names of the import's making,
+        // written once the whole bank is read: they are not looked for yet.
+        const bool joints = !b.joints.isEmpty() || lecture.format == FormatImport::Moodle;
+        if (medias && !b.joints.isEmpty())
+            medias->place(b, fiche, e.medias);
+        questionnaire.modifiable(place) = fiche;
         e.place = place;
-        e.marqueurs = textes_comme_marqueurs(a.fiche);
-        if (!dossierTheme.isEmpty())
-            e.medias = medias_inutilisables(a.fiche, dossierTheme);
+        e.marqueurs = textes_comme_marqueurs(fiche);
+        if (!dossierTheme.isEmpty() && !joints)
+            e.medias += medias_inutilisables(fiche, dossierTheme);
         rapport.prises.append(e);
     }
     return rapport;
 }
 
+LectureImport lit_fichier_import(const QString &chemin)
+{
+    LectureImport lecture;
+    QFile fichier(resoudre_chemin(chemin));
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        lecture.erreur = QStringLiteral("le fichier ne peut pas être lu");
+        return lecture;
+    }
+    const bool xml = ressemble_xml(fichier.peek(4096));
+    const qint64 limite = xml ? kTailleMaxMoodle : kTailleMax;
+    const QString tropGros = xml
+        ? QStringLiteral("le fichier dépasse %1 Mo : bien trop gros pour une banque de questions, "
+                         "même avec ses images et ses sons")
+              .arg(kTailleMaxMoodle / (1024 * 1024))
+        : QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
+    if (xml)
+        lecture.format = FormatImport::Moodle;
+    if (fichier.size() > limite) {
+        lecture.erreur = tropGros;
+        return lecture;
+    }
+    const QByteArray octets = fichier.read(limite + 1);
+    if (octets.size() > limite) {
+        lecture.erreur = tropGros;
+        return lecture;
+    }
+    return lit_import(octets, QFileInfo(chemin).fileName());
+}
+
 RapportImport importe_fichier(const QString &chemin, QuestionnaireOuvert &questionnaire,
                               const QString &dossierTheme)
 {
-    const QString nom = QFileInfo(chemin).fileName();
-    QFile fichier(resoudre_chemin(chemin));
-    RapportImport rapport;
-    rapport.nomFichier = nom;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        rapport.erreur = QStringLiteral("le fichier ne peut pas être lu");
-        return rapport;
-    }
-    if (fichier.size() > kTailleMax) {
-        rapport.erreur = QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
-        return rapport;
-    }
-    const QByteArray octets = fichier.read(kTailleMax + 1);
-    if (octets.size() > kTailleMax) {
-        rapport.erreur = QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
-        return rapport;
-    }
-    return importe_questions(octets, nom, questionnaire, dossierTheme);
+    return importe_lecture(lit_fichier_import(chemin), QFileInfo(chemin).fileName(), questionnaire,
+                           dossierTheme);
 }
 
 } // namespace kav

@@ -19,7 +19,20 @@ class QuestionnaireOuvert;
 // slots of the open questionnaire. Nothing here touches a window or a disk
 // file other than the one read.
 
-enum class FormatImport { Gift, Aiken, Csv, Inconnu };
+enum class FormatImport { Gift, Aiken, Csv, Moodle, Inconnu };
+
+// A file that a bank carries inside itself (Moodle XML writes pictures and
+// sounds into the question, base64-encoded), with where it stands.
+struct FichierJoint
+{
+    // Question: the question's text; Explication: the general feedback;
+    // Aide: the first hint; Autre: anywhere else (answers, other feedback).
+    enum class Zone { Question, Explication, Aide, Autre };
+    Zone zone = Zone::Autre;
+    QString ou;          // where it stands, in French, for the report
+    QString nom;         // its own name in the bank
+    QByteArray octets;   // decoded
+};
 
 // A question as the file states it, before it is fitted into a block.
 struct BrouillonQuestion
@@ -31,7 +44,8 @@ struct BrouillonQuestion
         Numerique,     // a number to type
         ReponseCourte, // only right answers, to type
         Appariement,   // pairs to match
-        Illisible      // the answer part cannot be understood
+        Illisible,     // the answer part cannot be understood
+        NonPris        // a kind of question the game cannot ask (motif says which)
     };
 
     int ligne = 0; // line of the file where the question starts, from 1
@@ -60,6 +74,17 @@ struct BrouillonQuestion
     // Help and explanation texts (CR LF ended lines) and media names that the
     // file gives directly: CSV columns, or the comments our export writes.
     FicheQuestion complements;
+    // The category the bank files the question under ("Géographie / Europe"),
+    // empty when none.
+    QString categorie;
+    // Files carried in the bank, in the order each zone's text refers to
+    // them, those it does not refer to last.
+    QList<FichierJoint> joints;
+    // What the file says of pictures and sounds that cannot be used (a name
+    // with no file in the bank...), for the report.
+    QStringList notesMedias;
+    // Feedback that has no field in a block, ready for the report.
+    QStringList autresRetours;
 };
 
 // The first row of a list, when most of its cells name columns ("Question",
@@ -94,6 +119,15 @@ QList<BrouillonQuestion> lit_csv(const QString &texte, EnteteCsv *entete = nullp
 // Decodes, detects and reads.
 LectureImport lit_import(const QByteArray &octets, const QString &nomFichier);
 
+// Moodle XML ("Exporter des questions" of Moodle, from the 1.9 format on):
+// the drafts with their category and their carried files. A file that is not
+// well-formed XML, declares a DTD or entities, carries a file that is not
+// base64, or is larger than kTailleMaxMoodle gives only an error.
+LectureImport lit_moodle(const QByteArray &octets);
+// Whether bytes are XML (what a Moodle bank is) rather than a text format.
+bool ressemble_xml(const QByteArray &debut);
+constexpr qint64 kTailleMaxMoodle = 200ll * 1024 * 1024;
+
 // One draft fitted into a block: taken (perhaps shortened, with the reasons)
 // or left out with the reason, in plain French. The game shows the
 // explanation after a wrong answer, so it is taken, in this order, from the
@@ -113,10 +147,20 @@ struct QuestionAdaptee
 };
 QuestionAdaptee adapte(const BrouillonQuestion &brouillon);
 
+// Brings the files a draft carries into the block being placed (its picture,
+// sound, help's and explanation's), adding lines for the report.
+class PlaceurMedias
+{
+public:
+    virtual ~PlaceurMedias() = default;
+    virtual void place(const BrouillonQuestion &brouillon, FicheQuestion &fiche, QStringList &notes) = 0;
+};
+
 struct RapportImport
 {
     struct Entree
     {
+        int questionnaire = 0; // its number, when the import fills several
         int ligne = 0;
         QString debut; // the start of the question, to recognise it
         int place = 0; // slot taken, from 1; 0 when left out
@@ -133,6 +177,10 @@ struct RapportImport
     QString encodage;
     QString erreur;
     EnteteCsv entete; // the row of a list taken as its header
+    // One line for each questionnaire an import by category filled.
+    QStringList questionnaires;
+    // The pictures and sounds the import stored in the theme.
+    QStringList mediasEcrits;
     QList<Entree> prises;
     QList<Entree> laissees;
     // What the game will do with the theme once the questionnaire is saved:
@@ -151,6 +199,15 @@ struct RapportImport
 RapportImport importe_questions(const QByteArray &octets, const QString &nomFichier,
                                 QuestionnaireOuvert &questionnaire,
                                 const QString &dossierTheme = QString());
+// The same from what was read; the carried files go through medias, when
+// given.
+RapportImport importe_lecture(const LectureImport &lecture, const QString &nomFichier,
+                              QuestionnaireOuvert &questionnaire, const QString &dossierTheme = QString(),
+                              PlaceurMedias *medias = nullptr);
+// Reads a file on disk: an error when it cannot be read or is far too big to
+// be a question bank (a Moodle bank, which carries its pictures and sounds,
+// may be larger than the text formats).
+LectureImport lit_fichier_import(const QString &chemin);
 
 // The same from a file on disk; a file that cannot be read, or is far too big
 // to be a question bank, gives a report with only its error.

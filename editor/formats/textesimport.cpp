@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QGuiApplication>
 #include <QTextDocument>
 
 namespace kav {
@@ -162,6 +163,32 @@ QString decode_entites(const QString &texte)
         depuis = m.capturedEnd();
     }
     r += QStringView(texte).mid(depuis);
+    return r;
+}
+
+QString html_en_texte(const QString &html)
+{
+    if (!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('&')))
+        return html;
+    // What shows no text on a page, or only a player's fallback words.
+    static const QRegularExpression muets(
+        QStringLiteral("<\\s*(script|style|audio|video|object)\\b.*?<\\s*/\\s*\\1\\s*>|<\\s*(img|source|embed)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString s = html;
+    s.remove(muets);
+    // Qt's HTML reader needs a GUI application (its fonts and palette); a
+    // program without one reads the markup by its tags alone.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return decode_entites(depuis_html(s));
+    QTextDocument document;
+    document.setHtml(s);
+    QString r = document.toRawText();
+    r.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    r.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    r.remove(QChar::ObjectReplacementCharacter);
+    // The marks of a table's frame (a table's cells become lines).
+    r.replace(QChar(0xFDD0), QLatin1Char('\n'));
+    r.replace(QChar(0xFDD1), QLatin1Char('\n'));
     return r;
 }
 

@@ -36,6 +36,11 @@ QString en_clair(const QString &texte, Balisage balisage);
 // and an "&" that starts none, stay as written.
 QString decode_entites(const QString &texte);
 
+// HTML made text through Qt's own HTML reader: paragraphs, list items and
+// "<br>" become line ends, entities characters, and pictures, sounds,
+// videos, scripts and styles leave no text. Non-breaking spaces are kept.
+QString html_en_texte(const QString &html);
+
 // GIFT's escaped characters put out of the way, so that "\=" is never taken
 // for the start of an answer (the format's detection needs it too).
 QString protege_gift(const QString &texte);

@@ -59,6 +59,7 @@ void GardienRecuperation::releve()
     if (r.original != mOriginal)
         ouvert(r.original);
     if (r.original.isEmpty() || !r.nonEnregistre) {
+        mMisDeCote.clear();
         retire();
         // The file now holds what the window shows: the base of the next
         // changes.
@@ -79,8 +80,9 @@ void GardienRecuperation::releve()
     const QString fichier = mDossier.fichierPour(mGenre, r.original, mProcessus);
     const QByteArray cle = r.titre.toUtf8() + '\n' + r.contenu + '\n'
                            + r.lignesTapees.join(QLatin1Char('\n')).toUtf8();
-    if (fichier == mFichier && cle == mDernier)
+    if ((fichier == mFichier && cle == mDernier) || cle == mMisDeCote)
         return;
+    mMisDeCote.clear();
     if (fichier != mFichier)
         retire();
     mFichier = fichier;
@@ -99,10 +101,25 @@ void GardienRecuperation::retire()
     mDernier.clear();
 }
 
-void GardienRecuperation::termine()
+void GardienRecuperation::metDeCote()
 {
     mMinuterie.stop();
-    retire();
+    releve();
+    attend();
+    if (mFichier.isEmpty())
+        return;
+    if (!mDossier.metDeCote(mFichier, mHorloge.maintenant()))
+        return;
+    mMisDeCote = mDernier;
+    mFichier.clear();
+    mDernier.clear();
+}
+
+void GardienRecuperation::termine()
+{
+    // What the window holds now decides: saved, the copy goes; not saved,
+    // it is kept with the refused ones.
+    metDeCote();
 }
 
 void GardienRecuperation::attend()

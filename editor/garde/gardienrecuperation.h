@@ -16,7 +16,9 @@ class Horloge;
 // editor or the circuit editor) in the recovery folder: a few seconds after a
 // change it asks the window what a save would write and writes that copy, on
 // a thread of its own so the window never waits on the disk; when nothing is
-// left unsaved, or at a clean end, the copy goes.
+// left unsaved the copy goes. Work the teacher chose not to save, or still
+// unsaved at the end, goes to the refused copies, kept there for some days:
+// a copy is deleted only once its work is in the file.
 class GardienRecuperation : public QObject
 {
     Q_OBJECT
@@ -55,7 +57,12 @@ public:
     // Brings the copy up to date now: written while there is unsaved work,
     // removed otherwise.
     void releve();
-    // A clean end: this process's copy is removed.
+    // The teacher chose not to save the work shown: its copy, brought up to
+    // date, goes to the refused copies rather than being deleted, and the
+    // same work is not copied again.
+    void metDeCote();
+    // The end: the copy is removed when nothing is left unsaved, otherwise
+    // set aside as a refused one.
     void termine();
     // Returns once the writes asked for are on disk.
     void attend();
@@ -83,6 +90,9 @@ private:
     EmpreinteFichier mOrigine;
     QString mFichier;
     QByteArray mDernier;
+    // The work last set aside: not copied again while it is what the window
+    // shows.
+    QByteArray mMisDeCote;
 };
 
 } // namespace kav

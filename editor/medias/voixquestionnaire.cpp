@@ -7,6 +7,7 @@
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/fichiers.h"
+#include "core/langues.h"
 #include "core/messages.h"
 #include "core/voix.h"
 
@@ -118,7 +119,7 @@ QString nom_voix_libre(const QuestionnaireOuvert &questionnaire, int numeroQuest
 }
 
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons, const QString &nom,
-                    const RemplaceFichier &remplacer)
+                    const RemplaceFichier &remplacer, const QString &langue)
 {
     VoixCreee r;
     r.nom = nom;
@@ -133,7 +134,7 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
     }
     const QString fait = temporaire.filePath(nom);
     QString erreur;
-    if (!voix.enregistre(texte, fait, &erreur)) {
+    if (!voix.enregistre(texte, fait, &erreur, langue)) {
         r.erreur = erreur.isEmpty() ? QStringLiteral("la voix n'a rien pu écrire") : erreur;
         return r;
     }
@@ -238,7 +239,8 @@ bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &
 
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,
                                       const QString &dossierSons, int numeroQuestionnaire,
-                                      const AvanceParole &avance, const RemplaceFichier &remplacer)
+                                      const AvanceParole &avance, const RemplaceFichier &remplacer,
+                                      const QString &langue)
 {
     BilanParole bilan;
     QList<int> aFaire;
@@ -262,7 +264,7 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
                                       dossierSons,
                                       nom_voix_libre(questionnaire, numeroQuestionnaire, dossierSons, n,
                                                      PartieVoix::Question, &autres),
-                                      remplacer);
+                                      remplacer, langue);
         switch (v.etat) {
         case VoixCreee::Etat::Faite:
             questionnaire.modifiable(n).son = v.nom;
@@ -305,6 +307,20 @@ QStringList lignes_bilan_parole(const BilanParole &bilan)
                       .arg(bilan.questionEchec)
                       .arg(bilan.erreur);
     return lignes;
+}
+
+QString langue_questions_du_theme(const QString &dossier)
+{
+    QString d = QDir::fromNativeSeparators(dossier);
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
+    for (const QString &candidat : {d, d.left(std::max<qsizetype>(0, d.lastIndexOf(QLatin1Char('/'))))}) {
+        if (candidat.isEmpty())
+            continue;
+        if (const auto descripteur = lit_descripteur(candidat))
+            return descripteur->langueQuestions;
+    }
+    return langueFrancaise();
 }
 
 } // namespace kav

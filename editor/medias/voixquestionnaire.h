@@ -69,9 +69,11 @@ struct VoixCreee
 // temporary file, then the theme's file is written whole, with the text it
 // says kept inside it (commentaire_wav). A file of that
 // name already there, in any case, is replaced only when `remplacer` says so
-// (no `remplacer`: never), and keeps its spelling.
+// (no `remplacer`: never), and keeps its spelling. The text is said by the
+// voice of `langue` (a code of langues.h; empty: French).
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons,
-                    const QString &nom, const RemplaceFichier &remplacer = {});
+                    const QString &nom, const RemplaceFichier &remplacer = {},
+                    const QString &langue = QString());
 
 // A voice of the questionnaire that says another text than its field now
 // holds: the question was edited after its voice was made.
@@ -129,11 +131,18 @@ using AvanceParole = std::function<bool(int faites, int total, int question)>;
 
 // Gives a voice to every filled question of the questionnaire whose sound
 // field is blank: its text into the theme's sound folder under nom_voix, the
-// name then put into its sound field. Nothing is saved.
+// name then put into its sound field. Nothing is saved. The questions are
+// said by the voice of `langue`, the theme's questions' language.
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,
                                       const QString &dossierSons, int numeroQuestionnaire,
                                       const AvanceParole &avance = {},
-                                      const RemplaceFichier &remplacer = {});
+                                      const RemplaceFichier &remplacer = {},
+                                      const QString &langue = QString());
+
+// The language of the questions of the theme that holds this folder (the
+// theme's own, or its QUESTION, IMAGES or SON folder): French when the
+// descriptor names none or cannot be read.
+QString langue_questions_du_theme(const QString &dossier);
 
 // What the loop did, in French, one sentence a line: how many sounds were
 // made, the questions that had one, the files kept, the stop.

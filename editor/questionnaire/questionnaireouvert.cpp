@@ -228,4 +228,11 @@ QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const
     return blocs;
 }
 
+QString titre_questionnaire(const QString &chemin, const QString &intitule)
+{
+    const QString nom = QFileInfo(chemin).completeBaseName().toUpper();
+    const QString t = intitule.trimmed();
+    return t.isEmpty() ? nom : nom + QStringLiteral(" — ") + t;
+}
+
 } // namespace kav

@@ -106,4 +106,8 @@ private:
     BlocsVides mVidesLecture;
 };
 
+// The questionnaire as the teacher knows it, in the questions put about it:
+// "SERIE_03 — Les animaux", the file's name and the title.
+QString titre_questionnaire(const QString &chemin, const QString &intitule);
+
 } // namespace kav

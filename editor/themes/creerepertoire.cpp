@@ -3,12 +3,14 @@
 #include "themes/catalogue.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/langues.h"
 #include "base/fenetrehorscodage.h"
 #include "base/fenetres.h"
 #include "garde/gardefichier.h"
 #include "ui/application.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +27,7 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Nouveau thème"));
     setModal(true);
     look::fenetre(this);
-    setFixedSize(px(8025), px(2325));
+    setFixedSize(px(8025), px(3135));
     mGarde = new GardeFichier(GardeFichier::Genre::Descripteur, contexte, contexte.etat->titreEditeur, this);
 
     look::etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Nom du répertoire :"), 960, 180, 1695, 255)
@@ -59,6 +61,21 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     mLectureVoix->setGeometry(px(180), px(1860), px(4275), px(255));
     mLectureVoix->setFont(look::sansSerif(false));
 
+    // Which voice reads each text aloud: a language lesson asks in French
+    // and answers in the language taught.
+    auto langues_ = [this](const QString &nom, const QString &texte, int i, int h) {
+        look::etiquette(this, QStringLiteral("Etiq(%1)").arg(i), texte, 180, h + 30, 2475, 255)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *liste = new QComboBox(this);
+        liste->setObjectName(nom);
+        liste->setGeometry(px(2700), px(h), px(2355), px(315));
+        for (const Langue &l : langues())
+            liste->addItem(l.nom, l.code);
+        return liste;
+    };
+    mLangueQuestions = langues_(QStringLiteral("liste_langueQuestions"), QStringLiteral("Langue des questions :"), 4, 2280);
+    mLangueReponses = langues_(QStringLiteral("liste_langueRéponses"), QStringLiteral("Langue des réponses :"), 5, 2670);
+
     auto *annuler = look::bouton(this, QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 5160, 1440, 1155, 375);
     auto *creer = look::bouton(this, QStringLiteral("btn_créer"), QStringLiteral("&Ok"), 6420, 1440, 1155, 375);
     creer->setDefault(true);
@@ -68,7 +85,9 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     setTabOrder(mDescripteur, mAuteur);
     setTabOrder(mAuteur, mExplications);
     setTabOrder(mExplications, mLectureVoix);
-    setTabOrder(mLectureVoix, creer);
+    setTabOrder(mLectureVoix, mLangueQuestions);
+    setTabOrder(mLangueQuestions, mLangueReponses);
+    setTabOrder(mLangueReponses, creer);
     setTabOrder(creer, annuler);
 
     connect(creer, &QPushButton::clicked, this, &CreeRepertoire::creer);
@@ -90,7 +109,10 @@ void CreeRepertoire::prepareModification(const QString &dossierTheme)
     mDescripteur->setText(lignes.value(0));
     mAuteur->setText(lignes.value(1));
     mExplications->setChecked(valeur_numerique(lignes.value(2)) == 1);
-    mLectureVoix->setChecked(descripteur_depuis_octets(lit_octets(descripteur)).lectureVoix);
+    const Descripteur lu = descripteur_depuis_octets(lit_octets(descripteur));
+    mLectureVoix->setChecked(lu.lectureVoix);
+    mLangueQuestions->setCurrentIndex(std::max(0, mLangueQuestions->findData(lu.langueQuestions)));
+    mLangueReponses->setCurrentIndex(std::max(0, mLangueReponses->findData(lu.langueReponses)));
 }
 
 void CreeRepertoire::creer()
@@ -123,6 +145,8 @@ void CreeRepertoire::creer()
     d.auteur = mAuteur->text();
     d.explications = mExplications->isChecked() ? 1 : 0;
     d.lectureVoix = mLectureVoix->isChecked();
+    d.langueQuestions = mLangueQuestions->currentData().toString();
+    d.langueReponses = mLangueReponses->currentData().toString();
     const ResultatTheme r = enregistre_theme(dossiers().themes, mRepertoire->text(),
                                              mRepertoire->isEnabled(), d,
                                              *mContexte.services.messages,

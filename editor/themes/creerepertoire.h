@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +38,8 @@ private:
     QLineEdit *mAuteur = nullptr;
     QCheckBox *mExplications = nullptr;
     QCheckBox *mLectureVoix = nullptr;
+    QComboBox *mLangueQuestions = nullptr;
+    QComboBox *mLangueReponses = nullptr;
     GardeFichier *mGarde = nullptr;
 };
 

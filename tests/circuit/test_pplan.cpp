@@ -468,13 +468,13 @@ private Q_SLOTS:
         b.ecrit(QStringLiteral("C001.TXT"), lignesRectangle());
         b.ecrit(QStringLiteral("C002.TXT"), lignes);
         b.dessine(QStringLiteral("p5>30"));
-        b.fakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        b.fakes.messages.choixScriptes.enqueue(1);
         b.choix.enqueue(QStringLiteral("C002.TXT"));
 
         b.fenetre->ouvrir();
         QCOMPARE(b.titresSelecteur, QStringList{QStringLiteral("KAVRILO : ouvrir un circuit")});
         QCOMPARE(b.fakes.messages.textes(),
-                 QStringList{QStringLiteral("Voulez-vous enregistrer les modifications ?")});
+                 QStringList{QStringLiteral("Enregistrer les modifications de « nouveau circuit » ?")});
         QCOMPARE(b.dessin(), QStringLiteral("1:07 2:01 3:01 4:03 8:04 9:01 10:01 11:06 31:02"));
         QCOMPARE(b.nomFichier(), QStringLiteral("C002.TXT"));
         QCOMPARE(b.fenetre->plan().fichier_courant(), b.chemin(QStringLiteral("C002.TXT")));
@@ -492,16 +492,16 @@ private Q_SLOTS:
     {
         Banc b;
         b.dessine(QStringLiteral("p5>30"));
-        b.fakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        b.fakes.messages.choixScriptes.enqueue(1);
         b.fenetre->ouvrir();
         // The drawing stays, and so do its unsaved changes: Quit asks again.
         QCOMPARE(b.dessin(), QStringLiteral("30:05"));
         QVERIFY(b.fenetre->plan().modifie());
         QCOMPARE(b.titresSelecteur.size(), 1);
-        b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        b.fakes.messages.choixScriptes.enqueue(2);
         b.fenetre->quitter();
         QCOMPARE(b.fakes.messages.textes(),
-                 QStringList(2, QStringLiteral("Voulez-vous enregistrer les modifications ?")));
+                 QStringList(2, QStringLiteral("Enregistrer les modifications de « nouveau circuit » ?")));
     }
 
     void enregistrer_sous_laisse_l_original()
@@ -565,7 +565,8 @@ private Q_SLOTS:
         QCOMPARE(b.fakes.messages.appels.size(), 0);
 
         // The gap is filled by the next new circuit.
-        b.fenetre->nouveau(); // answered Yes by default: C005 saved
+        b.fakes.messages.choixScriptes.enqueue(0);
+        b.fenetre->nouveau(); // answered "Enregistrer": C005 saved
         b.dessine(kBoucle);
         b.fakes.messages.appels.clear();
         QVERIFY(b.fenetre->enregistrer());
@@ -582,10 +583,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ecrit");          // a circuit file was written
         QTest::addColumn<QStringList>("messages");
 
-        const auto oui = int(Messages::Reponse::Oui);
-        const auto non = int(Messages::Reponse::Non);
-        const auto annuler = int(Messages::Reponse::Annuler);
-        const QString q = QStringLiteral("Voulez-vous enregistrer les modifications ?");
+        const int oui = 0;     // "Enregistrer"
+        const int non = 1;     // "Ne pas enregistrer"
+        const int annuler = 2; // "Annuler"
+        const QString q = QStringLiteral("Enregistrer les modifications de « nouveau circuit » ?");
         const QString sauve = QStringLiteral("Le circuit est sauvé sous le nom C001.TXT");
         const QString oubli = QStringLiteral("Vous avez oublié la case Départ !");
         // "fermer": the title bar's close box, which asks as "&Quitter" does.
@@ -614,7 +615,7 @@ private Q_SLOTS:
         b.dessine(dessin);
         const QString avant = b.dessin();
         b.fenetre->show();
-        b.fakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+        b.fakes.messages.choixScriptes.enqueue(reponse);
         b.choix.enqueue(QStringLiteral("C009.TXT"));
 
         if (commande == QLatin1String("nouveau"))
@@ -628,7 +629,8 @@ private Q_SLOTS:
 
         QCOMPARE(b.fakes.messages.textes(), messages);
         if (!messages.isEmpty()) {
-            QCOMPARE(b.fakes.messages.appels.at(0).boutons, Messages::Boutons::OuiNonAnnuler);
+            QCOMPARE(b.fakes.messages.appels.at(0).noms,
+                     (QStringList{u"Enregistrer"_s, u"Ne pas enregistrer"_s, u"Annuler"_s}));
             QCOMPARE(b.fakes.messages.appels.at(0).icone, Messages::Icone::Question);
             QCOMPARE(b.fakes.messages.appels.at(0).titre, kTitre);
         }
@@ -655,10 +657,10 @@ private Q_SLOTS:
         b.choix.enqueue(QStringLiteral("c007.txt"));
         b.fenetre->ouvrir();
         b.dessine(QStringLiteral("p2>30"));
-        b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        b.fakes.messages.choixScriptes.enqueue(2);
         b.fenetre->quitter();
         QCOMPARE(b.fakes.messages.textes(),
-                 QStringList{QStringLiteral("Voulez-vous enregistrer les modifications sous C007.TXT ?")});
+                 QStringList{QStringLiteral("Enregistrer les modifications de « C007.TXT » ?")});
     }
 
     void le_vrai_selecteur()
@@ -854,10 +856,10 @@ private Q_SLOTS:
         QVERIFY(!b.fenetre->carre(30)->pixmap().isNull());
         QCOMPARE(b.fenetre->windowTitle(), kTitre + u" *"_s);
         QCOMPARE(b.contenu(u"C002.TXT"_s), original);
-        b.fakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        b.fakes.messages.choixScriptes.enqueue(2);
         b.fenetre->quitter();
         QCOMPARE(b.fakes.messages.textes(),
-                 QStringList{u"Voulez-vous enregistrer les modifications sous C002.TXT ?"_s});
+                 QStringList{u"Enregistrer les modifications de « C002.TXT » ?"_s});
         b.fenetre->findChild<QAction *>(u"M_annuler"_s)->trigger();
         QVERIFY(b.fenetre->carre(30)->pixmap().isNull());
         QCOMPARE(b.fenetre->windowTitle(), kTitre);

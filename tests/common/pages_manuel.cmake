@@ -36,10 +36,10 @@ foreach(cas "${JEU}|kavrilo|6" "${EDITEUR}|kavrilo-editeur|1")
   else()
     list(APPEND attendus
          ".B ${nom}\n\\fB\\-\\-verifier\\fR \\fIDOSSIER_DU_THEME\\fR [\\fB\\-\\-strict\\fR]\n.br\n"
-         "\\fB\\-\\-questionnaire\\fR \\fINN\\fR [\\fB\\-\\-forcer\\fR]\n"
-         ".B ${nom}\n\\fB\\-\\-exporter\\fR \\fIDOSSIER_DU_THEME\\fR \\fINN\\fR \\fIFICHIER.gift\\fR\n")
+         "\\fB\\-\\-questionnaire\\fR \\fINN\\fR [\\fB\\-\\-forcer\\fR] [\\fB\\-\\-par\\-categorie\\fR]\n"
+         ".B ${nom}\n\\fB\\-\\-exporter\\fR \\fIDOSSIER_DU_THEME\\fR \\fINN\\fR \\fIFICHIER.gift|FICHIER.xml\\fR\n")
     foreach(option "strict\\fR\n" "importer\\fR \\fIFICHIER\\fR\n" "theme\\fR \\fIDOSSIER_DU_THEME\\fR\n"
-                   "forcer\\fR\n" "exporter\\fR \\fIDOSSIER_DU_THEME\\fR\n")
+                   "forcer\\fR\n" "par\\-categorie\\fR\n" "exporter\\fR \\fIDOSSIER_DU_THEME\\fR\n")
       list(APPEND attendus ".TP\n\\fB\\-\\-${option}")
     endforeach()
   endif()

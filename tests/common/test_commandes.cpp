@@ -94,7 +94,11 @@ private Q_SLOTS:
         };
         const QString jeu = QStringLiteral(KAV_JEU);
         const QString editeur = QStringLiteral(KAV_EDITEUR);
-        const QString version = QStringLiteral(KAV_VERSION_ATTENDUE);
+        // The project's version and the day of the build, as on the title
+        // screen.
+        const QString version = QStringLiteral(KAV_VERSION_ATTENDUE) + u" - "_s
+                                + QDate::fromString(QStringLiteral(KAV_DATE_ATTENDUE), Qt::ISODate)
+                                      .toString(u"dd/MM/yyyy"_s);
         const QString usage = u"Utilisation :\n"_s;
         const QList<Cas> cas{
             {"jeu --help", jeu, {u"--help"_s}, 0, false,
@@ -114,7 +118,7 @@ private Q_SLOTS:
              2, true, {u"Kavrilo : --lecture et --sans-lecture ne vont pas ensemble."_s, usage}},
             {"editeur --help", editeur, {u"--help"_s}, 0, false,
              QStringList{usage, u"  Editeur --verifier DOSSIER_DU_THEME [--strict]\n"_s,
-                         u"  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift\n"_s,
+                         u"  Editeur --exporter DOSSIER_DU_THEME NN FICHIER.gift|FICHIER.xml\n"_s,
                          u"  Editeur --voix DOSSIER_DU_THEME NN\n"_s}
                  + kOptionsEditeur},
             {"editeur --version", editeur, {u"--version"_s}, 0, false,
@@ -138,7 +142,7 @@ private Q_SLOTS:
              {u"--importer"_s, u"b.gift"_s, u"--theme"_s, u"T"_s, u"--questionnaire"_s, u"x1"_s}, 2,
              true, {u"« x1 » n'est pas un numéro de questionnaire"_s}},
             {"editeur export incomplet", editeur, {u"--exporter"_s, u"T"_s, u"1"_s}, 2, true,
-             {u"Il manque le numéro du questionnaire ou le fichier GIFT."_s}},
+             {u"Il manque le numéro du questionnaire ou le fichier à écrire."_s}},
             {"editeur voix sans numéro", editeur, {u"--voix"_s, u"T"_s}, 2, true,
              {u"Il manque le numéro du questionnaire."_s, usage}},
             {"editeur argument en trop", editeur, {u"--verifier"_s, u"T"_s, u"U"_s}, 2, true,

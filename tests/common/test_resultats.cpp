@@ -8,6 +8,7 @@
 #include "outils.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace kav;
@@ -53,7 +54,7 @@ private Q_SLOTS:
     void ecriture_et_relecture()
     {
         QTemporaryDir d;
-        const JournalResultats journal(d.path() + "/resultats"_s);
+        const JournalResultats journal(d.path() + "/resultats"_s, "SALLE2-PC3"_s);
         LigneResultat a = ligne("2026-05-04 10:30:05"_s, 2, 7, false, "12; ou \"13\""_s, 8.25);
         a.texte = "Combien font\r\n7 × 8 ?"_s;
         a.aide = true;
@@ -65,7 +66,7 @@ private Q_SLOTS:
         for (const LigneResultat &l : {a, b, c})
             QVERIFY2(journal.note(l, &erreur), qPrintable(erreur));
 
-        const QByteArray mai = lit_brut(d.path() + "/resultats/2026-05.csv"_s);
+        const QByteArray mai = lit_brut(d.path() + "/resultats/2026-05-SALLE2-PC3.csv"_s);
         QVERIFY(mai.startsWith("\xEF\xBB\xBF" "date_heure;theme;questionnaire;titre_questionnaire;question;"
                                "texte_question;joueur;mise;juste_premier_clic;clics_faux;"
                                "secondes_premier_clic;aide;reponse_fausse\r\n"));
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(mai.contains("2026-05-04 10:30:05;CALCUL;2;Titre 2;7;\"Combien font\r\n7 \xC3\x97 8 ?\";"
                              "bleu;3;non;1;8,3;oui;\"12; ou \"\"13\"\"\"\r\n"));
         QVERIFY(mai.endsWith("2026-05-31 23:59:59;CALCUL;1;Titre 1;1;Question 1.1 ?;rouge;2;oui;0;;non;\r\n"));
-        QVERIFY(lit_brut(d.path() + "/resultats/2026-06.csv"_s).startsWith("\xEF\xBB\xBF" "date_heure;"));
+        QVERIFY(lit_brut(d.path() + "/resultats/2026-06-SALLE2-PC3.csv"_s).startsWith("\xEF\xBB\xBF" "date_heure;"));
 
         a.secondes = 8.3; // one decimal is kept
         QCOMPARE(lit_journaux(d.path() + "/resultats/"_s), (QList<LigneResultat>{a, b, c}));
@@ -91,9 +92,9 @@ private Q_SLOTS:
         QVERIFY(!erreur.isEmpty());
         QVERIFY(!JournalResultats(QString()).note(ligne("2026-05-04 10:30:05"_s, 1, 1, true)));
 
-        const JournalResultats journal(d.path());
+        const JournalResultats journal(d.path(), "PC"_s);
         QVERIFY(journal.note(ligne("2026-05-04 10:30:05"_s, 1, 1, true)));
-        const QString chemin = d.path() + "/2026-05.csv"_s;
+        const QString chemin = d.path() + "/2026-05-PC.csv"_s;
         const QByteArray avant = lit_brut(chemin);
         {
             LimiteTaille limite(avant.size() + 20);
@@ -102,6 +103,132 @@ private Q_SLOTS:
         QCOMPARE(lit_brut(chemin), avant);
         QVERIFY(journal.note(ligne("2026-05-04 10:32:00"_s, 1, 3, true)));
         QCOMPARE(lit_journaux(d.path()).size(), 2);
+    }
+
+    // A computer's name as it stands in the file's name.
+    void nomsDePoste_data()
+    {
+        QTest::addColumn<QString>("poste");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("simple") << "SALLE2-PC3"_s << "2026-05-SALLE2-PC3.csv"_s;
+        QTest::newRow("domaine") << "pc3.ecole.local"_s << "2026-05-pc3_ecole_local.csv"_s;
+        QTest::newRow("barres et espaces") << "a/b\\c d:e"_s << "2026-05-a_b_c_d_e.csv"_s;
+        QTest::newRow("accents") << "Poste-Élève"_s << "2026-05-Poste-_l_ve.csv"_s;
+        QTest::newRow("points seuls") << ".."_s << "2026-05-poste.csv"_s;
+        QTest::newRow("rien") << "   "_s << "2026-05-poste.csv"_s;
+    }
+    void nomsDePoste()
+    {
+        QFETCH(QString, poste);
+        QFETCH(QString, fichier);
+        QCOMPARE(JournalResultats::nom_fichier(QDate(2026, 5, 31), poste), fichier);
+    }
+
+    // Texts a spreadsheet would take for a formula are written as text, and
+    // every text comes back as it was, in the record and in the table's
+    // export.
+    void formules_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("ecrit");
+        QTest::newRow("égal") << "=1+1 ?"_s << QByteArray("'=1+1 ?");
+        QTest::newRow("moins") << "-5 + 7 ?"_s << QByteArray("'-5 + 7 ?");
+        QTest::newRow("plus") << "+33 6 12"_s << QByteArray("'+33 6 12");
+        QTest::newRow("arobase") << "@SOMME(A1:A9)"_s << QByteArray("'@SOMME(A1:A9)");
+        QTest::newRow("tabulation") << "\t=2"_s << QByteArray("'\t=2");
+        QTest::newRow("retour") << "\r=2"_s << QByteArray("\"'\r=2\"");
+        QTest::newRow("avec point-virgule") << "=A1;B2"_s << QByteArray("\"'=A1;B2\"");
+        QTest::newRow("apostrophe devant") << "'=1"_s << QByteArray("''=1");
+        QTest::newRow("deux apostrophes") << "''-x"_s << QByteArray("'''-x");
+        QTest::newRow("apostrophe seule") << "'Le Nil'"_s << QByteArray("'Le Nil'");
+        QTest::newRow("apostrophes seules") << "''"_s << QByteArray("''");
+        QTest::newRow("ordinaire") << "Combien font 7 - 2 ?"_s << QByteArray("Combien font 7 - 2 ?");
+        QTest::newRow("vide") << QString() << QByteArray();
+    }
+    void formules()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, ecrit);
+        LigneResultat l = ligne("2026-05-04 10:30:05"_s, 1, 1, false, texte);
+        l.texte = texte;
+        l.titre = texte;
+        l.theme = texte.isEmpty() ? "CALCUL"_s : texte;
+        const QByteArray octets = JournalResultats::ligne_csv(l);
+        QVERIFY2(octets.contains(";" + ecrit + ";"), octets.constData());
+        QVERIFY2(octets.endsWith(";" + ecrit + "\r\n"), octets.constData());
+        const QList<LigneResultat> relues = lit_journal(JournalResultats::entete() + octets);
+        QCOMPARE(relues.size(), 1);
+        QCOMPARE(relues[0].texte, texte);
+        QCOMPARE(relues[0].titre, texte);
+        QCOMPARE(relues[0].reponseFausse, texte);
+        QCOMPARE(relues[0].theme, l.theme);
+
+        LigneTableau t;
+        t.questionnaire = 1;
+        t.question = 1;
+        t.titre = texte;
+        t.texte = texte;
+        const QByteArray exporte = csv_tableau({t});
+        QVERIFY2(exporte.contains("\r\n1;" + ecrit + ";1;" + ecrit + ";"), exporte.constData());
+    }
+
+    // The table reads every computer's file and the older shared ones.
+    void fichiersDesPostes()
+    {
+        QTemporaryDir d;
+        QVERIFY(JournalResultats(d.path(), "PC1"_s).note(ligne("2026-05-04 10:00:00"_s, 1, 1, true)));
+        QVERIFY(JournalResultats(d.path(), "PC2"_s).note(ligne("2026-05-04 10:00:01"_s, 1, 2, false, "x"_s)));
+        QVERIFY(JournalResultats(d.path(), "PC2"_s).note(ligne("2026-06-01 10:00:00"_s, 1, 3, true)));
+        ecrit_brut(d.path() + "/2026-04.csv"_s,
+                   JournalResultats::entete()
+                       + JournalResultats::ligne_csv(ligne("2026-04-30 10:00:00"_s, 2, 1, true)));
+        QCOMPARE(contenu(d.path()), (QStringList{"2026-04.csv"_s, "2026-05-PC1.csv"_s, "2026-05-PC2.csv"_s,
+                                                 "2026-06-PC2.csv"_s}));
+        QList<QPair<int, int>> lues;
+        for (const LigneResultat &l : lit_journaux(d.path()))
+            lues << qMakePair(l.questionnaire, l.question);
+        std::sort(lues.begin(), lues.end());
+        QCOMPARE(lues, (QList<QPair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}}));
+    }
+
+    // Games of one computer writing at the same moment, each line of a new
+    // month so that every file is made while the others write: one header
+    // per file, every line whole.
+    void ecrituresSimultanees()
+    {
+        QTemporaryDir d;
+        constexpr int kJeux = 8;
+        constexpr int kMois = 150;
+        QList<QThread *> jeux;
+        QAtomicInt echecs = 0;
+        for (int j = 0; j < kJeux; ++j) {
+            jeux << QThread::create([&, j] {
+                const JournalResultats journal(d.path(), "PC"_s);
+                for (int m = 0; m < kMois; ++m) {
+                    LigneResultat l = ligne("2026-05-04 10:00:00"_s, 1 + j, 1 + m, true,
+                                            QString(200, QLatin1Char(char('a' + j))));
+                    l.quand = QDateTime(QDate(2020, 1, 1).addMonths(m), QTime(10, 0));
+                    if (!journal.note(l))
+                        echecs.fetchAndAddRelaxed(1);
+                }
+            });
+        }
+        for (QThread *t : std::as_const(jeux))
+            t->start();
+        for (QThread *t : std::as_const(jeux)) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QCOMPARE(echecs.loadRelaxed(), 0);
+        const QStringList fichiers = contenu(d.path());
+        QCOMPARE(fichiers.size(), kMois);
+        for (const QString &f : fichiers) {
+            const QByteArray octets = lit_brut(d.path() + QLatin1Char('/') + f);
+            QVERIFY2(octets.startsWith(JournalResultats::entete()), qPrintable(f));
+            QCOMPARE(octets.count("date_heure"), 1);
+            QCOMPARE(lit_journal(octets).size(), kJeux);
+        }
+        QCOMPARE(lit_journaux(d.path()).size(), kJeux * kMois);
     }
 
     // The record's folder: a "resultats =" line of the configuration file,

@@ -3,6 +3,7 @@
 #include "core/hasard.h"
 #include "core/melange.h"
 #include "core/tri.h"
+#include "core/typographie.h"
 #include "fakes.h"
 #include "outils.h"
 
@@ -16,6 +17,7 @@
 
 using namespace kav;
 using namespace kav::essai;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,6 +38,32 @@ class TestTextes : public QObject
 
 private Q_SLOTS:
     // Lists shown on screen, in the order a French reader expects.
+    // The spaces that French typography keeps with their sign: before "?",
+    // "!", ":", ";" and "»", after "«"; nothing else changes.
+    void espacesInsecables_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        const QString n(QChar(0x00A0));
+        QTest::newRow("question") << u"Combien font 2 + 2 ?"_s << u"Combien font 2 + 2"_s + n + u"?"_s;
+        QTest::newRow("les cinq signes")
+            << u"Oui ! Non : peut-être ; « bien » ?"_s
+            << u"Oui"_s + n + u"! Non"_s + n + u": peut-être"_s + n + u"; «"_s + n + u"bien"_s + n
+                   + u"»"_s + n + u"?"_s;
+        QTest::newRow("deux espaces") << u"Quoi  ?"_s << u"Quoi"_s + n + n + u"?"_s;
+        QTest::newRow("sans espace") << u"Quoi? 8:30"_s << u"Quoi? 8:30"_s;
+        QTest::newRow("signe au début") << u"? et :"_s << u"? et"_s + n + u":"_s;
+        QTest::newRow("guillemet à la fin") << u"dit « "_s << u"dit «"_s + n;
+        QTest::newRow("retour à la ligne gardé") << u"Quoi\n?"_s << u"Quoi\n?"_s;
+        QTest::newRow("vide") << QString() << QString();
+    }
+    void espacesInsecables()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(espaces_insecables(texte), attendu);
+    }
+
     void ordreFrancais_data()
     {
         QTest::addColumn<QStringList>("melanges");

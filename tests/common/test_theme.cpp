@@ -1,5 +1,6 @@
 #include "core/fichiers.h"
 #include "core/hasard.h"
+#include "core/langues.h"
 #include "core/theme.h"
 #include "fakes.h"
 #include "outils.h"
@@ -127,6 +128,75 @@ private Q_SLOTS:
         QVERIFY(ecrit_descripteur(dir.path(), {u"  Le\r\nNil "_qs, u" Mme Théry "_qs, explications}));
         QCOMPARE(lit_brut(dir.filePath(u"Descr.Txt"_qs)), octets);
         QCOMPARE(contenu(dir.path()).size(), 1);
+    }
+
+    // The languages follow the three lines (and the reading line) and are
+    // written only when they are not French. A reader of three lines, as
+    // every earlier program has, finds exactly what it found before, and so
+    // does one that looks for the reading line as the fourth.
+    void languesDuDescripteur_data()
+    {
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<QString>("reponses");
+        QTest::addColumn<bool>("lecture");
+        QTest::addColumn<QByteArray>("suite"); // the bytes after line 3
+        QTest::newRow("français") << u"fr"_qs << u"fr"_qs << false << QByteArray();
+        QTest::newRow("réponses en anglais") << u"fr"_qs << u"en"_qs << false
+                                             << QByteArray("LANGUE DES REPONSES=en\r\n");
+        QTest::newRow("tout en allemand, lu") << u"de"_qs << u"de"_qs << true
+                                              << QByteArray("LECTURE A VOIX HAUTE\r\nLANGUE DES QUESTIONS=de\r\n"
+                                                            "LANGUE DES REPONSES=de\r\n");
+        QTest::newRow("code en capitales") << u" ES "_qs << u"fr"_qs << false
+                                           << QByteArray("LANGUE DES QUESTIONS=es\r\n");
+        QTest::newRow("langue inconnue") << u"xx"_qs << u""_qs << true << QByteArray("LECTURE A VOIX HAUTE\r\n");
+    }
+    void languesDuDescripteur()
+    {
+        QFETCH(QString, questions);
+        QFETCH(QString, reponses);
+        QFETCH(bool, lecture);
+        QFETCH(QByteArray, suite);
+        QTemporaryDir dir;
+        Descripteur d{u"Les animaux"_qs, u"Mme Théry"_qs, 1};
+        d.lectureVoix = lecture;
+        d.langueQuestions = questions;
+        d.langueReponses = reponses;
+        QVERIFY(ecrit_descripteur(dir.path(), d));
+        const QByteArray trois("Les animaux\r\nMme Th\xe9ry\r\n1\r\n");
+        const QByteArray octets = lit_brut(dir.filePath(u"DESCR.TXT"_qs));
+        QCOMPARE(octets, trois + suite);
+
+        // The earlier readers: three lines, a line ending at CR, the third
+        // by its leading number; then the fourth line for reading.
+        const QList<QByteArray> anciennes = octets.split('\r');
+        QVERIFY(anciennes.size() >= 3);
+        QCOMPARE(anciennes.at(0), QByteArray("Les animaux"));
+        QCOMPARE(anciennes.at(1), QByteArray("\nMme Th\xe9ry"));
+        QCOMPARE(anciennes.at(2).mid(1).toInt(), 1);
+        QCOMPARE(anciennes.size() > 3 && anciennes.at(3) == "\nLECTURE A VOIX HAUTE", lecture);
+
+        const auto lu = lit_descripteur(dir.path());
+        QVERIFY(lu);
+        QCOMPARE(lu->description, d.description);
+        QCOMPARE(lu->auteur, d.auteur);
+        QCOMPARE(lu->explications, 1);
+        QCOMPARE(lu->lectureVoix, lecture);
+        QCOMPARE(lu->langueQuestions, code_langue(questions));
+        QCOMPARE(lu->langueReponses, code_langue(reponses));
+    }
+
+    // Lines past the third in any order and case; others left unread.
+    void languesLues()
+    {
+        const Descripteur d = descripteur_depuis_octets(
+            "Anglais\r\n\r\n0\r\nlangue des reponses = EN \r\nnote de l'auteur\r\n"
+            "Langue des questions=it\r\nlecture a voix haute\r\nLANGUE DES REPONSES\r\n");
+        QCOMPARE(d.langueQuestions, u"it"_qs);
+        QCOMPARE(d.langueReponses, u"en"_qs);
+        QVERIFY(d.lectureVoix);
+        const Descripteur trois = descripteur_depuis_octets("Anglais\r\n\r\n0\r\n");
+        QCOMPARE(trois.langueQuestions, langueFrancaise());
+        QCOMPARE(trois.langueReponses, langueFrancaise());
     }
 
     void listeDesThemes()

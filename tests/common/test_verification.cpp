@@ -318,6 +318,56 @@ private Q_SLOTS:
         QVERIFY(v.constats[1].texte.startsWith("Les questionnaires 01 et 03"_s));
         QVERIFY(v.offert());
     }
+
+    // A theme in a language that no voice of this machine speaks: said once
+    // for the theme, naming what is in that language; the theme stays
+    // offered. French, or a language with a voice, says nothing.
+    void languesSansVoix_data()
+    {
+        QTest::addColumn<QByteArray>("suite"); // the descriptor's lines after the third
+        QTest::addColumn<QStringList>("textes");
+        QTest::newRow("français") << QByteArray() << QStringList();
+        QTest::newRow("anglais avec sa voix") << QByteArray("LANGUE DES REPONSES=en\r\n") << QStringList();
+        QTest::newRow("réponses en allemand")
+            << QByteArray("LANGUE DES REPONSES=de\r\n")
+            << QStringList{"Les réponses sont en allemand, mais cet ordinateur n'a pas de voix allemande : "
+                           "le jeu ne les lira pas à voix haute."_s};
+        QTest::newRow("questions en allemand, réponses en espagnol")
+            << QByteArray("LANGUE DES QUESTIONS=de\r\nLANGUE DES REPONSES=es\r\n")
+            << QStringList{"Les questions sont en allemand, mais cet ordinateur n'a pas de voix allemande : "
+                           "le jeu ne les lira pas à voix haute."_s,
+                           "Les réponses sont en espagnol, mais cet ordinateur n'a pas de voix espagnole : "
+                           "le jeu ne les lira pas à voix haute."_s};
+        QTest::newRow("tout en allemand")
+            << QByteArray("LECTURE A VOIX HAUTE\r\nLANGUE DES QUESTIONS=de\r\nLANGUE DES REPONSES=de\r\n")
+            << QStringList{"Les questions et les réponses sont en allemand, mais cet ordinateur n'a pas de voix "
+                           "allemande : le jeu ne les lira pas à voix haute."_s};
+    }
+    void languesSansVoix()
+    {
+        QFETCH(QByteArray, suite);
+        QFETCH(QStringList, textes);
+        QTemporaryDir d;
+        const QString t = d.path() + "/"_s;
+        ecrit_brut(t + "DESCR.TXT"_s, "Un th\xe8me\r\n\r\n0\r\n" + suite);
+        serie(t, 1, bon());
+        // Without the question asked, nothing is said of voices.
+        QVERIFY(verifie_theme(t).pret());
+        OptionsVerification options;
+        // This machine speaks French and English only.
+        options.absenceVoix = [](const QString &langue) {
+            return langue == "fr"_s || langue == "en"_s ? QString() : "absente"_s;
+        };
+        const VerificationTheme v = verifie_theme(t, options);
+        QStringList vus;
+        for (const Constat &c : v.constats) {
+            vus << c.texte;
+            QCOMPARE(c.portee, Constat::Portee::AffaiblitLeTheme);
+            QCOMPARE(c.questionnaire, 0);
+        }
+        QCOMPARE(vus, textes);
+        QVERIFY(v.offert());
+    }
 };
 
 QTEST_MAIN(TestVerification)

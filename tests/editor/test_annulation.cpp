@@ -205,6 +205,7 @@ private Q_SLOTS:
 
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
+        mFakes.messages.choixScriptes.clear();
         mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
         mEtat = EtatEditeur();
         mEditeur = std::make_unique<Editeur>(mContexte);
@@ -483,11 +484,11 @@ private Q_SLOTS:
         QCOMPARE(signal.isEmpty(), etat == QLatin1String("rien"));
 
         mFakes.messages.appels.clear();
-        mFakes.messages.reponses.enqueue(Messages::Reponse::Annuler);
+        mFakes.messages.choixScriptes.enqueue(2);
         choisit(mAnim, mSerie1);
         mEditeur->ouvrir();
         annuleModaux();
-        const QStringList attendus = demande ? QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s}
+        const QStringList attendus = demande ? QStringList{"Enregistrer les modifications de « SERIE_01 — Les chats » ?"_s}
                                              : QStringList{};
         QCOMPARE(mFakes.messages.textes(), attendus);
         // Asked and answered Annuler: the questionnaire stays, changes and all.
@@ -517,9 +518,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("modifie");
         QTest::addColumn<int>("reponse");
         QTest::addColumn<bool>("ouvert");
-        QTest::newRow("sans changement") << false << int(Messages::Reponse::Non) << true;
-        QTest::newRow("changé, oui") << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("changé, annuler") << true << int(Messages::Reponse::Annuler) << false;
+        QTest::newRow("sans changement") << false << 2 << true;
+        QTest::newRow("changé, enregistrer") << true << 0 << true;
+        QTest::newRow("changé, ne pas enregistrer") << true << 1 << true;
+        QTest::newRow("changé, annuler") << true << 2 << false;
     }
 
     void creationOuvreLeQuestionnaire()
@@ -538,12 +540,12 @@ private Q_SLOTS:
             auto *qs = c->findChild<QListWidget *>(QStringLiteral("Liste_questionnaires"));
             QListWidgetItem *nouveau = ligneDe(qs, serie2);
             QVERIFY(nouveau);
-            mFakes.messages.reponses.enqueue(Messages::Reponse(reponse));
+            mFakes.messages.choixScriptes.enqueue(reponse);
             Q_EMIT qs->itemClicked(nouveau);
         });
         mEditeur->creer();
         QCOMPARE(mFakes.messages.textes(),
-                 modifie ? QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s} : QStringList{});
+                 modifie ? QStringList{"Enregistrer les modifications de « SERIE_01 — Les chats » ?"_s} : QStringList{});
         QCOMPARE(QFileInfo(mEditeur->cheminQuestionnaire()) == QFileInfo(serie2), ouvert);
         QCOMPARE(w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->text(),
                  ouvert ? QStringLiteral("Les oiseaux") : QStringLiteral("Les chats"));

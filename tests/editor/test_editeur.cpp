@@ -7,6 +7,7 @@
 #include "editeur.h"
 #include "formats/importquestions.h"
 
+#include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/theme.h"
@@ -138,6 +139,7 @@ private Q_SLOTS:
         mSerie1 = serie(1);
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
+        mFakes.messages.choixScriptes.clear();
         mFakes.messages.saisies.clear();
         mFakes.messages.invites.clear();
         mFakes.messages.defauts.clear();
@@ -168,6 +170,49 @@ private Q_SLOTS:
         for (const char *nom : {"M_Nouveau", "M_Ouvrir", "M_Quitter", "M_Circuit"})
             QVERIFY2(a(QString::fromUtf8(nom))->isEnabled(), nom);
         QCOMPARE(a(QStringLiteral("M_Circuit"))->text(), QStringLiteral("&Editeur de circuits..."));
+    }
+
+    // "Aide > Guide de l'enseignant" hands the guide installed beside the
+    // programs to the desktop; a guide that is missing, or that the desktop
+    // cannot open, is told with its place.
+    void guideDeLEnseignant_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("ouvert") << true << true;
+        QTest::newRow("refusé par le bureau") << true << false;
+        QTest::newRow("absent") << false << false;
+    }
+    void guideDeLEnseignant()
+    {
+        QFETCH(bool, present);
+        QFETCH(bool, ouvert);
+        QTemporaryDir programmes;
+        const QString guide = programmes.path() + QStringLiteral("/docs/guide-enseignant.md");
+        if (present) {
+            QVERIFY(QDir().mkpath(programmes.path() + QStringLiteral("/docs")));
+            QVERIFY(ecrit_octets(guide, "# Kavrilo\n"));
+        }
+        const QString avant = dossier_executables();
+        dossier_executables() = programmes.path();
+        mFakes.documents.ouverts.clear();
+        mFakes.documents.reponse = ouvert;
+        QAction *menu = a(QStringLiteral("M_Guide"));
+        QVERIFY(menu && menu->isEnabled());
+        QCOMPARE(menu->text(), QStringLiteral("&Guide de l'enseignant"));
+        menu->trigger();
+        dossier_executables() = avant;
+        QCOMPARE(mFakes.documents.ouverts, present ? QStringList{guide} : QStringList());
+        const QStringList textes = mFakes.messages.textes();
+        if (ouvert) {
+            QVERIFY(textes.isEmpty());
+        } else {
+            QCOMPARE(textes.size(), 1);
+            QVERIFY2(textes.first().contains(present ? QDir::toNativeSeparators(guide)
+                                                     : QStringLiteral("n'est pas installé")),
+                     qPrintable(textes.first()));
+        }
+        mFakes.documents.reponse = true;
     }
 
     // Beside the title, a square's label shows the title as the board will:
@@ -460,70 +505,81 @@ private Q_SLOTS:
         QCOMPARE(mEditeur->questionCourante(), restantes.size() + 1);
     }
 
+    // The question before the open questionnaire is left names it, and its
+    // buttons say what they do: the first, the default, saves.
     void rappelAvantOuverture_data()
     {
-        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("choix");
         QTest::addColumn<bool>("resteOuvert");
-        QTest::newRow("oui") << int(Messages::Reponse::Oui) << false;
-        QTest::newRow("non") << int(Messages::Reponse::Non) << true;
-        QTest::newRow("annuler") << int(Messages::Reponse::Annuler) << true;
+        QTest::addColumn<bool>("enregistre");
+        QTest::newRow("enregistrer") << 0 << false << true;
+        QTest::newRow("ne pas enregistrer") << 1 << false << false;
+        QTest::newRow("annuler") << 2 << true << false;
     }
 
     void rappelAvantOuverture()
     {
-        QFETCH(int, reponse);
+        QFETCH(int, choix);
         QFETCH(bool, resteOuvert);
+        QFETCH(bool, enregistre);
         ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
-        tape(QStringLiteral("tapé"));
-        mFakes.messages.reponses.clear();
-        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
-        // Answered Oui, the chooser is then left with no choice.
+        tape(QStringLiteral("tapé"), QStringLiteral("oui"));
+        mFakes.messages.choixScriptes.enqueue(choix);
+        // Once the question is answered, the chooser is left with no choice.
         if (!resteOuvert)
             choisit(QString(), QString());
         mEditeur->ouvrir();
         QCOMPARE(mFakes.messages.appels.size(), 1);
         const auto &rappel = mFakes.messages.appels.first();
-        QCOMPARE(rappel.texte, QStringLiteral("Avez-vous pensé à sauvegarder votre travail ?"));
+        QCOMPARE(rappel.texte, QStringLiteral("Enregistrer les modifications de « SERIE_01 — Les chats » ?"));
         QCOMPARE(rappel.icone, Messages::Icone::Question);
-        QCOMPARE(rappel.boutons, Messages::Boutons::OuiNonAnnuler);
+        QCOMPARE(rappel.noms, (QStringList{"Enregistrer"_s, "Ne pas enregistrer"_s, "Annuler"_s}));
         QCOMPARE(rappel.titre, QStringLiteral("KAVRILO - Editeur de questions"));
         QCOMPARE(mEditeur->etat() == Editeur::Etat::QuestionnaireOuvert, resteOuvert);
         QCOMPARE(a(QStringLiteral("M_Enregistrer"))->isEnabled(), resteOuvert);
         if (resteOuvert)
             QCOMPARE(w<QPlainTextEdit>(QStringLiteral("saisie_question"))->toPlainText(), QStringLiteral("tapé"));
+        const LectureQuestionnaire lu = lit_questionnaire(mSerie1);
+        QCOMPARE(lu.fiches.value(0).question, enregistre ? QStringLiteral("tapé") : QStringLiteral("Q1"));
     }
 
     // Quitting by the menu, by Escape or by the title bar asks the same, and
-    // only when there are changes not saved.
+    // only when there are changes not saved; the work is saved, or left, as
+    // the button says.
     void rappelEnQuittant_data()
     {
         QTest::addColumn<QString>("comment");
         QTest::addColumn<bool>("modifie");
-        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("choix");
         QTest::addColumn<bool>("ferme");
-        QTest::newRow("menu non") << "menu" << true << int(Messages::Reponse::Non) << false;
-        QTest::newRow("menu oui") << "menu" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("echap annuler") << "echap" << true << int(Messages::Reponse::Annuler) << false;
-        QTest::newRow("echap oui") << "echap" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("barre de titre non") << "titre" << true << int(Messages::Reponse::Non) << false;
-        QTest::newRow("barre de titre oui") << "titre" << true << int(Messages::Reponse::Oui) << true;
-        QTest::newRow("menu sans changement") << "menu" << false << int(Messages::Reponse::Non) << true;
-        QTest::newRow("barre de titre sans changement") << "titre" << false << int(Messages::Reponse::Non) << true;
+        QTest::addColumn<QString>("reponse3");
+        QTest::newRow("menu annuler") << "menu" << true << 2 << false << "d";
+        QTest::newRow("menu ne pas enregistrer") << "menu" << true << 1 << true << "d";
+        QTest::newRow("menu enregistrer") << "menu" << true << 0 << true << "changée";
+        QTest::newRow("echap annuler") << "echap" << true << 2 << false << "d";
+        QTest::newRow("echap ne pas enregistrer") << "echap" << true << 1 << true << "d";
+        QTest::newRow("echap enregistrer") << "echap" << true << 0 << true << "changée";
+        QTest::newRow("barre de titre annuler") << "titre" << true << 2 << false << "d";
+        QTest::newRow("barre de titre ne pas enregistrer") << "titre" << true << 1 << true << "d";
+        QTest::newRow("barre de titre enregistrer") << "titre" << true << 0 << true << "changée";
+        QTest::newRow("menu sans changement") << "menu" << false << 2 << true << "d";
+        QTest::newRow("echap sans changement") << "echap" << false << 2 << true << "d";
+        QTest::newRow("barre de titre sans changement") << "titre" << false << 2 << true << "d";
     }
 
     void rappelEnQuittant()
     {
         QFETCH(QString, comment);
         QFETCH(bool, modifie);
-        QFETCH(int, reponse);
+        QFETCH(int, choix);
         QFETCH(bool, ferme);
+        QFETCH(QString, reponse3);
         ecritSerie(mSerie1, {"Q1"_s});
         ouvre(mAnim, mSerie1);
         if (modifie)
             w<QLineEdit>(QStringLiteral("Saisie_réponse(3)"))->setText(QStringLiteral("changée"));
-        mFakes.messages.reponses.clear();
-        for (Messages::Reponse r : {Messages::Reponse(reponse)}) mFakes.messages.reponses.enqueue(r);
+        mFakes.messages.choixScriptes.enqueue(choix);
         if (comment == QLatin1String("menu"))
             a(QStringLiteral("M_Quitter"))->trigger();
         else if (comment == QLatin1String("echap"))
@@ -531,8 +587,10 @@ private Q_SLOTS:
         else
             mEditeur->close();
         QCOMPARE(mFakes.messages.textes(),
-                 modifie ? QStringList{"Avez-vous pensé à sauvegarder votre travail ?"_s} : QStringList{});
+                 modifie ? QStringList{"Enregistrer les modifications de « SERIE_01 — Les chats » ?"_s}
+                         : QStringList{});
         QCOMPARE(mEditeur->isVisible(), !ferme);
+        QCOMPARE(lit_questionnaire(mSerie1).fiches.value(0).reponses[3], reponse3);
     }
 
     void entreeRefuseeAvecUnBip()
@@ -1551,7 +1609,7 @@ private Q_SLOTS:
         mEditeur->questionnaire().modifiable(3) = mEditeur->questionnaire().fiche(2);
         mEditeur->questionnaire().modifiable(2) = FicheQuestion();
         QCOMPARE(a(QStringLiteral("M_Importer"))->text(), QStringLiteral("&Importer des questions..."));
-        QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT..."));
+        QCOMPARE(a(QStringLiteral("M_Exporter"))->text(), QStringLiteral("E&xporter en GIFT ou Moodle XML..."));
         QVERIFY(a(QStringLiteral("M_Importer"))->isEnabled());
 
         const QString banque = mRacine.path() + QStringLiteral("/banque.gift");

@@ -97,8 +97,8 @@ class TestRecuperation : public QObject
     std::unique_ptr<Editeur> mEditeur;
     std::unique_ptr<RecuperationEditeur> mRecuperation;
 
-    // The real program on the temporary tree, driven by a script of commands,
-    // with its user folders in the temporary folder.
+    // The real program (with the test driver) on the temporary tree, driven
+    // by a script of commands, with its user folders in the temporary folder.
     void lance(Programme &p, const QStringList &commandes, const QString &nom)
     {
         const QString script = mRacine.path() + "/"_s + nom;
@@ -112,7 +112,7 @@ class TestRecuperation : public QObject
         env.insert("HOME"_s, mRacine.path() + "/maison"_s);
         env.insert("KAVRILO_ESSAI_SCRIPT"_s, script);
         p.processus.setProcessEnvironment(env);
-        p.processus.start(QStringLiteral(KAV_EDITEUR), {"--dossier"_s, mRacine.path() + "/arbre"_s});
+        p.processus.start(QStringLiteral(KAV_EDITEUR_ESSAI), {"--dossier"_s, mRacine.path() + "/arbre"_s});
         QVERIFY(p.processus.waitForStarted());
     }
 
@@ -151,6 +151,7 @@ private Q_SLOTS:
         QVERIFY(ecrit(mSerie, kSerie));
         mFakes.messages.appels.clear();
         mFakes.messages.reponses.clear();
+        mFakes.messages.choixScriptes.clear();
         mFakes.messages.reponseParDefaut = Messages::Reponse::Oui;
         mFakes.horloge.instant = QDateTime(QDate(2026, 12, 13), QTime(10, 42));
         nouvelEditeur();
@@ -420,6 +421,88 @@ private Q_SLOTS:
         QVERIFY(!QDir(dossier.anciennes()).exists());
     }
 
+    // Leaving unsaved work, however it is left: "Enregistrer" writes it and
+    // its copy goes; "Ne pas enregistrer" keeps the copy with the refused
+    // ones, as it was last typed; "Annuler" keeps both the window and the
+    // copy.
+    void laisserLeTravail_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("choix");
+        for (const char *comment : {"quitter", "echap", "fermer", "ouvrir"}) {
+            QTest::addRow("%s, enregistrer", comment) << QString::fromLatin1(comment) << 0;
+            QTest::addRow("%s, ne pas enregistrer", comment) << QString::fromLatin1(comment) << 1;
+            QTest::addRow("%s, annuler", comment) << QString::fromLatin1(comment) << 2;
+        }
+    }
+
+    void laisserLeTravail()
+    {
+        QFETCH(QString, comment);
+        QFETCH(int, choix);
+        mRecuperation->gardien().setDelai(10);
+        QVERIFY(mEditeur->ouvreQuestionnaire(mSerie));
+        mEditeur->findChild<QPlainTextEdit *>("saisie_question"_s)->setPlainText("Quel animal ronronne ?"_s);
+        QTRY_COMPARE(copies(mRecup).size(), 1);
+        const QString copie = copies(mRecup).first();
+        // The last keys typed reach the copy too, even before its delay.
+        mRecuperation->gardien().setDelai(60000);
+        mEditeur->findChild<QLineEdit *>("Saisie_réponse(1)"_s)->setText("Le tigre"_s);
+
+        mFakes.messages.choixScriptes.enqueue(choix);
+        if (comment == QLatin1String("quitter"))
+            mEditeur->quitter();
+        else if (comment == QLatin1String("echap"))
+            QTest::keyClick(mEditeur->findChild<QPlainTextEdit *>("saisie_question"_s), Qt::Key_Escape);
+        else if (comment == QLatin1String("fermer"))
+            mEditeur->close();
+        else {
+            quandModal("choix_fichier"_s, [](QWidget *w) { w->close(); });
+            mEditeur->ouvrir();
+        }
+        QCOMPARE(mFakes.messages.textes(),
+                 QStringList{"Enregistrer les modifications de « SERIE_03 — Les animaux » ?"_s});
+        QCOMPARE(mFakes.messages.appels.first().noms,
+                 (QStringList{"Enregistrer"_s, "Ne pas enregistrer"_s, "Annuler"_s}));
+        const bool parti = choix != 2;
+        if (comment == QLatin1String("ouvrir"))
+            QCOMPARE(mEditeur->etat() == Editeur::Etat::QuestionnaireOuvert, !parti);
+        else
+            QCOMPARE(mEditeur->isVisible(), !parti);
+        // What main does once the window is closed.
+        if (parti && comment != QLatin1String("ouvrir"))
+            mRecuperation->termine();
+        mRecuperation->gardien().attend();
+
+        const QString anciennes = DossierRecuperation(mRecup).anciennes();
+        const LectureQuestionnaire lu = lit_questionnaire(mSerie);
+        switch (choix) {
+        case 0:
+            QCOMPARE(lu.fiches.value(0).question, "Quel animal ronronne ?"_s);
+            QCOMPARE(lu.fiches.value(0).reponses[1], "Le tigre"_s);
+            mRecuperation->gardien().setDelai(10);
+            QTRY_VERIFY(copies(mRecup).isEmpty());
+            QVERIFY(copies(anciennes).isEmpty());
+            break;
+        case 1: {
+            QCOMPARE(lit(mSerie), kSerie);
+            QVERIFY(copies(mRecup).isEmpty());
+            QCOMPARE(copies(anciennes).size(), 1);
+            const std::optional<CopieRecuperation> c = CopieRecuperation::depuis(lit(copies(anciennes).first()));
+            QVERIFY(c);
+            QVERIFY(c->contenu.contains("Quel animal ronronne ?\r\nLe chat\r\nLe tigre\r\n"));
+            // Dated at the refusal: it waits its 30 days from now.
+            QCOMPARE(QFileInfo(copies(anciennes).first()).lastModified(), mFakes.horloge.instant);
+            break;
+        }
+        default:
+            QCOMPARE(lit(mSerie), kSerie);
+            QCOMPARE(copies(mRecup), QStringList{copie});
+            QVERIFY(copies(anciennes).isEmpty());
+            break;
+        }
+    }
+
     // The circuit editor keeps its drawing aside too; taken back, it opens
     // as unsaved changes, and closing it removes the copies.
     void circuit()
@@ -464,15 +547,17 @@ private Q_SLOTS:
             plan->quitter();
         });
         mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
-        mFakes.messages.reponses.enqueue(Messages::Reponse::Non);
+        mFakes.messages.choixScriptes.enqueue(1);
         mRecuperation->proposeAuDemarrage(mFakes.messages);
         QCOMPARE(mFakes.messages.textes(),
                  (QStringList{"Des modifications non enregistrées de « nouveau circuit » (13/12 à 10:42) "
                               "ont été retrouvées. Les rétablir ?"_s,
-                              "Voulez-vous enregistrer les modifications ?"_s}));
+                              "Enregistrer les modifications de « nouveau circuit » ?"_s}));
         QCOMPARE(vus, codes);
         QVERIFY(modifie);
+        // Not saved by choice: the drawing waits with the refused copies.
         QVERIFY(copies(mRecup).isEmpty());
+        QCOMPARE(copies(DossierRecuperation(mRecup).anciennes()).size(), 1);
         QVERIFY(QDir(dossiers().circuits).entryList(QDir::Files).isEmpty());
     }
 
@@ -529,12 +614,28 @@ private Q_SLOTS:
         QVERIFY(copies(dossierProgramme()).isEmpty());
     }
 
-    // A clean quit leaves no copy behind.
+    // The shipped program follows no script: the test driver and the
+    // variable that starts it are in the test build only.
+    void programmeSansPiloteDEssai()
+    {
+        QFile programme(QStringLiteral(KAV_EDITEUR));
+        QVERIFY(programme.open(QIODevice::ReadOnly));
+        const QByteArray octets = programme.readAll();
+        QVERIFY(octets.size() > 100000);
+        QVERIFY(!octets.contains("KAVRILO_ESSAI_SCRIPT"));
+        QVERIFY(!octets.contains("ScriptEssai"));
+        QFile essai(QStringLiteral(KAV_EDITEUR_ESSAI));
+        QVERIFY(essai.open(QIODevice::ReadOnly));
+        QVERIFY(essai.readAll().contains("KAVRILO_ESSAI_SCRIPT"));
+    }
+
+    // A clean quit without saving leaves no copy to offer: the work waits
+    // with the refused copies.
     void quitterProprement()
     {
         Programme p;
         lance(p, {"ouvrir\t"_s + mSerie, "question\tQuel animal ronronne ?"_s, "attendre\t7000"_s, "quitter"_s,
-                  "repondre\tOui"_s},
+                  "repondre\tNe pas enregistrer"_s},
               "propre.txt"_s);
         bool vue = false;
         while (p.processus.state() != QProcess::NotRunning) {
@@ -546,6 +647,11 @@ private Q_SLOTS:
         QCOMPARE(p.processus.exitCode(), 0);
         QVERIFY(copies(dossierProgramme()).isEmpty());
         QCOMPARE(lit(mSerie), kSerie);
+        const QStringList anciennes = copies(DossierRecuperation(dossierProgramme()).anciennes());
+        QCOMPARE(anciennes.size(), 1);
+        const std::optional<CopieRecuperation> c = CopieRecuperation::depuis(lit(anciennes.first()));
+        QVERIFY(c);
+        QVERIFY(c->contenu.contains("Quel animal ronronne ?"));
     }
 };
 

@@ -11,11 +11,13 @@
 #include "controle/fenetreverification.h"
 #include "garde/gardefichier.h"
 #include "circuit/pplan.h"
+#include "recuperationediteur.h"
 
 #include "core/choixdossier.h"
 #include "core/circuit.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/recuperation.h"
 #include "core/theme.h"
 #include "core/verrou.h"
 #include "fakes.h"
@@ -205,6 +207,8 @@ private Q_SLOTS:
         QTest::newRow("circuit, capitales") << u".C001.TXT.VERROU"_s << true;
         QTest::newRow("dans un chemin") << u"/x/QUESTION/.SERIE_01.TXT.verrou"_s << true;
         QTest::newRow("retrait en cours") << u".SERIE_03.TXT.verrou.rmlock"_s << true;
+        QTest::newRow("mis de côté pour être retiré") << u".SERIE_03.TXT.verrou.4242-9f3a.rmlock"_s << true;
+        QTest::newRow("autre fichier en retrait") << u".CHAT.BMP.rmlock"_s << false;
         QTest::newRow("questionnaire lui-même") << u"SERIE_03.TXT"_s << false;
         QTest::newRow("non caché") << u"SERIE_03.TXT.verrou"_s << false;
         QTest::newRow("caché sans suffixe") << u".SERIE_03.TXT"_s << false;
@@ -417,6 +421,103 @@ private Q_SLOTS:
         QVERIFY(mFakes.messages.appels.isEmpty());
         QVERIFY(e->findChild<QAction *>(u"M_Enregistrer"_s)->isEnabled());
         QVERIFY(!e->findChild<QPlainTextEdit *>(u"saisie_question"_s)->isReadOnly());
+    }
+
+    // Work taken back after a crash into a questionnaire another editor now
+    // holds: shown read-only, it can still be saved under another number;
+    // leaving it asks, and its copy goes only once the work is written.
+    void repriseSurUnQuestionnaireTenuAilleurs_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::newRow("enregistrer sous un autre numéro") << 0;
+        QTest::newRow("ne pas enregistrer") << 1;
+        QTest::newRow("annuler") << 2;
+    }
+
+    void repriseSurUnQuestionnaireTenuAilleurs()
+    {
+        QFETCH(int, choix);
+        AutreEditeur marie(mAnim, serie(1), u"marie"_s);
+        QCOMPARE(marie.attendOuverture(), QStringList{u"ouvert modifiable"_s});
+        const QByteArray avant = lit(serie(1));
+
+        // The work of an editor that stopped: a third question.
+        const QString recup = mRacine.path() + u"/recuperation"_s;
+        QDir(recup).removeRecursively();
+        QProcess fini;
+        fini.start(u"true"_s, {});
+        fini.waitForFinished();
+        CopieRecuperation perdue;
+        perdue.original = serie(1);
+        perdue.moment = mFakes.horloge.instant.addSecs(-600);
+        perdue.auteur = Processus::courant();
+        perdue.auteur.pid = fini.processId();
+        perdue.titre = u"SERIE_01 — Les chats"_s;
+        perdue.origine = EmpreinteFichier::de(serie(1));
+        perdue.contenu = octetsDe(u"Les chats"_s, {u"Miaou ?"_s, u"Ronron ?"_s, u"Cui-cui ?"_s});
+        QVERIFY(DossierRecuperation(recup).ecrit(perdue));
+
+        auto e = editeur();
+        RecuperationEditeur recuperation(*e, recup, mFakes.horloge);
+        e->show();
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
+        recuperation.proposeAuDemarrage(mFakes.messages);
+        QCOMPARE(mFakes.messages.appels.size(), 2);
+        QVERIFY(e->garde().lectureSeule());
+        QVERIFY(e->modifie());
+        QCOMPARE(e->findChild<QPlainTextEdit *>(u"saisie_question"_s)->toPlainText(), u"Miaou ?"_s);
+        QVERIFY(e->findChild<QPlainTextEdit *>(u"saisie_question"_s)->isReadOnly());
+        // Nothing can go into the file marie holds, but the work can be saved.
+        QVERIFY(e->findChild<QAction *>(u"M_Enregistrer"_s)->isEnabled());
+        const QString copie = recuperation.gardien().fichierCopie();
+        QVERIFY(QFile::exists(copie));
+
+        const QString raison = e->garde().raison();
+        QVERIFY(raison.startsWith(u"Ce questionnaire est ouvert par marie sur le poste %1"_s.arg(poste())));
+        mFakes.messages.appels.clear();
+        mFakes.messages.choixScriptes.enqueue(choix);
+        mFakes.messages.choixScriptes.enqueue(0); // "Enregistrer sous un autre numéro"
+        e->close();
+        QStringList attendus{u"Enregistrer les modifications de « SERIE_01 — Les chats » ?"_s};
+        if (choix == 0) {
+            attendus << raison + u"\r\nLes modifications ne peuvent pas y être enregistrées ; "
+                                 "elles peuvent l'être sous un autre numéro de questionnaire de ce thème."_s;
+        }
+        QCOMPARE(mFakes.messages.textes(), attendus);
+        if (choix == 0) {
+            QCOMPARE(mFakes.messages.appels.at(1).noms,
+                     (QStringList{u"Enregistrer sous un autre numéro"_s, u"Annuler"_s}));
+            QCOMPARE(e->cheminQuestionnaire(), serie(3));
+        }
+        QCOMPARE(e->isVisible(), choix == 2);
+        if (choix != 2)
+            recuperation.termine();
+        recuperation.gardien().attend();
+
+        // marie's file is never touched.
+        QCOMPARE(lit(serie(1)), avant);
+        QCOMPARE(Verrou::titulaire_de(serie(1))->pid, marie.pid());
+        const QStringList anciennes =
+            QDir(DossierRecuperation(recup).anciennes()).entryList({u"*.recup"_s}, QDir::Files);
+        const QStringList restantes = QDir(recup).entryList({u"*.recup"_s}, QDir::Files);
+        switch (choix) {
+        case 0:
+            QCOMPARE(lit(serie(3)), perdue.contenu);
+            QVERIFY(restantes.isEmpty());
+            QVERIFY(anciennes.isEmpty());
+            break;
+        case 1:
+            QVERIFY(!QFile::exists(serie(3)));
+            QVERIFY(restantes.isEmpty());
+            QCOMPARE(anciennes.size(), 1);
+            break;
+        default:
+            QVERIFY(!QFile::exists(serie(3)));
+            QCOMPARE(restantes, QStringList{QFileInfo(copie).fileName()});
+            QVERIFY(anciennes.isEmpty());
+            break;
+        }
+        QVERIFY(marie.ferme());
     }
 
     void verrouDUnEditeurTue_data()

@@ -13,8 +13,10 @@
 #include "core/formatwav.h"
 #include "core/fichiers.h"
 #include "core/son.h"
+#include "core/textevoix.h"
 #include "core/theme.h"
 #include "core/verification.h"
+#include "enveloppe.h"
 #include "fakes.h"
 #include "medias.h"
 #include "voix/moteurespeak.h"
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +46,13 @@ namespace {
 class VoixNotee : public FakeVoix
 {
 public:
-    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr) override
+    bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr,
+                    const QString &langue = QString()) override
     {
         textes.append(texte);
         if (pendantEnregistrement)
             pendantEnregistrement(int(textes.size()));
-        return FakeVoix::enregistre(texte, chemin, erreur);
+        return FakeVoix::enregistre(texte, chemin, erreur, langue);
     }
     QStringList textes;
     std::function<void(int)> pendantEnregistrement;
@@ -145,6 +149,8 @@ private Q_SLOTS:
         mVoix.raisonAbsence.clear();
         mVoix.refusEnregistrement.clear();
         mVoix.pendantEnregistrement = nullptr;
+        mVoix.languesAbsentes.clear();
+        mVoix.languesEnregistrees.clear();
         mContexte.services.voix = &mVoix;
         mEtat = EtatEditeur();
         mEditeur = std::make_unique<Editeur>(mContexte);
@@ -774,6 +780,151 @@ private Q_SLOTS:
             r.findChild<QPushButton *>("btn_créer"_s)->click();
         }
         QCOMPARE(lit(petits + "/DESCR.TXT"_s), QByteArray("Les couleurs\r\nMme Roux\r\n0\r\n"));
+    }
+
+    // The two language lists of the theme window: French by default, with
+    // the languages a French school teaches; a language other than French
+    // is kept in the descriptor after its lines, shown again when the theme
+    // is changed, and French again writes the three lines alone.
+    void languesDuTheme()
+    {
+        {
+            CreeRepertoire r(mContexte);
+            r.findChild<QLineEdit *>("saisie_répertoire"_s)->setText("ANGLAIS"_s);
+            r.findChild<QLineEdit *>("saisie_descripteur"_s)->setText("Les animaux en anglais"_s);
+            for (const QString &nom : {"liste_langueQuestions"_s, "liste_langueRéponses"_s}) {
+                auto *liste = r.findChild<QComboBox *>(nom);
+                QVERIFY(liste && liste->isVisibleTo(&r));
+                QCOMPARE(liste->currentData().toString(), "fr"_s);
+                QCOMPARE(liste->currentText(), "Français"_s);
+                QStringList codes;
+                for (int i = 0; i < liste->count(); ++i)
+                    codes << liste->itemData(i).toString();
+                for (const QString &code : {"fr"_s, "en"_s, "de"_s, "es"_s, "it"_s, "pt"_s, "ar"_s})
+                    QVERIFY2(codes.contains(code), qPrintable(code));
+                // Inside the window, beside its label.
+                QVERIFY(r.rect().contains(liste->geometry()));
+            }
+            QStringList etiquettes;
+            for (QLabel *l : r.findChildren<QLabel *>())
+                etiquettes << l->text();
+            QVERIFY(etiquettes.contains("Langue des questions :"_s));
+            QVERIFY(etiquettes.contains("Langue des réponses :"_s));
+            auto *reponses = r.findChild<QComboBox *>("liste_langueRéponses"_s);
+            reponses->setCurrentIndex(reponses->findData("en"_s));
+            r.findChild<QPushButton *>("btn_créer"_s)->click();
+        }
+        const QString anglais = mThemes + "/ANGLAIS"_s;
+        QCOMPARE(lit(anglais + "/DESCR.TXT"_s),
+                 QByteArray("Les animaux en anglais\r\n\r\n0\r\nLANGUE DES REPONSES=en\r\n"));
+        {
+            CreeRepertoire r(mContexte);
+            r.prepareModification(anglais);
+            QCOMPARE(r.findChild<QComboBox *>("liste_langueQuestions"_s)->currentData().toString(), "fr"_s);
+            auto *reponses = r.findChild<QComboBox *>("liste_langueRéponses"_s);
+            QCOMPARE(reponses->currentText(), "Anglais"_s);
+            reponses->setCurrentIndex(reponses->findData("fr"_s));
+            r.findChild<QPushButton *>("btn_créer"_s)->click();
+        }
+        QCOMPARE(lit(anglais + "/DESCR.TXT"_s), QByteArray("Les animaux en anglais\r\n\r\n0\r\n"));
+    }
+
+    // "Créer la voix" and "Faire parler le questionnaire..." speak the
+    // theme's questions' language; without a voice for it they are refused
+    // with the reason, and nothing is written in another voice.
+    void voixDansLaLangueDuTheme_data()
+    {
+        QTest::addColumn<bool>("voixAnglaise");
+        QTest::newRow("voix anglaise") << true;
+        QTest::newRow("sans voix anglaise") << false;
+    }
+    void voixDansLaLangueDuTheme()
+    {
+        QFETCH(bool, voixAnglaise);
+        Descripteur d{"Animals"_s, QString(), 0};
+        d.langueQuestions = "en"_s;
+        QVERIFY(ecrit_descripteur(mAnim, d));
+        const QString raison = "Pas de voix anglaise."_s;
+        if (!voixAnglaise)
+            mVoix.languesAbsentes.insert("en"_s, raison);
+        QVERIFY(ecrit_questionnaire(serie(1), "Animals"_s, troisQuestions()));
+        ouvre(1);
+        QCOMPARE(b("btn_CreerVoixSon"_s)->isEnabled(), voixAnglaise);
+        QCOMPARE(a("M_FaireParler"_s)->isEnabled(), voixAnglaise);
+        mFakes.messages.appels.clear();
+        mEditeur->creerVoix(PartieVoix::Question);
+        mEditeur->faireParler();
+        if (voixAnglaise) {
+            QCOMPARE(mVoix.languesEnregistrees, (QStringList{"en"_s, "en"_s}));
+            QVERIFY(QFileInfo::exists(son("S01_Q003.WAV"_s)));
+        } else {
+            QVERIFY(mVoix.languesEnregistrees.isEmpty());
+            QCOMPARE(mFakes.messages.textes(), (QStringList{raison, raison}));
+            QCOMPARE(b("btn_CreerVoixSon"_s)->toolTip(), raison);
+        }
+    }
+
+    // The command line: --langues sets both languages, --verifier names
+    // them, --voix then speaks English with the English voice (the file's
+    // samples are the engine's English ones, not its French ones); what
+    // --langues refuses leaves the descriptor as it was.
+    void languesEnLigne()
+    {
+        const QString theme = mAnim;
+        const QByteArray trois = lit(theme + "/DESCR.TXT"_s);
+        struct Refus
+        {
+            QStringList arguments;
+            int code;
+        };
+        const QList<Refus> refus = {
+            {{"--langues"_s, theme, "fr"_s, "xx"_s}, 2},
+            {{"--langues"_s, theme, "fr"_s}, 2},
+            {{"--langues"_s, theme, "fr"_s, "en"_s, "de"_s}, 2},
+            {{"--langues"_s, mThemes + "/AUCUN"_s, "fr"_s, "en"_s}, 1},
+        };
+        for (const Refus &r : refus) {
+            const SortieProgramme s = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), r.arguments);
+            QVERIFY2(s.code == r.code, qPrintable(r.arguments.join(QLatin1Char(' ')) + " : "_s + s.erreurs));
+            QVERIFY(!s.erreurs.isEmpty());
+            QCOMPARE(lit(theme + "/DESCR.TXT"_s), trois);
+        }
+        const SortieProgramme s =
+            lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--langues"_s, theme, "EN"_s, "en"_s});
+        QVERIFY2(s.code == 0, qPrintable(s.erreurs));
+        QCOMPARE(s.lignes, (QStringList{"Langue des questions : Anglais"_s, "Langue des réponses : Anglais"_s}));
+        QCOMPARE(lit(theme + "/DESCR.TXT"_s),
+                 trois + "LANGUE DES QUESTIONS=en\r\nLANGUE DES REPONSES=en\r\n");
+
+        QVERIFY(ecrit_questionnaire(serie(1), "Animals"_s, {fiche("Where is the cat?"_s)}));
+        const SortieProgramme verifie = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--verifier"_s, theme});
+        QCOMPARE(verifie.code, 0);
+        QVERIFY2(verifie.lignes.contains("Langues : questions en anglais, réponses en anglais."_s),
+                 qPrintable(verifie.lignes.join(QLatin1Char('\n'))));
+
+        const QString absence = MoteurEspeak::instance().absence("en"_s);
+        if (!absence.isEmpty())
+            QSKIP(qPrintable("no English speech data here: "_s + absence));
+        const SortieProgramme voix = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--voix"_s, theme, "1"_s});
+        QVERIFY2(voix.code == 0, qPrintable(voix.erreurs));
+        const QByteArray wav = lit(son("S01_Q001.WAV"_s));
+        QVERIFY(wav.size() > 44);
+        QVector<qint16> fichier((wav.size() - 44) / 2);
+        memcpy(fichier.data(), wav.constData() + 44, size_t(fichier.size()) * 2);
+        // Said at the rate of the settings of whoever runs the test, which
+        // only stretches it: the file is nearer the English voice's reading
+        // than the French voice's.
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        const int frequence = moteur.frequence();
+        const QString texte = "Where is the cat?"_s;
+        const double anglais = essai::ressemblance(
+            essai::enveloppe(fichier, frequence),
+            essai::enveloppe(moteur.synthetise(prepare_texte_voix(texte, "en"_s), Voix::kDebitEnfants, "en"_s), frequence));
+        const double francais = essai::ressemblance(
+            essai::enveloppe(fichier, frequence),
+            essai::enveloppe(moteur.synthetise(prepare_texte_voix(texte), Voix::kDebitEnfants, "fr"_s), frequence));
+        qInfo("the file's envelope against the English voice's %.3f, against the French voice's %.3f", anglais, francais);
+        QVERIFY2(anglais > 0.9 && anglais > francais + 0.1, qPrintable(QStringLiteral("%1 / %2").arg(anglais).arg(francais)));
     }
 };
 

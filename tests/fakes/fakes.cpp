@@ -96,12 +96,20 @@ QStringList FakeLecteur::noms() const
     return n;
 }
 
-void FakeVoix::dit(const QString &texte, std::function<void()> fini)
+QString FakeVoix::absence_langue(const QString &langue) const
+{
+    if (!raisonAbsence.isEmpty())
+        return raisonAbsence;
+    return languesAbsentes.value(langue.isEmpty() ? QStringLiteral("fr") : langue);
+}
+
+void FakeVoix::dit(const QString &texte, std::function<void()> fini, const QString &langue)
 {
     dits.append(texte);
+    langues.append(langue.isEmpty() ? QStringLiteral("fr") : langue);
     if (pendant)
         pendant(texte);
-    if (!disponible())
+    if (!parle_langue(langue))
         return;
     const unsigned numero = ++mNumero;
     mParle = true;
@@ -134,11 +142,13 @@ void FakeVoix::termine()
         fini();
 }
 
-bool FakeVoix::enregistre(const QString &texte, const QString &chemin, QString *erreur)
+bool FakeVoix::enregistre(const QString &texte, const QString &chemin, QString *erreur,
+                          const QString &langue)
 {
-    if (!refusEnregistrement.isEmpty()) {
+    languesEnregistrees.append(langue.isEmpty() ? QStringLiteral("fr") : langue);
+    if (!refusEnregistrement.isEmpty() || !parle_langue(langue)) {
         if (erreur)
-            *erreur = refusEnregistrement;
+            *erreur = refusEnregistrement.isEmpty() ? absence_langue(langue) : refusEnregistrement;
         return false;
     }
     constexpr int kFrequence = 22050;

@@ -10,6 +10,7 @@
 #include "core/son.h"
 #include "core/voix.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -122,13 +123,15 @@ class FakeVoix : public Voix
 {
 public:
     QString absence() const override { return raisonAbsence; }
-    void dit(const QString &texte, std::function<void()> fini = {}) override;
+    QString absence_langue(const QString &langue) const override;
+    void dit(const QString &texte, std::function<void()> fini = {},
+             const QString &langue = QString()) override;
     void arrete() override;
     bool parle() const override { return mParle; }
     // Writes a short tone WAV (a real file that the WAV readers accept), one
     // tenth of a second per word, unless `refusEnregistrement` is set.
     bool enregistre(const QString &texte, const QString &chemin,
-                    QString *erreur = nullptr) override;
+                    QString *erreur = nullptr, const QString &langue = QString()) override;
     void setDebit(int motsParMinute) override { mDebit = motsParMinute; }
     int debit() const override { return mDebit; }
 
@@ -139,6 +142,10 @@ public:
     bool automatique = true;
     QString refusEnregistrement;
     QStringList dits;            // every text dit() was given, in order
+    QStringList langues;         // the language of each, "fr" for none named
+    QStringList languesEnregistrees; // the language of each recording
+    // Languages this voice lacks (code -> reason), on top of raisonAbsence.
+    QHash<QString, QString> languesAbsentes;
     QStringList enregistrements; // every path written
     int arrets = 0;              // arrete() calls
     std::function<void(const QString &)> pendant; // run inside each dit()
@@ -150,6 +157,19 @@ private:
     std::function<void()> mFini;
 };
 
+// Records the documents it is asked to open, and answers `reponse`.
+class FakeDocuments : public OuvreurDocuments
+{
+public:
+    bool ouvre(const QString &chemin) override
+    {
+        ouverts << chemin;
+        return reponse;
+    }
+    QStringList ouverts;
+    bool reponse = true;
+};
+
 // All the fakes, and the Services that point at them.
 struct FakeServices
 {
@@ -158,7 +178,8 @@ struct FakeServices
     FakeLecteur lecteur;
     FakeHorloge horloge;
     FakeVoix voix;
-    Services services() { return {&messages, &hasard, &lecteur, &horloge, &voix}; }
+    FakeDocuments documents;
+    Services services() { return {&messages, &hasard, &lecteur, &horloge, &voix, &documents}; }
 };
 
 } // namespace kav

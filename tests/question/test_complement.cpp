@@ -268,6 +268,33 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(fx.fakes.voix.dits.size(), lit ? 2 : 0);
     }
+
+    // Help and explanation are read by the voice of the questions' language
+    // of the player's theme; with no voice for it, nothing is read.
+    void lecture_langue_data()
+    {
+        QTest::addColumn<QString>("absente");
+        QTest::newRow("voix anglaise") << QString();
+        QTest::newRow("sans voix anglaise") << QStringLiteral("en");
+    }
+    void lecture_langue()
+    {
+        QFETCH(QString, absente);
+        FixtureQuestion fx({fiche_simple()});
+        fx.etat.lecture_voix = true;
+        fx.etat.joueur_actif = 2;
+        fx.etat.langue_questions[1] = QStringLiteral("de");
+        fx.etat.langue_questions[2] = QStringLiteral("en");
+        fx.etat.langue_reponses[2] = QStringLiteral("es");
+        if (!absente.isEmpty())
+            fx.fakes.voix.languesAbsentes.insert(absente, QStringLiteral("Pas de voix."));
+        fx.etat.texte_complement = QStringLiteral("The cat sleeps.\r\n");
+        Complement c(fx.contexte);
+        c.show();
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.langues, absente.isEmpty() ? QStringList{QStringLiteral("en")} : QStringList());
+        QTest::mouseClick(controle(&c, "btn_ok"), Qt::LeftButton);
+    }
 };
 
 QTEST_MAIN(TestComplement)

@@ -176,6 +176,82 @@ private Q_SLOTS:
         lecteur.arrete();
     }
 
+    // A stream fed piece by piece with pauses of silence between them: each
+    // piece's mark comes as its first sample is played, never before the
+    // samples ahead of it have had their time, in order, and the end once
+    // everything has been played. Stopped, or replaced by a sound, it says
+    // nothing more. Closed with nothing in it, it ends at once.
+    void flux_data()
+    {
+        QTest::addColumn<QString>("fin"); // how it ends
+        QTest::newRow("entendu jusqu'au bout") << QStringLiteral("bout");
+        QTest::newRow("arrêté en route") << QStringLiteral("arrêt");
+        QTest::newRow("remplacé par un son") << QStringLiteral("son");
+        QTest::newRow("vide") << QStringLiteral("vide");
+    }
+    void flux()
+    {
+        QFETCH(QString, fin);
+        const QString chemin = ecrit(QStringLiteral("coupe.wav"), wav(100));
+        LecteurQt lecteur;
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(1);
+        format.setSampleRate(22050);
+        QList<int> marques;
+        QList<qint64> quand;
+        int fins = 0;
+        QElapsedTimer chrono;
+        chrono.start();
+        const quint64 ticket = lecteur.ouvre_flux(
+            format,
+            [&](int m) {
+                marques << m;
+                quand << chrono.elapsed();
+            },
+            [&] {
+                ++fins;
+                quand << chrono.elapsed();
+            });
+        QVERIFY(ticket != 0);
+        QVERIFY(lecteur.joue_encore(ticket));
+        if (fin == QStringLiteral("vide")) {
+            lecteur.ferme_flux(ticket);
+            QCOMPARE(fins, 1);
+            QCOMPARE(marques, QList<int>());
+            QVERIFY(!lecteur.joue_encore(ticket));
+            return;
+        }
+        const QByteArray morceau(format.bytesForDuration(300000), char(0));
+        lecteur.ajoute_flux(ticket, morceau, 0);
+        lecteur.ajoute_flux(ticket, morceau, 1, 200);
+        lecteur.ajoute_flux(ticket, morceau, 2, 200);
+        lecteur.ferme_flux(ticket);
+        if (fin != QStringLiteral("bout")) {
+            QTRY_COMPARE_WITH_TIMEOUT(marques.size(), 2, 10000);
+            if (fin == QStringLiteral("arrêt"))
+                lecteur.arrete();
+            else
+                lecteur.joue(chemin, false);
+            QVERIFY(!lecteur.joue_encore(ticket));
+            QTest::qWait(1500);
+            QCOMPARE(marques, (QList<int>{0, 1}));
+            QCOMPARE(fins, 0);
+            lecteur.arrete();
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fins, 1, 10000);
+        QCOMPARE(marques, (QList<int>{0, 1, 2}));
+        // Within a period of the output's and a timer's tick.
+        const qint64 marge = 40;
+        QVERIFY2(quand.at(1) >= 500 - marge, qPrintable(QString::number(quand.at(1))));
+        QVERIFY2(quand.at(2) >= 1000 - marge, qPrintable(QString::number(quand.at(2))));
+        QVERIFY2(quand.at(3) >= 1300 - marge, qPrintable(QString::number(quand.at(3))));
+        QVERIFY(!lecteur.joue_encore(ticket));
+        QTest::qWait(200);
+        QCOMPARE(fins, 1);
+    }
+
     // Through the game's sound service: a drawn win sound is waited for.
     void son_au_hasard()
     {

@@ -2,9 +2,12 @@
 // own with a null sink, its monitor recorded by parec, the real voice and
 // the real sound player. The question is read aloud, an answer is clicked
 // while it is being read, and from then on the recording must be silent.
-// With reading and sound off, nothing at all is heard.
+// With reading and sound off, nothing at all is heard. A language lesson, a
+// French question with English answers, is heard in both voices, each text
+// in its own, in the order of the window.
 
 #include "fixture_question.h"
+#include "enveloppe.h"
 #include "serveurson.h"
 #include "supportquestion.h"
 
@@ -93,6 +96,106 @@ qint64 ms(qsizetype n)
 void ecrit_silence(const QString &chemin, int ms)
 {
     ecrit_octets(chemin, wav_pcm16(QVector<qint16>(kTaux * ms / 1000, 0), kTaux, 1));
+}
+
+// The normalised correlation of a piece of the recording with a sound of the
+// same length, from sample `debut` of the recording.
+double correlation(const QVector<qint16> &enregistre, qsizetype debut, const QVector<qint16> &son)
+{
+    if (debut < 0 || debut + son.size() > enregistre.size() || son.isEmpty())
+        return -1.0;
+    double ab = 0, aa = 0, bb = 0;
+    for (qsizetype i = 0; i < son.size(); ++i) {
+        const double x = enregistre[debut + i];
+        const double y = son[i];
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : -1.0;
+}
+
+// A voice's text cut to its speech, without the engine's silences around.
+QVector<qint16> parole(const QVector<qint16> &e)
+{
+    const qsizetype debut = premier_son(e);
+    const qsizetype fin = dernier_son(e);
+    return debut < 0 || fin <= debut ? QVector<qint16>() : e.mid(debut, fin - debut);
+}
+
+// Where a spoken text lies in the recording, searched from `depuis` over
+// the next `fenetre` samples: first by its loudness 10 ms after 10 ms, then
+// sample by sample around that place. The sample found and how alike the
+// samples are there (1: the same sound).
+struct Trouve
+{
+    qsizetype debut = -1;
+    double correlation = -1.0;
+};
+Trouve cherche(const QVector<qint16> &enregistre, const QVector<qint16> &son, qsizetype depuis, qsizetype fenetre)
+{
+    constexpr int trame = kTaux / 100;
+    const QVector<double> e = essai::enveloppe(enregistre, kTaux);
+    const QVector<double> s = essai::enveloppe(son, kTaux);
+    Trouve t;
+    double meilleure = -2.0;
+    qsizetype place = -1;
+    for (qsizetype f = depuis / trame; f <= (depuis + fenetre) / trame && f + s.size() <= e.size(); ++f) {
+        double ab = 0, aa = 0, bb = 0, ma = 0, mb = 0;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            ma += e[f + i];
+            mb += s[i];
+        }
+        ma /= double(s.size());
+        mb /= double(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            ab += (e[f + i] - ma) * (s[i] - mb);
+            aa += (e[f + i] - ma) * (e[f + i] - ma);
+            bb += (s[i] - mb) * (s[i] - mb);
+        }
+        const double c = aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : -1.0;
+        if (c > meilleure) {
+            meilleure = c;
+            place = f * trame;
+        }
+    }
+    if (place < 0)
+        return t;
+    // Sample by sample, 50 ms after 50 ms, each piece lined up on its own:
+    // the sound server's resampling lets the samples drift by a fraction of
+    // a sample over a word. Loud pieces count for their loudness.
+    const qsizetype morceau = kTaux / 20;
+    double somme = 0, poids = 0, premier = 0;
+    bool debutTrouve = false;
+    for (qsizetype m = 0; m + morceau <= son.size(); m += morceau) {
+        const QVector<qint16> piece = son.mid(m, morceau);
+        double energie = 0;
+        for (qint16 x : piece)
+            energie += double(x) * x;
+        if (energie <= 0)
+            continue;
+        double meilleurPiece = -1.0;
+        qsizetype ou = -1;
+        for (qsizetype d = place + m - 3 * trame; d <= place + m + 3 * trame; ++d) {
+            const double c = correlation(enregistre, d, piece);
+            if (c > meilleurPiece) {
+                meilleurPiece = c;
+                ou = d;
+            }
+        }
+        if (!debutTrouve) {
+            premier = double(ou - m);
+            debutTrouve = true;
+        }
+        const double w = std::sqrt(energie);
+        somme += w * meilleurPiece;
+        poids += w;
+    }
+    if (poids > 0) {
+        t.correlation = somme / poids;
+        t.debut = qsizetype(premier);
+    }
+    return t;
 }
 
 } // namespace
@@ -270,6 +373,99 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 / %2").arg(apres).arg(creteApres)));
         QVERIFY2(e.size() - silence > kTaux, "at least a second of recording after the click");
         QVERIFY(!parleEncore);
+    }
+
+    // "Comment dit-on « écureuil » en anglais ?": the title and the question
+    // are heard in the French voice, then each answer in the English voice,
+    // top row first. Each text is found in the recording, in that order, as
+    // the samples of its own voice (nearly the same samples after the sound
+    // server's resampling) and not as those of the other voice.
+    void deux_langues()
+    {
+        if (!MoteurEspeak::instance().absence(QStringLiteral("en")).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no English espeak-ng voice: ")
+                             + MoteurEspeak::instance().absence(QStringLiteral("en"))));
+        FicheQuestion f;
+        f.question = QStringLiteral("Comment dit-on écureuil en anglais ?");
+        // Words the French voice reads as French (it reads some English
+        // words, "butterfly", "cow", with English sounds of its own).
+        f.reponses = {QStringLiteral("squirrel"), QStringLiteral("hedgehog"), QStringLiteral("rabbit"),
+                      QStringLiteral("frog"), QStringLiteral("duck")};
+        FixtureQuestion fx({f});
+        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
+        sons->setDossierRessources(fx.ressources);
+        sons->setSonActif(false);
+        fx.service = std::make_unique<Service>(fx.fakes.messages, *sons);
+        fx.sons = std::move(sons);
+        fx.contexte.sons = fx.sons.get();
+        fx.contexte.service = fx.service.get();
+        fx.contexte.services.lecteur = mLecteur.get();
+        fx.contexte.services.voix = mVoix.get();
+        fx.etat.lecture_voix = true;
+        fx.etat.mise = 2;
+        fx.etat.langue_questions[1] = QStringLiteral("fr");
+        fx.etat.langue_reponses[1] = QStringLiteral("en");
+
+        const QString fichier = fx.dossier.filePath(QStringLiteral("deux_langues.raw"));
+        QProcess parec;
+        parec.setStandardOutputFile(fichier);
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=%1").arg(kTaux), QStringLiteral("--channels=1"),
+                     QStringLiteral("--latency-msec=20")});
+        QVERIFY(parec.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() >= 2 * kTaux / 5, 15000);
+
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        const qsizetype avantOuverture = QFileInfo(fichier).size() / 2;
+        struct Texte
+        {
+            QString texte;
+            QString langue;
+        };
+        // The questionnaire's title as the window reads it: without its
+        // two-digit number.
+        QList<Texte> textes{{fx.etat.titres_questionnaires[1][1].mid(2), QStringLiteral("fr")},
+                            {f.question, QStringLiteral("fr")}};
+        for (int r = 0; r < 5; ++r) {
+            auto *reponse = q.findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
+            if (reponse && reponse->isVisibleTo(&q) && !reponse->text().isEmpty())
+                textes.append({reponse->text(), QStringLiteral("en")});
+        }
+        QCOMPARE(textes.size(), 2 + QuestionPosee::reponses_pour_mise(2));
+
+        // Heard to its end, and the server's latency after it.
+        QTRY_VERIFY_WITH_TIMEOUT(premier_son(echantillons(fichier), avantOuverture) >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!mVoix->parle(), 30000);
+        QTest::qWait(3000);
+        parec.terminate();
+        QVERIFY(parec.waitForFinished(10000));
+        q.reject();
+
+        const QVector<qint16> e = echantillons(fichier);
+        qsizetype curseur = premier_son(e, avantOuverture);
+        QVERIFY(curseur >= 0);
+        curseur = std::max<qsizetype>(0, curseur - kTaux / 10);
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        for (const Texte &t : std::as_const(textes)) {
+            const QString autre = t.langue == QStringLiteral("fr") ? QStringLiteral("en") : QStringLiteral("fr");
+            const QVector<qint16> juste =
+                parole(moteur.synthetise(prepare_texte_voix(t.texte, t.langue), mVoix->debit(), t.langue));
+            const QVector<qint16> faux =
+                parole(moteur.synthetise(prepare_texte_voix(t.texte, autre), mVoix->debit(), autre));
+            QVERIFY(!juste.isEmpty() && !faux.isEmpty());
+            // The next text begins within two seconds of the end of this one.
+            const Trouve bon = cherche(e, juste, curseur, 2 * kTaux);
+            const Trouve mauvais = cherche(e, faux, curseur, 2 * kTaux);
+            qInfo("\"%s\" (%s): heard %lld ms in, samples alike %.3f; as the %s voice would say it, %.3f",
+                  qPrintable(t.texte), qPrintable(t.langue), ms(bon.debut - avantOuverture), bon.correlation,
+                  qPrintable(autre), mauvais.correlation);
+            QVERIFY2(bon.debut >= curseur && bon.correlation > 0.7 && bon.correlation > mauvais.correlation + 0.2,
+                     qPrintable(t.texte));
+            curseur = bon.debut + juste.size();
+        }
     }
 };
 

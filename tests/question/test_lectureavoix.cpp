@@ -24,14 +24,14 @@ class VoixTardive : public Voix
 {
 public:
     QString absence() const override { return {}; }
-    void dit(const QString &texte, std::function<void()> fini) override
+    void dit(const QString &texte, std::function<void()> fini, const QString & = {}) override
     {
         dits << texte;
         finis << std::move(fini);
     }
     void arrete() override { ++arrets; }
     bool parle() const override { return false; }
-    bool enregistre(const QString &, const QString &, QString *) override { return false; }
+    bool enregistre(const QString &, const QString &, QString *, const QString & = {}) override { return false; }
     void setDebit(int) override {}
     int debit() const override { return kDebitEnfants; }
 

@@ -67,6 +67,28 @@ private Q_SLOTS:
         QVERIFY(!r.cliquable(r.ligne_juste()));
     }
 
+    // Escape after the first click: a right answer stands (the pupil pressed
+    // Escape while its win sound played), a wrong one stays wrong.
+    void abandon_apres_un_clic_data()
+    {
+        QTest::addColumn<bool>("premierJuste");
+        QTest::newRow("après la bonne réponse") << true;
+        QTest::newRow("après une fausse") << false;
+    }
+    void abandon_apres_un_clic()
+    {
+        QFETCH(bool, premierJuste);
+        FakeHasard hasard;
+        QuestionPosee q(fiche(), 5, 3, hasard);
+        const int j = q.ligne_juste();
+        q.clic(premierJuste ? j : (j + 1) % q.nb_reponses());
+        q.abandonne();
+        QCOMPARE(q.reponse_juste(), premierJuste);
+        QCOMPARE(q.etat(), Etat::Fermee);
+        for (int r = 0; r < QuestionPosee::kLignes; ++r)
+            QVERIFY(!q.cliquable(r));
+    }
+
     // The help at stake 3 keeps its picture and sound, not its text.
     void aide_par_mise_data()
     {

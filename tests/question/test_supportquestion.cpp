@@ -8,6 +8,7 @@
 #include "core/fichiers.h"
 #include "core/formatwav.h"
 #include "core/melange.h"
+#include "core/typographie.h"
 #include "ui/application.h"
 
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace kav;
@@ -245,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(q.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière")))->text(),
                  QStringLiteral("Calcul mental"));
-        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))->text(), f.question);
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")))->text(),
+                 espaces_insecables(f.question));
         QCOMPARE(controle(&q, QStringLiteral("btn_aide"))->isVisibleTo(&q), aide);
         QCOMPARE(controle(&q, QStringLiteral("btn_son"))->isVisibleTo(&q), !son.isEmpty());
         // The question's sound starts at once, without waiting.
@@ -269,6 +272,8 @@ private Q_SLOTS:
         QTest::newRow("sujet") << QString() << true << QSize(90, 60);
         QTest::newRow("absente") << QStringLiteral("perdu.bmp") << false << QSize();
         QTest::newRow("géante") << QStringLiteral("geante.bmp") << false << QSize(325, 216);
+        // Shrunk to the box's height, above the first answer's reading frame.
+        QTest::newRow("haute") << QStringLiteral("haute.bmp") << false << QSize(78, 234);
     }
     void image()
     {
@@ -280,6 +285,7 @@ private Q_SLOTS:
         FixtureQuestion fx({f});
         if (sujet)
             QVERIFY(QFile::copy(fx.image("aide.bmp"), fx.image("CALCUL M.BMP")));
+        QVERIFY(ecrit_image(fx.image("haute.bmp"), 300, 900, Qt::red));
         SupportQuestion q(fx.contexte);
         QWidget *support = controle(&q, QStringLiteral("support_image"));
         auto *photo = static_cast<QLabel *>(controle(&q, QStringLiteral("photo")));
@@ -288,6 +294,11 @@ private Q_SLOTS:
             QCOMPARE(photo->pixmap().size(), taille);
             QCOMPARE(photo->pos(), QPoint((support->width() - taille.width()) / 2,
                                           (support->height() - taille.height()) / 2));
+            // Nothing of the picture or its box lies under the frame of the
+            // first answer read aloud.
+            const QRect cadre = cadre_attendu(0);
+            QVERIFY(!support->geometry().intersects(cadre));
+            QVERIFY(!QRect(photo->mapTo(&q, QPoint(0, 0)), taille).intersects(cadre));
         }
     }
 
@@ -447,6 +458,131 @@ private Q_SLOTS:
         if (!apresFausse)
             QCOMPARE(couleur_texte(controle(&q, "etiqu_Réponse", ligne_juste(q))),
                      q.palette().color(QPalette::WindowText));
+    }
+
+    // Escape pressed while the sound of the first answer plays (it reaches
+    // the window once the sound has ended): the window closes with nothing
+    // more, neither explanation nor "clic_04.wav"; a right answer stands and
+    // the record says so, a wrong one stays wrong. Sound on or off (a pause
+    // stands in for the sound).
+    void echap_pendant_le_son_data()
+    {
+        QTest::addColumn<bool>("premierJuste");
+        QTest::addColumn<bool>("son");
+        for (const bool son : {true, false}) {
+            const char *s = son ? "son actif" : "son coupé";
+            QTest::addRow("pendant le son gagnant, %s", s) << true << son;
+            QTest::addRow("pendant le son perdant, %s", s) << false << son;
+        }
+    }
+    void echap_pendant_le_son()
+    {
+        QFETCH(bool, premierJuste);
+        QFETCH(bool, son);
+        FicheQuestion f = fiche_simple();
+        f.texteExplication = QStringLiteral("Deux et deux font quatre.\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.explications_si_juste[1] = 1;
+        fx.sons->setSonActif(son);
+        SupportQuestion q(fx.contexte);
+        q.setIntervalleClignotement(5);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        fx.fakes.lecteur.action = {0, [&q](bool) {
+            QCoreApplication::postEvent(&q, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }};
+        Guetteur guetteur(QStringLiteral("complément"));
+        const int j = ligne_juste(q);
+        clique(controle(&q, "btn_reponse", premierJuste ? j : une_ligne_fausse(q)));
+        QTRY_VERIFY(!q.isVisible());
+        QCOMPARE(q.result(), int(QDialog::Rejected));
+        QCOMPARE(fx.fakes.lecteur.appels.size(), 1);
+        if (son)
+            QCOMPARE(fx.fakes.lecteur.noms(),
+                     QStringList{premierJuste ? QStringLiteral("gagn_1.wav") : QStringLiteral("perd_1.wav")});
+        QCOMPARE(guetteur.vus, 0);
+        QCOMPARE(fx.etat.reponse_juste, premierJuste);
+        QVERIFY(fx.etat.bilan.repondu);
+        QCOMPARE(fx.etat.bilan.juste_premier_clic, premierJuste);
+        QCOMPARE(fx.etat.bilan.clics_faux, premierJuste ? 0 : 1);
+    }
+
+    // A question whose last word just fills the first line: its "?" goes
+    // with that word to the next line rather than begin a line alone. The
+    // answers, the title and the help keep their signs with their words the
+    // same way; what is read aloud is the teacher's text.
+    void signes_colles_au_mot()
+    {
+        QString question;
+        QFont police;
+        int largeur = 0;
+        {
+            FixtureQuestion mesure({fiche_simple()});
+            SupportQuestion q(mesure.contexte);
+            auto *etiquette = static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")));
+            police = etiquette->font();
+            largeur = etiquette->contentsRect().width();
+        }
+        // Laid out as a word-wrapping label lays it out.
+        const auto lignes = [&](const QString &texte) {
+            QTextLayout mise(texte, police);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            mise.setTextOption(option);
+            mise.beginLayout();
+            QStringList l;
+            for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+                ligne.setLineWidth(largeur);
+                l << texte.mid(ligne.textStart(), ligne.textLength());
+            }
+            mise.endLayout();
+            return l;
+        };
+        const QFontMetrics mesure(police);
+        question = QStringLiteral("Combien");
+        while (mesure.horizontalAdvance(question + QStringLiteral(" font ?")) <= largeur)
+            question += QStringLiteral(" font");
+        QString dernier = QStringLiteral("x");
+        while (mesure.horizontalAdvance(question + QStringLiteral(" ") + dernier + QStringLiteral(" ?")) <= largeur)
+            dernier += QStringLiteral("x");
+        question += QStringLiteral(" ") + dernier + QStringLiteral(" ?");
+        // With a plain space the sign would begin the second line alone.
+        QCOMPARE(lignes(question).size(), 2);
+        QCOMPARE(lignes(question).last(), QStringLiteral("?"));
+        FicheQuestion f = fiche_simple(question);
+        f.reponses[0] = QStringLiteral("« Quatre » !");
+        f.texteAide = QStringLiteral("Compte : un, deux ; trois ?\r\n");
+        FixtureQuestion fx({f});
+        fx.etat.titres_questionnaires[1][1] = QStringLiteral("01Vrai ou faux ?");
+        fx.etat.mise = 2;
+        fx.etat.lecture_voix = true;
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        auto *etiquette = static_cast<QLabel *>(controle(&q, QStringLiteral("Etiqu_question")));
+        QCOMPARE(etiquette->font(), police);
+        const QStringList vues = lignes(etiquette->text());
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(vues.last(), dernier + QChar(0x00A0) + QStringLiteral("?"));
+
+        const QChar n(0x00A0);
+        const int j = ligne_juste(q);
+        QCOMPARE(static_cast<QLabel *>(controle(&q, "etiqu_Réponse", j))->text(),
+                 QStringLiteral("«%1Quatre%1»%1!").arg(n));
+        QCOMPARE(static_cast<QLabel *>(controle(&q, QStringLiteral("etiqu_matière")))->text(),
+                 QStringLiteral("Vrai ou faux%1?").arg(n));
+        // Spoken as typed.
+        QTRY_VERIFY(fx.fakes.voix.dits.size() >= 4);
+        QCOMPARE(fx.fakes.voix.dits.mid(0, 2), (QStringList{QStringLiteral("Vrai ou faux ?"), question}));
+        QVERIFY(fx.fakes.voix.dits.contains(QStringLiteral("« Quatre » !")));
+
+        QString aide;
+        Guetteur guetteur(QStringLiteral("complément"), [&](QWidget *w) {
+            aide = w->findChild<QPlainTextEdit *>(QStringLiteral("saisie_texte"))->document()->toRawText();
+        });
+        clique(controle(&q, QStringLiteral("btn_aide")));
+        QTRY_COMPARE(guetteur.vus, 1);
+        QCOMPARE(aide, QStringLiteral("Compte%1: un, deux%1; trois%1?").arg(n));
     }
 
     // Texts longer than their label are written smaller so that they stay
@@ -849,32 +985,41 @@ private Q_SLOTS:
         }
     }
 
-    // Reading aloud, stake by stake: the title and the question (or the
-    // question's own sound instead, and the answers once it has ended),
-    // then each shown answer top row first, its row framed at the display
-    // scale while it is read and its text and font left alone; nothing
-    // before the window shows, nothing twice.
+    // Reading aloud, stake by stake: the title and the question, then each
+    // shown answer top row first, its row framed at the display scale while
+    // it is read and its text and font left alone; nothing before the
+    // window shows, nothing twice. A question's own sound is heard first and
+    // the reading waits for its end; when that sound is the question's own
+    // reading (named as the editor names a voice or a recording of the
+    // question), it stands for the title and the question.
     void lecture_ordre_data()
     {
         QTest::addColumn<int>("mise");
         QTest::addColumn<QString>("nomSon");
-        QTest::addColumn<bool>("son"); // heard instead of the title and the question
+        QTest::addColumn<bool>("son"); // heard before the reading
+        QTest::addColumn<bool>("lue"); // says the question itself
         for (int mise = 1; mise <= 3; ++mise) {
-            QTest::addRow("mise %d, sans son", mise) << mise << QString() << false;
-            QTest::addRow("mise %d, son de la question", mise) << mise << QStringLiteral("voix.wav") << true;
+            QTest::addRow("mise %d, sans son", mise) << mise << QString() << false << false;
+            QTest::addRow("mise %d, son de la question", mise) << mise << QStringLiteral("meuh.wav") << true << false;
+            QTest::addRow("mise %d, voix de la question", mise)
+                << mise << QStringLiteral("S01_Q001.WAV") << true << true;
         }
-        QTest::newRow("mise 2, son introuvable") << 2 << QStringLiteral("perdu.wav") << false;
-        QTest::newRow("mise 2, son illisible") << 2 << QStringLiteral("miaou.wav") << false;
+        QTest::newRow("mise 2, voix sous un nom libre") << 2 << QStringLiteral("s01_q001_2.wav") << true << true;
+        QTest::newRow("mise 2, voix de l'aide") << 2 << QStringLiteral("S01_Q001_AIDE.WAV") << true << false;
+        QTest::newRow("mise 2, son introuvable") << 2 << QStringLiteral("perdu.wav") << false << false;
+        QTest::newRow("mise 2, son illisible") << 2 << QStringLiteral("miaou.wav") << false << false;
     }
     void lecture_ordre()
     {
         QFETCH(int, mise);
         QFETCH(QString, nomSon);
         QFETCH(bool, son);
+        QFETCH(bool, lue);
         FicheQuestion f = fiche_simple();
         f.son = nomSon;
         FixtureQuestion fx({f});
-        ecrit_son(fx.son("voix.wav"), 200);
+        if (son)
+            ecrit_son(fx.son(qPrintable(nomSon)), 200);
         fx.etat.mise = mise;
         fx.etat.lecture_voix = true;
         fx.fakes.voix.automatique = false;
@@ -894,13 +1039,13 @@ private Q_SLOTS:
         q.show();
         QStringList attendus;
         if (son) {
-            // The teacher's voice first: no reading until it has ended.
+            // The question's sound first: no reading until it has ended.
             QVERIFY(fx.fakes.voix.dits.isEmpty());
             QTRY_VERIFY(!fx.fakes.voix.dits.isEmpty());
             QVERIFY2(chrono.elapsed() >= 180, qPrintable(QString::number(chrono.elapsed())));
-        } else {
-            attendus << QStringLiteral("Calcul mental") << f.question;
         }
+        if (!lue)
+            attendus << QStringLiteral("Calcul mental") << f.question;
         attendus << reponses;
         for (int i = 0; i < attendus.size(); ++i) {
             QCOMPARE(fx.fakes.voix.dits.size(), i + 1);
@@ -928,6 +1073,70 @@ private Q_SLOTS:
         QCOMPARE(fx.fakes.voix.arrets, 0);
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
         QVERIFY(!q.isVisible());
+    }
+
+    // A language lesson: each text is read by the voice of its language,
+    // the player's theme giving the questions' one (title and question) and
+    // the answers' one; a language this machine has no voice for is not
+    // read at all, and its rows are never lit.
+    void lecture_langues_data()
+    {
+        QTest::addColumn<int>("joueur");
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<QString>("reponses");
+        QTest::addColumn<QString>("absente"); // a language without a voice
+        QTest::newRow("français") << 1 << QStringLiteral("fr") << QStringLiteral("fr") << QString();
+        QTest::newRow("réponses en anglais") << 1 << QStringLiteral("fr") << QStringLiteral("en") << QString();
+        QTest::newRow("joueur bleu, allemand et anglais") << 2 << QStringLiteral("de") << QStringLiteral("en") << QString();
+        QTest::newRow("anglais sans voix") << 1 << QStringLiteral("fr") << QStringLiteral("en") << QStringLiteral("en");
+        QTest::newRow("questions sans voix") << 2 << QStringLiteral("es") << QStringLiteral("fr") << QStringLiteral("es");
+    }
+    void lecture_langues()
+    {
+        QFETCH(int, joueur);
+        QFETCH(QString, questions);
+        QFETCH(QString, reponses);
+        QFETCH(QString, absente);
+        FixtureQuestion fx({fiche_simple()});
+        fx.etat.mise = 2;
+        fx.etat.lecture_voix = true;
+        fx.etat.nb_joueurs = 2;
+        fx.etat.joueur_actif = joueur;
+        fx.etat.dossier_theme[2] = fx.etat.dossier_theme[1];
+        fx.etat.titres_questionnaires[2] = fx.etat.titres_questionnaires[1];
+        // The other player's theme is French: only the one who plays counts.
+        fx.etat.langue_questions[joueur] = questions;
+        fx.etat.langue_reponses[joueur] = reponses;
+        fx.etat.langue_questions[3 - joueur] = QStringLiteral("fr");
+        fx.etat.langue_reponses[3 - joueur] = QStringLiteral("fr");
+        if (!absente.isEmpty())
+            fx.fakes.voix.languesAbsentes.insert(absente, QStringLiteral("Pas de voix."));
+        fx.fakes.voix.automatique = false;
+        SupportQuestion q(fx.contexte);
+        const QStringList montrees = reponses_montrees(q);
+        auto *cadre = q.findChild<QFrame *>(QStringLiteral("cadre_lecture"));
+        q.show();
+        QStringList textes, langues;
+        if (questions != absente) {
+            textes << QStringLiteral("Calcul mental") << fiche_simple().question;
+            langues << questions << questions;
+        }
+        if (reponses != absente) {
+            textes << montrees;
+            langues << QStringList(montrees.size(), reponses);
+        }
+        bool allume = false;
+        for (int i = 0; i < textes.size(); ++i) {
+            QCOMPARE(fx.fakes.voix.dits.size(), i + 1);
+            allume = allume || cadre->isVisible();
+            fx.fakes.voix.termine();
+        }
+        QVERIFY(!cadre->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(fx.fakes.voix.dits, textes);
+        QCOMPARE(fx.fakes.voix.langues, langues);
+        QCOMPARE(allume, reponses != absente);
+        clique(controle(&q, "btn_reponse", ligne_juste(q)));
     }
 
     // Each gesture of the window while an answer is read: the reading stops
@@ -1022,26 +1231,28 @@ private Q_SLOTS:
     }
 
     // The sound button, once everything was read, reads it all again: the
-    // question's sound played again, or the title and the question.
+    // question's sound played again, then what it does not say itself.
     void lecture_rejouee_data()
     {
-        QTest::addColumn<bool>("son");
-        QTest::newRow("sans son") << false;
-        QTest::newRow("son de la question") << true;
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<int>("textes");
+        QTest::newRow("sans son") << QString() << 4;
+        QTest::newRow("son de la question") << QStringLiteral("meuh.wav") << 4;
+        QTest::newRow("voix de la question") << QStringLiteral("S01_Q001.WAV") << 2;
     }
     void lecture_rejouee()
     {
-        QFETCH(bool, son);
+        QFETCH(QString, son);
+        QFETCH(int, textes);
         FicheQuestion f = fiche_simple();
-        if (son)
-            f.son = QStringLiteral("voix.wav");
+        f.son = son;
         FixtureQuestion fx({f});
-        ecrit_son(fx.son("voix.wav"), 50);
+        if (!son.isEmpty())
+            ecrit_son(fx.son(qPrintable(son)), 50);
         fx.etat.mise = 1;
         fx.etat.lecture_voix = true;
         SupportQuestion q(fx.contexte);
         q.show();
-        const int textes = son ? 2 : 4;
         QTRY_COMPARE(fx.fakes.voix.dits.size(), textes);
         QTRY_VERIFY(!fx.fakes.voix.parle());
         const QStringList premiere = fx.fakes.voix.dits;
@@ -1049,8 +1260,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fx.fakes.voix.dits.size(), 2 * textes);
         QTest::qWait(20);
         QCOMPARE(fx.fakes.voix.dits, premiere + premiere);
-        QCOMPARE(fx.fakes.lecteur.noms(),
-                 son ? QStringList(2, QStringLiteral("voix.wav")) : QStringList());
+        QCOMPARE(fx.fakes.lecteur.noms(), son.isEmpty() ? QStringList() : QStringList(2, son));
         clique(controle(&q, "btn_reponse", ligne_juste(q)));
     }
 };

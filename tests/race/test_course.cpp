@@ -8,6 +8,7 @@
 #include "core/choixdossier.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/lignecommande.h"
 #include "core/son.h"
 #include "core/theme.h"
 #include "decors.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -348,6 +350,15 @@ private Q_SLOTS:
         auto *e0 = titre.findChild<QLabel *>(u"Image_NbJoueurE(0)"_s);
         auto *animJ1 = titre.findChild<QLabel *>(u"AnimJ1"_s);
         auto *animJ2 = titre.findChild<QLabel *>(u"animJ2"_s);
+        // The version of the build, as --version says it, in its designed
+        // place and font.
+        auto *version = titre.findChild<QLabel *>(u"etiqu_version"_s);
+        QCOMPARE(version->text(), u"Version "_s + version_datee_kavrilo());
+        QVERIFY(version->text().contains(QRegularExpression(u"^Version \\d+\\.\\d+(\\.\\d+)? - \\d\\d/\\d\\d/\\d{4}$"_s)));
+        QCOMPARE(version->pos(), QPoint(px(180), px(6390)));
+        QCOMPARE(version->height(), px(255));
+        QCOMPARE(version->font(), police(u"MS Sans Serif"_s, 8.25));
+        QVERIFY(version->width() >= version->sizeHint().width());
         titre.show();
         QVERIFY(a0->isVisible() && !e0->isVisible());
         QTRY_VERIFY(!a0->isVisible() && e0->isVisible());
@@ -358,7 +369,7 @@ private Q_SLOTS:
             return jeu.service.charge_image(QLatin1String(nom)).toImage();
         };
         QStringList vus;
-        titre.setChoisitTheme([&](const QString &entete) -> std::optional<QString> {
+        titre.setChoisitTheme([&](const QString &entete) {
             vus << entete;
             vus << maj(jeu.fakes.lecteur.noms()).last();
             const bool rouge = vus.size() == 2;
@@ -366,7 +377,7 @@ private Q_SLOTS:
                 || animJ2->pixmap().toImage() != image(rouge ? "J7.BMP" : "J8.BMP")
                 || !animJ1->isVisible() || a0->isVisible() || e0->isVisible())
                 vus << u"mauvaise image"_s;
-            return theme;
+            return ChoixTheme{ChoixTheme::Issue::Choisi, theme};
         });
         jeu.fakes.lecteur.appels.clear();
         jeu.fakes.lecteur.joue(u"/rien"_s, false); // a mark before the voices
@@ -514,7 +525,6 @@ private Q_SLOTS:
         QTest::newRow("Échap sur l'écran titre") << 2 << u"titre"_s;
         // Game after game, before any game has ended: no reminder either.
         QTest::newRow("Quitter sur l'écran titre") << 2 << u"quitter"_s;
-        QTest::newRow("Échap dans le choix") << 2 << u"choix"_s;
         QTest::newRow("aucun thème") << 0 << u"aucun"_s;
         QTest::newRow("éditeur") << 2 << u"editeur"_s;
         QTest::newRow("aucun circuit") << 2 << u"circuit"_s;
@@ -539,8 +549,6 @@ private Q_SLOTS:
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_quitter"_s); });
         } else {
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
-            if (cas == u"choix"_s)
-                scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { touche_echap(w); });
             if (cas == u"circuit"_s) {
                 QFile::remove(jeu.programme + u"circuits/C001.TXT"_s);
                 scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Histoire"_s); });
@@ -582,6 +590,159 @@ private Q_SLOTS:
         }
         if (cas != u"editeur"_s)
             QVERIFY(jeu.lanceur.ouverts.isEmpty());
+    }
+
+    // Escape in a chooser goes back one screen, game after game or one game
+    // only: from the red player's to the title screen's buttons (which then
+    // start again from nothing chosen), from the blue player's to the red
+    // player's. After a game, "Quitter" on the title screen then ends the
+    // program with the update reminder.
+    void echap_dans_le_choix_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("enchaine");
+        for (const bool enchaine : {true, false}) {
+            const char *mode = enchaine ? "enchaînées" : "une partie";
+            QTest::addRow("un joueur, %s", mode) << u"un joueur"_s << enchaine;
+            QTest::addRow("deux joueurs, %s", mode) << u"deux joueurs"_s << enchaine;
+            QTest::addRow("deux fois, %s", mode) << u"deux fois"_s << enchaine;
+        }
+        QTest::newRow("après une partie") << u"après une partie"_s << true;
+    }
+    void echap_dans_le_choix()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, enchaine);
+        Jeu jeu;
+        jeu.enchaine = enchaine;
+        jeu.theme(u"hist"_s, u"Histoire"_s, u"M. Martin"_s, {4});
+        jeu.theme(u"ang"_s, u"Anglais"_s, u"Mme Roux"_s, {4});
+        jeu.rappel_echu();
+        const auto titre = [] {
+            QWidget *m = QApplication::activeModalWidget();
+            return m && m->objectName() == u"choix_Elève"_s ? m : nullptr;
+        };
+        // What the title screen shows once back: its buttons, as it opened.
+        // Looked at once the chooser's Escape has been handled, the call
+        // that ran the chooser included: from the event loop, not from
+        // inside the chooser's.
+        QStringList retours;
+        QTimer guet;
+        const auto revient_et_clique = [&](const QString &bouton) {
+            guet.disconnect();
+            QObject::connect(&guet, &QTimer::timeout, &guet, [&, bouton] {
+                QWidget *t = titre();
+                auto *un = t ? t->findChild<QWidget *>(u"btn_joueur(0)"_s) : nullptr;
+                if (!un || !un->isVisible())
+                    return;
+                guet.stop();
+                QStringList vu;
+                for (const QString &nom : {u"btn_joueur(0)"_s, u"btn_joueur(1)"_s, u"btn_quitter"_s,
+                                           u"btn_lecture"_s, u"Dessin_tacot"_s, u"AnimJ1"_s})
+                    if (t->findChild<QWidget *>(nom)->isVisible())
+                        vu << nom;
+                if (jeu.etat.nb_joueurs != 0 || !jeu.etat.dossier_theme[1].isEmpty())
+                    vu << u"état"_s;
+                retours << vu.join(u' ');
+                QTimer::singleShot(0, t, [t, bouton] { clique(t, bouton); });
+            });
+            guet.start(5);
+        };
+        QStringList entetes;
+        const auto entete = [&](QWidget *w) {
+            entetes << w->findChild<QLabel *>(u"Etiq_Joueur"_s)->text();
+        };
+        Scenario scenario;
+        if (cas == u"après une partie"_s) {
+            scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
+            scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Histoire"_s); });
+        }
+        const bool deux = cas != u"un joueur"_s && cas != u"après une partie"_s;
+        scenario.quand(u"choix_Elève"_s, [deux](QWidget *w) {
+            clique(w, deux ? u"btn_joueur(1)"_s : u"btn_joueur(0)"_s);
+        });
+        if (deux) {
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                entete(w);
+                choisit(w, u"Anglais"_s);
+            });
+            // Blue goes back to red, who chooses again.
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                entete(w);
+                touche_echap(w);
+            });
+            if (cas == u"deux fois"_s) {
+                // And red back to the buttons, then two players again.
+                scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                    entete(w);
+                    touche_echap(w);
+                    revient_et_clique(u"btn_joueur(1)"_s);
+                });
+                scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                    entete(w);
+                    choisit(w, u"Anglais"_s);
+                });
+                scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                    entete(w);
+                    touche_echap(w);
+                });
+            }
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                entete(w);
+                choisit(w, u"Histoire"_s);
+            });
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                entete(w);
+                choisit(w, u"Anglais"_s);
+            });
+        } else if (cas == u"un joueur"_s) {
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                touche_echap(w);
+                revient_et_clique(u"btn_joueur(0)"_s);
+            });
+            scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Anglais"_s); });
+        } else {
+            scenario.quand(u"choix_répertoire"_s, [&](QWidget *w) {
+                touche_echap(w);
+                revient_et_clique(u"btn_quitter"_s);
+            });
+        }
+        jeu.ouvre();
+        if (cas == u"après une partie"_s) {
+            QTRY_VERIFY(jeu.panneau()->isVisible());
+            jeu.fakes.messages.reponses << Messages::Reponse::Oui << Messages::Reponse::Non;
+            clique(jeu.decors.get(), u"btn_quitter"_s);
+            QTRY_COMPARE(jeu.fins, 1);
+            QVERIFY(scenario.fini());
+            QCOMPARE(jeu.decors->parties_finies(), 1);
+            QCOMPARE(jeu.fakes.messages.textes().count(RappelMiseAJour::texte()), 1);
+            QCOMPARE(retours, QStringList{u"btn_joueur(0) btn_joueur(1) btn_quitter btn_lecture Dessin_tacot"_s});
+            return;
+        }
+        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QVERIFY(scenario.fini());
+        QCOMPARE(jeu.fins, 0);
+        QVERIFY(jeu.fakes.messages.textes().isEmpty());
+        if (!deux) {
+            QCOMPARE(retours, QStringList{u"btn_joueur(0) btn_joueur(1) btn_quitter btn_lecture Dessin_tacot"_s});
+            QCOMPARE(jeu.etat.nb_joueurs, 1);
+            QVERIFY(jeu.etat.dossier_theme[1].endsWith(u"ang/"_s));
+            QCOMPARE(jeu.decors->credits(), (std::array<QString, 4>{u"Anglais"_s, u"par Mme Roux"_s}));
+            return;
+        }
+        const QString rouge = u"Joueur ROUGE, choisissez un questionnaire."_s;
+        const QString bleu = u"Joueur BLEU, choisissez un questionnaire."_s;
+        QStringList attendues{rouge, bleu};
+        if (cas == u"deux fois"_s)
+            attendues << rouge << rouge << bleu;
+        attendues << rouge << bleu;
+        QCOMPARE(entetes, attendues);
+        QCOMPARE(retours.size(), cas == u"deux fois"_s ? 1 : 0);
+        QCOMPARE(jeu.etat.nb_joueurs, 2);
+        QVERIFY(jeu.etat.dossier_theme[1].endsWith(u"hist/"_s));
+        QVERIFY(jeu.etat.dossier_theme[2].endsWith(u"ang/"_s));
+        QCOMPARE(jeu.decors->credits(), (std::array<QString, 4>{u"Histoire"_s, u"par M. Martin"_s,
+                                                                u"Anglais"_s, u"par Mme Roux"_s}));
     }
 
     // The reminder runs when the board closes after the end sequence, not

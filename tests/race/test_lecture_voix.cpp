@@ -75,9 +75,10 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // The switch's state for a run: the setting, then the command line for
-    // this run; clicks turn it over and are kept; a theme that asks turns
-    // it on unless --sans-lecture or a click said otherwise; a click after
-    // the theme still turns it off.
+    // this run; clicks turn it over for the run and are never kept; a theme
+    // that asks turns it on for its game unless --sans-lecture or a click
+    // said otherwise; a click after the theme still turns it off. The next
+    // game starts from the switch alone.
     void etat_du_reglage_data()
     {
         QTest::addColumn<QVariant>("reglage");
@@ -86,27 +87,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("themeDemande");
         QTest::addColumn<int>("clicsApres");
         QTest::addColumn<bool>("active");
-        QTest::addColumn<QVariant>("garde");
+        QTest::addColumn<bool>("partieSuivante");
         const QVariant rien;
-        QTest::newRow("par défaut") << rien << QString() << 0 << false << 0 << false << rien;
-        QTest::newRow("réglage gardé") << QVariant(true) << QString() << 0 << false << 0 << true
-                                       << QVariant(true);
+        QTest::newRow("par défaut") << rien << QString() << 0 << false << 0 << false << false;
+        QTest::newRow("réglage gardé") << QVariant(true) << QString() << 0 << false << 0 << true << true;
         QTest::newRow("--lecture pour cette fois")
-            << QVariant(false) << u"--lecture"_s << 0 << false << 0 << true << QVariant(false);
+            << QVariant(false) << u"--lecture"_s << 0 << false << 0 << true << true;
         QTest::newRow("--sans-lecture pour cette fois")
-            << QVariant(true) << u"--sans-lecture"_s << 0 << false << 0 << false << QVariant(true);
-        QTest::newRow("un clic gardé") << rien << QString() << 1 << false << 0 << true << QVariant(true);
-        QTest::newRow("deux clics") << QVariant(false) << QString() << 2 << false << 0 << false
-                                    << QVariant(false);
-        QTest::newRow("clic après --lecture")
-            << rien << u"--lecture"_s << 1 << false << 0 << false << QVariant(false);
-        QTest::newRow("thème qui la demande") << rien << QString() << 0 << true << 0 << true << rien;
+            << QVariant(true) << u"--sans-lecture"_s << 0 << false << 0 << false << false;
+        QTest::newRow("un clic") << rien << QString() << 1 << false << 0 << true << true;
+        QTest::newRow("deux clics") << QVariant(false) << QString() << 2 << false << 0 << false << false;
+        QTest::newRow("clic après --lecture") << rien << u"--lecture"_s << 1 << false << 0 << false << false;
+        QTest::newRow("thème qui la demande") << rien << QString() << 0 << true << 0 << true << false;
         QTest::newRow("thème et --sans-lecture")
-            << rien << u"--sans-lecture"_s << 0 << true << 0 << false << rien;
+            << rien << u"--sans-lecture"_s << 0 << true << 0 << false << false;
         QTest::newRow("thème après un arrêt à la main")
-            << QVariant(true) << QString() << 1 << true << 0 << false << QVariant(false);
+            << QVariant(true) << QString() << 1 << true << 0 << false << false;
         QTest::newRow("arrêt à la main après le thème")
-            << rien << QString() << 0 << true << 1 << false << QVariant(false);
+            << rien << QString() << 0 << true << 1 << false << false;
+        QTest::newRow("thème avec le réglage") << QVariant(true) << QString() << 0 << true << 0 << true << true;
     }
     void etat_du_reglage()
     {
@@ -116,7 +115,7 @@ private Q_SLOTS:
         QFETCH(bool, themeDemande);
         QFETCH(int, clicsApres);
         QFETCH(bool, active);
-        QFETCH(QVariant, garde);
+        QFETCH(bool, partieSuivante);
         QTemporaryDir d;
         QSettings reglages(d.path() + u"/kavrilo.conf"_s, QSettings::IniFormat);
         if (reglage.isValid())
@@ -131,12 +130,16 @@ private Q_SLOTS:
         for (int i = 0; i < clicsApres; ++i)
             lecture.bascule();
         QCOMPARE(lecture.active(), active);
-        QCOMPARE(reglages.value(LectureVoix::cle()), garde);
+        lecture.nouvelle_partie();
+        QCOMPARE(lecture.active(), partieSuivante);
+        // Only the teacher's setting is kept: no click changes it.
+        QCOMPARE(reglages.value(LectureVoix::cle()), reglage);
     }
 
     // The switch on the title screen: off by default, a click and a tap
     // each turn it over, change its picture and what screen readers are
-    // told, set the game state and keep the setting for the next run.
+    // told and set the game state, for this run only: the next run starts
+    // as the teacher's setting says.
     void interrupteur_de_l_ecran_titre()
     {
         Titre t;
@@ -156,7 +159,13 @@ private Q_SLOTS:
         QVERIFY(t.jeu.etat.lecture_voix);
         QVERIFY(acces->state().checked);
         QCOMPARE(bouton->toolTip(), acces->text(QAccessible::Description));
-        QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant(true));
+        QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant());
+        // The next players of the run see it on.
+        {
+            ChoixEleve suivant(t.jeu.contexte, t.jeu.lanceur, t.credits);
+            QVERIFY(suivant.findChild<CliqueImage *>(u"btn_lecture"_s)->property("coche").toBool());
+            QVERIFY(t.jeu.etat.lecture_voix);
+        }
 
         // A finger on a touch screen.
         const std::unique_ptr<QPointingDevice> ecranTactile(QTest::createTouchDevice());
@@ -165,7 +174,13 @@ private Q_SLOTS:
         QTest::touchEvent(t.titre.get(), ecranTactile.get()).release(0, ici, t.titre.get());
         QTRY_COMPARE(t.image(), u"LECTOFF.BMP"_s);
         QVERIFY(!t.jeu.etat.lecture_voix);
-        QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant(false));
+        QTest::touchEvent(t.titre.get(), ecranTactile.get()).press(0, ici, t.titre.get());
+        QTest::touchEvent(t.titre.get(), ecranTactile.get()).release(0, ici, t.titre.get());
+        QTRY_COMPARE(t.image(), u"LECTON.BMP"_s);
+        QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant());
+        // The next run starts off again.
+        t.reglages.sync();
+        QVERIFY(!LectureVoix(&t.reglages, OptionsJeu::lit({u"Kavrilo"_s}, &t.reglages).lecture).active());
         // Nothing is said on the title screen itself.
         QVERIFY(t.jeu.fakes.voix.dits.isEmpty());
     }
@@ -212,8 +227,8 @@ private Q_SLOTS:
 
     // A theme whose descriptor asks for reading turns it on for the game,
     // unless the command line said no or the switch was turned off by hand
-    // before; the state is the switch's for the next title screen of the
-    // run. Without a voice nothing turns on.
+    // before; the next title screen of the run shows the switch as it stood
+    // before that theme. Without a voice nothing turns on.
     void theme_qui_demande_la_lecture_data()
     {
         QTest::addColumn<bool>("themeDemande");
@@ -221,11 +236,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("clics");
         QTest::addColumn<bool>("voix");
         QTest::addColumn<bool>("lecture");
-        QTest::newRow("thème ordinaire") << false << QString() << 0 << true << false;
-        QTest::newRow("thème qui la demande") << true << QString() << 0 << true << true;
-        QTest::newRow("--sans-lecture") << true << u"--sans-lecture"_s << 0 << true << false;
-        QTest::newRow("arrêtée à la main") << true << QString() << 2 << true << false;
-        QTest::newRow("sans voix") << true << QString() << 0 << false << false;
+        QTest::addColumn<bool>("ensuite");
+        QTest::newRow("thème ordinaire") << false << QString() << 0 << true << false << false;
+        QTest::newRow("thème qui la demande") << true << QString() << 0 << true << true << false;
+        QTest::newRow("--sans-lecture") << true << u"--sans-lecture"_s << 0 << true << false << false;
+        QTest::newRow("--lecture") << false << u"--lecture"_s << 0 << true << true << true;
+        QTest::newRow("arrêtée à la main") << true << QString() << 2 << true << false << false;
+        QTest::newRow("sans voix") << true << QString() << 0 << false << false << false;
     }
     void theme_qui_demande_la_lecture()
     {
@@ -234,6 +251,7 @@ private Q_SLOTS:
         QFETCH(int, clics);
         QFETCH(bool, voix);
         QFETCH(bool, lecture);
+        QFETCH(bool, ensuite);
         Titre t;
         const QString theme = t.jeu.theme(u"petits"_s, u"Les couleurs"_s, u"Mme Roux"_s, {4});
         QVERIFY(ecrit_descripteur(theme, Descripteur{u"Les couleurs"_s, u"Mme Roux"_s, 0, themeDemande}));
@@ -245,16 +263,18 @@ private Q_SLOTS:
         t.ouvre(arguments);
         for (int i = 0; i < clics; ++i)
             QTest::mouseClick(t.interrupteur(), Qt::LeftButton, {}, t.interrupteur()->rect().center());
-        t.titre->setChoisitTheme([&](const QString &) -> std::optional<QString> { return theme; });
+        t.titre->setChoisitTheme([&](const QString &) { return ChoixTheme{ChoixTheme::Issue::Choisi, theme}; });
         t.titre->clic_joueur(0);
         QCOMPARE(t.titre->result(), int(QDialog::Accepted));
         QCOMPARE(t.jeu.etat.lecture_voix, lecture);
         QCOMPARE(t.lecture->active(), lecture || (!voix && themeDemande));
 
-        // The next players' title screen shows the run's state.
+        // The next players' title screen shows the run's switch: the
+        // theme's wish ended with its game.
         ChoixEleve suivant(t.jeu.contexte, t.jeu.lanceur, t.credits);
-        QCOMPARE(t.jeu.etat.lecture_voix, lecture);
-        QCOMPARE(suivant.findChild<CliqueImage *>(u"btn_lecture"_s)->property("coche").toBool(), lecture);
+        QCOMPARE(t.jeu.etat.lecture_voix, ensuite);
+        QCOMPARE(suivant.findChild<CliqueImage *>(u"btn_lecture"_s)->property("coche").toBool(), ensuite);
+        QCOMPARE(t.reglages.value(LectureVoix::cle()), QVariant());
     }
 };
 

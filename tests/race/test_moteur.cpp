@@ -283,6 +283,8 @@ private Q_SLOTS:
         QTest::newRow("sans crédits") << true << u""_s << u""_s << 3;
         QTest::newRow("un crédit") << true << u""_s << u"par B"_s << 4;
         QTest::newRow("deux crédits") << true << u"par A"_s << u"par B"_s << 5;
+        // Both players chose the same theme: its credit once.
+        QTest::newRow("même thème") << true << u"par A"_s << u"par A"_s << 4;
     }
     void silences_de_victoire()
     {
@@ -293,7 +295,9 @@ private Q_SLOTS:
         Partie p(2, image);
         p.theme(1, {4});
         p.theme(2, {4});
-        p.moteur.setCredits({QStringLiteral("Rouge"), auteurRouge, QStringLiteral("Bleu"), auteurBleu});
+        const bool meme = !auteurRouge.isEmpty() && auteurRouge == auteurBleu;
+        p.moteur.setCredits({QStringLiteral("Rouge"), auteurRouge, meme ? QStringLiteral("Rouge") : QStringLiteral("Bleu"),
+                             auteurBleu});
         p.demarre(tags_avec_voitures(7, 0));
         p.etat.joueur_actif = 1;
         p.moteur.victoire();
@@ -307,7 +311,7 @@ private Q_SLOTS:
         if (image)
             QVERIFY(p.vue.journal.contains(QStringLiteral("credits %1 %2")
                                                .arg(!auteurRouge.isEmpty())
-                                               .arg(!auteurBleu.isEmpty())));
+                                               .arg(!auteurBleu.isEmpty() && !meme)));
         QCOMPARE(p.vue.fermetures, 1);
     }
 

@@ -286,13 +286,15 @@ struct Partie
     QStringList noms() const { return maj(fakes.lecteur.noms()); }
 
     // What the question window reads, in order: the questionnaire's title,
-    // the question and the answers from the top row down.
+    // the question and the answers from the top row down, as typed (the
+    // screen shows French no-break spaces where the texts have spaces).
     static QStringList a_lire(QWidget *q)
     {
-        QStringList t{u"Titre 1"_s, q->findChild<QLabel *>(u"Etiqu_question"_s)->text()};
+        const auto tape = [](QString texte) { return texte.replace(QChar(0x00A0), QLatin1Char(' ')); };
+        QStringList t{u"Titre 1"_s, tape(q->findChild<QLabel *>(u"Etiqu_question"_s)->text())};
         for (int r = 0; r < 5; ++r)
             if (q->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r))->isVisibleTo(q))
-                t << q->findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->text();
+                t << tape(q->findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r))->text());
         return t;
     }
 
@@ -441,29 +443,48 @@ private Q_SLOTS:
     // then right at stake 2, red right at stake 3 after the help; the first
     // click 1.5, 3 and 4.5 s after each window opened. A record that cannot
     // be written changes nothing in the game and says nothing.
+    // Escape pressed during red's first win sound closes that question at
+    // once: its line still says right at the first click.
     void journal_de_la_classe_data()
     {
         QTest::addColumn<bool>("possible");
-        QTest::newRow("dossier inscriptible") << true;
-        QTest::newRow("dossier impossible") << false;
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("dossier inscriptible") << true << false;
+        QTest::newRow("dossier impossible") << false << false;
+        QTest::newRow("Échap pendant le son gagnant") << true << true;
     }
     void journal_de_la_classe()
     {
         QFETCH(bool, possible);
+        QFETCH(bool, echap);
         QTemporaryDir d;
         ecrit_octets(d.path() + u"/fichier"_s, "x");
         const QString dossier = d.path() + (possible ? u"/resultats/"_s : u"/fichier/resultats/"_s);
-        JournalResultats journal(dossier);
+        JournalResultats journal(dossier, u"SALLE 2/PC3"_s);
         Partie partie(true, Partie::kToursCourts);
         partie.contexte.journal = &journal;
         const QDateTime debut = partie.fakes.horloge.instant;
         partie.avantReponse = [&](int k) {
             partie.fakes.horloge.instant = partie.fakes.horloge.instant.addMSecs(1500 * k);
         };
+        Geste g = Geste::touche(Qt::Key_Escape, u"Échap"_s);
+        if (echap)
+            partie.fakes.lecteur.action = {int(mParcours.indexOf(u"GAGN_1.WAV"_s)),
+                                           [g](bool pause) mutable { g.fait(pause); }};
         partie.joue();
         QCOMPARE(partie.fautes, QStringList());
         QCOMPARE(partie.questions, 3);
-        QCOMPARE(partie.noms(), mParcours);
+        if (echap) {
+            QCOMPARE(g.sort(), u"support_question"_s);
+            QCOMPARE(partie.rejetees, (QList<bool>{true, false, false}));
+            QCOMPARE(partie.justes, (QList<bool>{true, false, true}));
+            // Neither its explanation nor "clic_04.wav": the rest as usual.
+            QStringList sansExplication = mParcours;
+            sansExplication.removeAt(mParcours.indexOf(u"GAGN_1.WAV"_s) + 1);
+            QCOMPARE(partie.noms(), sansExplication);
+        } else {
+            QCOMPARE(partie.noms(), mParcours);
+        }
         // The only messages are those of the pictures this small tree lacks.
         QCOMPARE(partie.fakes.messages.textes().filter(u"image"_s), partie.fakes.messages.textes());
         const QList<LigneResultat> lignes = lit_journaux(dossier);
@@ -471,7 +492,7 @@ private Q_SLOTS:
             QVERIFY(lignes.isEmpty());
             return;
         }
-        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{u"2026-05.csv"_s});
+        QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{u"2026-05-SALLE_2_PC3.csv"_s});
         QCOMPARE(lignes.size(), 3);
         const QStringList joueurs{u"rouge"_s, u"bleu"_s, u"rouge"_s};
         for (int i = 0; i < 3; ++i) {
@@ -495,7 +516,7 @@ private Q_SLOTS:
                 QCOMPARE(l.reponseFausse, QString());
         }
         // The players are colours: nothing else names them.
-        const QByteArray octets = lit_octets(dossier + u"2026-05.csv"_s);
+        const QByteArray octets = lit_octets(dossier + u"2026-05-SALLE_2_PC3.csv"_s);
         QCOMPARE(octets.count(";rouge;"), 2);
         QCOMPARE(octets.count(";bleu;"), 1);
     }
@@ -663,8 +684,13 @@ private Q_SLOTS:
             QVERIFY2(v <= 1, "une aide ouverte deux fois");
         QVERIFY(partie.choix <= 2);
         QVERIFY(partie.noms().count(u"C_FINI.WAV"_s) <= 1);
+        // Escape after a right answer (during its win sound, its
+        // explanation or "clic_04.wav") leaves that answer right; nothing
+        // else closes a question right and rejected.
+        const bool apresJuste = lieu == u"gagn_1.wav"_s || (lieu == u"clic_04.wav"_s && fois == 1);
         for (int k = 0; k < partie.rejetees.size(); ++k)
-            QVERIFY(!partie.rejetees.at(k) || !partie.justes.at(k));
+            QVERIFY(!partie.rejetees.at(k) || !partie.justes.at(k)
+                    || (geste == u"Échap"_s && apresJuste && k + 1 == questionEchap));
 
         if (geste != u"Échap"_s)
             return;
@@ -684,7 +710,7 @@ private Q_SLOTS:
         } else if (g.sort() == u"support_question"_s) {
             QVERIFY(questionEchap > 0);
             QVERIFY(partie.rejetees.at(questionEchap - 1));
-            QVERIFY(!partie.justes.at(questionEchap - 1));
+            QCOMPARE(partie.justes.at(questionEchap - 1), apresJuste);
             QCOMPARE(partie.questions, tours);
         } else if (g.sort() == u"complément"_s) {
             // The viewer, while it read: closed like "Ok", and its question

@@ -1,12 +1,17 @@
 // The text prepared for the speech engine, judged by ear rather than by
-// spelling: the phonemes the French voice gives for the prepared text must
-// be those of the words a teacher says, and the raw text must have sounded
-// otherwise (or the case would not need preparing). Texts that are not such
-// forms come back unchanged, character for character.
+// spelling: the phonemes the voice of the text's language gives for the
+// prepared text must be those of the words a teacher of that language says,
+// and the raw text must have sounded otherwise (or the case would not need
+// preparing). Texts that are not such forms come back unchanged, character
+// for character. And a word is said by the voice of its language: the
+// engine's phonemes for an English word are those of the espeak-ng program's
+// English voice, not its French ones.
 
 #include "core/textevoix.h"
 #include "voix/moteurespeak.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kav;
@@ -116,6 +121,130 @@ private Q_SLOTS:
     {
         QFETCH(QString, texte);
         QCOMPARE(prepare_texte_voix(texte), texte);
+    }
+
+    void dit_comme_en_anglais_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("dit"); // as an English teacher reads it aloud
+        QTest::newRow("times x") << u"What is 3 x 4?"_s << u"What is three times four?"_s;
+        QTest::newRow("times star") << u"3 * 4"_s << u"three times four"_s;
+        QTest::newRow("minus hyphen") << u"10 - 2"_s << u"ten minus two"_s;
+        QTest::newRow("minus dash") << u"10 – 2"_s << u"ten minus two"_s;
+        QTest::newRow("divided") << u"12 : 3 = 4"_s << u"twelve divided by three = four"_s;
+        QTest::newRow("less than") << u"Is 5 < 7?"_s << u"Is five is less than seven?"_s;
+        QTest::newRow("greater than") << u"9 > 2"_s << u"nine is greater than two"_s;
+        QTest::newRow("half") << u"1/2"_s << u"one half"_s;
+        QTest::newRow("quarters") << u"3/4 of the cake"_s << u"three quarters of the cake"_s;
+        QTest::newRow("thirds") << u"2/3"_s << u"two thirds"_s;
+        QTest::newRow("over") << u"5/12"_s << u"five over twelve"_s;
+        QTest::newRow("celsius") << u"It is 20 °C."_s << u"It is twenty degrees Celsius."_s;
+        QTest::newRow("fahrenheit") << u"68°F"_s << u"68 degrees Fahrenheit"_s;
+        QTest::newRow("square metres") << u"3 m²"_s << u"three square metres"_s;
+        QTest::newRow("cubic centimetres") << u"5 cm³"_s << u"five cubic centimetres"_s;
+        QTest::newRow("kilometres") << u"2 km"_s << u"two kilometres"_s;
+        QTest::newRow("one kilometre") << u"1 km"_s << u"one kilometre"_s;
+        QTest::newRow("metres") << u"The rope is 3 m long."_s << u"The rope is three metres long."_s;
+        QTest::newRow("kilograms") << u"5 kg"_s << u"five kilograms"_s;
+        QTest::newRow("grams") << u"250 g"_s << u"250 grams"_s;
+        QTest::newRow("litres") << u"2 l"_s << u"two litres"_s;
+        QTest::newRow("millilitres") << u"10 ml"_s << u"ten millilitres"_s;
+        QTest::newRow("minutes") << u"15 min"_s << u"fifteen minutes"_s;
+        QTest::newRow("hours") << u"2 h"_s << u"two hours"_s;
+        QTest::newRow("speed") << u"30 km/h"_s << u"thirty kilometres per hour"_s;
+        QTest::newRow("miles") << u"60 mph"_s << u"sixty miles per hour"_s;
+        QTest::newRow("pounds") << u"It costs £5."_s << u"It costs five pounds."_s;
+        QTest::newRow("dollar") << u"$1"_s << u"one dollar"_s;
+        QTest::newRow("euros") << u"€4"_s << u"four euros"_s;
+    }
+    void dit_comme_en_anglais()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, dit);
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        const QString en = u"en"_s;
+        const QString attendu = moteur.phonemes(dit, en);
+        QVERIFY(!attendu.isEmpty());
+        QVERIFY2(moteur.phonemes(texte, en) != attendu, "read right unprepared: nothing to prepare");
+        const QString prepare = prepare_texte_voix(texte, en);
+        QCOMPARE(moteur.phonemes(prepare, en), attendu);
+        QCOMPARE(prepare_texte_voix(prepare, en), prepare);
+    }
+
+    void inchange_en_anglais_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("times sign") << u"3 × 4"_s;
+        QTest::newRow("minus sign") << u"10 − 2"_s;
+        QTest::newRow("equals") << u"3 + 4 = 7"_s;
+        QTest::newRow("clock") << u"It is 8:30."_s;
+        QTest::newRow("colon after a word") << u"Complete: the cat is black."_s;
+        QTest::newRow("label") << u"Question 2 : 3 + 4"_s;
+        QTest::newRow("range") << u"The war of 1914-1918"_s;
+        QTest::newRow("date") << u"12/05/2024"_s;
+        QTest::newRow("letters compared") << u"a < b"_s;
+        QTest::newRow("words with m") << u"I am 8 and my mum is 35."_s;
+        QTest::newRow("x in a word") << u"The fox has 4 legs."_s;
+        QTest::newRow("pm") << u"3 pm"_s;
+        QTest::newRow("percent") << u"50%"_s;
+        QTest::newRow("vide") << QString();
+    }
+    void inchange_en_anglais()
+    {
+        QFETCH(QString, texte);
+        QCOMPARE(prepare_texte_voix(texte, u"en"_s), texte);
+    }
+
+    // Languages without rules: the text as it is, even where French would
+    // change it.
+    void autres_langues()
+    {
+        QCOMPARE(prepare_texte_voix(u"3 x 4, 8 h 30"_s, u"de"_s), u"3 x 4, 8 h 30"_s);
+        QCOMPARE(prepare_texte_voix(u"3 x 4"_s, u"FR"_s), u"3 fois 4"_s);
+    }
+
+    // A word of a language lesson, said in English, is what the espeak-ng
+    // program's English voice says, and not what its French voice says.
+    void mot_anglais_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::newRow("cat") << u"cat"_s;
+        QTest::newRow("dog") << u"dog"_s;
+        QTest::newRow("phrase") << u"Where is the cat?"_s;
+    }
+    void mot_anglais()
+    {
+        QFETCH(QString, mot);
+        const QString programme = QStandardPaths::findExecutable(u"espeak-ng"_s);
+        if (programme.isEmpty())
+            QSKIP("the espeak-ng program is not installed (scripts/installe.sh installs it)");
+        auto sortie = [&](const QString &voix) {
+            QProcess p;
+            p.start(programme, {u"-v"_s, voix, u"-q"_s, u"-x"_s, u"--"_s, mot});
+            if (!p.waitForFinished(20000))
+                return QString();
+            return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        };
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        QVERIFY2(moteur.absence(u"en"_s).isEmpty(), qPrintable(moteur.absence(u"en"_s)));
+        const QString anglais = sortie(u"en"_s);
+        const QString francais = sortie(u"fr"_s);
+        QVERIFY(!anglais.isEmpty());
+        QVERIFY(anglais != francais);
+        QCOMPARE(moteur.phonemes(mot, u"en"_s), anglais);
+        QCOMPARE(moteur.phonemes(mot, u"fr"_s), francais);
+        // French stays the voice of a text that names no language.
+        QCOMPARE(moteur.phonemes(mot), francais);
+    }
+
+    // A language the engine has no voice for says why, and gives nothing.
+    void langue_inconnue()
+    {
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        QVERIFY(!moteur.absence(u"xx"_s).isEmpty());
+        QVERIFY(moteur.phonemes(u"cat"_s, u"xx"_s).isEmpty());
+        QVERIFY(moteur.synthetise(u"cat"_s, 130, u"xx"_s).isEmpty());
+        QVERIFY(!moteur.synthetise(u"cat"_s, 130, u"en"_s).isEmpty());
     }
 };
 

@@ -1,9 +1,11 @@
 // A voice without its data: the engine is pointed at a data folder that is
-// empty, or that holds everything but the French dictionary. The engine is
-// one per process, so CTest runs this program once for each case, named by
-// KAV_CAS_VOIX ("sans-donnees" or "sans-francais"). Either way the voice
-// says why in French, says nothing, never calls `fini`, never hangs, and
-// writes no file.
+// empty, or that holds everything but the French dictionary, or everything
+// but the English one. The engine is one per process, so CTest runs this
+// program once for each case, named by KAV_CAS_VOIX ("sans-donnees",
+// "sans-francais" or "sans-anglais"). Either way the voice says why in
+// French, says nothing in the missing language (never with another voice),
+// never calls `fini`, never hangs, and writes no file; without English the
+// French voice still speaks.
 
 #include "ui/lecteurqt.h"
 #include "voix/moteurespeak.h"
@@ -43,6 +45,7 @@ private:
     QTemporaryDir mDossier;
     QString mCas;
     QString mAttendu;
+    QString mLangue; // the language missing; empty: French
 
 private Q_SLOTS:
     void initTestCase()
@@ -54,18 +57,25 @@ private Q_SLOTS:
         if (mCas == u"sans-donnees"_s) {
             mAttendu = u"Les données de la voix (paquet espeak-ng-data) sont introuvables : "
                        "la lecture à voix haute n'est pas possible."_s;
-        } else if (mCas == u"sans-francais"_s) {
+        } else if (mCas == u"sans-francais"_s || mCas == u"sans-anglais"_s) {
             // Every file of the system's data but the French dictionary.
             const QString systeme = donnees_systeme();
             if (systeme.isEmpty())
                 QSKIP("No espeak-ng-data on this machine to copy from");
             const QDir source(systeme);
+            const QString manque = mCas == u"sans-anglais"_s ? u"en_dict"_s : u"fr_dict"_s;
             for (const QString &nom : source.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-                if (nom != u"fr_dict"_s)
+                if (nom != manque)
                     QVERIFY(QFile::link(source.filePath(nom), donnees + u'/' + nom));
             }
-            mAttendu = u"La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
-                       "la lecture à voix haute n'est pas possible."_s;
+            if (mCas == u"sans-anglais"_s) {
+                mLangue = u"en"_s;
+                mAttendu = u"La voix anglaise d'espeak-ng est absente de cet ordinateur (paquet "
+                           "espeak-ng-data) : ce qui est écrit en anglais n'est pas lu à voix haute."_s;
+            } else {
+                mAttendu = u"La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
+                           "la lecture à voix haute n'est pas possible."_s;
+            }
         } else {
             QFAIL("KAV_CAS_VOIX must name the case");
         }
@@ -76,7 +86,7 @@ private Q_SLOTS:
         options.sortieExigee = false;
         LecteurQt lecteur;
         VoixEspeak voix(lecteur, options);
-        QCOMPARE(voix.absence(), mAttendu);
+        QCOMPARE(voix.absence_langue(mLangue), mAttendu);
     }
 
     void muette()
@@ -86,15 +96,20 @@ private Q_SLOTS:
         options.fichierReglages = mDossier.filePath(u"reglages.ini"_s);
         options.sortieExigee = false;
         VoixEspeak voix(lecteur, options);
-        QVERIFY(!voix.disponible());
-        QCOMPARE(voix.absence(), mAttendu);
+        QCOMPARE(voix.disponible(), !mLangue.isEmpty());
+        QCOMPARE(voix.absence_langue(mLangue), mAttendu);
+        QVERIFY(!voix.parle_langue(mLangue));
 
         int finis = 0;
         QElapsedTimer chrono;
         chrono.start();
-        voix.dit(u"Bonjour les enfants."_s, [&finis] { ++finis; });
+        voix.dit(u"Bonjour les enfants."_s, [&finis] { ++finis; }, mLangue);
         voix.arrete();
-        voix.dit(u"Au revoir."_s, [&finis] { ++finis; });
+        voix.dit(u"Au revoir."_s, [&finis] { ++finis; }, mLangue);
+        QVERIFY(!voix.parle());
+        // Nor in a stream where one text is in the missing language.
+        voix.dit_suite({u"Au revoir."_s, u"Goodbye."_s}, [&finis](int) { ++finis; }, [&finis] { ++finis; },
+                       {QString(), mLangue});
         QVERIFY(chrono.elapsed() < 100);
         QVERIFY(!voix.parle());
         QTest::qWait(1500);
@@ -103,10 +118,16 @@ private Q_SLOTS:
 
         QString erreur;
         const QString chemin = mDossier.filePath(u"S01_Q001.WAV"_s);
-        QVERIFY(!voix.enregistre(u"Bonjour."_s, chemin, &erreur));
+        QVERIFY(!voix.enregistre(u"Bonjour."_s, chemin, &erreur, mLangue));
         QCOMPARE(erreur, mAttendu);
         QVERIFY(!QFile::exists(chemin));
-        QVERIFY(MoteurEspeak::instance().phonemes(u"Bonjour."_s).isEmpty());
+        QVERIFY(MoteurEspeak::instance().phonemes(u"Bonjour."_s, mLangue).isEmpty());
+        QVERIFY(MoteurEspeak::instance().synthetise(u"Bonjour."_s, 130, mLangue).isEmpty());
+        if (!mLangue.isEmpty()) {
+            // French is still spoken, by its own voice.
+            QVERIFY(!MoteurEspeak::instance().phonemes(u"Bonjour."_s).isEmpty());
+            QVERIFY(voix.enregistre(u"Bonjour."_s, chemin, &erreur));
+        }
     }
 };
 

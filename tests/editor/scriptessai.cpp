@@ -1,4 +1,4 @@
-#include "commande/scriptessai.h"
+#include "scriptessai.h"
 
 #include "editeur.h"
 

@@ -22,8 +22,9 @@ class Editeur;
 //                          "message<TAB>text" on the standard output and
 //                          presses the button (Oui, Non, Annuler, OK)
 //   attendre <ms>          waits
-// The editor reads such a file only when the variable KAVRILO_ESSAI_SCRIPT
-// names it.
+// Only the test build of the editor (essai_editeur) reads such a file, when
+// the variable KAVRILO_ESSAI_SCRIPT names it; the shipped editor has no such
+// door.
 class ScriptEssai : public QObject
 {
     Q_OBJECT
