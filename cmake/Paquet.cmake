@@ -12,7 +12,7 @@ set(KAV_MAINTENEUR "Les auteurs de Kavrilo <kavrilo@example.org>"
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAV_MAINTENEUR}")
 set(KAV_SOURCE_PAQUET ${PROJECT_SOURCE_DIR}/paquet)
 
-install(TARGETS Kavrilo Editeur RUNTIME DESTINATION lib/kavrilo)
+install(TARGETS Kavrilo Editeur kavconvertit RUNTIME DESTINATION lib/kavrilo)
 foreach(dossier ressources themes circuits)
   install(DIRECTORY ${KAV_DATA_DIR}/${dossier} DESTINATION share/kavrilo)
 endforeach()

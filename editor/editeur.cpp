@@ -1,5 +1,6 @@
 #include "editeur.h"
 
+#include "medias/apercuimage.h"
 #include "medias/apportfichiers.h"
 #include "controle/archivage.h"
 #include "themes/catalogue.h"
@@ -363,7 +364,6 @@ void Editeur::construitPanneau()
     mPhoto = new QLabel(p);
     mPhoto->setObjectName(QStringLiteral("photo"));
     mPhoto->setGeometry(px(5700), px(600), px(2955), px(1815));
-    mPhoto->setScaledContents(true);
 
     auto *btnImage = look::bouton(p, QStringLiteral("btn_image"), QStringLiteral("&Image"), 5700, 2460, 975, 315);
     mEtiqImage = etiquetteNom(p, QStringLiteral("Etiqu_image"), 6780, 2520, 1515);
@@ -776,7 +776,7 @@ void Editeur::montreMedias()
     const QString image = nom_media_sur(f.image) ? dans_dossier(mEtatEditeur.dossierImages, f.image)
                                                  : QString();
     if (!image.isEmpty() && fichier_existe(image))
-        mPhoto->setPixmap(QPixmap::fromImage(charge_image_fichier(image)));
+        montre_en_proportion(mPhoto, charge_image_fichier(image));
     else
         mPhoto->clear();
     mEtiqSon->setText(f.son);
@@ -1078,6 +1078,7 @@ bool Editeur::enregistrerQuestionnaire()
             return champs_hors_codage(mIntitule->text(), mQuestionnaire.blocsAEnregistrer());
         }))
         return false;
+    propose_refaire_voix(mContexte, mQuestionnaire);
     // A file changed on disk since it was read is not replaced unasked.
     QString cible = mCheminQuestionnaire;
     if (ailleurs) {
@@ -1671,14 +1672,11 @@ void Editeur::choisitMedia(QString FicheQuestion::*champ, const QString &filtre)
     {
         Ouvrir picker(mContexte, this);
         // A sound field may also be recorded, named after the questionnaire
-        // and the question.
-        if (filtre == QLatin1String("*.WAV")) {
-            const QString suffixe = champ == &FicheQuestion::sonAide          ? QStringLiteral("_AIDE")
-                                    : champ == &FicheQuestion::sonExplication ? QStringLiteral("_EXPL")
-                                                                              : QString();
-            picker.permetEnregistrement(nom_enregistrement(numero_questionnaire(mCheminQuestionnaire),
-                                                           mQuestionCourante, suffixe));
-        }
+        // and the question, never over another question's sound.
+        if (filtre == QLatin1String("*.WAV"))
+            picker.permetEnregistrement(nom_voix_libre(mQuestionnaire, numero_questionnaire(mCheminQuestionnaire),
+                                                       mEtatEditeur.dossierSons, mQuestionCourante,
+                                                       partie_du_champ(champ)));
         picker.exec();
         apport = picker.apportDemande();
     }
@@ -1787,7 +1785,7 @@ void Editeur::majVoix()
 bool Editeur::demandeRemplacement(const QString &existant, const QString &nouveau)
 {
     return mContexte.services.messages->affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
-                                                Messages::Icone::Question, Messages::Boutons::OuiNon,
+                                                Messages::Icone::Question, Messages::Boutons::OuiNonParDefautNon,
                                                 titre_remplacement(mEtatEditeur.titreEditeur))
            == Messages::Reponse::Oui;
 }
@@ -1811,7 +1809,8 @@ void Editeur::creerVoix(PartieVoix partie)
     Sablier sablier;
     const VoixCreee v = cree_voix(
         *mContexte.services.voix, texte, mEtatEditeur.dossierSons,
-        nom_voix(numero_questionnaire(mCheminQuestionnaire), mQuestionCourante, partie),
+        nom_voix_libre(mQuestionnaire, numero_questionnaire(mCheminQuestionnaire), mEtatEditeur.dossierSons,
+                       mQuestionCourante, partie),
         [this, &sablier](const QString &existant, const QString &nouveau) {
             sablier.fin();
             return demandeRemplacement(existant, nouveau);
@@ -1845,6 +1844,7 @@ void Editeur::faireParler()
         return;
     }
     rangerQuestion(mQuestionCourante);
+    propose_refaire_voix(mContexte, mQuestionnaire);
     QProgressDialog progression(QStringLiteral("La voix lit les questions..."), QStringLiteral("&Arrêter"),
                                 0, 1, this);
     progression.setObjectName(QStringLiteral("progression_voix"));

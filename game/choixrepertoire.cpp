@@ -33,7 +33,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
     , mLanceur(lanceur)
 {
     setObjectName(QStringLiteral("choix_répertoire"));
-    setWindowTitle(QStringLiteral("Feuille1"));
+    setWindowTitle(QStringLiteral("KAVRILO : Choix du thème"));
     setFixedSize(px(8145), px(3105));
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     if (mContexte.service)

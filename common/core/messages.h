@@ -11,7 +11,9 @@ class Messages
 {
 public:
     enum class Icone { Erreur, Avertissement, Question, Information };
-    enum class Boutons { Ok, OuiNon, OuiNonAnnuler };
+    // OuiNonParDefautNon: Oui and Non, Enter answering Non, for a question
+    // whose hasty answer must lose nothing (replacing a file).
+    enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OuiNonParDefautNon };
     enum class Reponse { Ok, Oui, Non, Annuler };
 
     virtual ~Messages() = default;

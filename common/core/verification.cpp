@@ -2,6 +2,7 @@
 
 #include "dossiers.h"
 #include "fichiers.h"
+#include "commentairewav.h"
 #include "langues.h"
 #include "son.h"
 #include "theme.h"
@@ -295,14 +296,15 @@ private:
             const QString *nom;
             const char *quoi;
             bool image;
+            const QString *texte; // what a voice in that field says
         };
         const Media medias[] = {
-            {&f.image, "l'image", true},
-            {&f.son, "le son", false},
-            {&f.imageAide, "l'image d'aide", true},
-            {&f.sonAide, "le son d'aide", false},
-            {&f.imageExplication, "l'image d'explication", true},
-            {&f.sonExplication, "le son d'explication", false},
+            {&f.image, "l'image", true, nullptr},
+            {&f.son, "le son", false, &f.question},
+            {&f.imageAide, "l'image d'aide", true, nullptr},
+            {&f.sonAide, "le son d'aide", false, &f.texteAide},
+            {&f.imageExplication, "l'image d'explication", true, nullptr},
+            {&f.sonExplication, "le son d'explication", false, &f.texteExplication},
         };
         for (const Media &m : medias) {
             const QString &nomMedia = *m.nom;
@@ -326,6 +328,10 @@ private:
                 affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être lue."));
             if (!m.image && duree_wav(chemin) < 0)
                 affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être joué."));
+            else if (m.texte && voix_perimee(chemin, *m.texte))
+                affaiblit(n, k, debut + quoi + cite
+                                    + QStringLiteral(" est une voix qui dit encore l'ancien texte : refaites-la "
+                                                     "(« Faire parler le questionnaire »)."));
         }
     }
 

@@ -60,7 +60,8 @@ Messages::Reponse reponse_d_echappement(Messages::Boutons boutons)
 {
     switch (boutons) {
     case Messages::Boutons::Ok: return Messages::Reponse::Ok;
-    case Messages::Boutons::OuiNon: return Messages::Reponse::Non;
+    case Messages::Boutons::OuiNon:
+    case Messages::Boutons::OuiNonParDefautNon: return Messages::Reponse::Non;
     case Messages::Boutons::OuiNonAnnuler: break;
     }
     return Messages::Reponse::Annuler;
@@ -90,6 +91,7 @@ BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, Messages
         liste = {{QDialogButtonBox::Ok, "OK", Messages::Reponse::Ok}};
         break;
     case Messages::Boutons::OuiNon:
+    case Messages::Boutons::OuiNonParDefautNon:
         liste = {{QDialogButtonBox::Yes, "Oui", Messages::Reponse::Oui},
                  {QDialogButtonBox::No, "Non", Messages::Reponse::Non}};
         break;
@@ -109,8 +111,10 @@ BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, Messages
             done(QDialog::Accepted);
         });
     }
-    // The first button (OK or Yes) answers Enter.
-    if (QPushButton *premier = rangee->button(liste.first().qui)) {
+    // The first button (OK or Yes) answers Enter, unless No is asked to.
+    const QDialogButtonBox::StandardButton parDefaut =
+        boutons == Messages::Boutons::OuiNonParDefautNon ? QDialogButtonBox::No : liste.first().qui;
+    if (QPushButton *premier = rangee->button(parDefaut)) {
         premier->setDefault(true);
         premier->setFocus();
     }

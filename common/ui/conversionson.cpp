@@ -364,6 +364,14 @@ QString texte_taille(qint64 octets)
     return fr.toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
 }
 
+bool wav_pcm_simple(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly))
+        return false;
+    return fichier.size() <= kTailleMaximale && pcmSimple(lit_entete_wav(fichier));
+}
+
 SonConverti convertit_son(const QString &chemin)
 {
     prepare_decodage_sons();

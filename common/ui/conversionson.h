@@ -38,6 +38,10 @@ constexpr int kDureeMaximaleMs = 30 * 60 * 1000;
 // QCoreApplication, and gives up after kAttenteMaximaleMs without progress.
 SonConverti convertit_son(const QString &chemin);
 
+// A plain PCM WAV (8 to 32 bits), which convertit_son keeps byte for byte
+// through the project's own header reader, with no decoder.
+bool wav_pcm_simple(const QString &chemin);
+
 // A damaged file may leave GStreamer waiting with neither samples nor an
 // error; a real one gives its first samples at once.
 constexpr int kAttenteMaximaleMs = 5 * 1000;

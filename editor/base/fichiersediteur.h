@@ -17,7 +17,8 @@ bool protege_en_ecriture(const QString &chemin);
 // its first 10 characters and "..." when it is not blank, "" otherwise.
 QString debut_texte(const QString &texte);
 
-// The text of the replace question: "Remplacer", the existing file, " par ",
+// The replace question, asked with Oui and Non, Enter answering Non: a
+// file is replaced only on purpose. The text of the replace question: "Remplacer", the existing file, " par ",
 // the new file, each file as its name in capitals, its size after two spaces
 // and the date "dd-mm-yyyy hh:mm" of its last change.
 QString texte_remplacement(const QFileInfo &existant, const QFileInfo &nouveau);

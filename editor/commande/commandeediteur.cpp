@@ -110,7 +110,8 @@ QList<OptionCommande> options_editeur()
          {}, true, QStringLiteral("[NN]")},
         {QStringLiteral("voix"), QStringLiteral("DOSSIER_DU_THEME"),
          QStringLiteral("donne à chaque question du questionnaire NN qui n'a pas de son la voix de "
-                        "son texte (SON/Snn_Qnnn.WAV), puis enregistre le questionnaire ; 1 si une "
+                        "son texte (SON/Snn_Qnnn.WAV) et refait les voix dont le texte a changé, puis "
+                        "enregistre le questionnaire ; 1 si une "
                         "question n'a pas reçu de son"),
          {}, true, QStringLiteral("NN")},
         {QStringLiteral("langues"), QStringLiteral("DOSSIER_DU_THEME"),
@@ -649,6 +650,14 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
     QuestionnaireOuvert questionnaire;
     if (questionnaire.charger(chemin) != QuestionnaireOuvert::Lecture::Lu) {
         erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n").arg(QDir::toNativeSeparators(chemin));
+        return 1;
+    }
+    // Voices made before their question was edited are made again.
+    const BilanRefaites refaites = refait_voix(*voix, questionnaire, sons, voix_perimees(questionnaire, sons));
+    for (const VoixPerimee &p : refaites.refaites)
+        sortie << dossierSon() << p.nom << QStringLiteral(" (question %1, refaite : son texte avait changé)\n").arg(p.question);
+    if (!refaites.erreur.isEmpty()) {
+        erreurs << QStringLiteral("La voix n'a pas pu être refaite (%1).\n").arg(refaites.erreur);
         return 1;
     }
     const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n, {}, {}, langue);

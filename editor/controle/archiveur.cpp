@@ -37,7 +37,7 @@ Archiveur::Remplacement Archiveur::demandeRemplacement(const QString &existant,
         avantQuestion();
     const Messages::Reponse reponse =
         mMessages.affiche(texte_remplacement(QFileInfo(existant), QFileInfo(nouveau)),
-                          Messages::Icone::Question, Messages::Boutons::OuiNon,
+                          Messages::Icone::Question, Messages::Boutons::OuiNonParDefautNon,
                           titre_remplacement(mTitre));
     if (apresQuestion)
         apresQuestion();

@@ -92,13 +92,15 @@ QString ApportFichiers::ecrit(const MediaApporte &media, const QString &source)
 {
     Messages &messages = *mContexte.services.messages;
     const QString titre = mContexte.etat->titreEditeur;
+    if (refuseLectureSeule(media.nom))
+        return QString();
     const QString dossier = dossierPour(media.genre);
     const QString present = nom_deja_present(dossier, media.nom);
     if (!present.isEmpty()) {
         const QFileInfo existant(dans_dossier(dossier, present));
         const QFileInfo nouveau(source.isEmpty() ? existant : QFileInfo(source));
         if (messages.affiche(texte_remplacement(existant, nouveau), Messages::Icone::Question,
-                             Messages::Boutons::OuiNon, titre_remplacement(titre))
+                             Messages::Boutons::OuiNonParDefautNon, titre_remplacement(titre))
             != Messages::Reponse::Oui)
             return QString();
     }
@@ -117,10 +119,23 @@ QString ApportFichiers::ecrit(const MediaApporte &media, const QString &source)
     return nom;
 }
 
+bool ApportFichiers::refuseLectureSeule(const QString &nom)
+{
+    if (!mContexte.etat->lectureSeule)
+        return false;
+    mContexte.services.messages->affiche(QStringLiteral("Le dossier des thèmes est en lecture seule : le fichier ")
+                                             + nom + QStringLiteral(" ne peut pas y être apporté."),
+                                         Messages::Icone::Avertissement, Messages::Boutons::Ok,
+                                         mContexte.etat->titreEditeur);
+    return true;
+}
+
 QString ApportFichiers::apporte(const QString &chemin, GenreMedia voulu, UsageImage usage)
 {
     Messages &messages = *mContexte.services.messages;
     const QString nomSource = QFileInfo(chemin).fileName();
+    if (refuseLectureSeule(nomSource))
+        return QString();
     MediaApporte media;
     {
         Sablier sablier;
@@ -156,6 +171,8 @@ ApportFichiers::Apportes ApportFichiers::apporteTous(const QStringList &chemins,
 
 QString ApportFichiers::apporteImage(const QImage &image, const QString &nomPropose, UsageImage usage)
 {
+    if (refuseLectureSeule(nomPropose))
+        return QString();
     Messages &messages = *mContexte.services.messages;
     const QString saisi = messages.saisie(QStringLiteral("Nom de l'image collée :"),
                                           mContexte.etat->titreEditeur, nomPropose);

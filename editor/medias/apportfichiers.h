@@ -49,6 +49,8 @@ public:
     static void retientDossier(Usage usage, const QString &dossier);
 
 private:
+    // A theme that may only be read takes nothing: says so, and true.
+    bool refuseLectureSeule(const QString &nom);
     QString ecrit(const MediaApporte &media, const QString &source);
     QString dossierPour(GenreMedia genre) const;
 

@@ -3,6 +3,7 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/nommedia.h"
+#include "ui/conversionapart.h"
 #include "ui/conversionson.h"
 #include "ui/imagebmp.h"
 
@@ -82,15 +83,22 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
             m.raison = QStringLiteral("fichier trop gros");
             return m;
         }
-        bool lu = false;
-        const QByteArray octets = lit_octets(info.absoluteFilePath(), &lu);
-        if (!lu) {
+        m.nom = nom_media_pour_theme(base, QStringLiteral("BMP"));
+        const CadreImage cadre = cadre_image(usage);
+        QFile debut(info.absoluteFilePath());
+        if (!debut.open(QIODevice::ReadOnly)) {
             m.raison = QStringLiteral("fichier illisible");
             return m;
         }
-        m.nom = nom_media_pour_theme(base, QStringLiteral("BMP"));
-        const CadreImage cadre = cadre_image(usage);
-        if (format_image(octets.left(64)) == "bmp") {
+        // Only a BMP that the game's own reader takes, and that fits, is
+        // read here; every other picture is decoded apart.
+        if (format_image(debut.read(64)) == "bmp") {
+            bool lu = false;
+            const QByteArray octets = lit_octets(info.absoluteFilePath(), &lu);
+            if (!lu) {
+                m.raison = QStringLiteral("fichier illisible");
+                return m;
+            }
             const QImage telle = lit_image_bmp(octets);
             if (!telle.isNull() && telle.width() <= cadre.taille.width()
                 && telle.height() <= cadre.taille.height()) {
@@ -100,7 +108,7 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
                 return m;
             }
         }
-        const ImageConvertie i = convertit_image(octets, cadre);
+        const ImageConvertie i = convertit_image_a_part(info.absoluteFilePath(), cadre);
         m.ok = i.ok;
         m.raison = i.raison;
         m.octets = i.bmp;
@@ -110,7 +118,11 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
         return m;
     }
     case GenreMedia::Son: {
-        const SonConverti s = convertit_son(info.absoluteFilePath());
+        // A plain PCM WAV is copied as it is, by the project's own reader;
+        // any other sound is decoded apart.
+        const SonConverti s = wav_pcm_simple(info.absoluteFilePath())
+                                  ? convertit_son(info.absoluteFilePath())
+                                  : convertit_son_a_part(info.absoluteFilePath());
         m.ok = s.ok;
         m.raison = s.raison;
         m.octets = s.wav;

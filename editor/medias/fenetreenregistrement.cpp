@@ -197,7 +197,7 @@ void FenetreEnregistrement::garde()
         ecrit_octets_tel_quel(nouveau, wav);
         if (mContexte.services.messages->affiche(
                 texte_remplacement(QFileInfo(dans_dossier(dossier, present)), QFileInfo(nouveau)),
-                Messages::Icone::Question, Messages::Boutons::OuiNon,
+                Messages::Icone::Question, Messages::Boutons::OuiNonParDefautNon,
                 titre_remplacement(mContexte.etat->titreEditeur))
             != Messages::Reponse::Oui)
             return;

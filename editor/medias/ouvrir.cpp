@@ -1,5 +1,6 @@
 #include "medias/ouvrir.h"
 
+#include "medias/apercuimage.h"
 #include "medias/apportfichiers.h"
 #include "core/dossiers.h"
 #include "medias/fenetreenregistrement.h"
@@ -114,7 +115,6 @@ void Ouvrir::construit()
     mPhoto = new QLabel(this);
     mPhoto->setObjectName(QStringLiteral("photo"));
     mPhoto->setGeometry(px(4320), px(540), px(3195), px(2400));
-    mPhoto->setScaledContents(true);
     mPhoto->setFrameShape(QFrame::Panel);
     mPhoto->setFrameShadow(QFrame::Sunken);
 
@@ -148,7 +148,8 @@ void Ouvrir::construit()
     mVide->setWordWrap(true);
     mVide->setAlignment(Qt::AlignCenter);
     mVide->hide();
-    mApporter = bouton("btn_apporter", QStringLiteral("Apporter un &fichier..."), 5220, 2055);
+    // Left of "Enregistrer...", which a sound field shows beside it.
+    mApporter = bouton("btn_apporter", QStringLiteral("Apporter un &fichier..."), 4320, 2175);
     mApporter->hide();
     mEnregistrer = bouton("btn_enregistrer", QStringLiteral("Enregistrer..."), 6600, 1335);
     mEnregistrer->hide();
@@ -340,6 +341,15 @@ void Ouvrir::montreDossierVide()
 {
     const bool vide = mFichiers->count() == 0;
     const bool images = mEtat.filtreMedia == QLatin1String("*.BMP");
+    if (mEtat.lectureSeule) {
+        mVide->setText((images ? QStringLiteral("Le thème n'a aucune image.")
+                               : QStringLiteral("Le thème n'a aucun son."))
+                       + QStringLiteral(" Le dossier des thèmes est en lecture seule : aucun fichier ne "
+                                        "peut y être apporté."));
+        mVide->setVisible(vide);
+        mApporter->hide();
+        return;
+    }
     mVide->setText(images
                        ? QStringLiteral("Le thème n'a encore aucune image. Pour en apporter une (photo "
                                         "JPEG, PNG, GIF, WebP, SVG...), cliquez sur « Apporter un "
@@ -355,6 +365,9 @@ void Ouvrir::permetEnregistrement(const QString &nom)
 {
     if (mMode != Mode::Media)
         return;
+    // Nothing can be recorded into a theme that may only be read.
+    if (mEtat.lectureSeule)
+        return;
     mNomEnregistrement = nom;
     mEnregistrer->show();
     // The button says at once when there is nothing to record from.
@@ -365,6 +378,10 @@ void Ouvrir::permetEnregistrement(const QString &nom)
 
 void Ouvrir::enregistreSon()
 {
+    if (mEtat.lectureSeule || mNomEnregistrement.isEmpty()) {
+        mContexte.services.messages->bip();
+        return;
+    }
     std::unique_ptr<SourceSon> source = mFabriqueSource ? mFabriqueSource()
                                                         : std::make_unique<SourceMicro>();
     const QString raison = source->indisponible();
@@ -382,20 +399,24 @@ void Ouvrir::enregistreSon()
 
 void Ouvrir::demandeApport()
 {
+    if (mEtat.lectureSeule) {
+        mContexte.services.messages->bip();
+        return;
+    }
     mApportDemande = true;
     accept();
 }
 
 void Ouvrir::dragEnterEvent(QDragEnterEvent *evenement)
 {
-    if (!ApportFichiers::fichiersLocaux(evenement->mimeData()).isEmpty())
+    if (!mEtat.lectureSeule && !ApportFichiers::fichiersLocaux(evenement->mimeData()).isEmpty())
         evenement->acceptProposedAction();
 }
 
 void Ouvrir::dropEvent(QDropEvent *evenement)
 {
     const QStringList chemins = ApportFichiers::fichiersLocaux(evenement->mimeData());
-    if (chemins.isEmpty())
+    if (chemins.isEmpty() || mEtat.lectureSeule)
         return;
     evenement->acceptProposedAction();
     const GenreMedia voulu = mEtat.filtreMedia == QLatin1String("*.BMP") ? GenreMedia::Image
@@ -506,14 +527,14 @@ QString Ouvrir::cheminSelection() const
 
 void Ouvrir::apercu()
 {
-    const QPixmap image = QPixmap::fromImage(charge_image_fichier(cheminSelection()));
+    const QImage image = charge_image_fichier(cheminSelection());
     if (image.isNull()) {
         mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,
                                              mEtat.titreEditeur);
         return;
     }
-    mPhoto->setPixmap(image);
+    montre_en_proportion(mPhoto, image);
 }
 
 void Ouvrir::ecoute()

@@ -3,14 +3,17 @@
 #include "medias/apportmedia.h"
 #include "questionnaire/questionnaireouvert.h"
 
+#include "core/commentairewav.h"
 #include "core/dossiers.h"
 #include "core/enregistrement.h"
 #include "core/fichiers.h"
 #include "core/langues.h"
+#include "core/messages.h"
 #include "core/voix.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace kav {
@@ -33,13 +36,7 @@ QString texte_a_dire(const FicheQuestion &fiche, PartieVoix partie)
     const QString &brut = partie == PartieVoix::Aide          ? fiche.texteAide
                           : partie == PartieVoix::Explication ? fiche.texteExplication
                                                               : fiche.question;
-    QStringList lignes;
-    for (const QString &l : brut.split(QLatin1Char('\n'))) {
-        const QString t = l.trimmed();
-        if (!t.isEmpty())
-            lignes.append(t);
-    }
-    return lignes.join(QLatin1Char('\n'));
+    return texte_parle(brut);
 }
 
 QString nom_voix(int questionnaire, int question, PartieVoix partie)
@@ -49,6 +46,76 @@ QString nom_voix(int questionnaire, int question, PartieVoix partie)
                             : partie == PartieVoix::Explication ? QStringLiteral("_EXPL")
                                                                 : QString();
     return nom_enregistrement(questionnaire, question, suffixe);
+}
+
+PartieVoix partie_du_champ(QString FicheQuestion::*champ)
+{
+    if (champ == &FicheQuestion::sonAide)
+        return PartieVoix::Aide;
+    if (champ == &FicheQuestion::sonExplication)
+        return PartieVoix::Explication;
+    return PartieVoix::Question;
+}
+
+namespace {
+
+void ajouteSons(QSet<QString> &noms, const FicheQuestion &f)
+{
+    for (const QString *nom : {&f.son, &f.sonAide, &f.sonExplication}) {
+        if (!nom->trimmed().isEmpty())
+            noms.insert(nom->trimmed().toUpper());
+    }
+}
+
+} // namespace
+
+QSet<QString> sons_des_autres_questionnaires(const QString &dossierSons, int numeroOuvert)
+{
+    QSet<QString> noms;
+    QDir theme(resoudre_chemin(avec_separateur(dossierSons)));
+    if (!theme.cdUp())
+        return noms;
+    const QString dossierQuestions = dans_dossier(avec_separateur(theme.absolutePath()), QStringLiteral("QUESTION"));
+    static const QRegularExpression serie(QStringLiteral("^SERIE_(\\d+)\\.TXT$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QDir questions(dossierQuestions);
+    for (const QString &nom : questions.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = serie.match(nom);
+        if (!m.hasMatch() || m.captured(1).toInt() == numeroOuvert)
+            continue;
+        for (const FicheQuestion &f : lit_questionnaire(questions.filePath(nom)).fiches)
+            ajouteSons(noms, f);
+    }
+    return noms;
+}
+
+QString nom_voix_libre(const QuestionnaireOuvert &questionnaire, int numeroQuestionnaire,
+                       const QString &dossierSons, int question, PartieVoix partie,
+                       const QSet<QString> *autres)
+{
+    QSet<QString> nommes = autres ? *autres : sons_des_autres_questionnaires(dossierSons, numeroQuestionnaire);
+    QString sien;
+    for (int n = 1; n <= questionnaire.longueur(); ++n) {
+        FicheQuestion f = questionnaire.fiche(n);
+        // The field that gets the new sound may keep its own name.
+        if (n == question) {
+            sien = (f.*champ_son(partie)).trimmed().toUpper();
+            f.*champ_son(partie) = QString();
+        }
+        ajouteSons(nommes, f);
+    }
+    const QString voulu = nom_voix(numeroQuestionnaire, question, partie);
+    if (!nommes.contains(voulu.toUpper()))
+        return voulu;
+    const QString base = voulu.left(voulu.size() - 4);
+    const QString extension = voulu.right(4);
+    for (int i = 2;; ++i) {
+        const QString essai = base + QLatin1Char('_') + QString::number(i) + extension;
+        if (nommes.contains(essai.toUpper()))
+            continue;
+        if (essai.toUpper() == sien || nom_deja_present(dossierSons, essai).isEmpty())
+            return essai;
+    }
 }
 
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons, const QString &nom,
@@ -76,7 +143,7 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
         r.erreur = QStringLiteral("la voix n'a rien pu écrire");
         return r;
     }
-    const QByteArray octets = lu.readAll();
+    const QByteArray octets = wav_avec_commentaire(lu.readAll(), texte);
     lu.close();
     const QString present = nom_deja_present(dossierSons, nom);
     if (!present.isEmpty()) {
@@ -92,6 +159,82 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
     }
     r.etat = VoixCreee::Etat::Faite;
     return r;
+}
+
+QList<VoixPerimee> voix_perimees(const QuestionnaireOuvert &questionnaire, const QString &dossierSons)
+{
+    QList<VoixPerimee> perimees;
+    for (int n = 1; n <= questionnaire.longueur(); ++n) {
+        if (!questionnaire.remplie(n))
+            continue;
+        const FicheQuestion &f = questionnaire.fiche(n);
+        for (const PartieVoix partie : {PartieVoix::Question, PartieVoix::Aide, PartieVoix::Explication}) {
+            const QString nom = (f.*champ_son(partie)).trimmed();
+            if (nom.isEmpty() || !nom_media_sur(nom))
+                continue;
+            const QString chemin = dans_dossier(avec_separateur(dossierSons), nom);
+            // A voice whose text was emptied has nothing to say again: the
+            // theme check names it.
+            const QString texte = texte_a_dire(f, partie);
+            if (!texte.isEmpty() && voix_perimee(chemin, texte))
+                perimees.append({n, partie, nom});
+        }
+    }
+    return perimees;
+}
+
+QString texte_voix_perimees(const QList<VoixPerimee> &perimees)
+{
+    QStringList cas;
+    for (const VoixPerimee &p : perimees) {
+        const QString partie = p.partie == PartieVoix::Aide          ? QStringLiteral(", aide")
+                               : p.partie == PartieVoix::Explication ? QStringLiteral(", explication")
+                                                                     : QString();
+        cas << QStringLiteral("question %1%2 (%3)").arg(p.question).arg(partie, p.nom);
+    }
+    return (perimees.size() == 1 ? QStringLiteral("Une voix dit encore l'ancien texte de sa question : ")
+                                 : QStringLiteral("%1 voix disent encore l'ancien texte de leur question : ")
+                                       .arg(perimees.size()))
+           + cas.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
+                          const QList<VoixPerimee> &perimees)
+{
+    BilanRefaites bilan;
+    for (const VoixPerimee &p : perimees) {
+        const QString texte = texte_a_dire(questionnaire.fiche(p.question), p.partie);
+        // The file is this field's own voice: written over without asking.
+        const VoixCreee v = cree_voix(voix, texte, dossierSons, p.nom,
+                                      [](const QString &, const QString &) { return true; });
+        if (v.etat != VoixCreee::Etat::Faite) {
+            bilan.erreur = QStringLiteral("question %1 : %2").arg(p.question).arg(
+                v.erreur.isEmpty() ? QStringLiteral("la voix n'a rien à dire") : v.erreur);
+            return bilan;
+        }
+        bilan.refaites.append(p);
+    }
+    return bilan;
+}
+
+bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &questionnaire)
+{
+    Voix *voix = contexte.services.voix;
+    if (!voix || !voix->disponible() || contexte.etat->lectureSeule)
+        return false;
+    const QList<VoixPerimee> perimees = voix_perimees(questionnaire, contexte.etat->dossierSons);
+    if (perimees.isEmpty())
+        return false;
+    Messages &messages = *contexte.services.messages;
+    if (messages.affiche(texte_voix_perimees(perimees) + QStringLiteral("\r\nLes refaire avec le texte actuel ?"),
+                         Messages::Icone::Question, Messages::Boutons::OuiNon, contexte.etat->titreEditeur)
+        != Messages::Reponse::Oui)
+        return false;
+    const BilanRefaites bilan = refait_voix(*voix, questionnaire, contexte.etat->dossierSons, perimees);
+    if (!bilan.erreur.isEmpty())
+        messages.affiche(QStringLiteral("La voix n'a pas pu être refaite (%1).").arg(bilan.erreur),
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, contexte.etat->titreEditeur);
+    return !bilan.refaites.isEmpty();
 }
 
 BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &voix,
@@ -110,6 +253,7 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
         else
             ++bilan.dejaSonorisees;
     }
+    const QSet<QString> autres = sons_des_autres_questionnaires(dossierSons, numeroQuestionnaire);
     for (qsizetype i = 0; i < aFaire.size(); ++i) {
         const int n = aFaire.at(i);
         if (avance && !avance(int(i), int(aFaire.size()), n)) {
@@ -117,7 +261,9 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
             return bilan;
         }
         const VoixCreee v = cree_voix(voix, texte_a_dire(questionnaire.fiche(n), PartieVoix::Question),
-                                      dossierSons, nom_voix(numeroQuestionnaire, n, PartieVoix::Question),
+                                      dossierSons,
+                                      nom_voix_libre(questionnaire, numeroQuestionnaire, dossierSons, n,
+                                                     PartieVoix::Question, &autres),
                                       remplacer, langue);
         switch (v.etat) {
         case VoixCreee::Etat::Faite:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/etatediteur.h"
 #include "core/theme.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,25 @@ QString texte_a_dire(const FicheQuestion &fiche, PartieVoix partie);
 // S03_Q012.WAV, S03_Q012_AIDE.WAV, S03_Q012_EXPL.WAV.
 QString nom_voix(int questionnaire, int question, PartieVoix partie);
 
+// The part whose sound a field holds.
+PartieVoix partie_du_champ(QString FicheQuestion::*champ);
+
+// The sound names, in capitals, that the theme's other questionnaires name
+// (every SERIE_NN.TXT of the theme but number `numeroOuvert`, read from the
+// files): the theme of the sound folder `dossierSons`.
+QSet<QString> sons_des_autres_questionnaires(const QString &dossierSons, int numeroOuvert);
+
+// The name a new voice or recording of a field is written under: nom_voix
+// when no other question of the theme names a sound of that name, else the
+// first of S03_Q012_2.WAV, S03_Q012_3.WAV... that no question names and no
+// file of the folder has. Slot numbers change when questions are deleted,
+// inserted or moved, so the slot's name may be another question's sound:
+// that sound is never written over. `autres`: the names the other
+// questionnaires give (sons_des_autres_questionnaires), read here when null.
+QString nom_voix_libre(const QuestionnaireOuvert &questionnaire, int numeroQuestionnaire,
+                       const QString &dossierSons, int question, PartieVoix partie,
+                       const QSet<QString> *autres = nullptr);
+
 // Asked before a file of the theme is replaced: the existing file and the new
 // one, both full paths. True: replace it.
 using RemplaceFichier = std::function<bool(const QString &existant, const QString &nouveau)>;
@@ -45,13 +66,43 @@ struct VoixCreee
 };
 
 // Speaks `texte` into `nom` of the sound folder: the voice writes into a
-// temporary file, then the theme's file is written whole. A file of that
+// temporary file, then the theme's file is written whole, with the text it
+// says kept inside it (commentaire_wav). A file of that
 // name already there, in any case, is replaced only when `remplacer` says so
 // (no `remplacer`: never), and keeps its spelling. The text is said by the
 // voice of `langue` (a code of langues.h; empty: French).
 VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons,
                     const QString &nom, const RemplaceFichier &remplacer = {},
                     const QString &langue = QString());
+
+// A voice of the questionnaire that says another text than its field now
+// holds: the question was edited after its voice was made.
+struct VoixPerimee
+{
+    int question = 0;
+    PartieVoix partie = PartieVoix::Question;
+    QString nom; // the sound file, as the field names it
+};
+QList<VoixPerimee> voix_perimees(const QuestionnaireOuvert &questionnaire, const QString &dossierSons);
+
+// "Les voix de ces questions disent encore l'ancien texte : question 2
+// (S01_Q002.WAV), ..." in one sentence.
+QString texte_voix_perimees(const QList<VoixPerimee> &perimees);
+
+// Speaks each field's text again into the file its voice is in, keeping
+// the file's name. Stops at the first failure, said in `erreur`.
+struct BilanRefaites
+{
+    QList<VoixPerimee> refaites;
+    QString erreur;
+};
+BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
+                          const QList<VoixPerimee> &perimees);
+
+// In the window: when voices of the open questionnaire are stale and a
+// voice is at hand, asks whether to remake them, and does. True when some
+// were remade.
+bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &questionnaire);
 
 struct BilanParole
 {

@@ -509,7 +509,7 @@ private Q_SLOTS:
                  QStringList{u"Remplacer\r\nCHAT.BMP  1234 octets du 05-03-2013 14:22\r\n par \r\n"
                              "CHAT.BMP  5678 octets du 01-02-2014 09:07"_s});
         QCOMPARE(t.fakes.messages.appels.at(0).titre, kTitre + u" : Confirmer le remplacement"_s);
-        QCOMPARE(t.fakes.messages.appels.at(0).boutons, Messages::Boutons::OuiNon);
+        QCOMPARE(t.fakes.messages.appels.at(0).boutons, Messages::Boutons::OuiNonParDefautNon);
         QCOMPARE(t.fakes.messages.appels.at(0).icone, Messages::Icone::Question);
         QFile a(archive);
         QVERIFY(a.open(QIODevice::ReadOnly));

@@ -14,7 +14,7 @@ function(installe)
 endfunction()
 
 installe()
-foreach(entree Kavrilo Editeur)
+foreach(entree Kavrilo Editeur kavconvertit)
   if(NOT EXISTS "${PREFIX}/${entree}" OR IS_DIRECTORY "${PREFIX}/${entree}")
     message(FATAL_ERROR "missing program ${entree}")
   endif()
@@ -84,4 +84,19 @@ foreach(programme Kavrilo Editeur)
 endforeach()
 if(NOT IS_DIRECTORY "${PREFIX}/maison/Documents/MORVANEL")
   message(FATAL_ERROR "the game did not make its per-user folder")
+endif()
+
+# The editor finds its converter beside it: a picture in a format only a
+# plugin reads (PPM, written here as text) is brought into a theme.
+set(theme "${PREFIX}/maison/ESSAI")
+file(MAKE_DIRECTORY "${theme}")
+file(WRITE "${theme}/DESCR.TXT" "Essai\r\nmoi\r\n0\r\n")
+file(WRITE "${PREFIX}/maison/carre.ppm" "P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env "HOME=${PREFIX}/maison" --unset=DISPLAY
+          ${TIMEOUT} 60 "${PREFIX}/Editeur" --ajouter "${PREFIX}/maison/carre.ppm" --theme "${theme}"
+  WORKING_DIRECTORY "${PREFIX}/maison"
+  RESULT_VARIABLE r OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+if(NOT r EQUAL 0 OR NOT EXISTS "${theme}/IMAGES/carre.BMP")
+  message(FATAL_ERROR "the installed editor could not convert a picture (${r}): ${sortie}")
 endif()

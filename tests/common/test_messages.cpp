@@ -103,6 +103,7 @@ private Q_SLOTS:
         QTest::addColumn<Messages::Reponse>("reponse");
         QTest::newRow("OK") << Messages::Boutons::Ok << Messages::Reponse::Ok;
         QTest::newRow("Oui Non") << Messages::Boutons::OuiNon << Messages::Reponse::Non;
+        QTest::newRow("Oui Non, Non par défaut") << Messages::Boutons::OuiNonParDefautNon << Messages::Reponse::Non;
         QTest::newRow("Oui Non Annuler") << Messages::Boutons::OuiNonAnnuler << Messages::Reponse::Annuler;
     }
     void echap()
@@ -112,6 +113,29 @@ private Q_SLOTS:
         MessagesQt messages;
         pendantLaBoite([](QWidget *boite) { QTest::keyClick(boite, Qt::Key_Escape); });
         QCOMPARE(messages.affiche(u"Texte"_qs, Messages::Icone::Information, boutons, u"Titre"_qs), reponse);
+    }
+
+    // Enter answers the default button: Oui, except for a question whose
+    // hasty answer must lose nothing (replacing a file), where it is Non.
+    void entree_data()
+    {
+        QTest::addColumn<Messages::Boutons>("boutons");
+        QTest::addColumn<Messages::Reponse>("reponse");
+        QTest::newRow("Oui Non") << Messages::Boutons::OuiNon << Messages::Reponse::Oui;
+        QTest::newRow("Oui Non, Non par défaut") << Messages::Boutons::OuiNonParDefautNon << Messages::Reponse::Non;
+    }
+    void entree()
+    {
+        QFETCH(Messages::Boutons, boutons);
+        QFETCH(Messages::Reponse, reponse);
+        MessagesQt messages;
+        QStringList vus;
+        pendantLaBoite([&vus](QWidget *boite) {
+            vus = libelles(boite);
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+        QCOMPARE(messages.affiche(u"Remplacer ?"_qs, Messages::Icone::Question, boutons, u"Titre"_qs), reponse);
+        QCOMPARE(vus, (QStringList{u"Non"_qs, u"Oui"_qs}));
     }
 
     // Buttons named by what they do: the index of the one clicked; Escape

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
@@ -222,5 +223,18 @@ private:
     std::atomic<bool> mAttendu{false};
     std::thread mGarde;
 };
+
+// The width over the height of what a picture frame shows in `couleur` (a
+// picture filled with it), as drawn on screen; 0 when nothing of it shows.
+inline double proportion_montree(QLabel *cadre, const QColor &couleur)
+{
+    const QImage vue = cadre->grab(cadre->contentsRect()).toImage();
+    QRect zone;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x)
+            if (vue.pixelColor(x, y) == couleur)
+                zone |= QRect(x, y, 1, 1);
+    return zone.isEmpty() ? 0.0 : double(zone.width()) / zone.height();
+}
 
 } // namespace kav::essai

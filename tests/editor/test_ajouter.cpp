@@ -7,6 +7,7 @@
 #include "medias.h"
 #include "outils.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -134,6 +135,50 @@ private Q_SLOTS:
         // The check's header line, then its one line: nothing to say.
         QCOMPARE(v.lignes.size(), 2);
         QCOMPARE(v.lignes.last(), theme_pret());
+    }
+
+    // A file that lies about its type, or is cut short, never ends the
+    // program: its decoding runs apart, and the report says it was refused,
+    // without what the decoders print on the terminal.
+    void fichiersQuiMentent_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("raison");
+        // The decoder crashes, or hangs until given up on, as the machine's
+        // load decides: both say the file is damaged.
+        QTest::newRow("vidéo déguisée en MP3") << "meuh.mp3"_s << "fichier abîmé"_s;
+        QTest::newRow("PNG coupé") << "coupée.png"_s << "fichier abîmé"_s;
+    }
+
+    void fichiersQuiMentent()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, raison);
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        const QString t = theme(racine.path(), "FERME"_s, "La ferme"_s);
+        const QString chemin = racine.filePath(nom);
+        if (nom.endsWith(".mp3"_s)) {
+            QVERIFY(video_deguisee_en_mp3(chemin));
+        } else {
+            QImage bruit(400, 300, QImage::Format_RGB32);
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    bruit.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+            QByteArray png;
+            QBuffer tampon(&png);
+            QVERIFY(tampon.open(QIODevice::WriteOnly));
+            QVERIFY(bruit.save(&tampon, "PNG"));
+            QVERIFY(ecrit(chemin, png.left(png.size() / 2)));
+        }
+        const SortieProgramme p = lance_sans_affichage(QStringLiteral(KAV_EDITEUR),
+                                                       {"--ajouter"_s, chemin, "--theme"_s, t});
+        QCOMPARE(p.code, 1);
+        QCOMPARE(p.erreurs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^\\w+ \\w+:"_s)),
+                 QStringList());
+        QVERIFY2(p.erreurs.contains(nom + " : "_s + raison), qPrintable(p.erreurs));
+        QVERIFY(noms(t + "/SON"_s).isEmpty());
+        QVERIFY(noms(t + "/IMAGES"_s).isEmpty());
     }
 
     void usage_data()

@@ -744,6 +744,20 @@ private Q_SLOTS:
         QVERIFY(lit(mSerie1).startsWith("203\r\n"));
     }
 
+    // The question's picture in the main window keeps its proportions: a
+    // portrait photo is shown narrow, not stretched to the frame.
+    void photoEnProportion()
+    {
+        QImage portrait(300, 400, QImage::Format_RGB32);
+        portrait.fill(Qt::darkGreen);
+        QVERIFY(portrait.save(mAnim + QStringLiteral("/IMAGES/PORTRAIT.BMP"), "BMP"));
+        QVERIFY(ecrit(mSerie1, lignes({"001"_s, "T"_s, "Q"_s, "a"_s, "b"_s, "c"_s, "d"_s, "e"_s,
+                                       "@PORTRAIT.BMP"_s, "-----"_s})));
+        ouvre(mAnim, mSerie1);
+        const double vu = proportion_montree(w<QLabel>(QStringLiteral("photo")), QColor(Qt::darkGreen));
+        QVERIFY2(qAbs(vu - 0.75) / 0.75 < 0.04, qPrintable(QString::number(vu)));
+    }
+
     void medias()
     {
         QVERIFY(ecrit(mAnim + QStringLiteral("/IMAGES/CHAT.BMP"), QByteArray()));
@@ -1284,7 +1298,7 @@ private Q_SLOTS:
             QVERIFY2(q.texte.startsWith(QStringLiteral("Remplacer\r\nCHAT.BMP  6 octets du ")), qPrintable(q.texte));
             QVERIFY(q.texte.contains(QStringLiteral("\r\n par \r\nCHAT.BMP  %1 octets du ").arg(bmp_valide().size())));
             QCOMPARE(q.titre, QStringLiteral("KAVRILO - Editeur de questions : Confirmer le remplacement"));
-            QCOMPARE(q.boutons, Messages::Boutons::OuiNon);
+            QCOMPARE(q.boutons, Messages::Boutons::OuiNonParDefautNon);
             QCOMPARE(q.icone, Messages::Icone::Question);
         } else {
             QVERIFY(mFakes.messages.appels.isEmpty());

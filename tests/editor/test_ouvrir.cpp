@@ -1,11 +1,15 @@
 #include "medias/ouvrir.h"
+#include "medias/apportfichiers.h"
 
 #include "core/dossiers.h"
 #include "fakes.h"
+#include "medias.h"
 #include "outils.h"
 #include "ui/application.h"
 
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +17,25 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A drop of local files on a window, as the desktop makes it.
+bool depose(QWidget *fenetre, const QStringList &chemins)
+{
+    QMimeData donnees;
+    QList<QUrl> urls;
+    for (const QString &c : chemins)
+        urls << QUrl::fromLocalFile(c);
+    donnees.setUrls(urls);
+    QDragEnterEvent entree(QPoint(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fenetre, &entree);
+    QDropEvent depot(QPointF(10, 10), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fenetre, &depot);
+    return entree.isAccepted();
+}
+
+} // namespace
 
 using namespace kav;
 using namespace kav::essai;
@@ -216,13 +239,14 @@ private Q_SLOTS:
         fichiers->setCurrentRow(1); // CHAT.BMP
         ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
         QVERIFY(!photo->pixmap().isNull());
+        const qint64 chat = photo->pixmap().cacheKey();
         QVERIFY(mFakes.messages.appels.isEmpty());
         fichiers->setCurrentRow(0); // abimee.bmp, not a picture: photo keeps CHAT
         ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
         QCOMPARE(mFakes.messages.textes(), QStringList{QStringLiteral("Problème pour jouer ce fichier")});
         QCOMPARE(mFakes.messages.appels.first().icone, Messages::Icone::Erreur);
         QCOMPARE(mFakes.messages.appels.first().titre, mEtat.titreEditeur);
-        QCOMPARE(photo->pixmap().width(), 8);
+        QCOMPARE(photo->pixmap().cacheKey(), chat);
 
         mFakes.messages.appels.clear();
         mEtat.filtreMedia = QStringLiteral("*.WAV");
@@ -319,6 +343,134 @@ private Q_SLOTS:
         plein.show();
         QVERIFY(!plein.findChild<QLabel *>(QStringLiteral("Etiq_vide"))->isVisible());
         QVERIFY(!plein.findChild<QPushButton *>(QStringLiteral("btn_apporter"))->isVisible());
+    }
+
+    // A video whose first bytes pass for an MP3, dropped on the sound
+    // picker: its decoding crashes GStreamer, in a program apart, and the
+    // editor says why the file was refused.
+    void depotQuiMent()
+    {
+        const QString video = mRacine.path() + QStringLiteral("/meuh.mp3");
+        QVERIFY(video_deguisee_en_mp3(video));
+        mEtat.valeurEchange = QStringLiteral("BIP.WAV");
+        mEtat.filtreMedia = QStringLiteral("*.WAV");
+        Ouvrir ouvrir(mContexte);
+        ouvrir.show();
+        QVERIFY(depose(&ouvrir, {video}));
+        // Crashed, or hung until given up on, as the machine's load decides.
+        QCOMPARE(mFakes.messages.textes().size(), 1);
+        QVERIFY2(mFakes.messages.textes().first().startsWith(
+                     "Le fichier : meuh.mp3 ne peut pas être apporté dans le thème : fichier abîmé"_s),
+                 qPrintable(mFakes.messages.textes().first()));
+        QCOMPARE(QDir(theme() + "SON"_s).entryList(QDir::Files), QStringList{"BIP.WAV"_s});
+    }
+
+    // A theme that may only be read: nothing brought in, dropped or
+    // recorded writes into it.
+    void lectureSeule()
+    {
+        const QString apport = mRacine.path() + QStringLiteral("/apport_ls");
+        QVERIFY(QDir().mkpath(apport));
+        QVERIFY(ecrit(apport + "/MEUH.WAV"_s, wav_valide()));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(apport + "/VERT.BMP"_s, "BMP"));
+        const QString vide = mRacine.path() + QStringLiteral("/themes/VIDE/");
+        QVERIFY(QDir().mkpath(vide + "SON"_s));
+        for (const QString &filtre : {"*.BMP"_s, "*.WAV"_s}) {
+            const bool images = filtre == "*.BMP"_s;
+            mEtat.lectureSeule = true;
+            mEtat.filtreMedia = filtre;
+            mEtat.valeurEchange = QString();
+            mEtat.dossierImages = vide + "IMAGES/"_s;
+            mEtat.dossierSons = vide + "SON/"_s;
+            mFakes.messages.appels.clear();
+            Ouvrir ouvrir(mContexte);
+            ouvrir.permetEnregistrement("S01_Q001.WAV"_s);
+            ouvrir.show();
+            auto *apporter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_apporter"));
+            auto *enregistrer = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_enregistrer"));
+            QVERIFY(!apporter->isVisible());
+            QVERIFY(!enregistrer->isVisible());
+            QVERIFY(ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_vide"))->text().contains("lecture seule"_s));
+            // Forced all the same.
+            apporter->setVisible(true);
+            apporter->click();
+            QVERIFY(!ouvrir.apportDemande());
+            enregistrer->setVisible(true);
+            enregistrer->click();
+            QVERIFY(!depose(&ouvrir, {apport + (images ? "/VERT.BMP"_s : "/MEUH.WAV"_s)}));
+            QVERIFY(QDir(vide + (images ? "IMAGES"_s : "SON"_s)).entryList(QDir::Files).isEmpty());
+        }
+        // The copy itself refuses, whatever window asks for it.
+        ApportFichiers apport2(mContexte, nullptr);
+        mFakes.messages.appels.clear();
+        QVERIFY(apport2.apporte(apport + "/MEUH.WAV"_s, GenreMedia::Son).isEmpty());
+        QCOMPARE(mFakes.messages.textes(),
+                 QStringList{"Le dossier des thèmes est en lecture seule : le fichier MEUH.WAV ne peut pas y être "
+                             "apporté."_s});
+        QVERIFY(QDir(vide + "SON"_s).entryList(QDir::Files).isEmpty());
+    }
+
+    // The sound picker of an empty theme shows "Apporter un fichier..."
+    // and "Enregistrer..." side by side, neither over the other.
+    void boutonsSansChevauchement()
+    {
+        const QString vide = mRacine.path() + QStringLiteral("/themes/VIDE/");
+        QVERIFY(QDir().mkpath(vide + "SON"_s));
+        mEtat.filtreMedia = QStringLiteral("*.WAV");
+        mEtat.dossierSons = vide + "SON/"_s;
+        Ouvrir ouvrir(mContexte);
+        ouvrir.permetEnregistrement("S01_Q001.WAV"_s);
+        ouvrir.show();
+        QList<QPushButton *> visibles;
+        for (QPushButton *b : ouvrir.findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                visibles << b;
+        }
+        QVERIFY(ouvrir.findChild<QPushButton *>(QStringLiteral("btn_apporter"))->isVisible());
+        QVERIFY(ouvrir.findChild<QPushButton *>(QStringLiteral("btn_enregistrer"))->isVisible());
+        for (QPushButton *a : visibles) {
+            QVERIFY2(ouvrir.rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (QPushButton *b : visibles) {
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " / "_s + b->objectName()));
+            }
+        }
+    }
+
+    // The preview keeps a picture's proportions: a portrait photo is shown
+    // narrow and whole, centred in the frame.
+    void apercuEnProportion_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("portrait") << QSize(300, 400);
+        QTest::newRow("paysage") << QSize(400, 100);
+        QTest::newRow("petite") << QSize(20, 30);
+    }
+
+    void apercuEnProportion()
+    {
+        QFETCH(QSize, taille);
+        QImage photo(taille, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        const QString nom = QStringLiteral("PHOTO_%1x%2.BMP").arg(taille.width()).arg(taille.height());
+        QVERIFY(photo.save(theme() + "IMAGES/"_s + nom, "BMP"));
+        mEtat.filtreMedia = QStringLiteral("*.BMP");
+        Ouvrir ouvrir(mContexte);
+        ouvrir.show();
+        auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
+        fichiers->setCurrentItem(fichiers->findItems(nom, Qt::MatchFixedString).value(0));
+        ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"))->click();
+        auto *cadre = ouvrir.findChild<QLabel *>(QStringLiteral("photo"));
+        const double attendu = double(taille.width()) / taille.height();
+        const double vu = proportion_montree(cadre, QColor(Qt::darkGreen));
+        QVERIFY2(qAbs(vu - attendu) / attendu < 0.04, qPrintable(QStringLiteral("%1 for %2").arg(vu).arg(attendu)));
+        // Fitted: as large as the frame allows in one direction.
+        const QSize place = cadre->contentsRect().size();
+        const QSize montree = cadre->pixmap().size();
+        QVERIFY(montree.width() >= place.width() - 1 || montree.height() >= place.height() - 1);
     }
 
     // Enter in the folder list only changes folder; Enter in the file list

@@ -8,7 +8,9 @@
 #include "questionnaire/questionnaireouvert.h"
 #include "medias/voixquestionnaire.h"
 
+#include "core/commentairewav.h"
 #include "core/dossiers.h"
+#include "core/formatwav.h"
 #include "core/fichiers.h"
 #include "core/son.h"
 #include "core/textevoix.h"
@@ -16,6 +18,7 @@
 #include "core/verification.h"
 #include "enveloppe.h"
 #include "fakes.h"
+#include "medias.h"
 #include "voix/moteurespeak.h"
 #include "outils.h"
 
@@ -398,10 +401,61 @@ private Q_SLOTS:
         const FakeMessages::Appel question = mFakes.messages.appels.first();
         QCOMPARE(question.titre, "KAVRILO - Editeur de questions : Confirmer le remplacement"_s);
         QVERIFY(question.texte.startsWith("Remplacer\r\nS02_Q001.WAV  6 octets du "_s));
-        QCOMPARE(question.boutons, Messages::Boutons::OuiNon);
+        QCOMPARE(question.boutons, Messages::Boutons::OuiNonParDefautNon);
         QCOMPARE(w<QLabel>("Etiqu_son"_s)->text(), oui ? "s02_q001.wav"_s : QString());
         QCOMPARE(lit(son("s02_q001.wav"_s)) == QByteArray("ancien"), !oui);
         QCOMPARE(QDir(mAnim + "/SON"_s).entryList(QDir::Files), QStringList{"s02_q001.wav"_s});
+    }
+
+    // Slot numbers change when questions are deleted, inserted or moved:
+    // the slot's name may be the sound of another question, of this
+    // questionnaire or another one. That sound is never written over, nor
+    // is its replacement asked: the new voice takes the next free name.
+    void nomPrisAilleurs_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Créer la voix") << false;
+        QTest::newRow("Faire parler le questionnaire") << true;
+    }
+
+    void nomPrisAilleurs()
+    {
+        QFETCH(bool, menu);
+        // Question 1 was question 2 before a delete: it names S02_Q002.WAV;
+        // questionnaire 1 names S02_Q003.WAV, and S02_Q002_2.WAV is an old
+        // file nobody names.
+        QVERIFY(ecrit_questionnaire(serie(1), "Un"_s, {fiche("Autre"_s, "s02_q003.wav"_s)}));
+        QVERIFY(ecrit_questionnaire(serie(2), "Les animaux"_s,
+                                    {fiche("Quel animal miaule ?"_s, "S02_Q002.WAV"_s), fiche("Où dort le chien ?"_s),
+                                     fiche("Qui aboie ?"_s)}));
+        for (const QString &nom : {"S02_Q002.WAV"_s, "S02_Q003.WAV"_s, "S02_Q002_2.WAV"_s})
+            QVERIFY(ecrit(son(nom), nom.toLatin1()));
+        ouvre(2);
+        if (menu) {
+            a("M_FaireParler"_s)->trigger();
+        } else {
+            b("btn_suivant"_s)->click();
+            b("btn_CreerVoixSon"_s)->click();
+            b("btn_suivant"_s)->click();
+            b("btn_CreerVoixSon"_s)->click();
+        }
+        QCOMPARE(mEditeur->questionnaire().fiche(1).son, "S02_Q002.WAV"_s);
+        QCOMPARE(mEditeur->questionnaire().fiche(2).son, "S02_Q002_3.WAV"_s);
+        QCOMPARE(mEditeur->questionnaire().fiche(3).son, "S02_Q003_2.WAV"_s);
+        for (const QString &nom : {"S02_Q002.WAV"_s, "S02_Q003.WAV"_s, "S02_Q002_2.WAV"_s})
+            QCOMPARE(lit(son(nom)), nom.toLatin1());
+        QVERIFY(dureeWav(son("S02_Q002_3.WAV"_s)) > 0);
+        QVERIFY(dureeWav(son("S02_Q003_2.WAV"_s)) > 0);
+        for (const FakeMessages::Appel &appel : std::as_const(mFakes.messages.appels))
+            QVERIFY2(!appel.texte.startsWith("Remplacer"_s), qPrintable(appel.texte));
+        // A recording of the help of question 2 is named the same way; its
+        // own previous name is kept for it.
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 2, PartieVoix::Aide),
+                 "S02_Q002_AIDE.WAV"_s);
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 1, PartieVoix::Question),
+                 "S02_Q001.WAV"_s);
+        QCOMPARE(nom_voix_libre(mEditeur->questionnaire(), 2, mAnim + "/SON/"_s, 3, PartieVoix::Question),
+                 "S02_Q003_2.WAV"_s);
     }
 
     // The menu item: every question without a sound, with a progress bar
@@ -572,6 +626,113 @@ private Q_SLOTS:
         QCOMPARE(encore.code, 0);
         QCOMPARE(encore.lignes.value(0), "0 questions ont reçu la voix de leur texte."_s);
         QCOMPARE(lit(serie), fait);
+
+        // A question edited after its voice was made: the check names its
+        // voice, and the command makes it again with the new text.
+        int n = 0;
+        while (n < apres.fiches.size() && !avant.fiches.at(n).son.isEmpty())
+            ++n;
+        QList<FicheQuestion> changees = apres.fiches;
+        changees[n].question = "Combien font sept fois huit ?"_s;
+        QVERIFY(ecrit_questionnaire(serie, apres.intitule, changees));
+        const QString voix = nom_voix(1, n + 1, PartieVoix::Question);
+        const int avantMs = dureeWav(copie + "/SON/"_s + voix);
+        const SortieProgramme perimee = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--verifier"_s, copie});
+        QVERIFY2(perimee.lignes.filter(voix).filter("l'ancien texte"_s).size() == 1,
+                 qPrintable(perimee.lignes.join(QLatin1Char('\n'))));
+        const SortieProgramme refaite = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--voix"_s, copie, "1"_s});
+        QVERIFY2(refaite.code == 0, qPrintable(refaite.erreurs));
+        QVERIFY2(refaite.lignes.contains("SON/%1 (question %2, refaite : son texte avait changé)"_s.arg(voix).arg(n + 1)),
+                 qPrintable(refaite.lignes.join(QLatin1Char('\n'))));
+        QCOMPARE(commentaire_wav(copie + "/SON/"_s + voix), std::optional<QString>("Combien font sept fois huit ?"_s));
+        QVERIFY(dureeWav(copie + "/SON/"_s + voix) != avantMs);
+        const SortieProgramme propre = lance_sans_affichage(QStringLiteral(KAV_EDITEUR), {"--verifier"_s, copie});
+        QCOMPARE(propre.lignes.value(1), "Ce thème est prêt pour le jeu."_s);
+    }
+
+    // Each voice keeps the text it says inside its file, where no reader
+    // of sounds looks; a question edited afterwards has a stale voice,
+    // which "Faire parler le questionnaire" and the save offer to make
+    // again.
+    void voixPerimee_data()
+    {
+        QTest::addColumn<bool>("parLeMenu");
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("Faire parler, Oui") << true << true;
+        QTest::newRow("Enregistrer, Oui") << false << true;
+        QTest::newRow("Enregistrer, Non") << false << false;
+    }
+
+    void voixPerimee()
+    {
+        QFETCH(bool, parLeMenu);
+        QFETCH(bool, oui);
+        QVERIFY(ecrit_questionnaire(serie(1), "Les animaux"_s, troisQuestions()));
+        ouvre(1);
+        b("btn_CreerVoixSon"_s)->click();
+        const QString chemin = son("S01_Q001.WAV"_s);
+        QCOMPARE(commentaire_wav(chemin), std::optional<QString>("Combien de pattes a un chat ?"_s));
+        // The comment changes neither the sound's length nor its reading.
+        QVERIFY(dureeWav(chemin) > 0);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const EnteteWav entete = lit_entete_wav(f);
+        QVERIFY(entete.lu);
+        QVERIFY(entete.debutDonnees + entete.octetsDonnees < f.size());
+        f.close();
+        // Unchanged text: nothing asked.
+        mFakes.messages.appels.clear();
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QVERIFY(mFakes.messages.appels.isEmpty());
+
+        w<QPlainTextEdit>("saisie_question"_s)->setPlainText("Combien de pattes a une poule ?"_s);
+        mVoix.textes.clear();
+        mFakes.messages.reponses.enqueue(oui ? Messages::Reponse::Oui : Messages::Reponse::Non);
+        if (parLeMenu)
+            a("M_FaireParler"_s)->trigger();
+        else
+            QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QVERIFY(!mFakes.messages.appels.isEmpty());
+        QCOMPARE(mFakes.messages.appels.first().texte,
+                 "Une voix dit encore l'ancien texte de sa question : question 1 (S01_Q001.WAV).\r\n"
+                 "Les refaire avec le texte actuel ?"_s);
+        QCOMPARE(commentaire_wav(chemin), std::optional<QString>(oui ? "Combien de pattes a une poule ?"_s
+                                                                     : "Combien de pattes a un chat ?"_s));
+        QCOMPARE(mVoix.textes.contains("Combien de pattes a une poule ?"_s), oui);
+        QCOMPARE(mEditeur->questionnaire().fiche(1).son, "S01_Q001.WAV"_s);
+        QCOMPARE(voix_perimees(mEditeur->questionnaire(), mAnim + "/SON/"_s).isEmpty(), oui);
+        if (!oui) {
+            // Saved with its stale voice: the check names it.
+            const VerificationTheme v = verifie_theme(mAnim + QLatin1Char('/'));
+            QVERIFY2(v.lignes().filter("S01_Q001.WAV"_s).filter("l'ancien texte"_s).size() == 1,
+                     qPrintable(v.lignes().join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The comment is kept whole, replaces the one before, and leaves the
+    // rest of the file as it was; bytes that are not a WAV are left alone.
+    void commentaireWav()
+    {
+        const QByteArray wav = wav_valide();
+        const QByteArray une = wav_avec_commentaire(wav, "Où dort le chien ?"_s);
+        const QByteArray deux = wav_avec_commentaire(une, "Qui a dit « miaou » ?"_s);
+        QCOMPARE(une.mid(8, wav.size() - 8), wav.mid(8));
+        QCOMPARE(deux.mid(8, wav.size() - 8), wav.mid(8));
+        QCOMPARE(qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(deux.constData() + 4)),
+                 quint32(deux.size() - 8));
+        QCOMPARE(deux.count("LIST"), 1);
+        QVERIFY(ecrit(son("C.WAV"_s), deux));
+        QCOMPARE(commentaire_wav(son("C.WAV"_s)), std::optional<QString>("Qui a dit « miaou » ?"_s));
+        QVERIFY(ecrit(son("D.WAV"_s), wav));
+        QCOMPARE(dureeWav(son("C.WAV"_s)), dureeWav(son("D.WAV"_s)));
+        QCOMPARE(commentaire_wav(son("D.WAV"_s)), std::nullopt);
+        QCOMPARE(wav_avec_commentaire(QByteArray("pas un son"), "x"_s), QByteArray("pas un son"));
+        // A comment cut short, or chunk sizes beyond the end: no comment,
+        // no read out of bounds.
+        for (int coupe = 1; coupe < deux.size() - wav.size(); ++coupe) {
+            QVERIFY(ecrit(son("E.WAV"_s), deux.left(deux.size() - coupe)));
+            commentaire_wav(son("E.WAV"_s));
+        }
     }
 
     // The theme window's check box: stored as the descriptor's fourth line

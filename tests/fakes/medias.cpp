@@ -1,5 +1,9 @@
 #include "medias.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace kav {
 
 void ajoute16(QByteArray &o, quint16 v)
@@ -51,6 +55,31 @@ QByteArray wav_valide()
     o += "data";
     ajoute32(o, 8);
     return o + QByteArray(8, '\x80');
+}
+
+bool video_deguisee_en_mp3(const QString &chemin)
+{
+    QTemporaryDir dossier;
+    if (!dossier.isValid())
+        return false;
+    const QString video = dossier.filePath(QStringLiteral("vraie.mp4"));
+    QProcess gst;
+    gst.start(QStringLiteral("gst-launch-1.0"),
+              QStringLiteral("-q videotestsrc num-buffers=30 ! video/x-raw,width=160,height=120 ! avenc_mpeg4 ! "
+                             "mux. audiotestsrc num-buffers=30 ! audioconvert ! avenc_aac ! mux. "
+                             "mp4mux name=mux ! filesink location=")
+                      .split(QLatin1Char(' '))
+                  .replaceInStrings(QStringLiteral("location="), QStringLiteral("location=") + video));
+    if (!gst.waitForFinished(60000) || gst.exitCode() != 0)
+        return false;
+    QFile lue(video);
+    if (!lue.open(QIODevice::ReadOnly))
+        return false;
+    // MPEG-1 layer III, 128 kbit/s, 44.1 kHz: twelve bits of sync and a
+    // valid header.
+    const QByteArray octets = QByteArray::fromHex("FFFB9064") + lue.readAll();
+    QFile sortie(chemin);
+    return sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size();
 }
 
 } // namespace kav

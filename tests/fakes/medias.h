@@ -4,6 +4,7 @@
 // test: a picture every reader decodes and a sound whose header gives a length.
 
 #include <QByteArray>
+#include <QString>
 
 namespace kav {
 
@@ -16,5 +17,11 @@ QByteArray bmp_valide();
 
 // One millisecond of 8 kHz, 8-bit mono PCM in a plain WAV file.
 QByteArray wav_valide();
+
+// A file that lies about its type: a real MP4 video (GStreamer's encoders,
+// gstreamer1.0-tools and -libav) with the four bytes of an MPEG audio frame
+// header in front, so that its first bytes pass for an MP3 while GStreamer
+// finds an MPEG-4 video stream in it. False when it cannot be made.
+bool video_deguisee_en_mp3(const QString &chemin);
 
 } // namespace kav

@@ -579,7 +579,7 @@ private Q_SLOTS:
             const QString question = u"Voulez-vous quitter le module de jeu et charger l'éditeur de "
                                      "questionnaires et de circuits ?"_s;
             QCOMPARE(textes, (QStringList{question, question}));
-            QCOMPARE(jeu.fakes.messages.appels[0].titre, u"Feuille1"_s);
+            QCOMPARE(jeu.fakes.messages.appels[0].titre, u"KAVRILO : Choix du thème"_s);
             dossier_executables().clear();
             QCOMPARE(jeu.lanceur.ouverts, QStringList{jeu.dossier.path() + u"/lib/kavrilo/Editeur"_s});
             // The editor works on the game's program folder.
