@@ -653,7 +653,7 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
         return 1;
     }
     // Voices made before their question was edited are made again.
-    const BilanRefaites refaites = refait_voix(*voix, questionnaire, sons, voix_perimees(questionnaire, sons));
+    const BilanRefaites refaites = refait_voix(*voix, questionnaire, sons, voix_perimees(questionnaire, sons), langue);
     for (const VoixPerimee &p : refaites.refaites)
         sortie << dossierSon() << p.nom << QStringLiteral(" (question %1, refaite : son texte avait changé)\n").arg(p.question);
     if (!refaites.erreur.isEmpty()) {

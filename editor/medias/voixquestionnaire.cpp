@@ -199,14 +199,14 @@ QString texte_voix_perimees(const QList<VoixPerimee> &perimees)
 }
 
 BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
-                          const QList<VoixPerimee> &perimees)
+                          const QList<VoixPerimee> &perimees, const QString &langue)
 {
     BilanRefaites bilan;
     for (const VoixPerimee &p : perimees) {
         const QString texte = texte_a_dire(questionnaire.fiche(p.question), p.partie);
         // The file is this field's own voice: written over without asking.
         const VoixCreee v = cree_voix(voix, texte, dossierSons, p.nom,
-                                      [](const QString &, const QString &) { return true; });
+                                      [](const QString &, const QString &) { return true; }, langue);
         if (v.etat != VoixCreee::Etat::Faite) {
             bilan.erreur = QStringLiteral("question %1 : %2").arg(p.question).arg(
                 v.erreur.isEmpty() ? QStringLiteral("la voix n'a rien à dire") : v.erreur);
@@ -220,7 +220,8 @@ BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, 
 bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &questionnaire)
 {
     Voix *voix = contexte.services.voix;
-    if (!voix || !voix->disponible() || contexte.etat->lectureSeule)
+    const QString langue = langue_questions_du_theme(contexte.etat->dossierQuestions);
+    if (!voix || !voix->disponible() || contexte.etat->lectureSeule || !voix->absence_langue(langue).isEmpty())
         return false;
     const QList<VoixPerimee> perimees = voix_perimees(questionnaire, contexte.etat->dossierSons);
     if (perimees.isEmpty())
@@ -230,7 +231,7 @@ bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &
                          Messages::Icone::Question, Messages::Boutons::OuiNon, contexte.etat->titreEditeur)
         != Messages::Reponse::Oui)
         return false;
-    const BilanRefaites bilan = refait_voix(*voix, questionnaire, contexte.etat->dossierSons, perimees);
+    const BilanRefaites bilan = refait_voix(*voix, questionnaire, contexte.etat->dossierSons, perimees, langue);
     if (!bilan.erreur.isEmpty())
         messages.affiche(QStringLiteral("La voix n'a pas pu être refaite (%1).").arg(bilan.erreur),
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, contexte.etat->titreEditeur);

@@ -96,8 +96,9 @@ struct BilanRefaites
     QList<VoixPerimee> refaites;
     QString erreur;
 };
+// Each said by the voice of `langue`, the theme's questions' language.
 BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, const QString &dossierSons,
-                          const QList<VoixPerimee> &perimees);
+                          const QList<VoixPerimee> &perimees, const QString &langue = QString());
 
 // In the window: when voices of the open questionnaire are stale and a
 // voice is at hand, asks whether to remake them, and does. True when some
