@@ -4,7 +4,8 @@
 // while it is being read, and from then on the recording must be silent.
 // With reading and sound off, nothing at all is heard. A language lesson, a
 // French question with English answers, is heard in both voices, each text
-// in its own, in the order of the window.
+// in its own, in the order of the window. A question's own sound is heard
+// before its reading, or in place of it when it is the question's recording.
 
 #include "fixture_question.h"
 #include "enveloppe.h"
@@ -198,6 +199,33 @@ Trouve cherche(const QVector<qint16> &enregistre, const QVector<qint16> &son, qs
     return t;
 }
 
+// Three short beeps of three pitches, smoothed at both ends: a sound no
+// voice says, with a shape of its own to find in the recording.
+QVector<qint16> bips()
+{
+    QVector<qint16> e;
+    const int rampe = kTaux / 100;
+    for (const double hz : {523.0, 784.0, 659.0}) {
+        const int n = kTaux * 15 / 100;
+        for (int i = 0; i < n; ++i) {
+            const double gain = std::min({1.0, double(i) / rampe, double(n - 1 - i) / rampe});
+            e.append(qint16(8000.0 * gain * std::sin(2.0 * M_PI * hz * i / kTaux)));
+        }
+        e.append(QVector<qint16>(kTaux / 10, 0));
+    }
+    return e.mid(0, e.size() - kTaux / 10);
+}
+
+// The monitor of our null sink recorded into `fichier` from now on.
+void enregistre(QProcess &parec, const QString &fichier)
+{
+    parec.setStandardOutputFile(fichier);
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
+                 QStringLiteral("--rate=%1").arg(kTaux), QStringLiteral("--channels=1"),
+                 QStringLiteral("--latency-msec=20")});
+}
+
 } // namespace
 
 class TestLectureEntendue : public QObject
@@ -277,11 +305,7 @@ private Q_SLOTS:
         // The recording runs before the window opens.
         const QString fichier = fx.dossier.filePath(QStringLiteral("entendu.raw"));
         QProcess parec;
-        parec.setStandardOutputFile(fichier);
-        parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
-                     QStringLiteral("--rate=%1").arg(kTaux), QStringLiteral("--channels=1"),
-                     QStringLiteral("--latency-msec=20")});
+        enregistre(parec, fichier);
         QVERIFY(parec.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() >= 2 * kTaux / 5, 15000);
 
@@ -408,11 +432,7 @@ private Q_SLOTS:
 
         const QString fichier = fx.dossier.filePath(QStringLiteral("deux_langues.raw"));
         QProcess parec;
-        parec.setStandardOutputFile(fichier);
-        parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("--device=nul.monitor"), QStringLiteral("--format=s16le"),
-                     QStringLiteral("--rate=%1").arg(kTaux), QStringLiteral("--channels=1"),
-                     QStringLiteral("--latency-msec=20")});
+        enregistre(parec, fichier);
         QVERIFY(parec.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() >= 2 * kTaux / 5, 15000);
 
@@ -466,6 +486,106 @@ private Q_SLOTS:
                      qPrintable(t.texte));
             curseur = bon.debut + juste.size();
         }
+    }
+    // A question with a sound of its own (three beeps in place of a cow's
+    // "meuh"): the beeps are heard, then the title and the question are read,
+    // then the answers. When the sound is named as the question's recording,
+    // it says the question itself: the beeps, then the answers at once, and
+    // nothing else. Each piece is found in the recording by its samples, one
+    // after the other, with no other sound between them.
+    void son_de_question_data()
+    {
+        QTest::addColumn<QString>("nomSon");
+        QTest::addColumn<bool>("lue"); // the question read after the sound
+        QTest::newRow("son de la question") << QStringLiteral("meuh.wav") << true;
+        QTest::newRow("voix de la question") << QStringLiteral("S01_Q001.WAV") << false;
+    }
+    void son_de_question()
+    {
+        QFETCH(QString, nomSon);
+        QFETCH(bool, lue);
+
+        FicheQuestion f;
+        f.question = QStringLiteral("Quel animal fait ce bruit ?");
+        f.reponses = {QStringLiteral("la vache"), QStringLiteral("le chat"), QStringLiteral("le chien"),
+                      QStringLiteral("le mouton"), QStringLiteral("la poule")};
+        f.son = nomSon;
+        FixtureQuestion fx({f});
+        const QVector<qint16> ton = bips();
+        ecrit_octets(fx.son(qPrintable(nomSon)), wav_pcm16(ton, kTaux, 1));
+        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
+        sons->setDossierRessources(fx.ressources);
+        sons->setSonActif(false);
+        fx.service = std::make_unique<Service>(fx.fakes.messages, *sons);
+        fx.sons = std::move(sons);
+        fx.contexte.sons = fx.sons.get();
+        fx.contexte.service = fx.service.get();
+        fx.contexte.services.lecteur = mLecteur.get();
+        fx.contexte.services.voix = mVoix.get();
+        fx.etat.lecture_voix = true;
+        fx.etat.mise = 2;
+
+        const QString fichier = fx.dossier.filePath(QStringLiteral("son_de_question.raw"));
+        QProcess parec;
+        enregistre(parec, fichier);
+        QVERIFY(parec.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(fichier).size() >= 2 * kTaux / 5, 15000);
+
+        SupportQuestion q(fx.contexte);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        const qsizetype avantOuverture = QFileInfo(fichier).size() / 2;
+        QStringList textes;
+        if (lue)
+            textes << fx.etat.titres_questionnaires[1][1].mid(2) << f.question;
+        for (int r = 0; r < 5; ++r) {
+            auto *reponse = q.findChild<QLabel *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
+            if (reponse && reponse->isVisibleTo(&q) && !reponse->text().isEmpty())
+                textes.append(reponse->text());
+        }
+        QCOMPARE(textes.size(), (lue ? 2 : 0) + QuestionPosee::reponses_pour_mise(2));
+
+        QTRY_VERIFY_WITH_TIMEOUT(premier_son(echantillons(fichier), avantOuverture) >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(mVoix->parle(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!mVoix->parle(), 30000);
+        QTest::qWait(3000);
+        parec.terminate();
+        QVERIFY(parec.waitForFinished(10000));
+        q.reject();
+
+        const QVector<qint16> e = echantillons(fichier);
+        const qsizetype debut = premier_son(e, avantOuverture);
+        QVERIFY(debut >= 0);
+        // The beeps first, from the first sound on.
+        const Trouve bip = cherche(e, ton, std::max<qsizetype>(avantOuverture, debut - kTaux / 10), kTaux / 5);
+        qInfo("beeps heard %lld ms in, samples alike %.3f", ms(bip.debut - avantOuverture), bip.correlation);
+        QVERIFY2(bip.debut >= 0 && bip.correlation > 0.8, qPrintable(QString::number(bip.correlation)));
+        // A pure pitch looks alike a few periods either way: the first loud
+        // frame tells where the beeps begin.
+        QVERIFY2(std::abs(bip.debut - debut) < kTaux / 10, qPrintable(QString::number(ms(bip.debut - debut))));
+        qsizetype curseur = debut + ton.size();
+        MoteurEspeak &moteur = MoteurEspeak::instance();
+        for (const QString &t : std::as_const(textes)) {
+            const QVector<qint16> juste = parole(moteur.synthetise(prepare_texte_voix(t), mVoix->debit()));
+            QVERIFY(!juste.isEmpty());
+            // The next text begins within two seconds of the end of the
+            // last piece, and nothing else is heard in between.
+            const Trouve bon = cherche(e, juste, curseur, 2 * kTaux);
+            const qsizetype entre = premier_son(e, curseur + kTaux / 25);
+            qInfo("\"%s\": heard %lld ms in, %lld ms after the last piece, samples alike %.3f; "
+                  "first sound after the last piece %lld ms in",
+                  qPrintable(t), ms(bon.debut - avantOuverture), ms(bon.debut - curseur), bon.correlation,
+                  ms(entre - avantOuverture));
+            // Lined up within a few frames: the voice may follow the beeps
+            // within a few tens of milliseconds.
+            QVERIFY2(bon.debut >= curseur - kTaux / 10 && bon.correlation > 0.7, qPrintable(t));
+            QVERIFY2(entre >= bon.debut - kTaux / 10, qPrintable(t));
+            curseur = bon.debut + juste.size();
+        }
+        // Nothing after the last answer.
+        const qsizetype fin = dernier_son(e);
+        qInfo("last sound ends %lld ms after the last answer", ms(fin - curseur));
+        QVERIFY2(fin <= curseur + kTaux / 10, qPrintable(QString::number(ms(fin - curseur))));
     }
 };
 
