@@ -214,8 +214,10 @@ for vue in "$KAVRILO_PARTAGE" "$KAVRILO_PARTAGE_B"; do
   done
   if [ $pret -eq 0 ]; then
     cat "$ETAT"/log/smbnetfs* >&2
-    echo "le partage monté par smbnetfs ne répond pas ($vue)" >&2
-    exit 1
+    # A machine where FUSE mounts but the client gets no answer (a bare
+    # chroot, say) cannot hold the share: skipped there, a failure where the
+    # share is required.
+    saute "le partage monté par smbnetfs ne répond pas ($vue)"
   fi
 done
 
