@@ -62,10 +62,22 @@ Issue lance(const QStringList &arguments)
     // Each decoding thread would otherwise reserve its own 64 MB arena, all
     // counted against the memory limit.
     env.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
+#if defined(__SANITIZE_ADDRESS__)
+    // GStreamer's own allocations are known to the leak checker's
+    // suppressions only through full stacks, which the fast unwinder does
+    // not give.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+#endif
     processus.setProcessEnvironment(env);
 #ifdef Q_OS_UNIX
     processus.setChildProcessModifier([] {
+#if !defined(__SANITIZE_ADDRESS__)
+        // An address-sanitised build reserves terabytes of address space for
+        // its shadow memory and cannot start under this limit; the time
+        // limits still hold there.
         limite(RLIMIT_AS, static_cast<rlim_t>(kMemoireConversionMaximale));
+#endif
         limite(RLIMIT_CPU, static_cast<rlim_t>(kDureeConversionMaximaleMs / 1000));
         // A crash leaves no core file in the teacher's folder.
         limite(RLIMIT_CORE, 0);

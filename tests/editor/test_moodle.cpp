@@ -551,7 +551,7 @@ private Q_SLOTS:
             "abimee.xml"_s,
             banque({question("multichoice"_s, "Abîmée ? <img src=\"@@PLUGINFILE@@/x.jpg\">"_s,
                              choix(true, {reponse("100"_s, "a"_s), reponse("0"_s, "b"_s)}),
-                             fichier("x.jpg"_s, QByteArray("\xFF\xD8\xFF\xE0 pas une image", 20)))}));
+                             fichier("x.jpg"_s, QByteArray("\xFF\xD8\xFF\xE0 pas une image")))}));
         const Sortie a = commande({"--importer"_s, abimee, "--theme"_s, t, "--questionnaire"_s, "02"_s});
         QVERIFY2(a.code == 0, qPrintable(a.texte));
         QVERIFY2(a.texte.contains("« x.jpg » (texte de la question) n'a pas pu être pris : "_s), qPrintable(a.texte));
