@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QTest>
+#include <QWidget>
 
 namespace kav {
 
@@ -165,6 +167,22 @@ QString ecrit_programme(const QString &racine)
     QDir().mkpath(programme + QStringLiteral("circuits"));
     ecrit_lignes(programme + QStringLiteral("circuits/C001.TXT"), tags_boucle());
     return programme;
+}
+
+QWidget *bouton_de_reponse(QWidget *question, const QString &tag)
+{
+    for (int r = 0; r < 5; ++r) {
+        auto *etiquette = question->findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
+        if (etiquette && etiquette->property("Tag").toString() == tag)
+            return question->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r));
+    }
+    return nullptr;
+}
+
+void clique_si_visible(QWidget *w)
+{
+    if (w && w->isVisible())
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 } // namespace kav

@@ -11,6 +11,8 @@
 
 #include <initializer_list>
 
+class QWidget;
+
 namespace kav {
 
 // File names are matched without regard to case: "MEEPMEEP.WAV" is the file
@@ -65,5 +67,11 @@ void ecrit_images(const QString &dossier);
 // A whole program folder: ressources/ (sounds and pictures), circuits/ with
 // the loop as "C001.TXT", an empty themes/. Returns the folder, ending '/'.
 QString ecrit_programme(const QString &racine);
+
+// The answer button of the question window's row that shows the answer
+// tagged `tag`, or null.
+QWidget *bouton_de_reponse(QWidget *question, const QString &tag);
+// A real click in the middle of w, when w is on screen.
+void clique_si_visible(QWidget *w);
 
 } // namespace kav

@@ -79,22 +79,6 @@ private:
     LecteurQt &mReel;
 };
 
-QWidget *ligne(QWidget *question, const QString &tag)
-{
-    for (int r = 0; r < 5; ++r) {
-        auto *etiquette = question->findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
-        if (etiquette && etiquette->property("Tag").toString() == tag)
-            return question->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r));
-    }
-    return nullptr;
-}
-
-void clique_si_visible(QWidget *w)
-{
-    if (w && w->isVisible())
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // A one-player game on a theme whose questions have a sound of their own:
 // the first question is answered wrong and then right, the others right,
 // stake 3, until the car wins and the end sequence closes the board.
@@ -177,10 +161,10 @@ struct Partie
             if (avantReponse)
                 (void)QTest::qWaitFor([this, p] { return !p || !p->isVisible() || avantReponse(); }, 20000);
             if (p && k == 1)
-                clique_si_visible(ligne(p, u"F"_s));
-            (void)QTest::qWaitFor([p] { return !p || !p->isVisible() || ligne(p, u"J"_s)->isVisible(); }, 10000);
+                clique_si_visible(bouton_de_reponse(p, u"F"_s));
+            (void)QTest::qWaitFor([p] { return !p || !p->isVisible() || bouton_de_reponse(p, u"J"_s)->isVisible(); }, 10000);
             if (p && p->isVisible())
-                clique_si_visible(ligne(p, u"J"_s));
+                clique_si_visible(bouton_de_reponse(p, u"J"_s));
         });
         q.exec();
     }

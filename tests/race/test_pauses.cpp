@@ -69,22 +69,6 @@ void ecrit_theme_complet(const QString &themes, const QString &nom, const QStrin
     ecrit_questionnaire(nom_questionnaire(dossier, 1), u"Titre 1"_s, fiches);
 }
 
-QWidget *ligne(QWidget *question, const QString &tag)
-{
-    for (int r = 0; r < 5; ++r) {
-        auto *etiquette = question->findChild<QWidget *>(QStringLiteral("etiqu_Réponse(%1)").arg(r));
-        if (etiquette && etiquette->property("Tag").toString() == tag)
-            return question->findChild<QWidget *>(QStringLiteral("btn_reponse(%1)").arg(r));
-    }
-    return nullptr;
-}
-
-void clique_si_visible(QWidget *w)
-{
-    if (w && w->isVisible())
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // Runs events until the condition holds (false after 5 s). Each pass waits
 // for the next event rather than sleeping, so short timers run at their pace.
 bool attend(const std::function<bool()> &condition)
@@ -228,7 +212,7 @@ struct Partie
             if (!p)
                 return;
             if (k == 2) {
-                clique_si_visible(ligne(p, u"F"_s));
+                clique_si_visible(bouton_de_reponse(p, u"F"_s));
             } else if (k == 3 && gesteAOuvertureAide) {
                 // The tap on "?" and the gesture right after it come as the
                 // window system brings them: queued, so the gesture reaches
@@ -249,7 +233,7 @@ struct Partie
                 clique_si_visible(p->findChild<QWidget *>(u"btn_aide"_s));
             }
             if (p && p->isVisible())
-                clique_si_visible(ligne(p, u"J"_s));
+                clique_si_visible(bouton_de_reponse(p, u"J"_s));
         });
         q.exec();
         justes << etat.reponse_juste;
@@ -618,7 +602,7 @@ private Q_SLOTS:
                 QWidget *modale = QApplication::activeModalWidget();
                 if (!modale || modale->objectName() != u"support_question"_s)
                     return nullptr;
-                QWidget *w = ligne(modale, u"J"_s);
+                QWidget *w = bouton_de_reponse(modale, u"J"_s);
                 return w && w->isVisible() ? w : nullptr;
             });
         int questionEchap = 0;
