@@ -241,7 +241,22 @@ Entete lit_entete(const QString &fichier)
 Entete entete_depuis_octets(const QByteArray &octets)
 {
     Entete e;
-    const QStringList lignes = decoupe_lignes(octets);
+    // Only the first two lines are decoded: a questionnaire of 200 questions
+    // is 1,400 lines, and each byte decodes to one character, so the two
+    // lines are the same whatever follows them.
+    qsizetype fin = 0;
+    for (int ligne = 0; ligne < 2 && fin < octets.size(); ++ligne) {
+        while (fin < octets.size() && octets.at(fin) != '\r' && octets.at(fin) != '\n')
+            ++fin;
+        if (fin >= octets.size())
+            break;
+        // The line's end; the LF of a CR LF belongs to it, but the second
+        // line is cut at its CR.
+        const bool cr = octets.at(fin++) == '\r';
+        if (ligne == 0 && cr && fin < octets.size() && octets.at(fin) == '\n')
+            ++fin;
+    }
+    const QStringList lignes = decoupe_lignes(QByteArray::fromRawData(octets.constData(), fin));
     e.lu = true;
     e.nombre = valeur_numerique(lignes.value(0));
     e.intitule = lignes.value(1);

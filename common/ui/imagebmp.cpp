@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -18,6 +21,8 @@ namespace kav {
 namespace {
 
 constexpr qint64 kTailleMax = 64 * 1024 * 1024;
+// Below twice this many files, a second thread costs more than it saves.
+constexpr qsizetype kImagesParFil = 256;
 
 quint16 u16(const QByteArray &o, int i)
 {
@@ -292,45 +297,63 @@ const char *nom_local(const QString &nom, QByteArray &tampon)
 
 QList<bool> images_lisibles(const QString &dossier, const QStringList &noms)
 {
-    QList<bool> verdicts;
-    verdicts.reserve(noms.size());
     const QString prefixe = dossier.isEmpty() ? QString() : avec_separateur(dossier);
 #ifdef Q_OS_UNIX
+    QList<bool> verdicts(noms.size(), false);
+    bool *const sorties = verdicts.data();
     // One path walk for the folder, then one name per file: the walk of the
     // whole path for each file was most of the check's time.
     const int repertoire = ::open(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier)
                                       .constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    char debut[kDebutAvisImage];
-    QByteArray tampon;
-    for (const QString &nom : noms) {
-        int verdict = -1; // -1: let the full reader decide
-        if (repertoire >= 0) {
-            const int fd = ::openat(repertoire, nom_local(nom, tampon), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-            struct stat etat;
-            if (fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
-                const ssize_t lus = ::pread(fd, debut, sizeof debut, 0);
-                if (lus >= 0) {
-                    switch (avis_rapide_image(QByteArray::fromRawData(debut, int(lus)), etat.st_size)) {
-                    case AvisImage::Lisible:
-                        verdict = 1;
-                        break;
-                    case AvisImage::Illisible:
-                        verdict = 0;
-                        break;
-                    case AvisImage::Incertain:
-                        break;
+    const auto juge = [&](qsizetype premier, qsizetype fin) {
+        char debut[kDebutAvisImage];
+        QByteArray tampon;
+        for (qsizetype i = premier; i < fin; ++i) {
+            const QString &nom = noms.at(i);
+            int verdict = -1; // -1: let the full reader decide
+            if (repertoire >= 0) {
+                const int fd = ::openat(repertoire, nom_local(nom, tampon), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+                struct stat etat;
+                if (fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+                    const ssize_t lus = ::pread(fd, debut, sizeof debut, 0);
+                    if (lus >= 0) {
+                        switch (avis_rapide_image(QByteArray::fromRawData(debut, int(lus)), etat.st_size)) {
+                        case AvisImage::Lisible:
+                            verdict = 1;
+                            break;
+                        case AvisImage::Illisible:
+                            verdict = 0;
+                            break;
+                        case AvisImage::Incertain:
+                            break;
+                        }
                     }
                 }
+                if (fd >= 0)
+                    ::close(fd);
             }
-            if (fd >= 0)
-                ::close(fd);
+            sorties[i] = verdict >= 0 ? verdict == 1 : fichier_image_lisible(prefixe + nom);
         }
-        verdicts.append(verdict >= 0 ? verdict == 1 : fichier_image_lisible(prefixe + nom));
+    };
+    // Four system calls a file, nearly all of it time in the kernel: on
+    // thousands of files a second thread takes the second half of the list
+    // (each verdict has its own place, so the order is kept).
+    const qsizetype n = noms.size();
+    if (n >= kImagesParFil * 2 && QThread::idealThreadCount() > 1) {
+        const qsizetype moitie = n / 2;
+        std::unique_ptr<QThread> fil(QThread::create(juge, moitie, n));
+        fil->start();
+        juge(0, moitie);
+        fil->wait();
+    } else {
+        juge(0, n);
     }
     if (repertoire >= 0)
         ::close(repertoire);
 #else
+    QList<bool> verdicts;
+    verdicts.reserve(noms.size());
     for (const QString &nom : noms)
         verdicts.append(fichier_image_lisible(prefixe + nom));
 #endif

@@ -233,6 +233,34 @@ private Q_SLOTS:
         QCOMPARE(e.intitule, u"Les crues du Nil "_qs);
     }
 
+    // The header is read from the first two lines only: the same count and
+    // title as the whole file's lines give, whatever ends the lines.
+    void enteteDesDeuxPremieresLignes_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("CR LF") << QByteArray("012\r\nLe Nil\r\nQuestion ?\r\n");
+        QTest::newRow("LF") << QByteArray("012\nLe Nil\nQuestion ?\n");
+        QTest::newRow("CR") << QByteArray("012\rLe Nil\rQuestion ?\r");
+        QTest::newRow("CR LF cut at CR") << QByteArray("012\r\nLe Nil\r");
+        QTest::newRow("LF CR: an empty line") << QByteArray("012\n\rLe Nil\r\n");
+        QTest::newRow("title without end") << QByteArray("7\r\nL'\xc9gypte");
+        QTest::newRow("count only") << QByteArray("3\r\n");
+        QTest::newRow("count without end") << QByteArray("3");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\nx\r\n");
+        QTest::newRow("zero bytes") << QByteArray("01\0\r\nA\0B\r\n\0", 12);
+    }
+
+    void enteteDesDeuxPremieresLignes()
+    {
+        QFETCH(QByteArray, octets);
+        const QStringList lignes = decoupe_lignes(octets);
+        const Entete e = entete_depuis_octets(octets);
+        QVERIFY(e.lu);
+        QCOMPARE(e.nombre, valeur_numerique(lignes.value(0)));
+        QCOMPARE(e.intitule, lignes.value(1));
+    }
+
     void ecritEtRelitUnQuestionnaire()
     {
         QTemporaryDir dir;

@@ -423,6 +423,17 @@ private Q_SLOTS:
         QCOMPARE(images_lisibles(dossier.path() + QStringLiteral("/manque"), noms.mid(0, 2)),
                  (QList<bool>{false, false}));
         QVERIFY(images_lisibles(dossier.path(), {}).isEmpty());
+
+        // A list long enough to be judged on two threads: every verdict in
+        // its own place, the names cited again and again in any order.
+        QStringList longue;
+        QList<bool> attendusLongue;
+        for (int i = 0; i < 1500; ++i) {
+            const qsizetype j = (qsizetype(i) * 7 + i / 100) % noms.size();
+            longue << noms.at(j);
+            attendusLongue << attendus.at(j);
+        }
+        QCOMPARE(images_lisibles(dossier.path(), longue), attendusLongue);
     }
 };
 
