@@ -7,7 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QFileInfo>
 #include <QMap>
+#include <QThread>
+#include <QVarLengthArray>
+
+#include <memory>
+#include <unordered_map>
 
 #include <algorithm>
 
@@ -15,69 +21,260 @@ namespace kav {
 
 namespace {
 
-// The fields of the lines of a CSV text with ';' between fields: quoted
-// fields may hold ';', line breaks and doubled quotes.
-QList<QStringList> champs_csv(const QString &texte)
+// Reads record files: the fields of each line of a CSV text with ';' between
+// fields, quoted fields holding ';', line breaks and doubled quotes, then
+// each line's values. The whole text is decoded once and the fields are
+// looked at in place; a text met before (a theme, a title, a question, a
+// wrong answer: each comes back thousands of times in a year) is given back
+// as the same shared string.
+class LecteurJournal
 {
-    QList<QStringList> lignes;
-    QStringList champs;
-    QString champ;
-    bool entreGuillemets = false;
-    bool ligneCommencee = false;
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (entreGuillemets) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && texte.at(i + 1) == QLatin1Char('"')) {
-                    champ += c;
-                    ++i;
-                } else {
-                    entreGuillemets = false;
-                }
-            } else {
-                champ += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"') && champ.isEmpty()) {
-            entreGuillemets = true;
-            ligneCommencee = true;
-        } else if (c == QLatin1Char(';')) {
-            champs << champ;
-            champ.clear();
-            ligneCommencee = true;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (ligneCommencee || !champ.isEmpty()) {
-                champs << champ;
-                lignes << champs;
-            }
-            champs.clear();
-            champ.clear();
-            ligneCommencee = false;
-        } else {
-            champ += c;
-            ligneCommencee = true;
-        }
+public:
+    void lit(const QByteArray &octets, QList<LigneResultat> &resultat)
+    {
+        QString texte = QString::fromUtf8(octets);
+        QStringView vue(texte);
+        if (vue.startsWith(QChar(0xFEFF)))
+            vue = vue.mid(1);
+        // Column of each name; the order written today unless a header
+        // says otherwise.
+        for (int i = 0; i < kColonnes; ++i)
+            mPlace[i] = i;
+        mResultat = &resultat;
+        decoupe(vue);
     }
-    // A last line without its end, or cut inside a quoted field, is kept
-    // as far as it goes; the checks below decide whether it is whole.
-    if (ligneCommencee || !champ.isEmpty()) {
-        champs << champ;
-        lignes << champs;
-    }
-    return lignes;
-}
 
-bool entier(const QString &texte, int minimum, int maximum, int *valeur)
-{
-    bool ok = false;
-    const int v = texte.trimmed().toInt(&ok);
-    if (!ok || v < minimum || v > maximum)
-        return false;
-    *valeur = v;
-    return true;
-}
+private:
+    static constexpr int kColonnes = 13;
+
+    // The fields of one line, in place, or in mCopies when quotes made them
+    // differ from the text.
+    QList<QStringView> mChamps;
+    QStringList mCopies;
+    int mPlace[kColonnes];
+    QList<LigneResultat> *mResultat = nullptr;
+    struct HacheVue
+    {
+        size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    };
+    // Texts as read, with what they give; the key looks into its value's own
+    // characters, which live as long as the value.
+    std::unordered_map<QStringView, QString, HacheVue> mTextes;
+
+    // Cuts the text as a spreadsheet would: a quote opens a quoted field
+    // only where the field is still empty, and after the closing quote the
+    // field goes on unquoted. A last line without its end, or cut inside a
+    // quoted field, is kept as far as it goes; the checks decide whether it
+    // is whole.
+    void decoupe(QStringView texte)
+    {
+        const QChar *const d = texte.data();
+        const qsizetype n = texte.size();
+        mChamps.clear();
+        mCopies.clear();
+        qsizetype debutChamp = 0; // the field's first character, while in place
+        bool copie = false;       // the field is built in `tampon`
+        QString tampon;
+        bool entreGuillemets = false;
+        bool ligneCommencee = false;
+        const auto vide = [&](qsizetype i) { return copie ? tampon.isEmpty() : i == debutChamp; };
+        const auto finChamp = [&](qsizetype i) {
+            if (copie) {
+                mCopies.append(tampon);
+                mChamps.append(QStringView(mCopies.last()));
+                tampon.clear();
+                copie = false;
+            } else {
+                mChamps.append(QStringView(d + debutChamp, i - debutChamp));
+            }
+        };
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = d[i].unicode();
+            if (entreGuillemets) {
+                if (c == u'"') {
+                    if (i + 1 < n && d[i + 1].unicode() == u'"') {
+                        tampon += QChar(c);
+                        ++i;
+                    } else {
+                        entreGuillemets = false;
+                    }
+                } else {
+                    tampon += QChar(c);
+                }
+                continue;
+            }
+            if (c == u'"' && vide(i)) {
+                entreGuillemets = true;
+                ligneCommencee = true;
+                copie = true;
+            } else if (c == u';') {
+                finChamp(i);
+                debutChamp = i + 1;
+                ligneCommencee = true;
+            } else if (c == u'\r' || c == u'\n') {
+                if (ligneCommencee || !vide(i)) {
+                    finChamp(i);
+                    ligne();
+                }
+                mChamps.clear();
+                mCopies.clear();
+                tampon.clear();
+                copie = false;
+                debutChamp = i + 1;
+                ligneCommencee = false;
+            } else {
+                if (copie)
+                    tampon += QChar(c);
+                ligneCommencee = true;
+            }
+        }
+        if (ligneCommencee || !vide(n)) {
+            finChamp(n);
+            ligne();
+        }
+    }
+
+    // The text a field gives, shared with every other line that held it.
+    const QString &partage(QStringView champ)
+    {
+        const auto trouve = mTextes.find(champ);
+        if (trouve != mTextes.end())
+            return trouve->second;
+        // The key looks into a copy of the field kept in mCles, whose
+        // characters stay where they are as the list grows.
+        mCles.append(champ.toString());
+        return mTextes.emplace(QStringView(mCles.last()), texte_de_champ_csv(mCles.last())).first->second;
+    }
+    QStringList mCles;
+
+    static bool entier(QStringView texte, int minimum, int maximum, int *valeur)
+    {
+        bool ok = false;
+        const int v = texte.trimmed().toInt(&ok);
+        if (!ok || v < minimum || v > maximum)
+            return false;
+        *valeur = v;
+        return true;
+    }
+
+    // "yyyy-MM-dd HH:mm:ss" read as QDateTime::fromString reads it: the
+    // usual form is taken apart here (the parser of that function costs ten
+    // times the rest of the line), anything else goes to it.
+    static QDateTime date_heure(QStringView texte)
+    {
+        const auto chiffres = [&texte](int debut, int n, int *valeur) {
+            int v = 0;
+            for (int i = debut; i < debut + n; ++i) {
+                const char16_t c = texte.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return false;
+                v = v * 10 + (c - u'0');
+            }
+            *valeur = v;
+            return true;
+        };
+        int a = 0, mo = 0, j = 0, h = 0, mi = 0, s = 0;
+        if (texte.size() == 19 && texte.at(4) == QLatin1Char('-') && texte.at(7) == QLatin1Char('-')
+            && texte.at(10) == QLatin1Char(' ') && texte.at(13) == QLatin1Char(':')
+            && texte.at(16) == QLatin1Char(':') && chiffres(0, 4, &a) && chiffres(5, 2, &mo)
+            && chiffres(8, 2, &j) && chiffres(11, 2, &h) && chiffres(14, 2, &mi) && chiffres(17, 2, &s)
+            && a >= 1000) {
+            const QDate date(a, mo, j);
+            const QTime heure(h, mi, s);
+            // The night's hours, when clocks change, are left to the full
+            // parser, and so is an hour that a change skips.
+            if (date.isValid() && heure.isValid() && h >= 4) {
+                QDateTime quand(date, heure);
+                if (quand.isValid() && quand.date() == date && quand.time() == heure)
+                    return quand;
+            }
+        }
+        return QDateTime::fromString(texte.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    void ligne()
+    {
+        const QList<QStringView> &champs = mChamps;
+        const QStringList noms = JournalResultats::colonnes();
+        for (QStringView champ : champs) {
+            if (champ == noms.first()) {
+                for (int i = 0; i < kColonnes; ++i)
+                    mPlace[i] = int(champs.indexOf(noms.at(i)));
+                return;
+            }
+        }
+        const auto valeur = [&](int colonne) {
+            const int p = mPlace[colonne];
+            return p >= 0 && p < champs.size() ? champs.at(p) : QStringView();
+        };
+        // The columns every line must have.
+        if (mPlace[0] < 0 || mPlace[2] < 0 || mPlace[4] < 0 || mPlace[8] < 0)
+            return;
+        if (champs.size() <= std::max({mPlace[0], mPlace[2], mPlace[4], mPlace[8]}))
+            return;
+        LigneResultat l;
+        l.quand = date_heure(valeur(0).trimmed());
+        if (!l.quand.isValid())
+            return;
+        if (!entier(valeur(2), 1, 999, &l.questionnaire) || !entier(valeur(4), 1, 999, &l.question))
+            return;
+        if (!oui_non(valeur(8), &l.juste))
+            return;
+        l.theme = partage(valeur(1));
+        l.titre = partage(valeur(3));
+        l.texte = partage(valeur(5));
+        l.joueur = valeur(6).trimmed().compare(QLatin1String("bleu"), Qt::CaseInsensitive) == 0 ? 2 : 1;
+        if (!entier(valeur(7), 1, 3, &l.mise))
+            l.mise = 1;
+        if (!entier(valeur(9), 0, 99, &l.clicsFaux))
+            l.clicsFaux = 0;
+        l.secondes = secondes(valeur(10));
+        l.aide = valeur(11).trimmed().compare(QLatin1String("oui"), Qt::CaseInsensitive) == 0;
+        l.reponseFausse = partage(valeur(12));
+        mResultat->append(std::move(l));
+    }
+
+    // "oui" or "non" whatever the letters' case, as toLower() sees it.
+    static bool oui_non(QStringView champ, bool *oui)
+    {
+        const QStringView t = champ.trimmed();
+        char minuscules[3];
+        bool ascii = true;
+        for (qsizetype i = 0; i < t.size() && ascii; ++i) {
+            const char16_t c = t.at(i).unicode();
+            ascii = c < 0x80;
+            if (i < 3)
+                minuscules[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+        }
+        if (!ascii) {
+            // Letters outside ASCII whose small form is not one letter.
+            const QString juste = t.toString().toLower();
+            if (juste != QLatin1String("oui") && juste != QLatin1String("non"))
+                return false;
+            *oui = juste == QLatin1String("oui");
+            return true;
+        }
+        if (t.size() != 3)
+            return false;
+        const QLatin1String lu(minuscules, 3);
+        if (lu != QLatin1String("oui") && lu != QLatin1String("non"))
+            return false;
+        *oui = lu == QLatin1String("oui");
+        return true;
+    }
+
+    // Seconds with a decimal comma or point; negative when none.
+    static double secondes(QStringView champ)
+    {
+        QVarLengthArray<QChar, 32> point(champ.begin(), champ.end());
+        for (QChar &c : point)
+            if (c == QLatin1Char(','))
+                c = QLatin1Char('.');
+        bool ok = false;
+        const double s = QStringView(point.constData(), point.size()).trimmed().toDouble(&ok);
+        return ok && s >= 0 && s < 1e7 ? s : -1;
+    }
+};
 
 // A text on one line, cut to a width with "…".
 QString sur_une_ligne(QString texte, int largeur)
@@ -93,55 +290,8 @@ QString sur_une_ligne(QString texte, int largeur)
 QList<LigneResultat> lit_journal(const QByteArray &octets)
 {
     QList<LigneResultat> resultat;
-    QString texte = QString::fromUtf8(octets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    const QStringList noms = JournalResultats::colonnes();
-    // Column of each name; the order written today unless a header says
-    // otherwise.
-    QList<int> place;
-    for (int i = 0; i < noms.size(); ++i)
-        place << i;
-    for (const QStringList &champs : champs_csv(texte)) {
-        if (champs.contains(noms.first())) {
-            for (int i = 0; i < noms.size(); ++i)
-                place[i] = int(champs.indexOf(noms.at(i)));
-            continue;
-        }
-        const auto valeur = [&](int colonne) {
-            const int p = place.at(colonne);
-            return p >= 0 && p < champs.size() ? champs.at(p) : QString();
-        };
-        // The columns every line must have.
-        if (place.at(0) < 0 || place.at(2) < 0 || place.at(4) < 0 || place.at(8) < 0)
-            continue;
-        if (champs.size() <= std::max({place.at(0), place.at(2), place.at(4), place.at(8)}))
-            continue;
-        LigneResultat l;
-        l.quand = QDateTime::fromString(valeur(0).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!l.quand.isValid())
-            continue;
-        l.theme = texte_de_champ_csv(valeur(1));
-        if (!entier(valeur(2), 1, 999, &l.questionnaire) || !entier(valeur(4), 1, 999, &l.question))
-            continue;
-        l.titre = texte_de_champ_csv(valeur(3));
-        l.texte = texte_de_champ_csv(valeur(5));
-        l.joueur = valeur(6).trimmed().compare(QLatin1String("bleu"), Qt::CaseInsensitive) == 0 ? 2 : 1;
-        if (!entier(valeur(7), 1, 3, &l.mise))
-            l.mise = 1;
-        const QString juste = valeur(8).trimmed().toLower();
-        if (juste != QLatin1String("oui") && juste != QLatin1String("non"))
-            continue;
-        l.juste = juste == QLatin1String("oui");
-        if (!entier(valeur(9), 0, 99, &l.clicsFaux))
-            l.clicsFaux = 0;
-        bool ok = false;
-        const double s = QString(valeur(10)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-        l.secondes = ok && s >= 0 && s < 1e7 ? s : -1;
-        l.aide = valeur(11).trimmed().compare(QLatin1String("oui"), Qt::CaseInsensitive) == 0;
-        l.reponseFausse = texte_de_champ_csv(valeur(12));
-        resultat << l;
-    }
+    LecteurJournal lecteur;
+    lecteur.lit(octets, resultat);
     return resultat;
 }
 
@@ -152,12 +302,46 @@ QList<LigneResultat> lit_journaux(const QString &dossier)
         return lignes;
     QStringList fichiers = fichiers_du_dossier(dossier, QStringLiteral("*.csv"));
     fichiers.sort();
-    for (const QString &nom : std::as_const(fichiers)) {
-        QFile f(QDir(resoudre_chemin(dossier)).filePath(nom));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        lignes += lit_journal(f.read(kOctetsJournal));
+    const QDir base(resoudre_chemin(dossier));
+    // A school year is tens of files: two threads read them, each into its
+    // own lists, and the lists are joined in the files' order. A request to
+    // stop the calling thread (a window closed while it reads) ends both.
+    QThread *appelant = QThread::currentThread();
+    QList<QList<LigneResultat>> parts(fichiers.size());
+    const auto lit = [&](qsizetype premier, qsizetype fin) {
+        LecteurJournal lecteur;
+        for (qsizetype i = premier; i < fin && !appelant->isInterruptionRequested(); ++i) {
+            QFile f(base.filePath(fichiers.at(i)));
+            if (f.open(QIODevice::ReadOnly))
+                lecteur.lit(f.read(kOctetsJournal), parts[i]);
+        }
+    };
+    const qsizetype n = fichiers.size();
+    if (n >= 4 && QThread::idealThreadCount() > 1) {
+        // The second thread takes the last files, as many as make half the
+        // bytes, so that both finish together.
+        qint64 total = 0;
+        QList<qint64> tailles;
+        for (const QString &nom : std::as_const(fichiers)) {
+            tailles << std::min(QFileInfo(base.filePath(nom)).size(), kOctetsJournal);
+            total += tailles.last();
+        }
+        qsizetype moitie = 0;
+        for (qint64 cumul = 0; moitie < n && cumul + tailles.at(moitie) / 2 < total / 2; ++moitie)
+            cumul += tailles.at(moitie);
+        std::unique_ptr<QThread> fil(QThread::create(lit, moitie, n));
+        fil->start();
+        lit(0, moitie);
+        fil->wait();
+    } else {
+        lit(0, n);
     }
+    qsizetype total = 0;
+    for (const QList<LigneResultat> &p : std::as_const(parts))
+        total += p.size();
+    lignes.reserve(total);
+    for (QList<LigneResultat> &p : parts)
+        lignes.append(std::move(p));
     return lignes;
 }
 

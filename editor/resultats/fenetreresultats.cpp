@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 
 #include <algorithm>
 
@@ -58,10 +59,8 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
 
     const QString dossier = resoudre_chemin(dossierTheme);
     mTheme = QDir(dossier).dirName();
-    {
-        Sablier sablier;
-        mJournal = lit_journaux(dossierJournal);
-    }
+    mDossierTheme = dossierTheme;
+    mQuestionnaireOuvert = questionnaireOuvert;
     const auto descripteur = lit_descripteur(dossierTheme);
     const QString titre = descripteur && !descripteur->description.trimmed().isEmpty()
                               ? descripteur->description.trimmed() + QStringLiteral(" (") + mTheme + QLatin1Char(')')
@@ -77,21 +76,14 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     mQuestionnaires->setGeometry(px(1440), px(450), px(5400), px(345));
     mQuestionnaires->setFont(look::sansSerif(false));
     mQuestionnaires->addItem(QStringLiteral("Tous les questionnaires"), 0);
-    // The theme's questionnaires, and any other number the record knows.
-    QList<int> numeros;
-    for (int n = 1; n <= 10; ++n)
-        if (fichier_existe(nom_questionnaire(dossierTheme, n)))
-            numeros << n;
-    for (const LigneResultat &l : std::as_const(mJournal))
-        if (l.theme.compare(mTheme, Qt::CaseInsensitive) == 0 && !numeros.contains(l.questionnaire))
-            numeros << l.questionnaire;
-    std::sort(numeros.begin(), numeros.end());
-    for (int n : std::as_const(numeros)) {
-        QString intitule;
+    // The theme's questionnaires; any other number the record knows joins
+    // them once it has been read.
+    for (int n = 1; n <= 10; ++n) {
         const QString fichier = nom_questionnaire(dossierTheme, n);
         if (fichier_existe(fichier))
-            intitule = lit_questionnaire(fichier).intitule;
-        mQuestionnaires->addItem(QStringLiteral("%1 - %2").arg(n, 2, 10, QLatin1Char('0')).arg(intitule), n);
+            mQuestionnaires->addItem(QStringLiteral("%1 - %2").arg(n, 2, 10, QLatin1Char('0'))
+                                         .arg(lit_questionnaire(fichier).intitule),
+                                     n);
     }
 
     look::etiquette(this, QStringLiteral("Etiq_periode"), QStringLiteral("Période :"), 7080, 510, 900, 255);
@@ -130,6 +122,7 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
 
     mBilan = look::etiquette(this, QStringLiteral("Etiq_bilan"), QString(), 120, 5790, 6600, 255);
     mBilan->setFont(look::sansSerif(false));
+    mBilan->setText(QStringLiteral("Lecture des résultats de la classe..."));
 
     auto *imprimer = look::bouton(this, QStringLiteral("btn_imprimer"), QStringLiteral("&Imprimer"), 6840,
                                   6090, 1320, 375);
@@ -142,17 +135,69 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
     fermer->setDefault(true);
 
+    mApresLecture = {mQuestionnaires, mPeriodes, imprimer, exporter};
+    for (QWidget *w : std::as_const(mApresLecture))
+        w->setEnabled(false);
+    mPeriodes->setCurrentIndex(2);
+    setCursor(Qt::BusyCursor);
+    look::centre(this);
+
+    mLecture.reset(QThread::create([this, dossierJournal] { mLecturePrete = lit_journaux(dossierJournal); }));
+    // Queued: the thread's end is taken in this window's own thread.
+    connect(mLecture.get(), &QThread::finished, this, &FenetreResultats::termineLecture, Qt::QueuedConnection);
+    mLecture->start();
+}
+
+FenetreResultats::~FenetreResultats()
+{
+    // A window closed while it reads stops the reading between two files.
+    if (mLecture) {
+        mLecture->requestInterruption();
+        mLecture->wait();
+    }
+}
+
+void FenetreResultats::termineLecture()
+{
+    if (mLu || !mLecture)
+        return;
+    // The signal comes just before the thread's very end.
+    mLecture->wait();
+    mJournal = std::move(mLecturePrete);
+    mLecturePrete.clear();
+    unsetCursor();
+
+    // The theme's questionnaires, and any other number the record knows.
+    QList<int> numeros;
+    for (int i = 1; i < mQuestionnaires->count(); ++i)
+        numeros << mQuestionnaires->itemData(i).toInt();
+    QList<int> autres;
+    for (const LigneResultat &l : std::as_const(mJournal))
+        if (l.theme.compare(mTheme, Qt::CaseInsensitive) == 0 && !numeros.contains(l.questionnaire)
+            && !autres.contains(l.questionnaire))
+            autres << l.questionnaire;
+    for (int n : std::as_const(autres)) {
+        int place = 1;
+        while (place < mQuestionnaires->count() && mQuestionnaires->itemData(place).toInt() < n)
+            ++place;
+        mQuestionnaires->insertItem(place, QStringLiteral("%1 - %2").arg(n, 2, 10, QLatin1Char('0')).arg(QString()), n);
+        numeros << n;
+    }
+
     const auto appliquer = [this] {
         filtre(mQuestionnaires->currentData().toInt(), PeriodeResultats(mPeriodes->currentData().toInt()));
     };
     // The open questionnaire first, everything the record holds.
-    const int index = std::max(0, mQuestionnaires->findData(questionnaireOuvert));
-    mQuestionnaires->setCurrentIndex(numeros.contains(questionnaireOuvert) ? index : 0);
+    const int index = std::max(0, mQuestionnaires->findData(mQuestionnaireOuvert));
+    mQuestionnaires->setCurrentIndex(numeros.contains(mQuestionnaireOuvert) ? index : 0);
     mPeriodes->setCurrentIndex(2);
     connect(mQuestionnaires, &QComboBox::currentIndexChanged, this, appliquer);
     connect(mPeriodes, &QComboBox::currentIndexChanged, this, appliquer);
+    for (QWidget *w : std::as_const(mApresLecture))
+        w->setEnabled(true);
+    mLu = true;
     appliquer();
-    look::centre(this);
+    Q_EMIT lu();
 }
 
 void FenetreResultats::filtre(int questionnaire, PeriodeResultats periode)

@@ -5,12 +5,14 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QTableWidget;
+class QThread;
 
 namespace kav {
 
@@ -21,7 +23,9 @@ struct ContexteEditeur;
 // right at the first click drawn as a bar, the wrong answer given most
 // often and the average time; filtered by questionnaire and period. A
 // double click chooses the question for the editor to open; the table can
-// be printed and exported as CSV.
+// be printed and exported as CSV. The record (a school year is hundreds of
+// thousands of lines) is read on a thread of its own while the window shows
+// and answers; the lists and buttons wait for it.
 class FenetreResultats : public QDialog
 {
     Q_OBJECT
@@ -31,6 +35,10 @@ public:
     FenetreResultats(ContexteEditeur &contexte, const QString &dossierTheme,
                      const QString &dossierJournal, int questionnaireOuvert,
                      QWidget *parent = nullptr);
+    ~FenetreResultats() override;
+
+    // Whether the record has been read and the table filled from it.
+    bool estLu() const { return mLu; }
 
     // Tests print into a PDF printer of their own and name the export file.
     void setImprimante(QPrinter *imprimante) { mImprimante = imprimante; }
@@ -50,14 +58,25 @@ public:
     // The printed page: the heading, then one line per row.
     QStringList lignes_imprimees() const;
 
+Q_SIGNALS:
+    // The record has been read and the table filled.
+    void lu();
+
 private:
+    void termineLecture();
     void remplit();
     void choisit(int rangee);
     QString texte_periode() const;
 
     ContexteEditeur &mContexte;
     QString mTheme;
+    QString mDossierTheme;
+    int mQuestionnaireOuvert = 0;
     QList<LigneResultat> mJournal;
+    // The reading thread and what it read, taken over once it has ended.
+    std::unique_ptr<QThread> mLecture;
+    QList<LigneResultat> mLecturePrete;
+    bool mLu = false;
     QList<LigneTableau> mTableau;
     int mQuestionnaire = 0;
     PeriodeResultats mPeriode = PeriodeResultats::Tout;
@@ -70,6 +89,7 @@ private:
     QComboBox *mPeriodes = nullptr;
     QTableWidget *mTable = nullptr;
     QLabel *mBilan = nullptr;
+    QList<QWidget *> mApresLecture;
 };
 
 } // namespace kav

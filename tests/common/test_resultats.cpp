@@ -41,6 +41,124 @@ LigneResultat ligne(const QString &quand, int questionnaire, int question, bool 
     return l;
 }
 
+
+// The record's reader as first written, field by field and line by line,
+// kept as the model the fast reader must agree with.
+namespace modele {
+
+QList<QStringList> champs_csv(const QString &texte)
+{
+    QList<QStringList> lignes;
+    QStringList champs;
+    QString champ;
+    bool entreGuillemets = false;
+    bool ligneCommencee = false;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (entreGuillemets) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && texte.at(i + 1) == QLatin1Char('"')) {
+                    champ += c;
+                    ++i;
+                } else {
+                    entreGuillemets = false;
+                }
+            } else {
+                champ += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && champ.isEmpty()) {
+            entreGuillemets = true;
+            ligneCommencee = true;
+        } else if (c == QLatin1Char(';')) {
+            champs << champ;
+            champ.clear();
+            ligneCommencee = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (ligneCommencee || !champ.isEmpty()) {
+                champs << champ;
+                lignes << champs;
+            }
+            champs.clear();
+            champ.clear();
+            ligneCommencee = false;
+        } else {
+            champ += c;
+            ligneCommencee = true;
+        }
+    }
+    if (ligneCommencee || !champ.isEmpty()) {
+        champs << champ;
+        lignes << champs;
+    }
+    return lignes;
+}
+
+bool entier(const QString &texte, int minimum, int maximum, int *valeur)
+{
+    bool ok = false;
+    const int v = texte.trimmed().toInt(&ok);
+    if (!ok || v < minimum || v > maximum)
+        return false;
+    *valeur = v;
+    return true;
+}
+
+QList<LigneResultat> lit_journal(const QByteArray &octets)
+{
+    QList<LigneResultat> resultat;
+    QString texte = QString::fromUtf8(octets);
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    const QStringList noms = JournalResultats::colonnes();
+    QList<int> place;
+    for (int i = 0; i < noms.size(); ++i)
+        place << i;
+    for (const QStringList &champs : champs_csv(texte)) {
+        if (champs.contains(noms.first())) {
+            for (int i = 0; i < noms.size(); ++i)
+                place[i] = int(champs.indexOf(noms.at(i)));
+            continue;
+        }
+        const auto valeur = [&](int colonne) {
+            const int p = place.at(colonne);
+            return p >= 0 && p < champs.size() ? champs.at(p) : QString();
+        };
+        if (place.at(0) < 0 || place.at(2) < 0 || place.at(4) < 0 || place.at(8) < 0)
+            continue;
+        if (champs.size() <= std::max({place.at(0), place.at(2), place.at(4), place.at(8)}))
+            continue;
+        LigneResultat l;
+        l.quand = QDateTime::fromString(valeur(0).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!l.quand.isValid())
+            continue;
+        l.theme = texte_de_champ_csv(valeur(1));
+        if (!entier(valeur(2), 1, 999, &l.questionnaire) || !entier(valeur(4), 1, 999, &l.question))
+            continue;
+        l.titre = texte_de_champ_csv(valeur(3));
+        l.texte = texte_de_champ_csv(valeur(5));
+        l.joueur = valeur(6).trimmed().compare(QLatin1String("bleu"), Qt::CaseInsensitive) == 0 ? 2 : 1;
+        if (!entier(valeur(7), 1, 3, &l.mise))
+            l.mise = 1;
+        const QString juste = valeur(8).trimmed().toLower();
+        if (juste != QLatin1String("oui") && juste != QLatin1String("non"))
+            continue;
+        l.juste = juste == QLatin1String("oui");
+        if (!entier(valeur(9), 0, 99, &l.clicsFaux))
+            l.clicsFaux = 0;
+        bool ok = false;
+        const double s = QString(valeur(10)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+        l.secondes = ok && s >= 0 && s < 1e7 ? s : -1;
+        l.aide = valeur(11).trimmed().compare(QLatin1String("oui"), Qt::CaseInsensitive) == 0;
+        l.reponseFausse = texte_de_champ_csv(valeur(12));
+        resultat << l;
+    }
+    return resultat;
+}
+
+} // namespace modele
 } // namespace
 
 class TestResultats : public QObject
@@ -78,6 +196,104 @@ private Q_SLOTS:
 
         a.secondes = 8.3; // one decimal is kept
         QCOMPARE(lit_journaux(d.path() + "/resultats/"_s), (QList<LigneResultat>{a, b, c}));
+    }
+
+    // The reader takes the text apart in place and shares the texts it
+    // meets again; what it gives must be what the line-by-line model gives,
+    // on odd records (quotes anywhere, cut lines, headers in another order,
+    // bytes that are not UTF-8, dates the clock change skips or repeats in
+    // the zone of France) and on many made at random from such pieces.
+    void lecture_comme_le_modele_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        const QByteArray entete = JournalResultats::entete();
+        const QByteArray l = "2026-05-04 10:30:05;CALCUL;2;Titre;7;Question ?;bleu;3;non;1;8,3;oui;Lyon\r\n";
+        QTest::newRow("propre") << entete + l + l;
+        QTest::newRow("sans fin") << entete + l.chopped(2);
+        QTest::newRow("LF, CR") << QByteArray(l).replace("\r\n", "\n") + QByteArray(l).replace("\r\n", "\r");
+        QTest::newRow("guillemets")
+            << entete + "2026-05-04 10:30:05;\"CAL\"\"CUL\";\"2\";T\"i\"tre;7;\"\"\"Q\";rouge;1;\"oui\"x;0;;non;\"a;b\r\nc\"\r\n"
+                        "2026-05-04 10:30:05;\"\"\"\";2;\"\"x\"\";7;Q;rouge;1;oui\r\n"
+                        "2026-05-04 10:30:05;CALCUL;2;\"coup\xC3\xA9";
+        QTest::newRow("formules") << entete + "2026-05-04 10:30:05;'=A1;2;'+x;7;''-y;rouge;1;OUI;0;0.5;Oui;'@z\r\n";
+        QTest::newRow("autre ordre")
+            << QByteArray("juste_premier_clic;question;questionnaire;date_heure;theme;reponse_fausse;date_heure\n"
+                          "non;4;3;2026-05-04 10:30:05;MONDE;Paris\n;;\n"
+                          "oui; 4 ;+3; 2026-05-04 10:30:05 ;MONDE;\n"
+                          "theme;juste_premier_clic;date_heure;question\nx;non;2026-05-04 10:30:05;2\n");
+        QTest::newRow("nombres")
+            << entete + "2026-05-04 10:30:05;C;0;T;7;Q;rouge;4;oui;100;-1;non;\r\n"
+                        "2026-05-04 10:30:05;C;999;T;1000;Q;rouge;0;oui;99;1e3;non;\r\n"
+                        "2026-05-04 10:30:05;C;12;T;1;Q;BLEU ;2;non;-1;1,2,3;non;\r\n"
+                        "2026-05-04 10:30:05;C;1;T;1;Q;bleu;2;Non;x; 3,5 ;non;\r\n";
+        QTest::newRow("dates")
+            << entete + "2026-5-04 10:30:05;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-02-30 10:30:05;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-02-28 24:00:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "0999-02-28 10:00:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-03-29 02:30:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-10-25 02:30:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-10-25 03:30:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-03-29 03:00:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "2026-03-29T03:00:00;C;1;T;1;Q;rouge;1;oui\r\n"
+                        "\xEF\xBC\x92\xEF\xBC\x90""26-03-29 13:00:00;C;1;T;1;Q;rouge;1;oui\r\n";
+        QTest::newRow("octets") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "2026-05-04 10:30:05;\xFF\xFE;1;\xC3;1;\xE2\x82;"
+                                              "rouge;1;o\xC3\xBCi\r\n2026-05-04 10:30:05;C;1;T;1;Q;rouge;1;\xC4\xB0OUI;\xC3\r\n", 100);
+        QTest::newRow("vide") << QByteArray();
+        // Pieces put together at random, the same every run.
+        const QList<QByteArray> morceaux{";", ";", ";", "\"", "\"\"", "\r\n", "\n", "\r", " ", "oui", "non", "OUI",
+                                         "bleu", "1", "12", "999", "0", "3,5", "2026-05-04 10:30:05",
+                                         "2026-10-25 02:15:00", "2026-03-29 02:15:00", "date_heure", "theme",
+                                         "'=x", "\xC3\xA9", "\xC3", "\xEF\xBB\xBF", "CALCUL", "a b"};
+        quint32 graine = 7;
+        for (int essai = 0; essai < 40; ++essai) {
+            QByteArray o = essai % 2 ? entete : QByteArray();
+            for (int i = 0; i < 600; ++i) {
+                graine = graine * 1103515245u + 12345u;
+                o += morceaux.at(int((graine >> 8) % quint32(morceaux.size())));
+                // Whole lines often enough that many are read.
+                if ((graine >> 20) % 9 == 0)
+                    o += l;
+            }
+            QTest::newRow(qPrintable("hasard %1"_s.arg(essai))) << o;
+        }
+    }
+
+    void lecture_comme_le_modele()
+    {
+        QFETCH(QByteArray, octets);
+        const QList<LigneResultat> attendu = modele::lit_journal(octets);
+        const QList<LigneResultat> lu = lit_journal(octets);
+        QCOMPARE(lu.size(), attendu.size());
+        for (qsizetype i = 0; i < lu.size(); ++i) {
+            QCOMPARE(lu.at(i).quand, attendu.at(i).quand);
+            QCOMPARE(lu.at(i).quand.toString(Qt::ISODate), attendu.at(i).quand.toString(Qt::ISODate));
+            QCOMPARE(lu.at(i).quand.timeSpec(), attendu.at(i).quand.timeSpec());
+            QCOMPARE(lu.at(i).secondes, attendu.at(i).secondes);
+            QVERIFY(lu.at(i) == attendu.at(i));
+        }
+    }
+
+    // The files of a folder read on two threads come back joined in the
+    // files' order, the same as each read alone.
+    void journauxDansLordre()
+    {
+        QTemporaryDir d;
+        QList<LigneResultat> attendu;
+        for (int f = 0; f < 9; ++f) {
+            QByteArray octets = JournalResultats::entete();
+            // Files of very different sizes, so that the threads' shares differ.
+            for (int i = 0; i < 1 + (f * 37) % 200; ++i) {
+                const LigneResultat l = ligne("2026-05-%1 10:%2:00"_s.arg(1 + f, 2, 10, QLatin1Char('0'))
+                                                  .arg(i % 60, 2, 10, QLatin1Char('0')),
+                                              1 + f, 1 + i, i % 3 == 0, "r%1"_s.arg(i % 4));
+                octets += JournalResultats::ligne_csv(l);
+            }
+            ecrit_brut(d.path() + "/2026-%1-PC.csv"_s.arg(f + 1, 2, 10, QLatin1Char('0')), octets);
+            attendu += modele::lit_journal(octets);
+        }
+        ecrit_brut(d.path() + "/notes.txt"_s, "2026-05-04 10:30:05;C;1;T;1;Q;rouge;1;oui\r\n");
+        QCOMPARE(lit_journaux(d.path()), attendu);
     }
 
     // A write that cannot be made says so and never leaves half a line: a
@@ -352,5 +568,12 @@ private:
     static int lit_brut_csv_lignes(const QByteArray &csv) { return int(csv.count("\r\n")); }
 };
 
-QTEST_GUILESS_MAIN(TestResultats)
+int main(int argc, char **argv)
+{
+    // The zone of France, whose clock changes the dates above meet.
+    qputenv("TZ", "Europe/Paris");
+    QCoreApplication app(argc, argv);
+    TestResultats t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_resultats.moc"

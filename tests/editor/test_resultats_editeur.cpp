@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 #include <QtTest>
 
@@ -63,6 +64,14 @@ void ecrit_journal(const QString &dossier)
     LigneResultat autre = reponse("2026-05-05 10:03:00"_s, 1, 9, false, "x"_s);
     autre.theme = "MONDE"_s;
     QVERIFY(journal.note(autre));
+}
+
+// The results window shown by the editor, once its record has been read.
+void attendLecture(QWidget *w)
+{
+    auto *fenetre = qobject_cast<FenetreResultats *>(w);
+    QVERIFY(fenetre);
+    QVERIFY(QTest::qWaitFor([fenetre] { return fenetre->estLu(); }, 30000));
 }
 
 } // namespace
@@ -161,6 +170,7 @@ private Q_SLOTS:
     void fenetre()
     {
         FenetreResultats f(mContexte, mAnim, mJournal, 1);
+        QVERIFY(QTest::qWaitFor([&] { return f.estLu(); }, 30000));
         auto *questionnaires = f.findChild<QComboBox *>("liste_questionnaires"_s);
         auto *periodes = f.findChild<QComboBox *>("liste_periodes"_s);
         auto *table = f.findChild<QTableWidget *>("tableau_resultats"_s);
@@ -211,6 +221,72 @@ private Q_SLOTS:
         QVERIFY(imprimees[5].contains("[##########]"_s));
     }
 
+    // A school year's record is read while the window answers: a timer
+    // fires while it reads, the lists and buttons wait for the reading, and
+    // the table is then the one the record gives read at once. A record
+    // only the reading knows (questionnaire 7, not in the theme) joins the
+    // list in its place. Closed in the middle of a reading, the window
+    // stops it.
+    void lecture_sans_bloquer()
+    {
+        QTemporaryDir d;
+        const QString journal = d.path() + "/annee/"_s;
+        QVERIFY(QDir().mkpath(journal));
+        for (int f = 0; f < 30; ++f) {
+            QByteArray octets = JournalResultats::entete();
+            for (int i = 0; i < 2000; ++i) {
+                const int questionnaire = i % 7 == 0 ? 7 : 1 + i % 2;
+                LigneResultat l = reponse("2026-05-04 10:00:00"_s, questionnaire, 1 + i % 40, (i + f) % 3 != 0,
+                                          (i + f) % 3 != 0 ? QString() : "r%1"_s.arg(i % 5));
+                l.quand = l.quand.addSecs(f * 86400 + i);
+                octets += JournalResultats::ligne_csv(l);
+            }
+            QVERIFY(ecrit(journal + "2026-%1-PC%2.csv"_s.arg(5 + f / 10).arg(f % 10), octets));
+        }
+        const QList<LigneTableau> attendu = tableau_resultats(lit_journaux(journal), "ANIM"_s, 0,
+                                                              PeriodeResultats::Tout, QDate(2026, 5, 6));
+        QVERIFY(attendu.size() >= 60);
+
+        FenetreResultats f(mContexte, mAnim, journal, 0);
+        f.show();
+        auto *questionnaires = f.findChild<QComboBox *>("liste_questionnaires"_s);
+        auto *table = f.findChild<QTableWidget *>("tableau_resultats"_s);
+        QVERIFY(!f.estLu());
+        QVERIFY(!questionnaires->isEnabled());
+        QCOMPARE(table->rowCount(), 0);
+        int tics = 0;
+        int ticsAvantLecture = -1;
+        QTimer minuterie;
+        connect(&minuterie, &QTimer::timeout, &f, [&] { ++tics; });
+        connect(&f, &FenetreResultats::lu, &f, [&] { ticsAvantLecture = tics; });
+        minuterie.start(0);
+        QVERIFY(QTest::qWaitFor([&] { return f.estLu(); }, 60000));
+        QVERIFY2(ticsAvantLecture > 0, "no timer fired while the record was read");
+        QVERIFY(questionnaires->isEnabled());
+        QCOMPARE(questionnaires->count(), 4);
+        QCOMPARE(questionnaires->itemData(3).toInt(), 7);
+        QCOMPARE(questionnaires->currentIndex(), 0);
+        QCOMPARE(f.tableau().size(), attendu.size());
+        for (qsizetype i = 0; i < attendu.size(); ++i) {
+            const LigneTableau &a = attendu.at(i);
+            const LigneTableau &b = f.tableau().at(i);
+            QCOMPARE(b.questionnaire, a.questionnaire);
+            QCOMPARE(b.question, a.question);
+            QCOMPARE(b.posee, a.posee);
+            QCOMPARE(b.justes, a.justes);
+            QCOMPARE(b.fausseFrequente, a.fausseFrequente);
+            QCOMPARE(b.fausseFois, a.fausseFois);
+            QCOMPARE(b.secondesMoyennes, a.secondesMoyennes);
+            QCOMPARE(b.texte, a.texte);
+        }
+        QCOMPARE(table->rowCount(), int(attendu.size()));
+
+        // Closed at once: the reading stops and nothing is left running.
+        auto ferme = std::make_unique<FenetreResultats>(mContexte, mAnim, journal, 0);
+        QVERIFY(!ferme->estLu());
+        ferme.reset();
+    }
+
     // A double click on a row opens that question in the editor, in its
     // own questionnaire.
     void double_clic_ouvre_la_question()
@@ -233,6 +309,7 @@ private Q_SLOTS:
 
         int rangees = -1;
         quandModal("resultats"_s, [&](QWidget *w) {
+            attendLecture(w);
             w->findChild<QComboBox *>("liste_questionnaires"_s)->setCurrentIndex(0);
             auto *table = w->findChild<QTableWidget *>("tableau_resultats"_s);
             rangees = table->rowCount();
@@ -245,6 +322,7 @@ private Q_SLOTS:
 
         // In the same questionnaire, the editor moves to the question.
         quandModal("resultats"_s, [&](QWidget *w) {
+            attendLecture(w);
             auto *table = w->findChild<QTableWidget *>("tableau_resultats"_s);
             Q_EMIT table->cellDoubleClicked(0, 0); // 02-03 again, alone here
         });
