@@ -558,9 +558,10 @@ bool ecrit_archive_theme(const QString &fichier, const QString &nomTheme,
                 ok = false;
                 break;
             }
+            // Size and date from the open file's one status, not the path's.
             const qint64 taille = source.size();
             ok = entete(nomTheme + QLatin1Char('/') + fichiers.at(i).nom, false, taille,
-                        QFileInfo(source).lastModified());
+                        source.fileTime(QFileDevice::FileModificationTime));
             qint64 restant = taille;
             while (ok && restant > 0) {
                 const qint64 n = source.read(tampon.data(), qMin<qint64>(restant, tampon.size()));

@@ -3,7 +3,9 @@
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QFile>
 #include <QThread>
 #include <QtEndian>
@@ -227,6 +229,20 @@ AvisImage avis_rapide_image(const QByteArray &o, qint64 taille)
 QImage lit_image_bmp(const QByteArray &octets)
 {
     QImage image;
+    // A BMP read as one by Qt's own reader: guessing the format, even with
+    // the format named, loads every image plugin installed (and their
+    // libraries) to ask each, the first time a program shows a picture.
+    // What the BMP reader refuses is guessed as before.
+    if (octets.startsWith("BM")) {
+        QBuffer tampon;
+        tampon.setData(octets);
+        tampon.open(QIODevice::ReadOnly);
+        QImageReader lecteur(&tampon, "BMP");
+        lecteur.setAutoDetectImageFormat(false);
+        if (lecteur.read(&image))
+            return image;
+        image = QImage();
+    }
     if (image.loadFromData(octets))
         return image;
     const QByteArray recomptee = palette_recomptee(octets);

@@ -43,10 +43,14 @@ VoixEspeak::VoixEspeak(LecteurQt &lecteur, const Options &options, QObject *pare
     , mOptions(options)
     , mDemande(std::make_shared<std::atomic<quint64>>(0))
 {
-    MoteurEspeak::instance(options.dossierDonnees);
     bool ok = false;
     const int lu = reglages(options)->value(cleDebit()).toInt(&ok);
     mDebit = MoteurEspeak::borne_debit(ok ? lu : kDebitEnfants);
+}
+
+MoteurEspeak &VoixEspeak::moteur() const
+{
+    return MoteurEspeak::instance(mOptions.dossierDonnees);
 }
 
 VoixEspeak::~VoixEspeak()
@@ -61,9 +65,9 @@ VoixEspeak::~VoixEspeak()
 
 QString VoixEspeak::absence() const
 {
-    const QString moteur = MoteurEspeak::instance().absence();
-    if (!moteur.isEmpty())
-        return moteur;
+    const QString absente = moteur().absence();
+    if (!absente.isEmpty())
+        return absente;
     if (mOptions.sortieExigee && QMediaDevices::defaultAudioOutput().isNull())
         return QStringLiteral("Aucune sortie son n'est disponible : la lecture à voix haute "
                               "n'est pas possible.");
@@ -72,8 +76,8 @@ QString VoixEspeak::absence() const
 
 QString VoixEspeak::absence_langue(const QString &langue) const
 {
-    const QString moteur = MoteurEspeak::instance().absence(langue);
-    return moteur.isEmpty() ? absence() : moteur;
+    const QString absente = moteur().absence(langue);
+    return absente.isEmpty() ? absence() : absente;
 }
 
 void VoixEspeak::dit(const QString &texte, std::function<void()> fini, const QString &langue)
@@ -119,7 +123,7 @@ bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> d
         // made, so the first is heard while the others are being made.
         for (int i = 0; i < prepares.size(); ++i) {
             QByteArray pcm;
-            const bool entier = MoteurEspeak::instance().synthetise(
+            const bool entier = moteur().synthetise(
                 prepares.at(i), debit, [&pcm, &derniere, demande](const qint16 *e, int n) {
                     if (derniere->load() != demande)
                         return false; // asked for something else since
@@ -157,7 +161,7 @@ void VoixEspeak::recoit(quint64 demande, int i, const QByteArray &pcm, bool enti
         QAudioFormat format;
         format.setSampleFormat(QAudioFormat::Int16);
         format.setChannelCount(1);
-        format.setSampleRate(MoteurEspeak::instance().frequence());
+        format.setSampleRate(moteur().frequence());
         mTicket = mLecteur.ouvre_flux(
             format,
             [this, demande](int m) {
@@ -184,7 +188,7 @@ void VoixEspeak::recoit(quint64 demande, int i, const QByteArray &pcm, bool enti
     }
     // The pause between two texts is what is heard: the engine's own quiet
     // at the end of one text and the start of the next counts in it.
-    const int frequence = MoteurEspeak::instance().frequence();
+    const int frequence = moteur().frequence();
     QVector<qint16> echantillons(pcm.size() / 2);
     memcpy(echantillons.data(), pcm.constData(), size_t(echantillons.size()) * 2);
     const BornesSon bornes = bornes_sans_silence(echantillons, frequence, kSeuilSilenceDbfs, 0);
@@ -220,7 +224,7 @@ bool VoixEspeak::parle() const
 bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString *erreur,
                             const QString &langue)
 {
-    MoteurEspeak &moteur = MoteurEspeak::instance();
+    MoteurEspeak &moteur = this->moteur();
     const QString absente = moteur.absence(langue);
     if (!absente.isEmpty()) {
         if (erreur)

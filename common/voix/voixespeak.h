@@ -13,6 +13,8 @@ class QThread;
 
 namespace kav {
 
+class MoteurEspeak;
+
 class LecteurQt;
 
 // The reading voice: the voices of libespeak-ng inside the process, French
@@ -66,6 +68,10 @@ public:
     int debit() const override { return mDebit; }
 
 private:
+    // The engine, started at the first call: loading its data and the list
+    // of its voices is most of what the game would do before its first
+    // window otherwise, and the title screen does not speak.
+    MoteurEspeak &moteur() const;
     // Back on this thread with the samples of text i of the request.
     void recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier);
 
