@@ -11,6 +11,9 @@
 #
 # BUILD_DIR (default: build) must have been configured with -DKAVRILO_BENCH=ON
 # and built (targets Kavrilo, Editeur, fenetre_nue, chrono_fenetre).
+# KAV_JEU_AVANT may name another game program (an older build, placed beside
+# its data tree) to time in each round as well, for a before and after in
+# the same run.
 set -e
 BUILD=${1:-build}
 TOURS=${2:-15}
@@ -45,6 +48,7 @@ chrono() { "$BUILD/bench/chrono_fenetre" "$@"; }
 chrono "$BUILD/bench/fenetre_nue" >/dev/null
 chrono "$BUILD/Kavrilo" >/dev/null
 chrono "$BUILD/Editeur" >/dev/null
+[ -z "$KAV_JEU_AVANT" ] || chrono "$KAV_JEU_AVANT" >/dev/null
 
 MESURES="$TRAVAIL/mesures"
 : > "$MESURES"
@@ -53,7 +57,9 @@ while [ $t -le "$TOURS" ]; do
   nue=$(chrono "$BUILD/bench/fenetre_nue")
   jeu=$(chrono "$BUILD/Kavrilo")
   edi=$(chrono "$BUILD/Editeur")
-  echo "$nue $jeu $edi" >> "$MESURES"
+  avant=
+  [ -z "$KAV_JEU_AVANT" ] || avant=$(chrono "$KAV_JEU_AVANT")
+  echo "$nue $jeu $edi $avant" >> "$MESURES"
   t=$((t + 1))
 done
 
@@ -67,7 +73,8 @@ function mediane(v, n,   i, j, x) {
   tn[n] = $1; mn[n] = $2; Mn[n] = $3; tj[n] = $4; mj[n] = $5; Mj[n] = $6
   te[n] = $7; me[n] = $8; Me[n] = $9
   rtj[n] = $4 / $1; rmj[n] = $5 / $2; rMj[n] = $6 / $3
-  rte[n] = $7 / $1; rme[n] = $8 / $2; rMe[n] = $9 / $3 }
+  rte[n] = $7 / $1; rme[n] = $8 / $2; rMe[n] = $9 / $3
+  if (NF >= 12) { ta[n] = $10; ma[n] = $11; Ma[n] = $12; rta[n] = $10 / $1; rma[n] = $11 / $2; rMa[n] = $12 / $3 } }
 END {
   printf "rounds: %d (medians)     window   peak then  peak 2 s later\n", n
   printf "bare window:          %7.1f ms  %6d KiB  %6d KiB\n", mediane(tn, n), mediane(mn, n), mediane(Mn, n)
@@ -75,4 +82,8 @@ END {
   printf "editor:               %7.1f ms  %6d KiB  %6d KiB\n", mediane(te, n), mediane(me, n), mediane(Me, n)
   printf "game / bare:          %7.2fx     %6.2fx      %6.2fx\n", mediane(rtj, n), mediane(rmj, n), mediane(rMj, n)
   printf "editor / bare:        %7.2fx     %6.2fx      %6.2fx\n", mediane(rte, n), mediane(rme, n), mediane(rMe, n)
+  if (length(ta) == n) {
+    printf "game before:          %7.1f ms  %6d KiB  %6d KiB\n", mediane(ta, n), mediane(ma, n), mediane(Ma, n)
+    printf "game before / bare:   %7.2fx     %6.2fx      %6.2fx\n", mediane(rta, n), mediane(rma, n), mediane(rMa, n)
+  }
 }' "$MESURES"
