@@ -52,13 +52,14 @@ private:
     QList<QStringView> mChamps;
     QStringList mCopies;
     int mPlace[kColonnes];
+    const QStringList mNoms = JournalResultats::colonnes();
     QList<LigneResultat> *mResultat = nullptr;
     struct HacheVue
     {
         size_t operator()(QStringView v) const noexcept { return qHash(v); }
     };
-    // Texts as read, with what they give; the key looks into its value's own
-    // characters, which live as long as the value.
+    // Texts as read, with what they give; each key looks into a copy of the
+    // field kept in mCles.
     std::unordered_map<QStringView, QString, HacheVue> mTextes;
 
     // Cuts the text as a spreadsheet would: a quote opens a quoted field
@@ -195,7 +196,7 @@ private:
     void ligne()
     {
         const QList<QStringView> &champs = mChamps;
-        const QStringList noms = JournalResultats::colonnes();
+        const QStringList &noms = mNoms;
         for (QStringView champ : champs) {
             if (champ == noms.first()) {
                 for (int i = 0; i < kColonnes; ++i)
