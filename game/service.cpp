@@ -46,7 +46,7 @@ QImage image_du_jeu(const QImage &base, int facteur, const std::function<QString
     for (int f = facteur; f >= 2; --f) {
         QImage grande;
         const QString c = chemin(f);
-        if (!c.isEmpty() && grande.load(c) && grande.size() == base.size() * f)
+        if (!c.isEmpty() && charge_image_chemin(grande, c) && grande.size() == base.size() * f)
             return grande;
     }
     return QImage();
@@ -68,7 +68,7 @@ QPixmap a_l_echelle_avec_jeux(const QImage &base, const std::function<QString(in
 QPixmap image_integree(const char *nom)
 {
     QImage image;
-    if (!image.load(QStringLiteral(":/boutons/") + QLatin1String(nom)))
+    if (!charge_image_chemin(image, QStringLiteral(":/boutons/") + QLatin1String(nom)))
         return QPixmap();
     return a_l_echelle_avec_jeux(image, [nom](int f) {
         return QStringLiteral(":/boutons/x%1/").arg(f) + QLatin1String(nom);

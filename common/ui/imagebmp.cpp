@@ -251,6 +251,19 @@ QImage lit_image_bmp(const QByteArray &octets)
     return image;
 }
 
+bool charge_image_chemin(QImage &image, const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::ReadOnly) && fichier.peek(2) == "BM") {
+        QImageReader lecteur(&fichier, "BMP");
+        lecteur.setAutoDetectImageFormat(false);
+        if (lecteur.read(&image))
+            return true;
+    }
+    fichier.close();
+    return image.load(chemin);
+}
+
 QImage charge_image_fichier(const QString &chemin)
 {
     if (chemin.isEmpty())

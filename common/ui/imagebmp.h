@@ -14,6 +14,11 @@ namespace kav {
 // bytes give a null image.
 QImage lit_image_bmp(const QByteArray &octets);
 
+// QImage::load of a path (a file or a resource), any format, except that a
+// file beginning with "BM" is first read by Qt's BMP reader alone: guessing
+// the format loads every image plugin installed the first time.
+bool charge_image_chemin(QImage &image, const QString &chemin);
+
 // The same from a file, found whatever its case; a null image for a file
 // that is missing, unreadable or far too big to be a picture.
 QImage charge_image_fichier(const QString &chemin);
