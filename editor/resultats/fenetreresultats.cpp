@@ -59,7 +59,6 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
 
     const QString dossier = resoudre_chemin(dossierTheme);
     mTheme = QDir(dossier).dirName();
-    mDossierTheme = dossierTheme;
     mQuestionnaireOuvert = questionnaireOuvert;
     const auto descripteur = lit_descripteur(dossierTheme);
     const QString titre = descripteur && !descripteur->description.trimmed().isEmpty()

@@ -70,7 +70,6 @@ private:
 
     ContexteEditeur &mContexte;
     QString mTheme;
-    QString mDossierTheme;
     int mQuestionnaireOuvert = 0;
     QList<LigneResultat> mJournal;
     // The reading thread and what it read, taken over once it has ended.
