@@ -13,12 +13,14 @@
 #include "partage/exporttheme.h"
 #include "garde/gardefichier.h"
 #include "questionnaire/questionnaireouvert.h"
+#include "recuperationediteur.h"
 #include "themes/catalogue.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/importtheme.h"
 #include "core/journalresultats.h"
+#include "core/recuperation.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
 #include "core/verrou.h"
@@ -26,13 +28,18 @@
 #include "outils.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 using namespace kav;
 using namespace kav::essai;
@@ -88,6 +95,12 @@ public:
             mProcessus.start(QStringLiteral(EDITEUR_VERROU), arguments);
     }
     ~AutreEditeur() { tue(); }
+    // Closed as the teacher closes it: its lock goes.
+    bool finit()
+    {
+        mProcessus.write("fin\n");
+        return mProcessus.waitForFinished(30000) && mProcessus.exitCode() == 0;
+    }
     QString attendOuverture()
     {
         QString tout;
@@ -109,6 +122,52 @@ public:
 private:
     QProcess mProcessus;
 };
+
+// The whole editor program (with the test driver that follows a script of
+// commands, see scriptessai.cpp) on computer A, with a home folder of this
+// computer: its recovery copies stay on this computer.
+class EditeurDuPosteA
+{
+public:
+    EditeurDuPosteA(const QString &maison, const QString &arbre, const QStringList &commandes)
+    {
+        const QString script = maison + u"/script-%1.txt"_s.arg(++sNumero);
+        QFile f(script);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(commandes.join(QLatin1Char('\n')).toUtf8() + '\n');
+        f.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"HOME"_s, maison);
+        env.insert(u"XDG_DATA_HOME"_s, maison + u"/xdg"_s);
+        env.insert(u"USER"_s, u"paul"_s);
+        env.insert(u"KAVRILO_ESSAI_SCRIPT"_s, script);
+        mProcessus.setProcessEnvironment(env);
+        mProcessus.start(QStringLiteral(KAV_EDITEUR_ESSAI), {u"--dossier"_s, arbre});
+    }
+    ~EditeurDuPosteA()
+    {
+        if (mProcessus.state() != QProcess::NotRunning) {
+            mProcessus.kill();
+            mProcessus.waitForFinished(20000);
+        }
+    }
+    static QString recuperation(const QString &maison) { return maison + u"/xdg/Editeur/recuperation"_s; }
+    QProcess &processus() { return mProcessus; }
+
+private:
+    QProcess mProcessus;
+    static inline int sNumero = 0;
+};
+
+// The recovery copies waiting in a folder (the refused ones left out).
+QStringList copies(const QString &dossier)
+{
+    QStringList trouvees;
+    for (const QFileInfo &f : QDir(dossier).entryInfoList({u"*.recup"_s}, QDir::Files))
+        trouvees.append(f.filePath());
+    return trouvees;
+}
 
 QList<FicheQuestion> fiches(const QStringList &questions)
 {
@@ -314,6 +373,109 @@ private Q_SLOTS:
         QCOMPARE(Verrou::titulaire_de(serie(2))->pid, QCoreApplication::applicationPid());
         repris.libere();
         QVERIFY(!QFileInfo::exists(Verrou::chemin_verrou(serie(2))));
+        QCOMPARE(QDir(questions()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
+    }
+
+    // The editor killed on computer A (kill -9) while a question was being
+    // typed: the file on the share is untouched and the recovery copy, kept
+    // on A, holds the work. Meanwhile B finds the questionnaire held by A and
+    // reads it only. A started again offers the work back, takes over its
+    // own lock at once (the copy says which editor held it) and saves.
+    // Another editor of A killed holding a questionnaire: B takes that lock
+    // over only once the rule for another computer lets it go.
+    void editeurTueSurLePosteA()
+    {
+        QTemporaryDir maison;
+        QVERIFY(QDir().mkpath(mRacine + u"/circuits"_s));
+        const QByteArray avant = lit(serie(1));
+        const QString recuperation = EditeurDuPosteA::recuperation(maison.path());
+        qint64 tue = 0;
+        {
+            EditeurDuPosteA a(maison.path(), mRacine,
+                              {u"ouvrir\t"_s + serie(1), u"question\tPerdu en pleine saisie ?"_s, u"attendre\t120000"_s});
+            QVERIFY(a.processus().waitForStarted());
+            tue = a.processus().processId();
+            std::optional<CopieRecuperation> copie;
+            QElapsedTimer chrono;
+            chrono.start();
+            while (chrono.elapsed() < 60000 && a.processus().state() == QProcess::Running) {
+                if (!copies(recuperation).isEmpty())
+                    copie = CopieRecuperation::depuis(lit(copies(recuperation).constFirst()));
+                if (copie && copie->contenu.contains("Perdu en pleine saisie ?"))
+                    break;
+                QTest::qWait(100);
+            }
+            QVERIFY2(copie && copie->contenu.contains("Perdu en pleine saisie ?"),
+                     a.processus().readAllStandardError().constData());
+            QCOMPARE(copie->auteur.pid, tue);
+            QCOMPARE(copie->original, serie(1));
+            QCOMPARE(Verrou::titulaire_de(vueB(serie(1)))->pid, tue);
+            ::kill(pid_t(tue), SIGKILL);
+            QVERIFY(a.processus().waitForFinished(20000));
+            QCOMPARE(a.processus().exitStatus(), QProcess::CrashExit);
+        }
+        QCOMPARE(lit(vueB(serie(1))), avant);
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(1)));
+            const QString dit = b.attendOuverture();
+            QVERIFY2(dit.contains(u"ouvert lecture-seule"_s) && dit.contains(u"sur le poste POSTE-A"_s),
+                     qPrintable(dit));
+            QVERIFY(b.finit());
+        }
+        QCOMPARE(Verrou::titulaire_de(serie(1))->pid, tue);
+
+        {
+            EditeurDuPosteA a(maison.path(), mRacine,
+                              {u"repondre\tOui"_s, u"attendre\t4000"_s, u"enregistrer"_s, u"attendre\t1000"_s,
+                               u"quitter"_s});
+            QVERIFY(a.processus().waitForStarted());
+            // The lock passes to the new editor with no question.
+            QTRY_COMPARE_WITH_TIMEOUT(Verrou::titulaire_de(vueB(serie(1))).value_or(TitulaireVerrou()).pid,
+                                      a.processus().processId(), 30000);
+            QVERIFY(a.processus().waitForFinished(60000));
+            QCOMPARE(a.processus().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(a.processus().exitCode(), 0);
+            const QStringList messages =
+                QString::fromUtf8(a.processus().readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.constFirst().startsWith(u"message\tDes modifications non enregistrées de « SERIE_01"_s),
+                     qPrintable(messages.constFirst()));
+        }
+        QCOMPARE(questionsDe(vueB(serie(1))), (QStringList{u"Perdu en pleine saisie ?"_s, u"Ronron ?"_s}));
+        QVERIFY(copies(recuperation).isEmpty());
+        QVERIFY(!QFileInfo::exists(Verrou::chemin_verrou(serie(1))));
+
+        // Killed holding the other questionnaire, its work unchanged.
+        {
+            EditeurDuPosteA a(maison.path(), mRacine, {u"ouvrir\t"_s + serie(2), u"attendre\t120000"_s});
+            QVERIFY(a.processus().waitForStarted());
+            tue = a.processus().processId();
+            QTRY_COMPARE_WITH_TIMEOUT(Verrou::titulaire_de(vueB(serie(2))).value_or(TitulaireVerrou()).pid, tue,
+                                      30000);
+            ::kill(pid_t(tue), SIGKILL);
+            QVERIFY(a.processus().waitForFinished(20000));
+        }
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(2)));
+            QVERIFY(b.attendOuverture().contains(u"ouvert lecture-seule"_s));
+            QVERIFY(b.finit());
+        }
+        QVERIFY(change_date_fichier(surServeur(Verrou::chemin_verrou(serie(2))),
+                                    QDateTime::currentDateTime().addMSecs(-Verrou::kPeremptionMs - 60000)));
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(2)));
+            const QString dit = b.attendOuverture();
+            QVERIFY2(dit.contains(u"ne fonctionne plus"_s) && dit.contains(u"sur le poste POSTE-A"_s)
+                         && dit.contains(u"ouvert modifiable"_s),
+                     qPrintable(dit));
+            QCOMPARE(Verrou::titulaire_de(serie(2))->poste, u"POSTE-B"_s);
+            QVERIFY(b.finit());
+        }
+        QVERIFY(!QFileInfo::exists(surServeur(Verrou::chemin_verrou(serie(2)))));
+        // A's mount saw that lock a moment ago: its client keeps what it saw
+        // of a name for a few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(Verrou::chemin_verrou(serie(2))), 15000);
         QCOMPARE(QDir(questions()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
     }
