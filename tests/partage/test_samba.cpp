@@ -630,20 +630,32 @@ private Q_SLOTS:
         QCOMPARE(QDir(mAnim + u"/SON"_s).entryList(QDir::Files), QStringList{u"miaou.WAV"_s});
         QDir(local).removeRecursively();
 
-        // An unused picture archived: moved, its date kept.
-        QVERIFY(ecrit(mAnim + u"/IMAGES/VIEUX.BMP"_s, lit(mAnim + u"/IMAGES/chat.BMP"_s)));
-        const QDateTime date = QDateTime::currentDateTime().addDays(-40);
-        QVERIFY(change_date_fichier(surServeur(mAnim + u"/IMAGES/VIEUX.BMP"_s), date));
+        // Unused pictures archived: moved, their dates kept, also over one
+        // archived before (the teacher answers "Oui" to replacing it).
         const QString archive = mRacine + u"/themes/ARC_BMP"_s;
+        const QDateTime date = QDateTime::currentDateTime().addDays(-40);
+        QVERIFY(ecrit(archive + u"/ANCIEN.BMP"_s, "BM vieux"));
+        for (const QString &nom : {u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}) {
+            QVERIFY(ecrit(mAnim + u"/IMAGES/"_s + nom, lit(mAnim + u"/IMAGES/chat.BMP"_s)));
+            // Dated on the server's disk: through the mount, a date set just
+            // after the write is lost (see Archiveur::deplace).
+            QTRY_VERIFY(change_date_fichier(surServeur(mAnim) + u"/IMAGES/"_s + nom, date)
+                        && QFileInfo(mAnim + u"/IMAGES/"_s + nom).lastModified().toSecsSinceEpoch()
+                               == date.toSecsSinceEpoch());
+        }
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
         Archiveur archiveur(mFakes.messages, u"Editeur"_s);
-        const BilanArchivage bilan = archiveur.archive({u"VIEUX.BMP"_s}, mAnim + u"/IMAGES/"_s, archive + u"/"_s);
+        const BilanArchivage bilan =
+            archiveur.archive({u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}, mAnim + u"/IMAGES/"_s, archive + u"/"_s);
         QCOMPARE(bilan.echecs, QStringList());
-        QCOMPARE(bilan.deplaces, 1);
+        QCOMPARE(bilan.deplaces, 2);
+        QCOMPARE(mFakes.messages.appels.size(), 1);
         QCOMPARE(QDir(mAnim + u"/IMAGES"_s).entryList(QDir::Files), QStringList{u"chat.BMP"_s});
-        // Known fault through smbnetfs: the server stamps the copy when its
-        // handle closes, after the date set on it (locally the date holds).
-        QEXPECT_FAIL("", "the archived picture's date is not kept through smbnetfs", Continue);
-        QCOMPARE(QFileInfo(archive + u"/VIEUX.BMP"_s).lastModified().toSecsSinceEpoch(), date.toSecsSinceEpoch());
+        for (const QString &nom : {u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}) {
+            QCOMPARE(lit(vueB(archive) + u"/"_s + nom), lit(mAnim + u"/IMAGES/chat.BMP"_s));
+            QCOMPARE(QFileInfo(surServeur(archive) + u"/"_s + nom).lastModified().toSecsSinceEpoch(),
+                     date.toSecsSinceEpoch());
+        }
 
         // Exported from the share, imported into it.
         const QString fichier = mRacine + u"/ANIM.kavrilo"_s;
