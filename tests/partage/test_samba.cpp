@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -68,6 +69,12 @@ bool serveur(bool marche)
     return QProcess::execute(QStringLiteral(PARTAGE_SAMBA),
                              {marche ? u"--relance"_s : u"--arrete"_s})
            == 0;
+}
+
+// Another failure of the share, or its end (the share script does it).
+bool script(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral(PARTAGE_SAMBA), arguments) == 0;
 }
 
 // A program started as computer B: a host name of its own.
@@ -602,6 +609,87 @@ private Q_SLOTS:
         QVERIFY(change_date_fichier(surServeur(temporaire), QDateTime::currentDateTime().addSecs(-3600)));
         QVERIFY(ecrit_questionnaire(serie(1), u"Les chats"_s, fiches({u"Miaou ?"_s})));
         QVERIFY(!QFileInfo::exists(temporaire));
+    }
+
+    // The share failing while a questionnaire is open with work not saved:
+    // its server stopped, its disk turned read-only, the mount's client
+    // killed, the mount gone. The save says so in French and that the file
+    // was not changed; the file on the share is the old one, whole; the work
+    // stays in the window and in the recovery copy, which follows what is
+    // typed meanwhile. Once the share is back, the save writes it.
+    void partageEnPanne_data()
+    {
+        QTest::addColumn<QStringList>("panne");
+        QTest::addColumn<QStringList>("retour");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("serveur arrêté") << QStringList{u"--arrete"_s} << QStringList{u"--relance"_s}
+                                        << u"le serveur du dossier partagé ne répond pas"_s;
+        QTest::newRow("lecture seule") << QStringList{u"--lecture-seule"_s} << QStringList{u"--ecriture"_s}
+                                       << u"le dossier est en lecture seule"_s;
+        QTest::newRow("client arrêté") << QStringList{u"--perd-montage"_s} << QStringList{u"--remonte"_s}
+                                       << u"montage perdu"_s;
+        QTest::newRow("démonté") << QStringList{u"--perd-montage"_s, u"demonte"_s}
+                                 << QStringList{u"--remonte"_s} << u"partage démonté"_s;
+    }
+
+    void partageEnPanne()
+    {
+        QFETCH(QStringList, panne);
+        QFETCH(QStringList, retour);
+        QFETCH(QString, raison);
+        QTemporaryDir dossierRecuperation;
+        const QByteArray avant = lit(serie(1));
+        auto e = editeur();
+        RecuperationEditeur recuperation(*e, dossierRecuperation.path(), mFakes.horloge);
+        recuperation.gardien().setDelai(10);
+        e->show();
+        QVERIFY(e->ouvreQuestionnaire(serie(1)));
+        auto *question = e->findChild<QPlainTextEdit *>(u"saisie_question"_s);
+        QVERIFY(question);
+        const auto copieContient = [&](const QByteArray &texte) {
+            recuperation.gardien().attend();
+            const QStringList l = copies(dossierRecuperation.path());
+            const std::optional<CopieRecuperation> c =
+                l.size() == 1 ? CopieRecuperation::depuis(lit(l.constFirst())) : std::nullopt;
+            return c && c->contenu.contains(texte);
+        };
+        question->setPlainText(u"Avant la panne ?"_s);
+        QTRY_VERIFY(copieContient("Avant la panne ?"));
+
+        QVERIFY(script(panne));
+        // The share back for the next test, whatever happens in this one.
+        bool revenu = false;
+        const auto retablit = qScopeGuard([&] {
+            if (!revenu)
+                script(retour);
+        });
+        mFakes.messages.appels.clear();
+        QVERIFY(!e->enregistrerQuestionnaire());
+        const QString dit = mFakes.messages.textes().join(u" | "_s);
+        QVERIFY2(dit.contains(u"n'a pas pu être enregistré"_s) && dit.contains(raison)
+                     && dit.contains(u"Le fichier précédent n'a pas été modifié."_s),
+                 qPrintable(dit));
+        QVERIFY(e->modifie());
+        QCOMPARE(question->toPlainText(), u"Avant la panne ?"_s);
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        question->setPlainText(u"Pendant la panne ?"_s);
+        QTRY_VERIFY(copieContient("Pendant la panne ?"));
+
+        revenu = true;
+        QVERIFY(script(retour));
+        QVERIFY(partageRepond(serie(1)));
+        QCOMPARE(lit(serie(1)), avant);
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        mFakes.messages.appels.clear();
+        QVERIFY2(e->enregistrerQuestionnaire(), qPrintable(mFakes.messages.textes().join(u" | "_s)));
+        QVERIFY(!e->modifie());
+        QCOMPARE(questionsDe(vueB(serie(1))), (QStringList{u"Pendant la panne ?"_s, u"Ronron ?"_s}));
+        QTRY_VERIFY(copies(dossierRecuperation.path()).isEmpty());
+        e->garde().ferme();
+        QVERIFY(!QFileInfo::exists(surServeur(Verrou::chemin_verrou(serie(1)))));
+        QStringList questionnaires = fichiers_du_dossier(questions(), u"*"_s);
+        questionnaires.sort();
+        QCOMPARE(questionnaires, (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
     }
 
     // A theme's pictures and sounds on the share: a JPEG and an MP3 brought
