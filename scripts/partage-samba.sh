@@ -129,8 +129,14 @@ case "${1:-}" in
   [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "$1 : aucun partage en cours" >&2; exit 2; }
   mode=rw
   [ "$1" = --lecture-seule ] && mode=ro
-  mount -o remount,bind,$mode "$KAVRILO_PARTAGE_ETAT/partage" || exit 1
-  exit 0
+  # Refused (busy) while a file is still open for writing there: the
+  # server closes a client's file a moment after the client is done.
+  for _ in $(seq 1 50); do
+    mount -o remount,bind,$mode "$KAVRILO_PARTAGE_ETAT/partage" 2>/dev/null && exit 0
+    sleep 0.1
+  done
+  mount -o remount,bind,$mode "$KAVRILO_PARTAGE_ETAT/partage"
+  exit 1
   ;;
 --perd-montage)
   [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "--perd-montage : aucun partage en cours" >&2; exit 2; }
@@ -174,7 +180,7 @@ esac
 if [ -z "${KAVRILO_PARTAGE_DANS_ESPACE:-}" ]; then
   [ "$(id -u)" -eq 0 ] || saute "il faut être root (port 445, espaces de noms, montage FUSE)"
   [ -c /dev/fuse ] || saute "/dev/fuse manque (pas de système de fichiers FUSE sur cette machine)"
-  for outil in smbd smbnetfs fusermount3 unshare ip ps; do
+  for outil in smbd smbnetfs fusermount3 unshare ip ps mount; do
     command -v "$outil" >/dev/null || saute "$outil manque (scripts/installe.sh l'installe)"
   done
   # /dev/fuse that exists but cannot be opened (a container without the

@@ -611,6 +611,57 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(temporaire));
     }
 
+    // The mount lost in the middle of a save (its client killed, or the
+    // mount gone with it): the writer says so in French, and the file on the
+    // share is the old one, whole; once mounted again, nothing the failed
+    // save left is listed. (A disk cannot turn read-only under a file open
+    // for writing: the system refuses while the save's file is open.)
+    void montagePerduEnPleinEnregistrement_data()
+    {
+        QTest::addColumn<QStringList>("panne");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("client arrêté") << QStringList{u"--perd-montage"_s} << u"montage perdu"_s;
+        QTest::newRow("démonté") << QStringList{u"--perd-montage"_s, u"demonte"_s} << u"montage perdu"_s;
+    }
+
+    void montagePerduEnPleinEnregistrement()
+    {
+        QFETCH(QStringList, panne);
+        QFETCH(QString, raison);
+        const QByteArray avant = lit(serie(1));
+        const QByteArray nouveau = QByteArray(200000, 'n');
+        bool perdu = false;
+        const auto remonte = qScopeGuard([&] {
+            if (perdu)
+                script({u"--remonte"_s});
+        });
+        QString erreur;
+        const bool enregistre = ecrit_en_flux(
+            resoudre_chemin(serie(1)),
+            [&](QIODevice &f, QString *) {
+                auto &fichier = static_cast<QFileDevice &>(f);
+                if (fichier.write(nouveau.left(100000)) != 100000 || !fichier.flush())
+                    return false;
+                perdu = script(panne);
+                if (!perdu)
+                    return false;
+                return fichier.write(nouveau.mid(100000)) == 100000;
+            },
+            &erreur);
+        QVERIFY(perdu);
+        QVERIFY(!enregistre);
+        QVERIFY2(erreur.contains(raison), qPrintable(erreur));
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        perdu = false;
+        QVERIFY(script({u"--remonte"_s}));
+        QVERIFY(partageRepond(serie(1)));
+        QCOMPARE(lit(serie(1)), avant);
+        QStringList questionnaires = fichiers_du_dossier(questions(), u"*.TXT"_s);
+        questionnaires.sort();
+        QCOMPARE(questionnaires, (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
+        QCOMPARE(lister_questionnaires(questions() + QLatin1Char('/')).lignes.size(), 2);
+    }
+
     // The share failing while a questionnaire is open with work not saved:
     // its server stopped, its disk turned read-only, the mount's client
     // killed, the mount gone. The save says so in French and that the file
