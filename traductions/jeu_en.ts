@@ -48,4 +48,256 @@
         <translation>Problem!</translation>
     </message>
 </context>
+<context>
+    <name>Lanceur</name>
+    <message>
+        <source>Problème</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier non trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin non trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accès refusé ou opération interrompue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur dans le format de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une violation de partage est survenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Association de fichier incomplète</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDE Time out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDE transaction failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDE busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas d&apos;extension de fichier ou d&apos;association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DLL introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est survenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LectureVoix</name>
+    <message>
+        <source>aucune voix de synthèse n&apos;est installée avec le jeu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoteurCourse</name>
+    <message>
+        <source>Au tour du joueur bleu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Au tour du joueur rouge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On abandonne cette partie ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RappelMiseAJour</name>
+    <message>
+        <source>Des mises à jour pour le logiciel sont peut-être disponibles. Voulez-vous lancer le logiciel de mise à jour de l&apos;application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce message de rappel vous est  proposé en mars et en septembre de chaque année.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous pouvez aussi consulter le site de l&apos;auteur sur </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pour être tenu au courant des nouveautés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Service</name>
+    <message>
+        <source>Impossible de charger l&apos;image :
+%1
+Le programme va néanmoins continuer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kav::ChoixEleve</name>
+    <message>
+        <source>Un joueur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deux joueurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute impossible : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute : les questions et les réponses sont lues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute : arrêtée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur ROUGE, choisissez un questionnaire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur BLEU, choisissez un questionnaire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisissez un questionnaire dans la liste ci-dessous.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kav::ChoixRepertoire</name>
+    <message>
+        <source>KAVRILO : Choix du thème</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer l&apos;éditeur de questions et de circuits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun questionnaire n&apos;est disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous quitter le module de jeu et charger l&apos;éditeur de questionnaires et de circuits ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kav::Complement</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écouter encore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une petite aide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour en savoir plus...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En effet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kav::Decors</name>
+    <message>
+        <source>Avancer d&apos;une case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avancer de deux cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avancer de trois cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonner la partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun circuit n&apos;est disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le son est en marche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le son est coupé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kav::SupportQuestion</name>
+    <message>
+        <source>Écouter la question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réponse %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
