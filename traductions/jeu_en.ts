@@ -7,13 +7,13 @@
         <source>Le jeu Kavrilo : une course de questions pour un ou deux joueurs, sur les thèmes du dossier du programme.
 
 </source>
-        <translation>The Kavrilo game: a quiz race for one or two players, on the topics in the program folder.
+        <translation>The Kavrilo game: a quiz race for one or two players, on the themes in the program folder.
 
 </translation>
     </message>
     <message>
         <source>le dossier du programme (thèmes, circuits, images et sons du jeu) pour cette fois</source>
-        <translation>the program folder (topics, boards, pictures and sounds of the game) for this time</translation>
+        <translation>the program folder (themes, circuits, the game&apos;s pictures and sounds) for this time</translation>
     </message>
     <message>
         <source>l&apos;échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour l&apos;écran (aussi : variable KAVRILO_ECHELLE)</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>rien n&apos;est lu à voix haute pour cette fois, même pour un thème qui le demande</source>
-        <translation>nothing is read aloud this time, even for a topic that asks for it</translation>
+        <translation>nothing is read aloud this time, even for a theme that asks for it</translation>
     </message>
     <message>
         <source>--lecture et --sans-lecture ne vont pas ensemble.</source>
@@ -52,100 +52,100 @@
     <name>Lanceur</name>
     <message>
         <source>Problème</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Fichier non trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>Chemin non trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>Path not found</translation>
     </message>
     <message>
         <source>Accès refusé ou opération interrompue</source>
-        <translation type="unfinished"></translation>
+        <translation>Access denied or operation stopped</translation>
     </message>
     <message>
         <source>Mémoire insuffisante</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory</translation>
     </message>
     <message>
         <source>Erreur dans le format de fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the file format</translation>
     </message>
     <message>
         <source>Une violation de partage est survenue</source>
-        <translation type="unfinished"></translation>
+        <translation>A sharing violation occurred</translation>
     </message>
     <message>
         <source>Association de fichier incomplète</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplete file association</translation>
     </message>
     <message>
         <source>DDE Time out</source>
-        <translation type="unfinished"></translation>
+        <translation>DDE Time out</translation>
     </message>
     <message>
         <source>DDE transaction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>DDE transaction failed</translation>
     </message>
     <message>
         <source>DDE busy</source>
-        <translation type="unfinished"></translation>
+        <translation>DDE busy</translation>
     </message>
     <message>
         <source>Pas d&apos;extension de fichier ou d&apos;association</source>
-        <translation type="unfinished"></translation>
+        <translation>No file extension or association</translation>
     </message>
     <message>
         <source>DLL introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>DLL not found</translation>
     </message>
     <message>
         <source>Une erreur est survenue</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred</translation>
     </message>
 </context>
 <context>
     <name>LectureVoix</name>
     <message>
         <source>aucune voix de synthèse n&apos;est installée avec le jeu.</source>
-        <translation type="unfinished"></translation>
+        <translation>no speech voice is installed with the game.</translation>
     </message>
 </context>
 <context>
     <name>MoteurCourse</name>
     <message>
         <source>Au tour du joueur bleu</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue player&apos;s turn</translation>
     </message>
     <message>
         <source>Au tour du joueur rouge</source>
-        <translation type="unfinished"></translation>
+        <translation>Red player&apos;s turn</translation>
     </message>
     <message>
         <source>On abandonne cette partie ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Give up this game?</translation>
     </message>
 </context>
 <context>
     <name>RappelMiseAJour</name>
     <message>
         <source>Des mises à jour pour le logiciel sont peut-être disponibles. Voulez-vous lancer le logiciel de mise à jour de l&apos;application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates for the software may be available. Do you want to start the application&apos;s update program?</translation>
     </message>
     <message>
         <source>Ce message de rappel vous est  proposé en mars et en septembre de chaque année.</source>
-        <translation type="unfinished"></translation>
+        <translation>This reminder is shown to you in March and September every year.</translation>
     </message>
     <message>
         <source>Vous pouvez aussi consulter le site de l&apos;auteur sur </source>
-        <translation type="unfinished"></translation>
+        <translation>You can also visit the author&apos;s website at </translation>
     </message>
     <message>
         <source> pour être tenu au courant des nouveautés.</source>
-        <translation type="unfinished"></translation>
+        <translation> to keep up with what is new.</translation>
     </message>
 </context>
 <context>
@@ -154,150 +154,152 @@
         <source>Impossible de charger l&apos;image :
 %1
 Le programme va néanmoins continuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot load the picture:
+%1
+The program will carry on all the same.</translation>
     </message>
 </context>
 <context>
     <name>kav::ChoixEleve</name>
     <message>
         <source>Un joueur</source>
-        <translation type="unfinished"></translation>
+        <translation>One player</translation>
     </message>
     <message>
         <source>Deux joueurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Two players</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
-        <translation type="unfinished"></translation>
+        <translation>Read aloud</translation>
     </message>
     <message>
         <source>Lecture à voix haute impossible : </source>
-        <translation type="unfinished"></translation>
+        <translation>Reading aloud impossible: </translation>
     </message>
     <message>
         <source>Lecture à voix haute : les questions et les réponses sont lues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read aloud: the questions and answers are read.</translation>
     </message>
     <message>
         <source>Lecture à voix haute : arrêtée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read aloud: off.</translation>
     </message>
     <message>
         <source>Joueur ROUGE, choisissez un questionnaire.</source>
-        <translation type="unfinished"></translation>
+        <translation>RED player, choose a questionnaire.</translation>
     </message>
     <message>
         <source>Joueur BLEU, choisissez un questionnaire.</source>
-        <translation type="unfinished"></translation>
+        <translation>BLUE player, choose a questionnaire.</translation>
     </message>
     <message>
         <source>Choisissez un questionnaire dans la liste ci-dessous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a questionnaire from the list below.</translation>
     </message>
 </context>
 <context>
     <name>kav::ChoixRepertoire</name>
     <message>
         <source>KAVRILO : Choix du thème</source>
-        <translation type="unfinished"></translation>
+        <translation>KAVRILO: Choose a theme</translation>
     </message>
     <message>
         <source>Lancer l&apos;éditeur de questions et de circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the question and circuit editor</translation>
     </message>
     <message>
         <source>Aucun questionnaire n&apos;est disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>No questionnaire is available</translation>
     </message>
     <message>
         <source>Interruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>Voulez-vous quitter le module de jeu et charger l&apos;éditeur de questionnaires et de circuits ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave the game and load the questionnaire and circuit editor?</translation>
     </message>
 </context>
 <context>
     <name>kav::Complement</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Écouter encore</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen again</translation>
     </message>
     <message>
         <source>Une petite aide...</source>
-        <translation type="unfinished"></translation>
+        <translation>A little help...</translation>
     </message>
     <message>
         <source>Pour en savoir plus...</source>
-        <translation type="unfinished"></translation>
+        <translation>To find out more...</translation>
     </message>
     <message>
         <source>En effet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeed...</translation>
     </message>
 </context>
 <context>
     <name>kav::Decors</name>
     <message>
         <source>Avancer d&apos;une case</source>
-        <translation type="unfinished"></translation>
+        <translation>Move one square</translation>
     </message>
     <message>
         <source>Avancer de deux cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Move two squares</translation>
     </message>
     <message>
         <source>Avancer de trois cases</source>
-        <translation type="unfinished"></translation>
+        <translation>Move three squares</translation>
     </message>
     <message>
         <source>Abandonner la partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Give up the game</translation>
     </message>
     <message>
         <source>Son</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>Terminer</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Aucun circuit n&apos;est disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>No circuit is available</translation>
     </message>
     <message>
         <source>Interruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>Le son est en marche.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound is on.</translation>
     </message>
     <message>
         <source>Le son est coupé.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound is off.</translation>
     </message>
 </context>
 <context>
     <name>kav::SupportQuestion</name>
     <message>
         <source>Écouter la question</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen to the question</translation>
     </message>
     <message>
         <source>Réponse %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "conversionson.h"
 
+#include "core/traductions.h"
+
 #include "core/formatwav.h"
 
 #include <QCoreApplication>
@@ -364,9 +366,9 @@ NatureSon nature_son(const QString &chemin)
 
 QString texte_duree(int ms)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale locale = locale_interface();
     if (ms < 10000)
-        return fr.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+        return locale.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
     const int s = (ms + 500) / 1000;
     if (s < 60)
         return QString::number(s) + QStringLiteral(" s");
@@ -376,12 +378,12 @@ QString texte_duree(int ms)
 
 QString texte_taille(qint64 octets)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale locale = locale_interface();
     if (octets < 1024)
-        return QString::number(octets) + QStringLiteral(" octets");
+        return QString::number(octets) + Textes::tr(" octets");
     if (octets < 1024 * 1024)
-        return QString::number((octets + 512) / 1024) + QStringLiteral(" ko");
-    return fr.toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+        return QString::number((octets + 512) / 1024) + Textes::tr(" ko");
+    return locale.toString(octets / (1024.0 * 1024.0), 'f', 1) + Textes::tr(" Mo");
 }
 
 bool wav_pcm_simple(const QString &chemin)
