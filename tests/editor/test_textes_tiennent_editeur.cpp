@@ -139,6 +139,7 @@ private Q_SLOTS:
                 return question && question->isVisible();
             }));
         }
+        mMesurees.insert(classe_de(vue.get()));
         const int mesures = textes_mesures(vue.get());
         QVERIFY2(mesures > 0, "no text measured");
         qInfo("%d texts measured, pixel ratio %g", mesures, vue->devicePixelRatioF());
@@ -166,6 +167,20 @@ private Q_SLOTS:
                 fautes << cle + u" tient maintenant : à retirer de la liste"_s;
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));
     }
+
+    // Every window the editor declares went through the measure above: a
+    // new one must be added to the rows.
+    void toutes_les_fenetres_mesurees()
+    {
+        QStringList declarees = fenetres_declarees(qEnvironmentVariable("KAV_SOURCE_DIR") + u"/editor"_s);
+        QVERIFY(!declarees.isEmpty());
+        QStringList mesurees = mMesurees.values();
+        mesurees.sort();
+        QCOMPARE(mesurees, declarees);
+    }
+
+private:
+    QSet<QString> mMesurees;
 };
 
 // An offscreen screen of 1920 x 1080 that scales by KAV_RATIO (1 when unset).

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -304,6 +306,29 @@ int textes_mesures(QWidget *fenetre)
     int n = 0;
     pour_chaque_texte(fenetre, [&](QWidget *, const Mesure &) { ++n; });
     return n;
+}
+
+QStringList fenetres_declarees(const QString &dossier)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("class\\s+(\\w+)\\s*:\\s*public\\s+(?:QDialog|QWidget|QMainWindow)\\b"));
+    QStringList classes;
+    QDirIterator it(dossier, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texte = QString::fromUtf8(f.readAll());
+        for (auto m = declaration.globalMatch(texte); m.hasNext();)
+            classes << m.next().captured(1);
+    }
+    classes.sort();
+    return classes;
+}
+
+QString classe_de(const QWidget *fenetre)
+{
+    return QString::fromLatin1(fenetre->metaObject()->className()).section(QStringLiteral("::"), -1);
 }
 
 QStringList installe_traductions_anglaises(const QString &dossierConstruction)

@@ -38,6 +38,13 @@ QList<TexteTropLong> textes_trop_longs(QWidget *fenetre, const QString &nom);
 // test sees it did look at something.
 int textes_mesures(QWidget *fenetre);
 
+// The window classes declared in the sources under `dossier` (a QDialog,
+// QWidget or QMainWindow of the program's own), by name without namespace,
+// so that a test can tell it measured every one.
+QStringList fenetres_declarees(const QString &dossier);
+// The class of a window, without namespace.
+QString classe_de(const QWidget *fenetre);
+
 // The English translations built so far: every "*_en.qm" (or "en.qm")
 // among the programs' resources and under `dossierConstruction`, installed
 // into the application, and the interface language set to English. Gives

@@ -73,6 +73,7 @@ private Q_SLOTS:
         QStringList fautes;
         int mesures = 0;
         const auto mesure = [&](QWidget *vue, const QString &nom) {
+            mMesurees.insert(classe_de(vue));
             mesures += textes_mesures(vue);
             for (const TexteTropLong &t : textes_trop_longs(vue, nom))
                 fautes << t.decrit();
@@ -130,6 +131,20 @@ private Q_SLOTS:
         QVERIFY2(fautes.isEmpty(),
                  qPrintable(u"à l'échelle %1 :\n"_s.arg(echelle()) + fautes.join(u"\n"_s)));
     }
+
+    // Every window the game declares went through the measure above: a new
+    // one must be added to the rows.
+    void toutes_les_fenetres_mesurees()
+    {
+        QStringList declarees = fenetres_declarees(qEnvironmentVariable("KAV_SOURCE_DIR") + u"/game"_s);
+        QVERIFY(!declarees.isEmpty());
+        QStringList mesurees = mMesurees.values();
+        mesurees.sort();
+        QCOMPARE(mesurees, declarees);
+    }
+
+private:
+    QSet<QString> mMesurees;
 };
 
 // An offscreen screen of 1920 x 1080, at the game's classroom scale when
