@@ -5,7 +5,8 @@
 // its labels, buttons, check boxes and group boxes are measured with their
 // fonts. The editor keeps its designed scale and grows with the desktop's:
 // run with KAV_RATIO=2 it is measured on a screen that scales by 2, the
-// classroom's projector or large screen.
+// classroom's projector or large screen. With KAV_LANGUE=en it runs in
+// English with every English catalogue built (skipped while there is none).
 
 #include "arbrecapture.h"
 #include "mesuretextes.h"
@@ -23,6 +24,7 @@
 #include "resultats/fenetreresultats.h"
 #include "themes/choixfichier.h"
 #include "themes/creerepertoire.h"
+#include "core/langueinterface.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -55,29 +57,27 @@ class TestTextesTiennentEditeur : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { retire_traductions(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (langue_interface() == u"en"_s
+            && installe_traductions_anglaises(QStringLiteral(KAV_BUILD_DIR)).isEmpty())
+            QSKIP("no English translation built yet");
+    }
 
     void textes_tiennent_data()
     {
-        QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("fenetre");
-        for (const char *langue : {"fr", "en"})
-            for (const char *fenetre :
+        for (const char *fenetre :
                  {"éditeur", "ouvrir un questionnaire", "créer un questionnaire", "nouveau thème",
                   "fichiers du thème", "circuits", "archivage", "vérification", "résultats",
                   "texte d'aide", "texte seul", "enregistrement", "caractères hors codage", "rapport"})
-                QTest::addRow("%s %s", langue, fenetre) << QString::fromLatin1(langue) << QString::fromUtf8(fenetre);
+            QTest::newRow(fenetre) << QString::fromUtf8(fenetre);
     }
     void textes_tiennent()
     {
-        QFETCH(QString, langue);
         QFETCH(QString, fenetre);
-        if (langue == u"en"_s) {
-            const QStringList traductions = installe_traductions_anglaises(QStringLiteral(KAV_BUILD_DIR));
-            if (traductions.isEmpty())
-                QSKIP("no English translation built yet");
-        }
+        const QString langue = langue_interface();
         const ArbreCapture arbre(u"MATHS"_s, u"Mathématiques"_s);
         ecrit_nouveau_questionnaire(arbre.serie(1), u"Les tables"_s);
         ServicesCapture services(arbre);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         for (const QString &cle : dejaCoupes)
             if (cle.startsWith(langue + u" "_s + fenetre + u"/"_s) && !vus.contains(cle))
                 fautes << cle + u" tient maintenant : à retirer de la liste"_s;
-        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));
+        QVERIFY2(fautes.isEmpty(), qPrintable(u"langue %1 :\n"_s.arg(langue) + fautes.join(u"\n"_s)));
     }
 
     // Every window the editor declares went through the measure above: a
@@ -195,6 +195,10 @@ int main(int argc, char *argv[])
                  + ratio + "}]}");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // The interface language chosen before the application is prepared, as
+    // the editor's --langue is: Qt's own texts come in it too.
+    if (!qEnvironmentVariableIsEmpty("KAV_LANGUE"))
+        fixe_langue_interface(qEnvironmentVariable("KAV_LANGUE"));
     QApplication application(argc, argv);
     prepare_application(application);
     TestTextesTiennentEditeur test;

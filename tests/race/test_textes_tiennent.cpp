@@ -5,7 +5,9 @@
 // meets it, and all its labels, buttons, check boxes and group boxes are
 // measured with their fonts. Runs on an offscreen screen of 1920 x 1080; with
 // KAV_ECHELLE_CLASSE set, at the scale the game picks for that screen, the
-// classroom's (EchelleJeu::applique, as the game does at start).
+// classroom's (EchelleJeu::applique, as the game does at start); with
+// KAV_LANGUE=en, in English with every English catalogue built (skipped
+// while there is none).
 
 #include "fakes.h"
 #include "fixture_question.h"
@@ -20,6 +22,7 @@
 #include "echellejeu.h"
 #include "listethemes.h"
 #include "supportquestion.h"
+#include "core/langueinterface.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -39,27 +42,25 @@ class TestTextesTiennent : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { retire_traductions(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (langue_interface() == u"en"_s
+            && installe_traductions_anglaises(QStringLiteral(KAV_BUILD_DIR)).isEmpty())
+            QSKIP("no English translation built yet");
+    }
 
     void textes_tiennent_data()
     {
-        QTest::addColumn<QString>("langue");
         QTest::addColumn<QString>("fenetre");
-        for (const char *langue : {"fr", "en"})
-            for (const char *fenetre : {"écran titre", "choix du questionnaire", "plateau", "question",
+        for (const char *fenetre : {"écran titre", "choix du questionnaire", "plateau", "question",
                                         "aide"})
-                QTest::addRow("%s %s", langue, fenetre) << QString::fromLatin1(langue) << QString::fromUtf8(fenetre);
+            QTest::newRow(fenetre) << QString::fromUtf8(fenetre);
     }
     void textes_tiennent()
     {
-        QFETCH(QString, langue);
         QFETCH(QString, fenetre);
-        if (langue == u"en"_s) {
-            const QStringList traductions = installe_traductions_anglaises(QStringLiteral(KAV_BUILD_DIR));
-            if (traductions.isEmpty())
-                QSKIP("no English translation built yet");
-        }
+        const QString langue = langue_interface();
         Jeu jeu;
         jeu.theme(u"hist"_s, u"Histoire"_s, u"M. Martin"_s, {4});
         jeu.theme(u"geo"_s, u"Géographie"_s, QString(), {4});
@@ -128,8 +129,8 @@ private Q_SLOTS:
         }
         QVERIFY2(mesures > 0, "no text measured");
         qInfo("%d texts measured at scale %g", mesures, echelle());
-        QVERIFY2(fautes.isEmpty(),
-                 qPrintable(u"à l'échelle %1 :\n"_s.arg(echelle()) + fautes.join(u"\n"_s)));
+        QVERIFY2(fautes.isEmpty(), qPrintable(u"langue %1, échelle %2 :\n"_s.arg(langue).arg(echelle())
+                                              + fautes.join(u"\n"_s)));
     }
 
     // Every window the game declares went through the measure above: a new
@@ -158,6 +159,10 @@ int main(int argc, char *argv[])
                  "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // The interface language chosen before the application is prepared, as
+    // the game's --langue is: Qt's own texts come in it too.
+    if (!qEnvironmentVariableIsEmpty("KAV_LANGUE"))
+        fixe_langue_interface(qEnvironmentVariable("KAV_LANGUE"));
     QApplication application(argc, argv);
     prepare_application(application);
     if (!qEnvironmentVariableIsEmpty("KAV_ECHELLE_CLASSE"))
