@@ -71,12 +71,7 @@ RapportImport BanquesQuestionnaire::importerFichier(const QString &chemin, bool 
         // so the teacher learns before saving what the game will make of it.
         OptionsVerification options;
         options.questionnaireEnCours = numero_serie(mDocument.chemin());
-        const QList<FicheQuestion> blocs = questionnaire.blocsAEnregistrer();
-        QStringList lignes{QString::number(blocs.size()).rightJustified(3, QLatin1Char('0')),
-                           mPanneau.intitule().simplified()};
-        for (const FicheQuestion &f : blocs)
-            lignes += lignes_fiche(f);
-        options.octetsEnCours = assemble_lignes(lignes);
+        options.octetsEnCours = assemble_lignes(mDocument.lignesAEnregistrer());
         rapport.verification =
             lignes_verification_import(verifie_theme_editeur(mDocument.dossierTheme(), options), false);
     }

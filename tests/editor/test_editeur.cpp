@@ -6,6 +6,7 @@
 #include "medias/apportfichiers.h"
 #include "editeur.h"
 #include "formats/importquestions.h"
+#include "controle/fenetreverification.h"
 
 #include "core/archivetheme.h"
 #include "core/choixdossier.h"
@@ -1158,6 +1159,22 @@ private Q_SLOTS:
             QCOMPARE(image, avecImage);
         }
         QCOMPARE(mEditeur->modificationsNonEnregistrees(), reponse != int(Messages::Reponse::Oui));
+    }
+
+    // The theme check shown after an import is the check of the file the
+    // save will write: the title as the save writes it, inner spaces kept.
+    void importVerifieCeQueLEnregistrementEcrira()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->setText("Les  chats"_s);
+        const QString banque = mRacine.path() + QStringLiteral("/banque.gift");
+        QVERIFY(ecrit(banque, "Combien de pattes ? {=Quatre ~Deux}\n"));
+        const RapportImport rapport = mEditeur->importerFichier(banque);
+        QCOMPARE(rapport.prises.size(), 1);
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QCOMPARE(rapport.verification,
+                 lignes_verification_import(verifie_theme_editeur(mAnim + QStringLiteral("/")), false));
     }
 
     // A teacher's texts and names are shown as typed, never read as markup:
