@@ -476,9 +476,16 @@ void Editeur::ouvrir()
 
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Ouverture, this);
     choix.exec();
-    if (mEtatEditeur.valeurEchange.isEmpty())
-        return;
-    ouvreQuestionnaire(mEtatEditeur.valeurEchange);
+    if (!choix.choisi().isEmpty())
+        ouvreDuTheme(choix.choisi(), choix.dossiersChoisis());
+}
+
+bool Editeur::ouvreDuTheme(const QString &chemin, const DossiersTheme &dossiers)
+{
+    mEtatEditeur.dossierImages = dossiers.images;
+    mEtatEditeur.dossierSons = dossiers.sons;
+    mEtatEditeur.dossierQuestions = dossiers.questions;
+    return ouvreQuestionnaire(chemin);
 }
 
 bool Editeur::ouvreQuestionnaire(const QString &chemin)
@@ -505,22 +512,12 @@ void Editeur::creer()
 {
     if (mEtatEditeur.lectureSeule)
         return;
-    const EtatEditeur avant = mEtatEditeur;
     ChoixFichier choix(mContexte, ChoixFichier::Mode::Creation, this);
     choix.exec();
     // A questionnaire clicked there (the one just made, most often) opens,
     // once the teacher has been asked about the one open.
-    const QString choisi = mEtatEditeur.valeurEchange;
-    mEtatEditeur.valeurEchange.clear();
-    if (!choisi.isEmpty() && (mEtat != Etat::QuestionnaireOuvert || rappelSauvegarde())) {
-        ouvreQuestionnaire(choisi);
-        return;
-    }
-    if (mEtat == Etat::QuestionnaireOuvert) {
-        mEtatEditeur.dossierImages = avant.dossierImages;
-        mEtatEditeur.dossierSons = avant.dossierSons;
-        mEtatEditeur.dossierQuestions = avant.dossierQuestions;
-    }
+    if (!choix.choisi().isEmpty() && (mEtat != Etat::QuestionnaireOuvert || rappelSauvegarde()))
+        ouvreDuTheme(choix.choisi(), choix.dossiersChoisis());
 }
 
 void Editeur::enregistrer()
@@ -566,7 +563,7 @@ void Editeur::copierImage()
     if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
-    mChamps->copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierImages);
+    mChamps->copieMedia(mEtatEditeur.filtreMedia);
 }
 
 void Editeur::copierSon()
@@ -574,7 +571,7 @@ void Editeur::copierSon()
     if (mEtatEditeur.lectureSeule)
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
-    mChamps->copieMedia(mEtatEditeur.filtreMedia, mEtatEditeur.dossierSons);
+    mChamps->copieMedia(mEtatEditeur.filtreMedia);
 }
 
 void Editeur::ouvrirEditeurCircuits()

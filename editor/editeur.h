@@ -26,6 +26,7 @@ class ChampsQuestion;
 class GardeFichier;
 class PanneauQuestion;
 class VoixEditeur;
+struct DossiersTheme;
 struct RapportImport;
 
 // The editor's main window: its menus and what they enable, the window's
@@ -59,9 +60,9 @@ public:
     ContexteEditeur &contexte() { return mContexte; }
     // The lock and the on-disk state of the open questionnaire.
     GardeFichier &garde() { return mDocument.garde(); }
-    // Opens that questionnaire file of the theme whose folders the chooser
-    // set (what "&Ouvrir..." does once a questionnaire is chosen). False
-    // when it cannot be read.
+    // Opens that questionnaire file of the theme whose folders the editor's
+    // state holds (what "&Ouvrir..." does once a questionnaire is chosen and
+    // its theme's folders taken). False when it cannot be read.
     bool ouvreQuestionnaire(const QString &chemin);
 
     // Imports a question bank into the free slots of the open questionnaire
@@ -207,6 +208,8 @@ private:
     void majTitreFenetre(bool modifie);
     bool toucheAnnulation(QEvent *evenement);
     void fermeQuestionnaire();
+    // The questionnaire chosen in the chooser, with its theme's folders.
+    bool ouvreDuTheme(const QString &chemin, const DossiersTheme &dossiers);
     void enregistrer();
     void copierVersAutreFichier();
     void avertit(const QString &texte);

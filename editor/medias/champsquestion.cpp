@@ -12,7 +12,6 @@
 #include "medias/ouvrir.h"
 #include "medias/voixquestionnaire.h"
 #include "questionnaire/documentquestionnaire.h"
-#include "themes/catalogue.h"
 
 #include <QClipboard>
 #include <QDragMoveEvent>
@@ -20,6 +19,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+
+#include <optional>
 
 namespace kav {
 
@@ -146,13 +147,13 @@ void ChampsQuestion::colleImage()
 
 void ChampsQuestion::choisitMedia(ChampFiche champ, const QString &filtre)
 {
-    QuestionnaireOuvert &questionnaire = mDocument.questionnaire();
-    FicheQuestion &f = questionnaire.modifiable(mPanneau.questionCourante());
-    mEtatEditeur.valeurEchange = f.*champ;
+    const QuestionnaireOuvert &questionnaire = mDocument.questionnaire();
+    const QString actuel = questionnaire.fiche(mPanneau.questionCourante()).*champ;
     mEtatEditeur.filtreMedia = filtre;
     bool apport = false;
+    std::optional<QString> choix;
     {
-        Ouvrir picker(mContexte, mFenetre);
+        Ouvrir picker(mContexte, Ouvrir::Mode::Media, mFenetre);
         // A sound field may also be recorded, named after the questionnaire
         // and the question, never over another question's sound.
         if (filtre == QLatin1String("*.WAV"))
@@ -161,17 +162,17 @@ void ChampsQuestion::choisitMedia(ChampFiche champ, const QString &filtre)
                                                        partie_du_champ(champ)));
         picker.exec();
         apport = picker.apportDemande();
+        choix = picker.choix();
     }
+    // Cancelled: the field keeps its file.
+    QString nom = choix.value_or(actuel);
     if (apport) {
         // The theme had no such file yet: the one brought in is attached.
-        const bool image = filtre == QLatin1String("*.BMP");
-        const QString nom = copieMedia(filtre, image ? mEtatEditeur.dossierImages : mEtatEditeur.dossierSons,
-                                       usagePour(champ));
+        const QString copie = copieMedia(filtre, usagePour(champ));
         mEtatEditeur.filtreMedia = filtre;
-        mEtatEditeur.valeurEchange = nom.isEmpty() ? f.*champ : nom;
+        nom = copie.isEmpty() ? actuel : copie;
     }
     const int n = mPanneau.questionCourante();
-    const QString nom = mEtatEditeur.valeurEchange;
     mPanneau.modifieQuestionnaire(texteChangementChamp(champ, questionnaire.fiche(n).*champ, nom, n), n,
                                   [=](QuestionnaireOuvert &q) { q.modifiable(n).*champ = nom; });
 }
@@ -191,49 +192,43 @@ void ChampsQuestion::ecoute(ChampFiche champ)
 
 void ChampsQuestion::voitImage(ChampFiche champ)
 {
-    mEtatEditeur.valeurEchange = mDocument.questionnaire().fiche(mPanneau.questionCourante()).*champ;
-    ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Selon, mFenetre);
+    ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Selon,
+                              mDocument.questionnaire().fiche(mPanneau.questionCourante()).*champ, mFenetre);
     fenetre.exec();
 }
 
 void ChampsQuestion::editeTexte(ChampFiche champ)
 {
     const int n = mPanneau.questionCourante();
-    mEtatEditeur.valeurEchange = mDocument.questionnaire().fiche(n).*champ;
     // Always a text here, even one whose last letters are "BMP".
+    QString texte;
     {
-        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte, mFenetre);
+        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte,
+                                  mDocument.questionnaire().fiche(n).*champ, mFenetre);
         fenetre.exec();
+        texte = fenetre.valeur();
     }
-    const QString texte = mEtatEditeur.valeurEchange;
     mPanneau.modifieQuestionnaire(texteChangementChamp(champ, mDocument.questionnaire().fiche(n).*champ, texte, n),
                                   n, [=](QuestionnaireOuvert &q) { q.modifiable(n).*champ = texte; });
 }
 
-QString ChampsQuestion::copieMedia(const QString &filtre, const QString &dossierCible, UsageImage usage)
+QString ChampsQuestion::copieMedia(const QString &filtre, UsageImage usage)
 {
     mEtatEditeur.filtreMedia = filtre;
-    mEtatEditeur.valeurEchange = QStringLiteral("@COPIE@");
     QString source;
     {
-        Ouvrir picker(mContexte, mFenetre);
+        Ouvrir picker(mContexte, Ouvrir::Mode::Copie, mFenetre);
         picker.cachePasDeFichier();
         picker.activeNavigation();
         picker.exec();
-        if (mEtatEditeur.valeurEchange == QLatin1String("@COPIE@"))
+        if (!picker.choix())
             return QString();
-        source = avec_separateur(picker.dossierCourant()) + mEtatEditeur.valeurEchange;
+        source = avec_separateur(picker.dossierCourant()) + *picker.choix();
     }
-    // Converted to the stored format, asking before a file of the same name
-    // is replaced.
-    const DossiersTheme avant{mEtatEditeur.dossierImages, mEtatEditeur.dossierSons, QString()};
-    const bool images = filtre == QLatin1String("*.BMP");
-    (images ? mEtatEditeur.dossierImages : mEtatEditeur.dossierSons) = dossierCible;
+    // Converted to the stored format, into the theme's folder of its kind,
+    // asking before a file of the same name is replaced.
     ApportFichiers apport(mContexte, mFenetre);
-    const QString nom = apport.apporte(source, images ? GenreMedia::Image : GenreMedia::Son, usage);
-    mEtatEditeur.dossierImages = avant.images;
-    mEtatEditeur.dossierSons = avant.sons;
-    return nom;
+    return apport.apporte(source, filtre == QLatin1String("*.BMP") ? GenreMedia::Image : GenreMedia::Son, usage);
 }
 
 } // namespace kav

@@ -35,9 +35,10 @@ public:
     void voitImage(ChampFiche champ);
     // The help or explanation text edited.
     void editeTexte(ChampFiche champ);
-    // Copy mode of the picker, then the chosen file brought into the theme;
-    // the stored name, empty when nothing was stored.
-    QString copieMedia(const QString &filtre, const QString &dossierCible, UsageImage usage = UsageImage::Theme);
+    // Copy mode of the picker (filtre: "*.BMP" or "*.WAV"), then the chosen
+    // file brought into the theme's folder of its kind; the stored name,
+    // empty when nothing was stored.
+    QString copieMedia(const QString &filtre, UsageImage usage = UsageImage::Theme);
     // Files dragged onto the panel: true when the event was this part's.
     bool recoitDepot(QObject *objet, QEvent *evenement);
     // A picture on the clipboard brought in and attached to the question.

@@ -27,13 +27,16 @@ void avertit(ContexteEditeur &contexte, const QString &texte)
 void copie_vers_autre_fichier(ContexteEditeur &contexte, DocumentQuestionnaire &document, int n,
                               QWidget *fenetre)
 {
-    EtatEditeur &etat = *contexte.etat;
+    const EtatEditeur &etat = *contexte.etat;
     const DossiersTheme origine{etat.dossierImages, etat.dossierSons, etat.dossierQuestions};
+    QString cible;
+    DossiersTheme destination;
     {
         ChoixFichier choix(contexte, ChoixFichier::Mode::Ouverture, fenetre);
         choix.exec();
+        cible = choix.choisi();
+        destination = choix.dossiersChoisis();
     }
-    const QString cible = etat.valeurEchange;
     // A questionnaire open in another editor would lose the question at its
     // next save, or ask about a change its teacher never made.
     TitulaireVerrou titulaire;
@@ -44,7 +47,6 @@ void copie_vers_autre_fichier(ContexteEditeur &contexte, DocumentQuestionnaire &
                                                        contexte.services.horloge->maintenant())
                               + QStringLiteral(" La question n'y a pas été copiée."));
     } else if (!cible.isEmpty()) {
-        const DossiersTheme destination{etat.dossierImages, etat.dossierSons, etat.dossierQuestions};
         const ResultatCopieQuestion r = copie_question(document.questionnaire().fiche(n), cible,
                                                        document.chemin(), origine, destination);
         const QString nomCible = QDir::toNativeSeparators(cible).toUpper();
@@ -69,9 +71,6 @@ void copie_vers_autre_fichier(ContexteEditeur &contexte, DocumentQuestionnaire &
             break;
         }
     }
-    etat.dossierImages = origine.images;
-    etat.dossierSons = origine.sons;
-    etat.dossierQuestions = origine.questions;
 }
 
 } // namespace kav
