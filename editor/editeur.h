@@ -155,8 +155,8 @@ public:
     bool lectureSeule() const { return mEtatEditeur.lectureSeule; }
 
     // Whether a save would change the questionnaire file: the shown question
-    // is stored first, then what a save would write is compared with the
-    // file's lines.
+    // is stored first, then the document's one notion of unsaved work
+    // answers.
     bool modificationsNonEnregistrees();
     // The lines a save would write now (the shown question stored first).
     QStringList lignesAEnregistrer();
