@@ -7,6 +7,7 @@
 #include "ui/lecteurqt.h"
 #include "voix/moteurespeak.h"
 
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QMediaDevices>
@@ -69,7 +70,7 @@ QString VoixEspeak::absence() const
     if (!absente.isEmpty())
         return absente;
     if (mOptions.sortieExigee && QMediaDevices::defaultAudioOutput().isNull())
-        return QStringLiteral("Aucune sortie son n'est disponible : la lecture à voix haute "
+        return tr("Aucune sortie son n'est disponible : la lecture à voix haute "
                               "n'est pas possible.");
     return QString();
 }
@@ -237,7 +238,7 @@ bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString
             : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
-            *erreur = QStringLiteral("Il n'y a rien à dire : le texte est vide.");
+            *erreur = tr("Il n'y a rien à dire : le texte est vide.");
         return false;
     }
     return ecrit_octets(chemin, wav_pcm16(echantillons, moteur.frequence(), 1), erreur);

@@ -6,9 +6,10 @@
 
 namespace kav {
 
-// The editor's shared state: the current theme's folders (each ending with
-// '/'), the media filter of the picker, and the one value the editor's
-// windows hand to each other.
+// The editor's shared state: the open questionnaire's theme folders (each
+// ending with '/') and the media filter of the picker. The editor's windows
+// take their values as arguments and give their results back: nothing is
+// handed over through here.
 struct EtatEditeur
 {
     QString titreEditeur = QStringLiteral("KAVRILO - Editeur de questions");
@@ -16,7 +17,6 @@ struct EtatEditeur
     QString dossierSons;
     QString dossierQuestions;
     QString filtreMedia;
-    QString valeurEchange;
     // The picker's current folder, which its copy mode opens on next time
     // (empty: the program's working folder at start).
     QString dossierTravail;

@@ -516,16 +516,14 @@ QString PPlan::selecteurParDefaut(const QString &titre)
     // editor is given back as it was.
     EtatEditeur &etat = *mContexte.etat;
     const QString filtre = etat.filtreMedia;
-    const QString marque = QStringLiteral("@CIRCUIT@");
     etat.filtreMedia = QStringLiteral("*.TXT");
-    etat.valeurEchange = marque;
     QString choix;
     {
-        Ouvrir selecteur(mContexte, this);
+        Ouvrir selecteur(mContexte, Ouvrir::Mode::Circuit, this);
         selecteur.setWindowTitle(titre);
         selecteur.cachePasDeFichier();
-        if (selecteur.exec() == QDialog::Accepted && etat.valeurEchange != marque)
-            choix = etat.valeurEchange;
+        if (selecteur.exec() == QDialog::Accepted && selecteur.choix())
+            choix = *selecteur.choix();
     }
     etat.filtreMedia = filtre;
     return choix;

@@ -15,10 +15,12 @@
 
 namespace kav {
 
-ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouverture, QWidget *parent)
+ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouverture, const QString &valeur,
+                                     QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint)
     , mContexte(contexte)
+    , mValeur(valeur)
 {
     setObjectName(QStringLiteral("complément"));
     setWindowTitle(QStringLiteral("KAVRILO - EDITEUR"));
@@ -63,7 +65,6 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
     connect(mEffacer, &QPushButton::clicked, this, &ComplementEditeur::effacer);
 
     look::centre(this);
-    const QString valeur = contexte.etat->valeurEchange;
     const bool image = ouverture == Ouverture::Selon
                        && valeur.right(3).toUpper() == QLatin1String("BMP");
     if (image) {
@@ -80,7 +81,7 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
 
 void ComplementEditeur::montreImage()
 {
-    const QString nom = mContexte.etat->valeurEchange;
+    const QString nom = mValeur;
     const QString chemin = nom_media_sur(nom) ? dans_dossier(mContexte.etat->dossierImages, nom) : QString();
     const QPixmap image = QPixmap::fromImage(charge_image_fichier(chemin));
     if (chemin.isEmpty() || !fichier_existe(chemin) || image.isNull()) {
@@ -113,7 +114,7 @@ void ComplementEditeur::ok()
     if (mMode == Mode::Texte || mTexte->isVisible()) {
         QString texte = mTexte->toPlainText();
         texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        mContexte.etat->valeurEchange = texte;
+        mValeur = texte;
     }
     accept();
 }
@@ -121,7 +122,7 @@ void ComplementEditeur::ok()
 void ComplementEditeur::effacer()
 {
     mTexte->clear();
-    mContexte.etat->valeurEchange.clear();
+    mValeur.clear();
     accept();
 }
 

@@ -62,21 +62,12 @@ QString racineDe(const QString &chemin)
 
 } // namespace
 
-Ouvrir::Mode Ouvrir::modePour(const QString &valeurEchange)
-{
-    if (valeurEchange == QLatin1String("@CIRCUIT@"))
-        return Mode::Circuit;
-    if (valeurEchange == QLatin1String("@COPIE@"))
-        return Mode::Copie;
-    return Mode::Media;
-}
-
-Ouvrir::Ouvrir(ContexteEditeur &contexte, QWidget *parent)
+Ouvrir::Ouvrir(ContexteEditeur &contexte, Mode mode, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , mContexte(contexte)
     , mEtat(*contexte.etat)
-    , mMode(modePour(contexte.etat->valeurEchange))
+    , mMode(mode)
 {
     setObjectName(QStringLiteral("ouvrir"));
     setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Ouvrir"));
@@ -393,7 +384,7 @@ void Ouvrir::enregistreSon()
     FenetreEnregistrement fenetre(mContexte, mNomEnregistrement, std::move(source), this);
     if (fenetre.exec() != QDialog::Accepted)
         return;
-    mEtat.valeurEchange = fenetre.nom();
+    mChoix = fenetre.nom();
     accept();
 }
 
@@ -507,13 +498,13 @@ void Ouvrir::valide()
                                            ? ApportFichiers::Usage::Images
                                            : ApportFichiers::Usage::Sons,
                                        mDossier);
-    mEtat.valeurEchange = nom;
+    mChoix = nom;
     accept();
 }
 
 void Ouvrir::pasDeFichier()
 {
-    mEtat.valeurEchange.clear();
+    mChoix = QString();
     accept();
 }
 
@@ -565,7 +556,7 @@ bool Ouvrir::eventFilter(QObject *objet, QEvent *evenement)
 void Ouvrir::keyPressEvent(QKeyEvent *evenement)
 {
     // Escape is "&Pas de fichier" while that button shows; otherwise, like
-    // "&Annuler" and the close box, it leaves valeurEchange unchanged.
+    // "&Annuler" and the close box, it chooses nothing.
     if (evenement->key() == Qt::Key_Escape) {
         if (mPasDeFichierVisible)
             pasDeFichier();

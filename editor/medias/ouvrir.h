@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -16,10 +17,10 @@ namespace kav {
 
 class SourceSon;
 
-// The editor's file picker. The opener sets filtreMedia and valeurEchange
-// (which also choose the mode), may change the caption and the controls, then
-// runs the window; on return valeurEchange holds the chosen bare name, "" for
-// "&Pas de fichier", or what it held when the picker was cancelled.
+// The editor's file picker. The opener sets filtreMedia, makes the window in
+// the mode it wants, may change the caption and the controls, then runs it;
+// choix() then gives the chosen bare name, "" for "&Pas de fichier", or
+// nothing when the picker was cancelled.
 class Ouvrir : public QDialog
 {
     Q_OBJECT
@@ -27,10 +28,13 @@ class Ouvrir : public QDialog
 public:
     enum class Mode { Media, Copie, Circuit };
 
-    Ouvrir(ContexteEditeur &contexte, QWidget *parent = nullptr);
+    // Media: a file of the theme for a question's field; Copie: a file from
+    // anywhere, to bring into the theme; Circuit: a circuit of the tree.
+    Ouvrir(ContexteEditeur &contexte, Mode mode, QWidget *parent = nullptr);
 
     Mode mode() const { return mMode; }
-    static Mode modePour(const QString &valeurEchange);
+    // What the teacher chose; nothing when the picker was cancelled.
+    const std::optional<QString> &choix() const { return mChoix; }
 
     // What the openers may change after the window is made.
     void cachePasDeFichier();
@@ -45,7 +49,7 @@ public:
     QString cheminSelection() const;
 
     // Media mode on an empty folder: "Apporter un fichier..." was pressed,
-    // and the opener is to run copy mode (valeurEchange is left unchanged).
+    // and the opener is to run copy mode (nothing is chosen).
     bool apportDemande() const { return mApportDemande; }
 
     // Media mode for a sound field: "Enregistrer..." records a new sound,
@@ -97,6 +101,7 @@ private:
     QString mDossier;
     bool mPasDeFichierVisible = true;
     bool mApportDemande = false;
+    std::optional<QString> mChoix;
 
     QLabel *mChemin = nullptr;
     QComboBox *mLecteurs = nullptr;

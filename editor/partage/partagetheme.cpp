@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 namespace kav {
 
@@ -36,6 +38,18 @@ PartageTheme::PartageTheme(ContexteEditeur &contexte, QWidget *fenetre)
 bool PartageTheme::est_archive_theme(const QString &chemin)
 {
     return QFileInfo(chemin).suffix().compare(QLatin1String("kavrilo"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList PartageTheme::archivesGlissees(const QMimeData *donnees)
+{
+    QStringList fichiers;
+    if (donnees == nullptr || !donnees->hasUrls())
+        return fichiers;
+    for (const QUrl &url : donnees->urls()) {
+        if (url.isLocalFile() && est_archive_theme(url.toLocalFile()))
+            fichiers.append(url.toLocalFile());
+    }
+    return fichiers;
 }
 
 void PartageTheme::montre(const QString &texte)

@@ -155,12 +155,9 @@ void ChoixFichier::listerThemes()
 
 void ChoixFichier::listerQuestionnaires(const QString &dossierTheme)
 {
-    const DossiersTheme d = dossiers_du_theme(dossierTheme);
-    mEtat.dossierImages = d.images;
-    mEtat.dossierSons = d.sons;
-    mEtat.dossierQuestions = d.questions;
+    mDossiers = dossiers_du_theme(dossierTheme);
     mQuestionnaires->clear();
-    const ListeQuestionnaires liste = lister_questionnaires(d.questions);
+    const ListeQuestionnaires liste = lister_questionnaires(mDossiers.questions);
     mProchainNumero = liste.prochainNumero;
     mBloquant = liste.bloquant;
     mRaisonBloquant = liste.raisonBloquant;
@@ -192,13 +189,13 @@ void ChoixFichier::questionnaireClique(QListWidgetItem *item)
 {
     if (!item)
         return;
-    mEtat.valeurEchange = item->data(Qt::UserRole).toString();
+    mChoisi = item->data(Qt::UserRole).toString();
     accept();
 }
 
 void ChoixFichier::reject()
 {
-    mEtat.valeurEchange.clear();
+    mChoisi.clear();
     QDialog::reject();
 }
 
@@ -243,14 +240,14 @@ void ChoixFichier::nouveauQuestionnaire()
             return; // nothing created: the teacher asks again with other words
     }
     // A theme made by hand may lack its questionnaire folder.
-    QDir().mkpath(resoudre_chemin(mEtat.dossierQuestions));
+    QDir().mkpath(resoudre_chemin(mDossiers.questions));
     // The number shown when the theme was clicked may have been taken since
     // by another editor: the next free one is taken then.
     QString erreur;
-    if (cree_questionnaire_libre(mEtat.dossierQuestions, mProchainNumero, titre, &erreur).isEmpty()) {
+    if (cree_questionnaire_libre(mDossiers.questions, mProchainNumero, titre, &erreur).isEmpty()) {
         mContexte.services.messages->affiche(
             QStringLiteral("Le fichier questionnaire : ")
-                + QDir::toNativeSeparators(fichier_serie(mEtat.dossierQuestions, mProchainNumero)).toUpper()
+                + QDir::toNativeSeparators(fichier_serie(mDossiers.questions, mProchainNumero)).toUpper()
                 + QStringLiteral(" n'a pas pu être créé.") + QStringLiteral("\r\n") + erreur,
             Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/etatediteur.h"
+#include "themes/catalogue.h"
 
 #include <QDialog>
 
@@ -12,8 +13,10 @@ class QPushButton;
 namespace kav {
 
 // Lists the themes and the questionnaires of the theme clicked; a click on a
-// questionnaire chooses it (its path in valeurEchange). In its creation mode
-// it also creates themes and questionnaires.
+// questionnaire chooses it (choisi(), with its theme's folders). In its
+// creation mode it also creates themes and questionnaires. The editor's
+// state is left as it was: the caller takes the folders when it opens the
+// questionnaire chosen.
 class ChoixFichier : public QDialog
 {
     Q_OBJECT
@@ -24,6 +27,10 @@ public:
     ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent = nullptr);
 
     int prochainNumero() const { return mProchainNumero; }
+    // The questionnaire clicked; empty when none was (the window was left).
+    const QString &choisi() const { return mChoisi; }
+    // The folders of the theme clicked last: the chosen questionnaire's.
+    const DossiersTheme &dossiersChoisis() const { return mDossiers; }
 
     void reject() override;
 
@@ -46,6 +53,8 @@ private:
     QString mBloquant;       // the file that blocks the numbering, if any
     QString mRaisonBloquant;
     QString mTheme;
+    DossiersTheme mDossiers;
+    QString mChoisi;
     QListWidget *mThemes = nullptr;
     QListWidget *mQuestionnaires = nullptr;
     QPushButton *mNouveauQuestionnaire = nullptr;

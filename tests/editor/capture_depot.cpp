@@ -50,21 +50,14 @@ int main(int argc, char *argv[])
 
     ServicesCapture services(arbre);
     MessagesQt &messages = services.messages;
-    EtatEditeur &etat = services.etat;
     ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);
     editeur.show();
-    // The chooser answered by hand: the questionnaire is opened directly.
-    QTimer::singleShot(300, &editeur, [&] {
-        if (QWidget *choix = QApplication::activeModalWidget()) {
-            etat.valeurEchange = serie;
-            choix->hide();
-            static_cast<QDialog *>(choix)->done(QDialog::Accepted);
-        }
-    });
-    editeur.ouvrir();
+    // The questionnaire opened as the chooser opens it, its theme's folders
+    // already chosen.
+    editeur.ouvreQuestionnaire(serie);
 
     auto *champ = editeur.findChild<QLabel *>(QStringLiteral("Etiqu_image"));
     const QPoint centre = champ->mapToGlobal(champ->rect().center());

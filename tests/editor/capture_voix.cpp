@@ -46,20 +46,14 @@ int main(int argc, char *argv[])
     FakeVoix voix;
     ServicesCapture services(arbre, &voix);
     MessagesQt &messages = services.messages;
-    EtatEditeur &etat = services.etat;
     ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);
     editeur.show();
-    QTimer::singleShot(300, &editeur, [&] {
-        if (QWidget *choix = QApplication::activeModalWidget()) {
-            etat.valeurEchange = serie;
-            choix->hide();
-            static_cast<QDialog *>(choix)->done(QDialog::Accepted);
-        }
-    });
-    editeur.ouvrir();
+    // The questionnaire opened as the chooser opens it, its theme's folders
+    // already chosen.
+    editeur.ouvreQuestionnaire(serie);
     // The question's and the help's voices made; the explanation's not yet.
     editeur.creerVoix(PartieVoix::Question);
     editeur.creerVoix(PartieVoix::Aide);

@@ -37,22 +37,14 @@ int main(int argc, char *argv[])
 
     ServicesCapture services(arbre);
     MessagesQt &messages = services.messages;
-    EtatEditeur &etat = services.etat;
     ContexteEditeur &contexte = services.contexte;
 
     Editeur editeur(contexte);
     messages.setParent(&editeur);
     editeur.show();
-    // The chooser answered by hand: the questionnaire is opened directly.
-    QTimer::singleShot(300, &editeur, [&] {
-        if (QWidget *choix = QApplication::activeModalWidget()) {
-            etat.valeurEchange = serie;
-            choix->hide();
-            static_cast<QDialog *>(choix)->done(QDialog::Accepted);
-        }
-    });
-    editeur.ouvrir();
-    etat.valeurEchange = serie;
+    // The questionnaire opened as the chooser opens it, its theme's folders
+    // already chosen.
+    editeur.ouvreQuestionnaire(serie);
     editeur.findChild<QPlainTextEdit *>(QStringLiteral("saisie_question"))
         ->setPlainText(QStringLiteral("Quel nombre entier vérifie 4 < x et x ≤ 5 ? (indice : 7 − 2)"));
     const QStringList reponses{QStringLiteral("x = 5"), QStringLiteral("x ≤ 4"), QStringLiteral("x = 4"),

@@ -6,6 +6,7 @@
 #include "medias/apportfichiers.h"
 #include "editeur.h"
 #include "formats/importquestions.h"
+#include "controle/fenetreverification.h"
 
 #include "core/archivetheme.h"
 #include "core/choixdossier.h"
@@ -1160,6 +1161,22 @@ private Q_SLOTS:
         QCOMPARE(mEditeur->modificationsNonEnregistrees(), reponse != int(Messages::Reponse::Oui));
     }
 
+    // The theme check shown after an import is the check of the file the
+    // save will write: the title as the save writes it, inner spaces kept.
+    void importVerifieCeQueLEnregistrementEcrira()
+    {
+        ecritSerie(mSerie1, {"Q1"_s});
+        ouvre(mAnim, mSerie1);
+        w<QLineEdit>(QStringLiteral("etiqu_questionnaire"))->setText("Les  chats"_s);
+        const QString banque = mRacine.path() + QStringLiteral("/banque.gift");
+        QVERIFY(ecrit(banque, "Combien de pattes ? {=Quatre ~Deux}\n"));
+        const RapportImport rapport = mEditeur->importerFichier(banque);
+        QCOMPARE(rapport.prises.size(), 1);
+        QVERIFY(mEditeur->enregistrerQuestionnaire());
+        QCOMPARE(rapport.verification,
+                 lignes_verification_import(verifie_theme_editeur(mAnim + QStringLiteral("/")), false));
+    }
+
     // A teacher's texts and names are shown as typed, never read as markup:
     // the picture and sound names, the beginning of the help and
     // explanation texts.
@@ -1538,7 +1555,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(mThemes + QStringLiteral("/HIST/SON")).isDir());
         QCOMPARE(lit(mAnim + QStringLiteral("/DESCR.TXT")), QByteArray("Animaux\r\nMme Roux\r\n0\r\n"));
         QCOMPARE(mEditeur->etat(), Editeur::Etat::AucunQuestionnaire);
-        QCOMPARE(mEtat.valeurEchange, QString());
+        // The chooser left the editor's state as it found it.
+        QCOMPARE(mEtat.dossierQuestions, QString());
     }
 
     // A questionnaire that cannot be read blocks the numbering: the chooser
@@ -1598,21 +1616,21 @@ private Q_SLOTS:
         QTest::keyClick(themes, Qt::Key_Return);
         QCOMPARE(qs->count(), 1);
         QVERIFY(choix.isVisible());
-        QCOMPARE(mEtat.dossierQuestions, eveil + QStringLiteral("/QUESTION/"));
+        QCOMPARE(choix.dossiersChoisis().questions, eveil + QStringLiteral("/QUESTION/"));
+        QCOMPARE(mEtat.dossierQuestions, QString());
         qs->setFocus();
         QTest::keyClick(qs, Qt::Key_Down);
         QTest::keyClick(qs, Qt::Key_Enter);
         QVERIFY(!choix.isVisible());
         QCOMPARE(choix.result(), int(QDialog::Accepted));
-        QCOMPARE(QFileInfo(mEtat.valeurEchange), QFileInfo(eveil + QStringLiteral("/QUESTION/SERIE_01.TXT")));
+        QCOMPARE(QFileInfo(choix.choisi()), QFileInfo(eveil + QStringLiteral("/QUESTION/SERIE_01.TXT")));
     }
 
     // In the text window, Enter on the focused "&Ok" presses it; Enter in the
     // text still makes a new line.
     void complementAuClavier()
     {
-        mEtat.valeurEchange = QStringLiteral("Avant");
-        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte);
+        ComplementEditeur fenetre(mContexte, ComplementEditeur::Ouverture::Texte, QStringLiteral("Avant"));
         fenetre.show();
         auto *texte = fenetre.findChild<QPlainTextEdit *>(QStringLiteral("Saisie_texte"));
         texte->setFocus();
@@ -1624,7 +1642,7 @@ private Q_SLOTS:
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Return);
         QVERIFY(!fenetre.isVisible());
-        QCOMPARE(mEtat.valeurEchange, QStringLiteral("Avant\r\nApres"));
+        QCOMPARE(fenetre.valeur(), QStringLiteral("Avant\r\nApres"));
     }
 
     // Open, edit and save a questionnaire with the keyboard alone: the menus

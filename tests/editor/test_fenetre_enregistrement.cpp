@@ -194,8 +194,7 @@ private Q_SLOTS:
         for (const bool micro : {false, true}) {
             mFakes.messages.appels.clear();
             mEtat.filtreMedia = QStringLiteral("*.WAV");
-            mEtat.valeurEchange = QStringLiteral("ANCIEN.WAV");
-            Ouvrir ouvrir(mContexte);
+            Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
             const QString raison = QStringLiteral("Aucun micro n'est disponible.");
             SourceScriptee *derniere = nullptr;
             ouvrir.setFabriqueSource([&derniere, micro, raison]() -> std::unique_ptr<SourceSon> {
@@ -213,7 +212,8 @@ private Q_SLOTS:
                 b->click();
                 QCOMPARE(mFakes.messages.textes(), QStringList{raison});
                 QVERIFY(ouvrir.isVisible());
-                QCOMPARE(mEtat.valeurEchange, QStringLiteral("ANCIEN.WAV"));
+                // Nothing chosen yet: the field keeps its sound.
+                QVERIFY(!ouvrir.choix());
                 continue;
             }
             quandModal(QStringLiteral("enregistrement"), [&derniere](QWidget *w) {
@@ -224,7 +224,7 @@ private Q_SLOTS:
                 f->garde();
             });
             b->click();
-            QCOMPARE(mEtat.valeurEchange, QStringLiteral("S01_Q002_AIDE.WAV"));
+            QCOMPARE(ouvrir.choix(), std::optional<QString>(QStringLiteral("S01_Q002_AIDE.WAV")));
             QVERIFY(!ouvrir.isVisible());
             QVERIFY(QFileInfo::exists(mEtat.dossierSons + QStringLiteral("S01_Q002_AIDE.WAV")));
         }

@@ -85,42 +85,44 @@ private Q_SLOTS:
         mFakes.lecteur.appels.clear();
     }
 
-    // The result rules: the chosen name, "" for "&Pas de fichier", the value
-    // unchanged when cancelled, in each mode.
+    // The result rules: the chosen name, "" for "&Pas de fichier", nothing
+    // chosen when cancelled (the opener keeps its value), in each mode.
     void resultat_data()
     {
-        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("valeur"); // the opener's value before
         QTest::addColumn<QString>("filtre");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<int>("bips");
-        const QString c = QStringLiteral("@CIRCUIT@");
-        const QString k = QStringLiteral("@COPIE@");
-        QTest::newRow("media ok") << "ANCIEN.BMP"_s << "*.BMP"_s << "ok"_s << "abimee.bmp"_s << 0;
-        QTest::newRow("media double clic") << ""_s << "*.BMP"_s << "double"_s << "abimee.bmp"_s << 0;
-        QTest::newRow("media pas de fichier") << "ANCIEN.BMP"_s << "*.BMP"_s << "pas"_s << ""_s << 0;
-        QTest::newRow("media echap") << "ANCIEN.BMP"_s << "*.BMP"_s << "echap"_s << ""_s << 0;
-        QTest::newRow("media annuler") << "ANCIEN.BMP"_s << "*.BMP"_s << "annuler"_s << "ANCIEN.BMP"_s << 0;
-        QTest::newRow("media fermer") << "ANCIEN.BMP"_s << "*.BMP"_s << "fermer"_s << "ANCIEN.BMP"_s << 0;
-        QTest::newRow("media ok sans choix") << "ANCIEN.BMP"_s << "*.BMP"_s << "okvide"_s << "ANCIEN.BMP"_s << 1;
-        QTest::newRow("circuit ok") << c << "*.TXT"_s << "ok"_s << "C001.TXT"_s << 0;
-        QTest::newRow("circuit echap") << c << "*.TXT"_s << "echap"_s << c << 0;
-        QTest::newRow("circuit annuler") << c << "*.TXT"_s << "annuler"_s << c << 0;
-        QTest::newRow("copie echap") << k << "*.BMP"_s << "echap"_s << k << 0;
-        QTest::newRow("copie ok sans choix") << k << "*.BMP"_s << "okvide"_s << k << 1;
+        const int m = int(Ouvrir::Mode::Media);
+        const int c = int(Ouvrir::Mode::Circuit);
+        const int k = int(Ouvrir::Mode::Copie);
+        QTest::newRow("media ok") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "ok"_s << "abimee.bmp"_s << 0;
+        QTest::newRow("media double clic") << m << ""_s << "*.BMP"_s << "double"_s << "abimee.bmp"_s << 0;
+        QTest::newRow("media pas de fichier") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "pas"_s << ""_s << 0;
+        QTest::newRow("media echap") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "echap"_s << ""_s << 0;
+        QTest::newRow("media annuler") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "annuler"_s << "ANCIEN.BMP"_s << 0;
+        QTest::newRow("media fermer") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "fermer"_s << "ANCIEN.BMP"_s << 0;
+        QTest::newRow("media ok sans choix") << m << "ANCIEN.BMP"_s << "*.BMP"_s << "okvide"_s << "ANCIEN.BMP"_s << 1;
+        QTest::newRow("circuit ok") << c << ""_s << "*.TXT"_s << "ok"_s << "C001.TXT"_s << 0;
+        QTest::newRow("circuit echap") << c << ""_s << "*.TXT"_s << "echap"_s << ""_s << 0;
+        QTest::newRow("circuit annuler") << c << ""_s << "*.TXT"_s << "annuler"_s << ""_s << 0;
+        QTest::newRow("copie echap") << k << ""_s << "*.BMP"_s << "echap"_s << ""_s << 0;
+        QTest::newRow("copie ok sans choix") << k << ""_s << "*.BMP"_s << "okvide"_s << ""_s << 1;
     }
 
     void resultat()
     {
+        QFETCH(int, mode);
         QFETCH(QString, valeur);
         QFETCH(QString, filtre);
         QFETCH(QString, action);
         QFETCH(QString, attendu);
         QFETCH(int, bips);
-        mEtat.valeurEchange = valeur;
         mEtat.filtreMedia = filtre;
         mEtat.dossierTravail = theme() + QStringLiteral("IMAGES");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode(mode));
         // As the openers of the circuit and copy modes do.
         if (ouvrir.mode() != Ouvrir::Mode::Media)
             ouvrir.cachePasDeFichier();
@@ -142,39 +144,40 @@ private Q_SLOTS:
             QTest::keyClick(&ouvrir, Qt::Key_Escape);
         else if (action == QLatin1String("fermer"))
             ouvrir.close();
-        QCOMPARE(mEtat.valeurEchange, attendu);
+        // Cancelled, the opener keeps its value; "&Pas de fichier" is a choice.
+        QCOMPARE(ouvrir.choix().has_value(), attendu != valeur || action == QLatin1String("pas"));
+        QCOMPARE(ouvrir.choix().value_or(valeur), attendu);
         QCOMPARE(mFakes.messages.bips, bips);
         QCOMPARE(ouvrir.isVisible(), bips > 0);
     }
 
     void dossierEtLargeurSelonLeMode_data()
     {
-        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("filtre");
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<QStringList>("noms");
         QTest::addColumn<int>("largeur");
-        QTest::newRow("images") << ""_s << "*.BMP"_s << "themes/MATH/IMAGES"_s
+        QTest::newRow("images") << int(Ouvrir::Mode::Media) << "*.BMP"_s << "themes/MATH/IMAGES"_s
                                 << QStringList{"abimee.bmp"_s, "CHAT.BMP"_s} << Ouvrir::kLargeurMedia;
-        QTest::newRow("sons") << "X.WAV"_s << "*.WAV"_s << "themes/MATH/SON"_s
+        QTest::newRow("sons") << int(Ouvrir::Mode::Media) << "*.WAV"_s << "themes/MATH/SON"_s
                               << QStringList{"BIP.WAV"_s} << Ouvrir::kLargeurMedia;
-        QTest::newRow("circuits") << "@CIRCUIT@"_s << "*.TXT"_s << "circuits"_s
+        QTest::newRow("circuits") << int(Ouvrir::Mode::Circuit) << "*.TXT"_s << "circuits"_s
                                   << QStringList{"C001.TXT"_s} << Ouvrir::kLargeurEtroite;
-        QTest::newRow("copie") << "@COPIE@"_s << "*.BMP"_s << "ailleurs"_s
+        QTest::newRow("copie") << int(Ouvrir::Mode::Copie) << "*.BMP"_s << "ailleurs"_s
                                << QStringList{"LOIN.BMP"_s} << Ouvrir::kLargeurEtroite;
     }
 
     void dossierEtLargeurSelonLeMode()
     {
-        QFETCH(QString, valeur);
+        QFETCH(int, mode);
         QFETCH(QString, filtre);
         QFETCH(QString, dossier);
         QFETCH(QStringList, noms);
         QFETCH(int, largeur);
-        mEtat.valeurEchange = valeur;
         mEtat.filtreMedia = filtre;
         mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode(mode));
         QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QLatin1Char('/') + dossier);
         QCOMPARE(ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_chemin"))->text(),
                  QDir::toNativeSeparators(mRacine.path() + QLatin1Char('/') + dossier));
@@ -195,31 +198,30 @@ private Q_SLOTS:
         mEtat.dossierSons = mRacine.path() + QStringLiteral("/themes/VIDE/SON/");
         mEtat.filtreMedia = QStringLiteral("*.WAV");
         mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs/sous");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
         QVERIFY(!ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"))->isEnabled());
     }
 
     void boutonsSelonLeFiltre_data()
     {
-        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("filtre");
         QTest::addColumn<bool>("apercu");
         QTest::addColumn<bool>("ecouter");
-        QTest::newRow("image") << ""_s << "*.BMP"_s << true << false;
-        QTest::newRow("son") << ""_s << "*.WAV"_s << false << true;
-        QTest::newRow("circuit") << "@CIRCUIT@"_s << "*.TXT"_s << false << false;
+        QTest::newRow("image") << int(Ouvrir::Mode::Media) << "*.BMP"_s << true << false;
+        QTest::newRow("son") << int(Ouvrir::Mode::Media) << "*.WAV"_s << false << true;
+        QTest::newRow("circuit") << int(Ouvrir::Mode::Circuit) << "*.TXT"_s << false << false;
     }
 
     void boutonsSelonLeFiltre()
     {
-        QFETCH(QString, valeur);
+        QFETCH(int, mode);
         QFETCH(QString, filtre);
         QFETCH(bool, apercu);
         QFETCH(bool, ecouter);
-        mEtat.valeurEchange = valeur;
         mEtat.filtreMedia = filtre;
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode(mode));
         ouvrir.show();
         auto *btnImage = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_image"));
         auto *btnEcouter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_écouter"));
@@ -233,7 +235,7 @@ private Q_SLOTS:
     void apercuEtEcoute()
     {
         mEtat.filtreMedia = QStringLiteral("*.BMP");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
         auto *photo = ouvrir.findChild<QLabel *>(QStringLiteral("photo"));
         fichiers->setCurrentRow(1); // CHAT.BMP
@@ -250,7 +252,7 @@ private Q_SLOTS:
 
         mFakes.messages.appels.clear();
         mEtat.filtreMedia = QStringLiteral("*.WAV");
-        Ouvrir sons(mContexte);
+        Ouvrir sons(mContexte, Ouvrir::Mode::Media);
         sons.findChild<QListWidget *>(QStringLiteral("liste_fichiers"))->setCurrentRow(0);
         sons.findChild<QPushButton *>(QStringLiteral("btn_écouter"))->click();
         // "RIFF" alone is no playable sound.
@@ -260,10 +262,9 @@ private Q_SLOTS:
 
     void navigationDansLesDossiers()
     {
-        mEtat.valeurEchange = QStringLiteral("@COPIE@");
         mEtat.filtreMedia = QStringLiteral("*.BMP");
         mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Copie);
         ouvrir.activeNavigation();
         auto *reps = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"));
         QVERIFY(reps->isEnabled());
@@ -289,11 +290,10 @@ private Q_SLOTS:
         QVERIFY(ecrit(apport + QStringLiteral("/meuh.mp3"), QByteArray("ID3\x03") + QByteArray(200, 'a')));
         QVERIFY(ecrit(apport + QStringLiteral("/notes.txt"), "des notes"));
         for (const QString &filtre : {QStringLiteral("*.BMP"), QStringLiteral("*.WAV")}) {
-            mEtat.valeurEchange = QStringLiteral("@COPIE@");
             mEtat.filtreMedia = filtre;
             mEtat.dossierTravail = apport;
             mFakes.messages.bips = 0;
-            Ouvrir ouvrir(mContexte);
+            Ouvrir ouvrir(mContexte, Ouvrir::Mode::Copie);
             ouvrir.cachePasDeFichier();
             ouvrir.show();
             auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
@@ -311,11 +311,11 @@ private Q_SLOTS:
             QCOMPARE(raison->text(), "notes.txt : format non reconnu"_s);
             ouvrir.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
             QCOMPARE(mFakes.messages.bips, 1);
-            QCOMPARE(mEtat.valeurEchange, "@COPIE@"_s);
+            QVERIFY(!ouvrir.choix());
             fichiers->setCurrentRow(images ? 2 : 0);
             QVERIFY(!raison->isVisible());
             ouvrir.findChild<QPushButton *>(QStringLiteral("btn_ok"))->click();
-            QCOMPARE(mEtat.valeurEchange, images ? "vache.jpg"_s : "meuh.mp3"_s);
+            QCOMPARE(ouvrir.choix().value_or(QString()), images ? "vache.jpg"_s : "meuh.mp3"_s);
         }
     }
 
@@ -323,10 +323,9 @@ private Q_SLOTS:
     // hands over to copy mode.
     void dossierVide()
     {
-        mEtat.valeurEchange = QStringLiteral("ANCIEN.BMP");
         mEtat.filtreMedia = QStringLiteral("*.BMP");
         mEtat.dossierImages = mRacine.path() + QStringLiteral("/themes/VIDE/IMAGES/");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         ouvrir.show();
         auto *vide = ouvrir.findChild<QLabel *>(QStringLiteral("Etiq_vide"));
         auto *apporter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_apporter"));
@@ -336,10 +335,11 @@ private Q_SLOTS:
         apporter->click();
         QVERIFY(ouvrir.apportDemande());
         QVERIFY(!ouvrir.isVisible());
-        QCOMPARE(mEtat.valeurEchange, "ANCIEN.BMP"_s);
+        // Nothing chosen: the field keeps its picture until copy mode brings one.
+        QVERIFY(!ouvrir.choix());
         // A theme with pictures shows neither.
         mEtat.dossierImages = theme() + QStringLiteral("IMAGES/");
-        Ouvrir plein(mContexte);
+        Ouvrir plein(mContexte, Ouvrir::Mode::Media);
         plein.show();
         QVERIFY(!plein.findChild<QLabel *>(QStringLiteral("Etiq_vide"))->isVisible());
         QVERIFY(!plein.findChild<QPushButton *>(QStringLiteral("btn_apporter"))->isVisible());
@@ -352,9 +352,8 @@ private Q_SLOTS:
     {
         const QString video = mRacine.path() + QStringLiteral("/meuh.mp3");
         QVERIFY(video_deguisee_en_mp3(video));
-        mEtat.valeurEchange = QStringLiteral("BIP.WAV");
         mEtat.filtreMedia = QStringLiteral("*.WAV");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         ouvrir.show();
         QVERIFY(depose(&ouvrir, {video}));
         // Crashed, or hung until given up on, as the machine's load decides.
@@ -381,11 +380,10 @@ private Q_SLOTS:
             const bool images = filtre == "*.BMP"_s;
             mEtat.lectureSeule = true;
             mEtat.filtreMedia = filtre;
-            mEtat.valeurEchange = QString();
             mEtat.dossierImages = vide + "IMAGES/"_s;
             mEtat.dossierSons = vide + "SON/"_s;
             mFakes.messages.appels.clear();
-            Ouvrir ouvrir(mContexte);
+            Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
             ouvrir.permetEnregistrement("S01_Q001.WAV"_s);
             ouvrir.show();
             auto *apporter = ouvrir.findChild<QPushButton *>(QStringLiteral("btn_apporter"));
@@ -420,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(vide + "SON"_s));
         mEtat.filtreMedia = QStringLiteral("*.WAV");
         mEtat.dossierSons = vide + "SON/"_s;
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         ouvrir.permetEnregistrement("S01_Q001.WAV"_s);
         ouvrir.show();
         QList<QPushButton *> visibles;
@@ -458,7 +456,7 @@ private Q_SLOTS:
         const QString nom = QStringLiteral("PHOTO_%1x%2.BMP").arg(taille.width()).arg(taille.height());
         QVERIFY(photo.save(theme() + "IMAGES/"_s + nom, "BMP"));
         mEtat.filtreMedia = QStringLiteral("*.BMP");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Media);
         ouvrir.show();
         auto *fichiers = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_fichiers"));
         fichiers->setCurrentItem(fichiers->findItems(nom, Qt::MatchFixedString).value(0));
@@ -477,10 +475,9 @@ private Q_SLOTS:
     // chooses the selected file, as "&Ok" does.
     void entreeAuClavier()
     {
-        mEtat.valeurEchange = QStringLiteral("@COPIE@");
         mEtat.filtreMedia = QStringLiteral("*.BMP");
         mEtat.dossierTravail = mRacine.path() + QStringLiteral("/ailleurs");
-        Ouvrir ouvrir(mContexte);
+        Ouvrir ouvrir(mContexte, Ouvrir::Mode::Copie);
         ouvrir.activeNavigation();
         ouvrir.show();
         auto *reps = ouvrir.findChild<QListWidget *>(QStringLiteral("liste_répertoires"));
@@ -492,7 +489,7 @@ private Q_SLOTS:
         QTest::keyClick(reps, Qt::Key_Return);
         QCOMPARE(ouvrir.dossierCourant(), mRacine.path() + QStringLiteral("/ailleurs/sous"));
         QVERIFY(ouvrir.isVisible());
-        QCOMPARE(mEtat.valeurEchange, QStringLiteral("@COPIE@"));
+        QVERIFY(!ouvrir.choix());
         // Back up one folder with the keyboard, then choose the file.
         reps->setCurrentRow(reps->count() - 2);
         QTest::keyClick(reps, Qt::Key_Enter);
@@ -501,7 +498,7 @@ private Q_SLOTS:
         fichiers->setFocus();
         fichiers->setCurrentRow(0);
         QTest::keyClick(fichiers, Qt::Key_Return);
-        QCOMPARE(mEtat.valeurEchange, QStringLiteral("LOIN.BMP"));
+        QCOMPARE(ouvrir.choix().value_or(QString()), QStringLiteral("LOIN.BMP"));
         QVERIFY(!ouvrir.isVisible());
     }
 };
