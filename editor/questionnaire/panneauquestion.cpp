@@ -135,7 +135,10 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
         precedent = reponse;
     }
 
-    look::etiquette(p, QStringLiteral("Etiq(4)"), QStringLiteral("Intitulé du questionnaire :"), 5640, 180, 1875, 195);
+    // Drawn with a wider font than the one it was laid out for, the heading
+    // would lose its colon under the title's box: it grows to the left, into
+    // the free space after the question, and keeps its right edge.
+    look::etiquette(p, QStringLiteral("Etiq(4)"), QStringLiteral("Intitulé du questionnaire :"), 5505, 180, 2010, 195);
     mIntitule = new QLineEdit(p);
     mIntitule->setObjectName(QStringLiteral("etiqu_questionnaire"));
     mIntitule->setGeometry(px(7560), px(135), px(1275), px(285));

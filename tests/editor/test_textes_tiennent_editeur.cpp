@@ -148,10 +148,10 @@ private Q_SLOTS:
         if (!qEnvironmentVariableIsEmpty("KAV_CAPTURES"))
             vue->grab().save(qEnvironmentVariable("KAV_CAPTURES")
                              + u"/editeur_%1_%2_x%3.png"_s.arg(langue, fenetre).arg(vue->devicePixelRatioF()));
-        // A text that the French window already cuts off: "Intitulé du
-        // questionnaire :" runs under the title's box. Held apart so that
-        // every other text is checked; once it fits, it must leave this list.
-        const QStringList dejaCoupes{u"fr éditeur/Etiq(4)"_s};
+        // Texts that the French window is known to cut off, held apart so
+        // that every other text is checked; once one fits, it must leave
+        // this list. None today.
+        const QStringList dejaCoupes{};
         QStringList fautes, vus;
         for (const TexteTropLong &t : textes_trop_longs(vue.get(), fenetre)) {
             const QString cle = langue + u" "_s + fenetre + u"/"_s + t.controle;
