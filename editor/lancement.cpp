@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -101,7 +102,7 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
     const kav::ChoixDossier dossier =
         kav::dossier_au_lancement(kav::dossier_executables(), QCoreApplication::arguments(),
-                                  ligne.valeur(QStringLiteral("dossier")), messages, QStringLiteral("KAVRILO - Editeur de questions"));
+                                  ligne.valeur(QStringLiteral("dossier")), messages, QCoreApplication::translate("Lancement", "KAVRILO - Editeur de questions"));
     if (!dossier.existe)
         return 1;
     kav::initialise_dossiers_editeur(dossier.dossier);
