@@ -17,9 +17,13 @@ QString moment(const QDateTime &quand, const QDateTime &maintenant, bool depuis)
     const QDateTime local = quand.toLocalTime();
     const QString heure = local.toString(QStringLiteral("HH:mm"));
     if (local.date() == maintenant.toLocalTime().date())
-        return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis ") : QCoreApplication::translate("kav::GardeFichier", "à ")) + heure;
-    return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis le ") : QStringLiteral("le "))
-           + local.toString(QStringLiteral("dd/MM/yyyy")) + QCoreApplication::translate("kav::GardeFichier", " à ") + heure;
+        return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis %1")
+                       : QCoreApplication::translate("kav::GardeFichier", "à %1"))
+            .arg(heure);
+    const QString jour = local.toString(QStringLiteral("dd/MM/yyyy"));
+    return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis le %1 à %2")
+                   : QCoreApplication::translate("kav::GardeFichier", "le %1 à %2"))
+        .arg(jour, heure);
 }
 
 QString sujet(GardeFichier::Genre genre)
