@@ -275,7 +275,7 @@ void FenetreResultats::exporter()
     Messages &messages = *mContexte.services.messages;
     if (!ecrit_octets(chemin, csv_tableau(mTableau), &erreur)) {
         messages.affiche(tr("Le fichier : ") + QDir::toNativeSeparators(chemin)
-                             + tr(" n'a pas pu être écrit.\r\n") + erreur,
+                             + tr(" n'a pas pu être écrit.") + QStringLiteral("\r\n") + erreur,
                          Messages::Icone::Erreur, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
         return;
     }

@@ -1,0 +1,1710 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+    <context>
+        <name>Catalogue</name>
+        <message>
+            <source>aucun numéro de questionnaire n'est libre jusqu'à 999</source>
+            <translation>no quiz number is free up to 999</translation>
+        </message>
+        <message>
+            <source>c'est un dossier, pas un fichier questionnaire</source>
+            <translation>it is a folder, not a quiz file</translation>
+        </message>
+        <message>
+            <source>c'est un lien vers un fichier qui n'existe pas</source>
+            <translation>it is a link to a file that does not exist</translation>
+        </message>
+        <message>
+            <source>ce n'est pas un fichier ordinaire (un tube ou un périphérique)</source>
+            <translation>it is not an ordinary file (a pipe or a device)</translation>
+        </message>
+        <message>
+            <source>il ne peut pas être lu</source>
+            <translation>it cannot be read</translation>
+        </message>
+        <message>
+            <source>Le nom de répertoire : </source>
+            <translation>The folder name: </translation>
+        </message>
+        <message>
+            <source> est refusé.</source>
+            <translation> is not allowed.</translation>
+        </message>
+        <message>
+            <source>Ce répertoire existe déjà</source>
+            <translation>This folder already exists</translation>
+        </message>
+        <message>
+            <source>Le répertoire : </source>
+            <translation>The folder: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être créé.</source>
+            <translation> could not be created.</translation>
+        </message>
+        <message>
+            <source>Vérifiez le nom et vos droits d'écriture dans le dossier des thèmes.</source>
+            <translation>Check the name and your permission to write in the themes folder.</translation>
+        </message>
+        <message>
+            <source>Le fichier descripteur : </source>
+            <translation>The description file: </translation>
+        </message>
+        <message>
+            <source> est protégé en écriture.</source>
+            <translation> is write-protected.</translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandeEditeur</name>
+        <message>
+            <source>DOSSIER</source>
+            <translation>FOLDER</translation>
+        </message>
+        <message>
+            <source>le dossier du programme (thèmes, circuits, images et sons du jeu) pour cette fois</source>
+            <translation>the program folder (themes, circuits, the game's pictures and sounds) for this run</translation>
+        </message>
+        <message>
+            <source>DOSSIER_DU_THEME</source>
+            <translation>THEME_FOLDER</translation>
+        </message>
+        <message>
+            <source>vérifie le thème comme le jeu le lira, sans fenêtre : 0 si le jeu le propose, 1 s'il le cache</source>
+            <translation>checks the theme as the game will read it, without a window: 0 if the game offers it, 1 if it hides it</translation>
+        </message>
+        <message>
+            <source>un thème que le jeu propose affaibli donne 1 aussi</source>
+            <translation>a theme the game offers with weaknesses gives 1 as well</translation>
+        </message>
+        <message>
+            <source>FICHIER</source>
+            <translation>FILE</translation>
+        </message>
+        <message>
+            <source>importe un fichier GIFT, Aiken, CSV ou Moodle XML dans un questionnaire et l'enregistre ; 0 si au moins une question est prise</source>
+            <translation>imports a GIFT, Aiken, CSV or Moodle XML file into a quiz and saves it; 0 if at least one question is taken</translation>
+        </message>
+        <message>
+            <source>le thème où importer ou ajouter</source>
+            <translation>the theme to import or add into</translation>
+        </message>
+        <message>
+            <source>NN</source>
+            <translation>NN</translation>
+        </message>
+        <message>
+            <source>le numéro du questionnaire, créé s'il n'existe pas</source>
+            <translation>the quiz number, created if it does not exist</translation>
+        </message>
+        <message>
+            <source>accepte un numéro au-delà du prochain questionnaire libre</source>
+            <translation>accepts a number beyond the next free quiz</translation>
+        </message>
+        <message>
+            <source>un questionnaire par catégorie du fichier, numérotés à partir de NN, chacun intitulé du nom de sa catégorie</source>
+            <translation>one quiz per category of the file, numbered from NN, each titled with its category's name</translation>
+        </message>
+        <message>
+            <source>remplace les caractères que les fichiers du jeu ne peuvent pas contenir par leur équivalent simple (− par -, « … » par ...), comme le bouton « Remplacer » de l'éditeur ; sans lui, une question qui en contient n'est pas prise</source>
+            <translation>replaces the characters the game's files cannot hold with their simple equivalent (− with -, “…” with ...), like the editor's “Replace” button; without it, a question holding any is not taken</translation>
+        </message>
+        <message>
+            <source>écrit le questionnaire NN du thème dans FICHIER, en Moodle XML si son nom finit par .xml (images et sons compris), sinon en GIFT</source>
+            <translation>writes the theme's quiz NN to FILE, in Moodle XML if its name ends in .xml (pictures and sounds included), otherwise in GIFT</translation>
+        </message>
+        <message>
+            <source>NN FICHIER.gift|FICHIER.xml</source>
+            <translation>NN FILE.gift|FILE.xml</translation>
+        </message>
+        <message>
+            <source>convertit chaque image ou son (JPEG, PNG, MP3, OGG...) en BMP ou WAV et le range dans IMAGES ou SON du thème ; 1 si un fichier n'a pas pu être pris</source>
+            <translation>converts each picture or sound (JPEG, PNG, MP3, OGG...) to BMP or WAV and puts it in the theme's IMAGES or SON; 1 if a file could not be taken</translation>
+        </message>
+        <message>
+            <source>[FICHIER...] --theme DOSSIER_DU_THEME</source>
+            <translation>[FILE...] --theme THEME_FOLDER</translation>
+        </message>
+        <message>
+            <source>écrit le thème en un seul fichier FICHIER.kavrilo : ce qu'il utilise, ou tout avec --tout</source>
+            <translation>writes the theme as one file FILE.kavrilo: what it uses, or everything with --tout</translation>
+        </message>
+        <message>
+            <source>FICHIER.kavrilo</source>
+            <translation>FILE.kavrilo</translation>
+        </message>
+        <message>
+            <source>met dans le fichier tous les fichiers du thème, même inutilisés</source>
+            <translation>puts all the theme's files in the file, even unused ones</translation>
+        </message>
+        <message>
+            <source>installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du dossier du programme (ou de --dossier) ; un thème du même nom n'est jamais touché : celui-ci devient une copie, nommée NOM_2 et décrite « ... (copie) » quand sa description est déjà prise</source>
+            <translation>installs the theme of a .kavrilo or .zip file among the themes of the program folder (or of --dossier); a theme of the same name is never touched: this one becomes a copy, named NAME_2 and described “... (copie)” when its description is already taken</translation>
+        </message>
+        <message>
+            <source>NOM</source>
+            <translation>NAME</translation>
+        </message>
+        <message>
+            <source>le nom du dossier du thème importé</source>
+            <translation>the imported theme's folder name</translation>
+        </message>
+        <message>
+            <source>le tableau de ce que la classe a manqué dans ce thème (ou son questionnaire NN), les questions les plus difficiles d'abord</source>
+            <translation>the table of what the class got wrong in this theme (or its quiz NN), hardest questions first</translation>
+        </message>
+        <message>
+            <source>[NN]</source>
+            <translation>[NN]</translation>
+        </message>
+        <message>
+            <source>donne à chaque question du questionnaire NN qui n'a pas de son la voix de son texte (SON/Snn_Qnnn.WAV) et refait les voix dont le texte a changé, puis enregistre le questionnaire ; 1 si une question n'a pas reçu de son</source>
+            <translation>gives each question of quiz NN that has no sound the voice of its text (SON/Snn_Qnnn.WAV) and remakes the voices whose text has changed, then saves the quiz; 1 if a question got no sound</translation>
+        </message>
+        <message>
+            <source>donne la langue des questions et celle des réponses du thème, lues chacune par la voix de sa langue (codes : %1)</source>
+            <translation>sets the language of the theme's questions and that of its answers, each read by its language's voice (codes: %1)</translation>
+        </message>
+        <message>
+            <source>QUESTIONS REPONSES</source>
+            <translation>QUESTIONS ANSWERS</translation>
+        </message>
+        <message>
+            <source>ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le thème (double clic sur le fichier)</source>
+            <translation>opens the editor's window and, given a .kavrilo FILE, imports its theme (double-clicking the file)</translation>
+        </message>
+        <message>
+            <source>[FICHIER.kavrilo]</source>
+            <translation>[FILE.kavrilo]</translation>
+        </message>
+        <message>
+            <source>Sans commande, ouvre la fenêtre de l'éditeur de questions de Kavrilo. Les commandes travaillent sans fenêtre ni écran ; elles finissent par 0 en cas de réussite, 1 en cas d'échec, 2 pour une ligne de commande fautive.
+
+</source>
+            <translation>Without a command, opens the window of Kavrilo's question editor. Commands work without a window or a screen; they end with 0 on success, 1 on failure, 2 for a wrong command line.
+
+</translation>
+        </message>
+        <message>
+            <source>« %1 » n'est pas un numéro de questionnaire (1 à 999).</source>
+            <translation>“%1” is not a quiz number (1 to 999).</translation>
+        </message>
+        <message>
+            <source>Argument inattendu : « %1 ».</source>
+            <translation>Unexpected argument: “%1”.</translation>
+        </message>
+        <message>
+            <source>Il faut la langue des questions et celle des réponses, par exemple : fr en.</source>
+            <translation>Give the language of the questions and that of the answers, for example: fr en.</translation>
+        </message>
+        <message>
+            <source>« %1 » n'est pas une langue connue. Les langues : %2.</source>
+            <translation>“%1” is not a known language. The languages: %2.</translation>
+        </message>
+        <message>
+            <source>Le thème %1 n'a pas de fichier DESCR.TXT.
+</source>
+            <translation>The theme %1 has no DESCR.TXT file.
+</translation>
+        </message>
+        <message>
+            <source>Le fichier descripteur : %1 est protégé en écriture.
+</source>
+            <translation>The description file %1 is write-protected.
+</translation>
+        </message>
+        <message>
+            <source>Le fichier %1 n'a pas pu être écrit : %2
+</source>
+            <translation>The file %1 could not be written: %2
+</translation>
+        </message>
+        <message>
+            <source>Langue des questions : %1
+Langue des réponses : %2
+</source>
+            <translation>Language of the questions: %1
+Language of the answers: %2
+</translation>
+        </message>
+        <message>
+            <source>elle contient %1, que les fichiers du jeu (Windows-1252) ne peuvent pas contenir</source>
+            <translation>it holds %1, which the game's files (Windows-1252) cannot hold</translation>
+        </message>
+        <message>
+            <source> ; --remplacer les remplacerait par leur équivalent simple</source>
+            <translation>; --remplacer would replace them with their simple equivalent</translation>
+        </message>
+        <message>
+            <source> ; renommez le fichier d'image ou de son, puis corrigez son nom</source>
+            <translation>; rename the picture or sound file, then correct its name</translation>
+        </message>
+        <message>
+            <source> ; reformulez-la dans le fichier</source>
+            <translation>; reword it in the file</translation>
+        </message>
+        <message>
+            <source>Il manque le fichier à importer.</source>
+            <translation>The file to import is missing.</translation>
+        </message>
+        <message>
+            <source>Il manque --theme DOSSIER_DU_THEME.</source>
+            <translation>--theme THEME_FOLDER is missing.</translation>
+        </message>
+        <message>
+            <source>Il manque --questionnaire NN.</source>
+            <translation>--questionnaire NN is missing.</translation>
+        </message>
+        <message>
+            <source>Le dossier du thème %1 n'existe pas.
+</source>
+            <translation>The theme folder %1 does not exist.
+</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 laisserait un trou dans la numérotation du thème : le jeu ne proposerait plus ce thème. Rien n'a été importé.
+Le prochain numéro libre est %2 : donnez --questionnaire %2, ou ajoutez --forcer pour importer quand même dans le %1.
+</source>
+            <translation>Quiz %1 would leave a gap in the theme's numbering: the game would no longer offer this theme. Nothing was imported.
+The next free number is %2: give --questionnaire %2, or add --forcer to import into %1 anyway.
+</translation>
+        </message>
+        <message>
+            <source>plus de numéro de questionnaire libre après le 999</source>
+            <translation>no free quiz number after 999</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 est protégé en écriture : rien n'a été importé.
+Rendez-le modifiable (droit d'écriture) puis recommencez.
+</source>
+            <translation>Quiz %1 is write-protected: nothing was imported.
+Make it writable (write permission) and try again.
+</translation>
+        </message>
+        <message>
+            <source>Le dossier %1 est protégé en écriture : le questionnaire ne peut pas y être créé, rien n'a été importé.
+</source>
+            <translation>The folder %1 is write-protected: the quiz cannot be created there, nothing was imported.
+</translation>
+        </message>
+        <message>
+            <source>le questionnaire %1 ne peut pas être lu</source>
+            <translation>quiz %1 cannot be read</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 n'a pas pu être enregistré : %2
+</source>
+            <translation>Quiz %1 could not be saved: %2
+</translation>
+        </message>
+        <message>
+            <source>Questionnaire enregistré : %1
+</source>
+            <translation>Quiz saved: %1
+</translation>
+        </message>
+        <message>
+            <source>Il manque le numéro du questionnaire ou le fichier à écrire.</source>
+            <translation>The quiz number or the file to write is missing.</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 n'existe pas.
+</source>
+            <translation>Quiz %1 does not exist.
+</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 ne peut pas être lu.
+</source>
+            <translation>Quiz %1 cannot be read.
+</translation>
+        </message>
+        <message>
+            <source>%1 question(s) exportée(s) en Moodle XML vers %2
+</source>
+            <translation>%1 question(s) exported as Moodle XML to %2
+</translation>
+        </message>
+        <message>
+            <source>%1 question(s) exportée(s) vers %2
+</source>
+            <translation>%1 question(s) exported to %2
+</translation>
+        </message>
+        <message>
+            <source>Il manque le fichier .kavrilo à écrire.</source>
+            <translation>The .kavrilo file to write is missing.</translation>
+        </message>
+        <message>
+            <source>Le thème n'a pas été exporté : %1
+</source>
+            <translation>The theme was not exported: %1
+</translation>
+        </message>
+        <message>
+            <source>%1 fichier(s) du thème exporté(s) vers %2
+</source>
+            <translation>%1 theme file(s) exported to %2
+</translation>
+        </message>
+        <message>
+            <source>Le nom donné par --nom est vide.</source>
+            <translation>The name given by --nom is empty.</translation>
+        </message>
+        <message>
+            <source>Thème importé : %1 (%2)
+</source>
+            <translation>Theme imported: %1 (%2)
+</translation>
+        </message>
+        <message>
+            <source>%1 existe déjà dans %2 et n'est pas remplacé</source>
+            <translation>%1 already exists in %2 and is not replaced</translation>
+        </message>
+        <message>
+            <source>écriture impossible : </source>
+            <translation>cannot write: </translation>
+        </message>
+        <message>
+            <source>Résultats de la classe, thème %1, %2, depuis le début (%3) :
+</source>
+            <translation>Class results, theme %1, %2, since the start (%3):
+</translation>
+        </message>
+        <message>
+            <source>questionnaire %1</source>
+            <translation>quiz %1</translation>
+        </message>
+        <message>
+            <source>tous les questionnaires</source>
+            <translation>all quizzes</translation>
+        </message>
+        <message>
+            <source>Il manque le numéro du questionnaire.</source>
+            <translation>The quiz number is missing.</translation>
+        </message>
+        <message>
+            <source>%1 est protégé en écriture : aucune voix n'a été créée.
+</source>
+            <translation>%1 is write-protected: no voice was made.
+</translation>
+        </message>
+        <message>
+            <source>Aucune voix de synthèse n'est installée.</source>
+            <translation>No speech voice is installed.</translation>
+        </message>
+        <message>
+            <source>Pas de voix : %1
+</source>
+            <translation>No voice: %1
+</translation>
+        </message>
+        <message>
+            <source> (question %1, refaite : son texte avait changé)
+</source>
+            <translation> (question %1, remade: its text had changed)
+</translation>
+        </message>
+        <message>
+            <source>La voix n'a pas pu être refaite (%1).
+</source>
+            <translation>The voice could not be remade (%1).
+</translation>
+        </message>
+        <message>
+            <source> (question %1)
+</source>
+            <translation> (question %1)
+</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 n'a pas pu être enregistré : %2
+Les sons créés ne sont attachés à aucune question.
+</source>
+            <translation>Quiz %1 could not be saved: %2
+The sounds made are not attached to any question.
+</translation>
+        </message>
+        <message>
+            <source>Aucune commande n'est donnée.</source>
+            <translation>No command is given.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ControleCodage</name>
+        <message>
+            <source>Question %1, </source>
+            <translation>Question %1, </translation>
+        </message>
+        <message>
+            <source>réponse juste</source>
+            <translation>right answer</translation>
+        </message>
+        <message>
+            <source>réponse fausse %1</source>
+            <translation>wrong answer %1</translation>
+        </message>
+        <message>
+            <source>texte d'aide</source>
+            <translation>help text</translation>
+        </message>
+        <message>
+            <source>image d'aide</source>
+            <translation>help picture</translation>
+        </message>
+        <message>
+            <source>son d'aide</source>
+            <translation>help sound</translation>
+        </message>
+        <message>
+            <source>texte d'explication</source>
+            <translation>explanation text</translation>
+        </message>
+        <message>
+            <source>image d'explication</source>
+            <translation>explanation picture</translation>
+        </message>
+        <message>
+            <source>son d'explication</source>
+            <translation>explanation sound</translation>
+        </message>
+        <message>
+            <source>Titre du questionnaire</source>
+            <translation>Quiz title</translation>
+        </message>
+        <message>
+            <source>Description du thème</source>
+            <translation>Theme description</translation>
+        </message>
+        <message>
+            <source>Questionnaires réalisés par</source>
+            <translation>Quizzes written by</translation>
+        </message>
+        <message>
+            <source> : renommez le fichier</source>
+            <translation>: rename the file</translation>
+        </message>
+        <message>
+            <source> : à reformuler</source>
+            <translation>: to reword</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportMoodle</name>
+        <message>
+            <source>question %1 : l'image « %2 » manque ou ne peut pas être lue, non exportée</source>
+            <translation>question %1: the picture “%2” is missing or cannot be read, not exported</translation>
+        </message>
+        <message>
+            <source>question %1 : le son « %2 » manque ou ne peut pas être lu, non exporté</source>
+            <translation>question %1: the sound “%2” is missing or cannot be read, not exported</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportTheme</name>
+        <message>
+            <source>Le dossier du thème %1 n'existe pas.</source>
+            <translation>The theme folder %1 does not exist.</translation>
+        </message>
+        <message>
+            <source>l'import de ce fichier serait refusé :
+</source>
+            <translation>importing this file would be refused:
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>FichiersEditeur</name>
+        <message>
+            <source> octets du </source>
+            <translation> bytes of </translation>
+        </message>
+        <message>
+            <source>Remplacer</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source> par </source>
+            <translation> with </translation>
+        </message>
+        <message>
+            <source> : Confirmer le remplacement</source>
+            <translation>: Confirm the replacement</translation>
+        </message>
+        <message>
+            <source>fichier protégé en écriture</source>
+            <translation>write-protected file</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportQuestions</name>
+        <message>
+            <source>pas de ligne « ANSWER: » qui désigne la réponse juste</source>
+            <translation>no “ANSWER:” line naming the right answer</translation>
+        </message>
+        <message>
+            <source>la lettre de la réponse juste (« %1 ») ne désigne aucun choix</source>
+            <translation>the letter of the right answer (“%1”) names no choice</translation>
+        </message>
+        <message>
+            <source>image trop grande (%1 × %2 pixels)</source>
+            <translation>picture too large (%1 × %2 pixels)</translation>
+        </message>
+        <message>
+            <source>questionnaire </source>
+            <translation>quiz </translation>
+        </message>
+        <message>
+            <source>questionnaire ouvert</source>
+            <translation>open quiz</translation>
+        </message>
+        <message>
+            <source>  %1 « %2 »%3 : %4 question(s)%5</source>
+            <translation>  %1 “%2”%3: %4 question(s)%5</translation>
+        </message>
+        <message>
+            <source>, questions sans catégorie</source>
+            <translation>, questions without a category</translation>
+        </message>
+        <message>
+            <source>, catégorie « %1 »</source>
+            <translation>, category “%1”</translation>
+        </message>
+        <message>
+            <source>, créé</source>
+            <translation>, created</translation>
+        </message>
+        <message>
+            <source>, ajoutées à la suite</source>
+            <translation>, added at the end</translation>
+        </message>
+        <message>
+            <source>aucune question n'y a été trouvée</source>
+            <translation>no question was found in it</translation>
+        </message>
+        <message>
+            <source>une image ou un son n'a pas pu être écrit dans le thème : </source>
+            <translation>a picture or a sound could not be written into the theme: </translation>
+        </message>
+        <message>
+            <source>plus de numéro de questionnaire libre dans le thème</source>
+            <translation>no free quiz number left in the theme</translation>
+        </message>
+        <message>
+            <source>  enregistré : %1</source>
+            <translation>  saved: %1</translation>
+        </message>
+        <message>
+            <source>  %1 n'a pas pu être enregistré : %2</source>
+            <translation>  %1 could not be saved: %2</translation>
+        </message>
+        <message>
+            <source>l'accolade « } » ferme des réponses qui n'ont pas été ouvertes (la question qui précède est sans doute coupée par une ligne vide)</source>
+            <translation>the brace “}” closes answers that were not opened (the question before is probably cut by a blank line)</translation>
+        </message>
+        <message>
+            <source>une autre accolade « { » s'ouvre avant la fin des réponses : il manque sans doute « } » et une ligne vide avant la question suivante</source>
+            <translation>another brace “{” opens before the answers end: probably a “}” and a blank line before the next question are missing</translation>
+        </message>
+        <message>
+            <source>l'accolade « { » des réponses n'est pas refermée avant la ligne vide de la ligne %1</source>
+            <translation>the brace “{” of the answers is not closed before the blank line at line %1</translation>
+        </message>
+        <message>
+            <source>l'accolade « { » des réponses n'est pas refermée</source>
+            <translation>the brace “{” of the answers is not closed</translation>
+        </message>
+        <message>
+            <source>d'autres réponses « { » suivent les premières : il manque sans doute une ligne vide avant la question suivante</source>
+            <translation>more answers “{” follow the first ones: probably a blank line before the next question is missing</translation>
+        </message>
+        <message>
+            <source>les réponses ne commencent ni par « = » ni par « ~ »</source>
+            <translation>the answers start with neither “=” nor “~”</translation>
+        </message>
+        <message>
+            <source>des éléments imbriqués sur plus de %1 niveaux (ligne %2)</source>
+            <translation>elements nested more than %1 levels deep (line %2)</translation>
+        </message>
+        <message>
+            <source>le fichier joint « %1 » (ligne %2) n'est pas du base64 valide : il ne peut pas être décodé</source>
+            <translation>the attached file “%1” (line %2) is not valid base64: it cannot be decoded</translation>
+        </message>
+        <message>
+            <source>une entité « &amp;%1; » que le fichier ne définit pas (ligne %2)</source>
+            <translation>an entity “&amp;%1;” that the file does not define (line %2)</translation>
+        </message>
+        <message>
+            <source>« %1 » (%2) est cité mais n'est pas dans le fichier</source>
+            <translation>“%1” (%2) is named but is not in the file</translation>
+        </message>
+        <message>
+            <source>texte sans réponses : rien à choisir</source>
+            <translation>text without answers: nothing to choose</translation>
+        </message>
+        <message>
+            <source>question ouverte : pas de réponse à choisir</source>
+            <translation>open question: no answer to choose</translation>
+        </message>
+        <message>
+            <source>texte à trous avec des réponses dans le texte</source>
+            <translation>gap-fill text with answers in the text</translation>
+        </message>
+        <message>
+            <source>question numérique : un nombre à taper, pas de réponse à choisir</source>
+            <translation>numerical question: a number to type, no answer to choose</translation>
+        </message>
+        <message>
+            <source>question calculée : des nombres tirés à chaque essai</source>
+            <translation>calculated question: numbers drawn at each try</translation>
+        </message>
+        <message>
+            <source>mots à glisser dans le texte</source>
+            <translation>words to drag into the text</translation>
+        </message>
+        <message>
+            <source>mots manquants à choisir dans le texte</source>
+            <translation>missing words to choose in the text</translation>
+        </message>
+        <message>
+            <source>question d'appariement : des paires à relier, pas une réponse à choisir</source>
+            <translation>matching question: pairs to link, not an answer to choose</translation>
+        </message>
+        <message>
+            <source>appariement tiré de questions à réponse courte</source>
+            <translation>matching drawn from short-answer questions</translation>
+        </message>
+        <message>
+            <source>question tirée au hasard d'une catégorie au moment du test</source>
+            <translation>question drawn at random from a category at test time</translation>
+        </message>
+        <message>
+            <source>type de question que le jeu ne sait pas poser</source>
+            <translation>a type of question the game cannot ask</translation>
+        </message>
+        <message>
+            <source>type « %1 » non pris : %2</source>
+            <translation>type “%1” not taken: %2</translation>
+        </message>
+        <message>
+            <source>texte de la question</source>
+            <translation>question text</translation>
+        </message>
+        <message>
+            <source>image de la question</source>
+            <translation>question picture</translation>
+        </message>
+        <message>
+            <source>l'image « %1 » est un fichier du cours, pas du fichier importé</source>
+            <translation>the picture “%1” is a file of the course, not of the imported file</translation>
+        </message>
+        <message>
+            <source>commentaire général</source>
+            <translation>general feedback</translation>
+        </message>
+        <message>
+            <source>indice %1 : « %2 »</source>
+            <translation>hint %1: “%2”</translation>
+        </message>
+        <message>
+            <source>indice %1</source>
+            <translation>hint %1</translation>
+        </message>
+        <message>
+            <source>réponse « %1 »</source>
+            <translation>answer “%1”</translation>
+        </message>
+        <message>
+            <source>commentaire de la </source>
+            <translation>feedback on the </translation>
+        </message>
+        <message>
+            <source>commentaire d'une réponse fausse</source>
+            <translation>feedback on a wrong answer</translation>
+        </message>
+        <message>
+            <source>pour toute réponse fausse : « %1 »</source>
+            <translation>for any wrong answer: “%1”</translation>
+        </message>
+        <message>
+            <source>pour la réponse juste : « %1 »</source>
+            <translation>for the right answer: “%1”</translation>
+        </message>
+        <message>
+            <source>commentaire de la réponse juste</source>
+            <translation>feedback on the right answer</translation>
+        </message>
+        <message>
+            <source>pour une réponse juste en partie : « %1 »</source>
+            <translation>for a partly right answer: “%1”</translation>
+        </message>
+        <message>
+            <source>commentaire d'une réponse juste en partie</source>
+            <translation>feedback on a partly right answer</translation>
+        </message>
+        <message>
+            <source>vrai ou faux sans réponse à 100 %</source>
+            <translation>true or false without a 100 % answer</translation>
+        </message>
+        <message>
+            <source>réponse courte sans réponse entièrement juste</source>
+            <translation>short answer without a fully right answer</translation>
+        </message>
+        <message>
+            <source>réponse courte à taper : aucune réponse fausse à proposer</source>
+            <translation>short answer to type: no wrong answer to offer</translation>
+        </message>
+        <message>
+            <source>%1 autre(s) façon(s) d'écrire la réponse juste, non gardée(s)</source>
+            <translation>%1 other way(s) of writing the right answer, not kept</translation>
+        </message>
+        <message>
+            <source>plusieurs réponses justes (%1) à cocher ensemble : le jeu n'en pose qu'une</source>
+            <translation>several right answers (%1) to tick together: the game asks for only one</translation>
+        </message>
+        <message>
+            <source>le fichier dépasse %1 Mo</source>
+            <translation>the file is over %1 MB</translation>
+        </message>
+        <message>
+            <source>il déclare une entité ou une DTD externe, qui ferait lire un autre fichier : refusé</source>
+            <translation>it declares an external entity or DTD, which would read another file: refused</translation>
+        </message>
+        <message>
+            <source>il déclare des entités, qui peuvent se développer à l'infini : refusé</source>
+            <translation>it declares entities, which can expand without end: refused</translation>
+        </message>
+        <message>
+            <source>il déclare une DTD, ce que Moodle n'écrit jamais : refusé</source>
+            <translation>it declares a DTD, which Moodle never writes: refused</translation>
+        </message>
+        <message>
+            <source>du XML, mais pas une banque de questions Moodle (l'élément principal est « %1 », pas « quiz »)</source>
+            <translation>XML, but not a Moodle question bank (the root element is “%1”, not “quiz”)</translation>
+        </message>
+        <message>
+            <source>ce n'est pas du XML bien formé : ligne %1, colonne %2 : %3</source>
+            <translation>it is not well-formed XML: line %1, column %2: %3</translation>
+        </message>
+        <message>
+            <source>du XML, mais pas une banque de questions Moodle (pas d'élément « quiz »)</source>
+            <translation>XML, but not a Moodle question bank (no “quiz” element)</translation>
+        </message>
+        <message>
+            <source>UTF-8 et Windows-1252 selon les lignes</source>
+            <translation>UTF-8 and Windows-1252 depending on the line</translation>
+        </message>
+        <message>
+            <source>le fichier est vide</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>ce n'est ni du GIFT, ni de l'Aiken, ni une liste CSV ou à tabulations</source>
+            <translation>it is neither GIFT, nor Aiken, nor a CSV or tab-separated list</translation>
+        </message>
+        <message>
+            <source>réponse courte à taper : pas de réponse fausse à proposer</source>
+            <translation>short answer to type: no wrong answer to offer</translation>
+        </message>
+        <message>
+            <source>question sans texte</source>
+            <translation>question without text</translation>
+        </message>
+        <message>
+            <source>plusieurs réponses justes en partie seulement : aucune n'est entièrement juste</source>
+            <translation>several partly right answers only: none is fully right</translation>
+        </message>
+        <message>
+            <source>pas de réponse juste</source>
+            <translation>no right answer</translation>
+        </message>
+        <message>
+            <source>pas de réponse fausse : il en faut au moins une</source>
+            <translation>no wrong answer: at least one is needed</translation>
+        </message>
+        <message>
+            <source>réponse juste</source>
+            <translation>right answer</translation>
+        </message>
+        <message>
+            <source>réponse juste en partie</source>
+            <translation>partly right answer</translation>
+        </message>
+        <message>
+            <source>réponse fausse</source>
+            <translation>wrong answer</translation>
+        </message>
+        <message>
+            <source>1 autre réponse juste : gardée la première seulement</source>
+            <translation>1 more right answer: only the first one kept</translation>
+        </message>
+        <message>
+            <source>%1 autres réponses justes : gardée la première seulement</source>
+            <translation>%1 more right answers: only the first one kept</translation>
+        </message>
+        <message>
+            <source>1 réponse juste en partie : laissée de côté</source>
+            <translation>1 partly right answer: left out</translation>
+        </message>
+        <message>
+            <source>%1 réponses justes en partie : laissées de côté</source>
+            <translation>%1 partly right answers: left out</translation>
+        </message>
+        <message>
+            <source>1 réponse fausse de trop : gardées les 4 premières</source>
+            <translation>1 wrong answer too many: the first 4 kept</translation>
+        </message>
+        <message>
+            <source>%1 réponses fausses de trop : gardées les 4 premières</source>
+            <translation>%1 wrong answers too many: the first 4 kept</translation>
+        </message>
+        <message>
+            <source>cellules au-delà de la colonne de l'explication, sans place dans le questionnaire : « %1 »</source>
+            <translation>cells beyond the explanation column, with no place in the quiz: “%1”</translation>
+        </message>
+        <message>
+            <source>des caractères que le questionnaire ne peut pas garder : l'enregistrement les nommera, à remplacer ou à reformuler</source>
+            <translation>characters the quiz cannot keep: saving will name them, to replace or reword</translation>
+        </message>
+        <message>
+            <source>liste CSV ou à tabulations</source>
+            <translation>CSV or tab-separated list</translation>
+        </message>
+        <message>
+            <source>Vérification du thème, le questionnaire enregistré :</source>
+            <translation>Theme check, with the quiz saved:</translation>
+        </message>
+        <message>
+            <source>Vérification du thème, une fois le questionnaire enregistré :</source>
+            <translation>Theme check, once the quiz is saved:</translation>
+        </message>
+        <message>
+            <source>  Le jeu propose ce thème, mais ces points l'affaiblissent :</source>
+            <translation>  The game offers this theme, but these points weaken it:</translation>
+        </message>
+        <message>
+            <source>  Le jeu ne propose pas ce thème tant que ces points demeurent :</source>
+            <translation>  The game does not offer this theme while these points remain:</translation>
+        </message>
+        <message>
+            <source> n'est pas un simple nom de fichier du thème</source>
+            <translation> is not a plain file name of the theme</translation>
+        </message>
+        <message>
+            <source> manque dans le dossier </source>
+            <translation> is missing from the folder </translation>
+        </message>
+        <message>
+            <source> ne peut pas être joué</source>
+            <translation> cannot be played</translation>
+        </message>
+        <message>
+            <source> ne peut pas être lue</source>
+            <translation> cannot be read</translation>
+        </message>
+        <message>
+            <source>plus de place : les %1 places du questionnaire sont prises</source>
+            <translation>no room left: the quiz's %1 places are taken</translation>
+        </message>
+        <message>
+            <source>le fichier ne peut pas être lu</source>
+            <translation>the file cannot be read</translation>
+        </message>
+        <message>
+            <source>le fichier dépasse %1 Mo : bien trop gros pour une banque de questions, même avec ses images et ses sons</source>
+            <translation>the file is over %1 MB: far too big for a question bank, even with its pictures and sounds</translation>
+        </message>
+        <message>
+            <source>le fichier est bien trop gros pour être une liste de questions</source>
+            <translation>the file is far too big to be a list of questions</translation>
+        </message>
+    </context>
+    <context>
+        <name>Lancement</name>
+        <message>
+            <source>KAVRILO - Editeur de questions</source>
+            <translation>KAVRILO - Question editor</translation>
+        </message>
+    </context>
+    <context>
+        <name>TirageMedia</name>
+        <message>
+            <source>KAVRILO - EDITEUR - Tirage du </source>
+            <translation>KAVRILO - EDITOR - Printed on </translation>
+        </message>
+        <message>
+            <source>Fichiers disponibles</source>
+            <translation>Files available</translation>
+        </message>
+        <message>
+            <source>Fichiers nécessaires</source>
+            <translation>Files needed</translation>
+        </message>
+        <message>
+            <source>Fichiers inutiles</source>
+            <translation>Files unused</translation>
+        </message>
+        <message>
+            <source>Fichiers manquants</source>
+            <translation>Files missing</translation>
+        </message>
+        <message>
+            <source>Fichiers illisibles</source>
+            <translation>Files unreadable</translation>
+        </message>
+        <message>
+            <source>L'impression n'a pas pu se faire.</source>
+            <translation>Printing failed.</translation>
+        </message>
+        <message>
+            <source>Aucune imprimante n'est installée, et le fichier </source>
+            <translation>No printer is installed, and the file </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+        <message>
+            <source>Aucune imprimante n'est installée : </source>
+            <translation>No printer is installed: </translation>
+        </message>
+        <message>
+            <source> dans le fichier
+</source>
+            <translation> in the file
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::Archivage</name>
+        <message>
+            <source>« Archiver les inutiles » est désactivé : %1 n'a pas pu être lu, et les fichiers qu'il cite seraient pris pour des fichiers inutiles.</source>
+            <translation>“Archive unused” is off: %1 could not be read, and the files it names would be taken for unused files.</translation>
+        </message>
+        <message>
+            <source>Fichiers présents</source>
+            <translation>Files present</translation>
+        </message>
+        <message>
+            <source>Fichiers nécessaires</source>
+            <translation>Files needed</translation>
+        </message>
+        <message>
+            <source>Fichiers inutiles</source>
+            <translation>Files unused</translation>
+        </message>
+        <message>
+            <source>Fichiers manquant</source>
+            <translation>Files missing</translation>
+        </message>
+        <message>
+            <source>Fichiers illisibles</source>
+            <translation>Files unreadable</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimer</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>&amp;Archiver les inutiles</source>
+            <translation>&amp;Archive unused</translation>
+        </message>
+        <message>
+            <source>&amp;Terminer</source>
+            <translation>&amp;Finish</translation>
+        </message>
+        <message>
+            <source>Les fichies inutiles peuvent être archivés dans les dossiers \THEMES\ARC_WAV\ ou \THEMES\ARC_BMP\</source>
+            <translation>Unused files can be archived in the folders \THEMES\ARC_WAV\ or \THEMES\ARC_BMP\</translation>
+        </message>
+        <message>
+            <source>KAVRILO - contrôle des %1 du %2</source>
+            <translation>KAVRILO - check of the %1 of %2</translation>
+        </message>
+        <message>
+            <source>les listes sont enregistrées</source>
+            <translation>the lists are saved</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::Archiveur</name>
+        <message>
+            <source>Un fichier protégé en écriture n'a pas pu être déplacé !</source>
+            <translation>A write-protected file could not be moved!</translation>
+        </message>
+        <message>
+            <source> fichiers protégés en écriture n'ont pas pu être déplacés !</source>
+            <translation> write-protected files could not be moved!</translation>
+        </message>
+        <message>
+            <source>Le fichier </source>
+            <translation>The file </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être copié dans </source>
+            <translation> could not be copied to </translation>
+        </message>
+        <message>
+            <source>) : il reste dans le thème.</source>
+            <translation>): it stays in the theme.</translation>
+        </message>
+        <message>
+            <source> a été copié dans l'archive mais n'a pas pu être effacé du thème.</source>
+            <translation> was copied to the archive but could not be deleted from the theme.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::CommandeCircuit</name>
+        <message>
+            <source>d'une case vide</source>
+            <translation>an empty square</translation>
+        </message>
+        <message>
+            <source>d'une ligne droite</source>
+            <translation>a straight piece</translation>
+        </message>
+        <message>
+            <source>de la case Départ</source>
+            <translation>the Start square</translation>
+        </message>
+        <message>
+            <source>d'un virage</source>
+            <translation>a bend</translation>
+        </message>
+        <message>
+            <source>la pose </source>
+            <translation>placing </translation>
+        </message>
+        <message>
+            <source>la copie </source>
+            <translation>copying </translation>
+        </message>
+        <message>
+            <source>la suppression </source>
+            <translation>removing </translation>
+        </message>
+        <message>
+            <source>les modifications retrouvées</source>
+            <translation>the recovered changes</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::ControleMedia</name>
+        <message>
+            <source>Le dossier des questionnaires </source>
+            <translation>The quizzes folder </translation>
+        </message>
+        <message>
+            <source> n'existe pas.</source>
+            <translation> does not exist.</translation>
+        </message>
+        <message>
+            <source>Le fichier </source>
+            <translation>The file </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être lu : les fichiers qu'il cite ne sont pas comptés.</source>
+            <translation> could not be read: the files it names are not counted.</translation>
+        </message>
+        <message>
+            <source>Le dossier </source>
+            <translation>The folder </translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::CreeRepertoire</name>
+        <message>
+            <source>KAVRILO - EDITEUR : Nouveau thème</source>
+            <translation>KAVRILO - EDITOR: New theme</translation>
+        </message>
+        <message>
+            <source>Nom du répertoire :</source>
+            <translation>Folder name:</translation>
+        </message>
+        <message>
+            <source>(au format MS/DOS - 8 caractères maxi. Ex : MATH)</source>
+            <translation>(MS-DOS style - 8 characters max. E.g.: MATH)</translation>
+        </message>
+        <message>
+            <source>Description du thème :</source>
+            <translation>Theme description:</translation>
+        </message>
+        <message>
+            <source>Questionnaires réalisés par :</source>
+            <translation>Quizzes written by:</translation>
+        </message>
+        <message>
+            <source>Donner les explications même en cas de réponse juste</source>
+            <translation>Give the explanations even for a right answer</translation>
+        </message>
+        <message>
+            <source>Lire les questions à voix haute (jeunes élèves)</source>
+            <translation>Read the questions aloud (young pupils)</translation>
+        </message>
+        <message>
+            <source>Langue des questions :</source>
+            <translation>Questions language:</translation>
+        </message>
+        <message>
+            <source>Langue des réponses :</source>
+            <translation>Answers language:</translation>
+        </message>
+        <message>
+            <source>&amp;Annuler</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::FenetreHorsCodage</name>
+        <message>
+            <source>Ces caractères ne peuvent pas être enregistrés : les fichiers des questionnaires sont écrits en Windows-1252, le codage que lisent le jeu et l'éditeur, qui ne les contient pas.</source>
+            <translation>These characters cannot be saved: quiz files are written in Windows-1252, the encoding the game and the editor read, which does not hold them.</translation>
+        </message>
+        <message>
+            <source>« Remplacer » met les remplacements proposés (→) à leur place. </source>
+            <translation>“Replace” puts the suggested replacements (→) in their place. </translation>
+        </message>
+        <message>
+            <source>Les caractères « à reformuler » n'ont pas d'équivalent simple : changez le texte (par exemple « au plus 5 » ou « x &lt;= 5 » pour « x ≤ 5 »). Un nom de fichier se change en renommant le fichier. Rien n'est enregistré tant qu'il en reste.</source>
+            <translation>The characters “to reword” have no simple equivalent: change the text (for example “at most 5” or “x &lt;= 5” for “x ≤ 5”). A file name is changed by renaming the file. Nothing is saved while any remain.</translation>
+        </message>
+        <message>
+            <source>Le questionnaire est ensuite enregistré.</source>
+            <translation>The quiz is then saved.</translation>
+        </message>
+        <message>
+            <source>&amp;Remplacer</source>
+            <translation>&amp;Replace</translation>
+        </message>
+        <message>
+            <source>Re&amp;venir au texte</source>
+            <translation>&amp;Back to the text</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::FenetreResultats</name>
+        <message>
+            <source>KAVRILO - EDITEUR : résultats de la classe</source>
+            <translation>KAVRILO - EDITOR: class results</translation>
+        </message>
+        <message>
+            <source>Thème : </source>
+            <translation>Theme: </translation>
+        </message>
+        <message>
+            <source>Questionnaire :</source>
+            <translation>Quiz:</translation>
+        </message>
+        <message>
+            <source>Tous les questionnaires</source>
+            <translation>All quizzes</translation>
+        </message>
+        <message>
+            <source>Période :</source>
+            <translation>Period:</translation>
+        </message>
+        <message>
+            <source>Cette semaine</source>
+            <translation>This week</translation>
+        </message>
+        <message>
+            <source>Ce mois-ci</source>
+            <translation>This month</translation>
+        </message>
+        <message>
+            <source>Depuis le début</source>
+            <translation>Since the start</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Posée</source>
+            <translation>Asked</translation>
+        </message>
+        <message>
+            <source>Juste au 1er clic</source>
+            <translation>Right 1st click</translation>
+        </message>
+        <message>
+            <source>Réponse fausse la plus donnée</source>
+            <translation>Most given wrong answer</translation>
+        </message>
+        <message>
+            <source>Temps moyen</source>
+            <translation>Average time</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimer</source>
+            <translation>&amp;Print</translation>
+        </message>
+        <message>
+            <source>E&amp;xporter en CSV...</source>
+            <translation>E&amp;xport as CSV...</translation>
+        </message>
+        <message>
+            <source>&amp;Fermer</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>%1 juste(s) au premier clic sur %2</source>
+            <translation>%1 right at the first click out of %2</translation>
+        </message>
+        <message>
+            <source>%1 (%2 fois)</source>
+            <translation>%1 (%2 times)</translation>
+        </message>
+        <message>
+            <source>Aucune réponse enregistrée pour ce choix.</source>
+            <translation>No answer recorded for this choice.</translation>
+        </message>
+        <message>
+            <source>%1 réponse(s) à %2 question(s). Double-cliquez sur une question pour la corriger.</source>
+            <translation>%1 answer(s) to %2 question(s). Double-click a question to correct it.</translation>
+        </message>
+        <message>
+            <source>cette semaine</source>
+            <translation>this week</translation>
+        </message>
+        <message>
+            <source>ce mois-ci</source>
+            <translation>this month</translation>
+        </message>
+        <message>
+            <source>depuis le début</source>
+            <translation>since the start</translation>
+        </message>
+        <message>
+            <source>N°     Posée  Juste au 1er clic   Temps  Réponse fausse la plus donnée / question</source>
+            <translation>No.    Asked  Right 1st click     Time   Most given wrong answer / question</translation>
+        </message>
+        <message>
+            <source>KAVRILO - EDITEUR - Résultats de la classe du </source>
+            <translation>KAVRILO - EDITOR - Class results of </translation>
+        </message>
+        <message>
+            <source>Thème %1, %2, %3</source>
+            <translation>Theme %1, %2, %3</translation>
+        </message>
+        <message>
+            <source>KAVRILO - résultats %1 du %2</source>
+            <translation>KAVRILO - results %1 of %2</translation>
+        </message>
+        <message>
+            <source>le tableau est enregistré</source>
+            <translation>the table is saved</translation>
+        </message>
+        <message>
+            <source>Exporter en CSV</source>
+            <translation>Export as CSV</translation>
+        </message>
+        <message>
+            <source>Le fichier : </source>
+            <translation>The file: </translation>
+        </message>
+        <message>
+            <source>Tableau exporté vers : </source>
+            <translation>Table exported to: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::FenetreVerification</name>
+        <message>
+            <source>Les questionnaires enregistrés n'appellent aucune remarque.</source>
+            <translation>The saved quizzes call for no remark.</translation>
+        </message>
+        <message>
+            <source>Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :</source>
+            <translation>The game offers this theme, but these points weaken it (files as saved):</translation>
+        </message>
+        <message>
+            <source>Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :</source>
+            <translation>The game does not offer this theme while the points in red remain (files as saved):</translation>
+        </message>
+        <message>
+            <source>Langues : questions en %1, réponses en %2.</source>
+            <translation>Languages: questions in %1, answers in %2.</translation>
+        </message>
+        <message>
+            <source>Le dossier « </source>
+            <translation>The folder “</translation>
+        </message>
+        <message>
+            <source> » n'existe pas.</source>
+            <translation>” does not exist.</translation>
+        </message>
+        <message>
+            <source>KAVRILO - EDITEUR : vérification du thème</source>
+            <translation>KAVRILO - EDITOR: theme check</translation>
+        </message>
+        <message>
+            <source>Thème : </source>
+            <translation>Theme: </translation>
+        </message>
+        <message>
+            <source>&amp;Fermer</source>
+            <translation>&amp;Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::GardeFichier</name>
+        <message>
+            <source>depuis %1</source>
+            <translation>since %1</translation>
+        </message>
+        <message>
+            <source>à %1</source>
+            <translation>at %1</translation>
+        </message>
+        <message>
+            <source>depuis le %1 à %2</source>
+            <translation>since %1 at %2</translation>
+        </message>
+        <message>
+            <source>le %1 à %2</source>
+            <translation>on %1 at %2</translation>
+        </message>
+        <message>
+            <source>Ce circuit</source>
+            <translation>This circuit</translation>
+        </message>
+        <message>
+            <source>Ce thème</source>
+            <translation>This theme</translation>
+        </message>
+        <message>
+            <source>Ce questionnaire</source>
+            <translation>This quiz</translation>
+        </message>
+        <message>
+            <source> par </source>
+            <translation> by </translation>
+        </message>
+        <message>
+            <source> par un autre éditeur</source>
+            <translation> by another editor</translation>
+        </message>
+        <message>
+            <source> sur le poste </source>
+            <translation> on the computer </translation>
+        </message>
+        <message>
+            <source> est ouvert</source>
+            <translation> is open</translation>
+        </message>
+        <message>
+            <source> a été ouvert</source>
+            <translation> was opened</translation>
+        </message>
+        <message>
+            <source>, mais cet éditeur ne fonctionne plus (arrêté brusquement ou poste éteint).</source>
+            <translation>, but that editor is no longer running (stopped suddenly or computer switched off).</translation>
+        </message>
+        <message>
+            <source>Le reprendre pour le modifier ? (Non : il s'ouvre en lecture seule.)</source>
+            <translation>Take it over to edit it? (No: it opens read-only.)</translation>
+        </message>
+        <message>
+            <source>Il s'ouvre en lecture seule : « Enregistrer Sous » en fait une copie sous un nouveau nom.</source>
+            <translation>It opens read-only: “Save As” makes a copy of it under a new name.</translation>
+        </message>
+        <message>
+            <source>Il s'ouvre en lecture seule : vous pouvez le lire, mais pas l'enregistrer.</source>
+            <translation>It opens read-only: you can read it, but not save it.</translation>
+        </message>
+        <message>
+            <source>Le circuit a été modifié par ailleurs depuis que vous l'avez ouvert.</source>
+            <translation>The circuit has been changed elsewhere since you opened it.</translation>
+        </message>
+        <message>
+            <source>La description du thème a été modifiée par ailleurs depuis que vous l'avez ouverte.</source>
+            <translation>The theme's description has been changed elsewhere since you opened it.</translation>
+        </message>
+        <message>
+            <source>Le questionnaire a été modifié par ailleurs depuis que vous l'avez ouvert.</source>
+            <translation>The quiz has been changed elsewhere since you opened it.</translation>
+        </message>
+        <message>
+            <source>Le circuit n'a pas été enregistré : « Enregistrer Sous » en fait une copie sous un nouveau nom.</source>
+            <translation>The circuit was not saved: “Save As” makes a copy of it under a new name.</translation>
+        </message>
+        <message>
+            <source>Le questionnaire n'a pas été enregistré.</source>
+            <translation>The quiz was not saved.</translation>
+        </message>
+        <message>
+            <source>Enregistrer sous un autre numéro</source>
+            <translation>Save under another number</translation>
+        </message>
+        <message>
+            <source>Remplacer quand même</source>
+            <translation>Replace anyway</translation>
+        </message>
+        <message>
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::JointsImport</name>
+        <message>
+            <source>dossier temporaire inutilisable</source>
+            <translation>temporary folder unusable</translation>
+        </message>
+        <message>
+            <source>son trop long</source>
+            <translation>sound too long</translation>
+        </message>
+        <message>
+            <source>fichier trop gros</source>
+            <translation>file too big</translation>
+        </message>
+        <message>
+            <source> : sans place dans le questionnaire, non importé</source>
+            <translation>: no place in the quiz, not imported</translation>
+        </message>
+        <message>
+            <source> : une image et un son y sont déjà, non importé</source>
+            <translation>: a picture and a sound are already there, not imported</translation>
+        </message>
+        <message>
+            <source>le fichier joint %1 de la question de la ligne %2 dépasse les limites de la conversion : %3</source>
+            <translation>the attached file %1 of the question at line %2 exceeds the conversion limits: %3</translation>
+        </message>
+        <message>
+            <source> n'a pas pu être pris : </source>
+            <translation> could not be taken: </translation>
+        </message>
+        <message>
+            <source> : un autre son a déjà la place, non importé</source>
+            <translation>: another sound already has the place, not imported</translation>
+        </message>
+        <message>
+            <source> : une autre image a déjà la place, non importée</source>
+            <translation>: another picture already has the place, not imported</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::PartageTheme</name>
+        <message>
+            <source>Thème Kavrilo (*.kavrilo);;Archive ZIP (*.zip);;Tous les fichiers (*)</source>
+            <translation>Kavrilo theme (*.kavrilo);;ZIP archive (*.zip);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Exporter le thème</source>
+            <translation>Export the theme</translation>
+        </message>
+        <message>
+            <source>Importer un thème</source>
+            <translation>Import a theme</translation>
+        </message>
+        <message>
+            <source>Avant l'export, la vérification du thème </source>
+            <translation>Before the export, the check of the theme </translation>
+        </message>
+        <message>
+            <source> dit :</source>
+            <translation> says:</translation>
+        </message>
+        <message>
+            <source>Exporter seulement ce que le thème utilise ?</source>
+            <translation>Export only what the theme uses?</translation>
+        </message>
+        <message>
+            <source>Oui : le descripteur, les questionnaires, les images et les sons qu'ils utilisent.</source>
+            <translation>Yes: the description file, the quizzes, and the pictures and sounds they use.</translation>
+        </message>
+        <message>
+            <source>Non : tous les fichiers du dossier du thème.</source>
+            <translation>No: all the files of the theme's folder.</translation>
+        </message>
+        <message>
+            <source>Le thème n'a pas été exporté : </source>
+            <translation>The theme was not exported: </translation>
+        </message>
+        <message>
+            <source>Thème </source>
+            <translation>Theme </translation>
+        </message>
+        <message>
+            <source> exporté vers : </source>
+            <translation> exported to: </translation>
+        </message>
+        <message>
+            <source> (%1 fichiers).</source>
+            <translation> (%1 files).</translation>
+        </message>
+        <message>
+            <source>Le thème de </source>
+            <translation>The theme of </translation>
+        </message>
+        <message>
+            <source> ne peut pas être importé, rien n'a été écrit :</source>
+            <translation> cannot be imported, nothing was written:</translation>
+        </message>
+        <message>
+            <source>Un thème </source>
+            <translation>A theme </translation>
+        </message>
+        <message>
+            <source>, décrit </source>
+            <translation>, described </translation>
+        </message>
+        <message>
+            <source> est déjà là.</source>
+            <translation> is already there.</translation>
+        </message>
+        <message>
+            <source>Oui : importer celui-ci comme une copie, sous le nom </source>
+            <translation>Yes: import this one as a copy, under the name </translation>
+        </message>
+        <message>
+            <source> et décrite </source>
+            <translation> and described </translation>
+        </message>
+        <message>
+            <source>Non : ajouter au thème </source>
+            <translation>No: add to the theme </translation>
+        </message>
+        <message>
+            <source> les seuls fichiers qui lui manquent, sans en remplacer aucun.</source>
+            <translation> only the files it lacks, without replacing any.</translation>
+        </message>
+        <message>
+            <source>Annuler : ne rien importer.</source>
+            <translation>Cancel: import nothing.</translation>
+        </message>
+        <message>
+            <source>Vérification du thème :</source>
+            <translation>Theme check:</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::RapportImport</name>
+        <message>
+            <source>(sans texte)</source>
+            <translation>(no text)</translation>
+        </message>
+        <message>
+            <source>Importation du fichier « %1 »</source>
+            <translation>Import of the file “%1”</translation>
+        </message>
+        <message>
+            <source>Rien n'a été importé : %1.</source>
+            <translation>Nothing was imported: %1.</translation>
+        </message>
+        <message>
+            <source>Format : %1, texte en %2.</source>
+            <translation>Format: %1, text in %2.</translation>
+        </message>
+        <message>
+            <source>Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».</source>
+            <translation>Line %1 taken for the column headings, not imported: “%2”.</translation>
+        </message>
+        <message>
+            <source>%1 question(s) prise(s), %2 laissée(s) de côté.</source>
+            <translation>%1 question(s) taken, %2 left out.</translation>
+        </message>
+        <message>
+            <source>Un questionnaire par catégorie :</source>
+            <translation>One quiz per category:</translation>
+        </message>
+        <message>
+            <source>Images et sons rangés dans le thème :</source>
+            <translation>Pictures and sounds put in the theme:</translation>
+        </message>
+        <message>
+            <source>Questions prises :</source>
+            <translation>Questions taken:</translation>
+        </message>
+        <message>
+            <source>  aucune</source>
+            <translation>  none</translation>
+        </message>
+        <message>
+            <source>place %1</source>
+            <translation>place %1</translation>
+        </message>
+        <message>
+            <source>questionnaire %1, </source>
+            <translation>quiz %1, </translation>
+        </message>
+        <message>
+            <source>  %1 (ligne %2) : %3</source>
+            <translation>  %1 (line %2): %3</translation>
+        </message>
+        <message>
+            <source>      raccourcie : </source>
+            <translation>      shortened: </translation>
+        </message>
+        <message>
+            <source>      média : </source>
+            <translation>      media: </translation>
+        </message>
+        <message>
+            <source>      texte : </source>
+            <translation>      text: </translation>
+        </message>
+        <message>
+            <source>      commentaire sans place (à recopier si besoin) : </source>
+            <translation>      feedback with no place (copy it by hand if needed): </translation>
+        </message>
+        <message>
+            <source>Questions laissées de côté :</source>
+            <translation>Questions left out:</translation>
+        </message>
+        <message>
+            <source>  ligne %1 : %2 : %3</source>
+            <translation>  line %1: %2: %3</translation>
+        </message>
+        <message>
+            <source>la question importée à la place %1</source>
+            <translation>the question imported at place %1</translation>
+        </message>
+        <message>
+            <source>les questions importées aux places %1 à %2</source>
+            <translation>the questions imported at places %1 to %2</translation>
+        </message>
+        <message>
+            <source>Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; il ne posera jamais %2.</source>
+            <translation>Warning: the game reads only the first %1 questions of a quiz; it will never ask %2.</translation>
+        </message>
+        <message>
+            <source>  %1 : %2 : %3 réponses</source>
+            <translation>  %1: %2: %3 answers</translation>
+        </message>
+        <message>
+            <source>Questions qu'une mise de 3 ne peut pas poser en entier (il lui faut cinq réponses) :</source>
+            <translation>Questions a stake of 3 cannot ask in full (it needs five answers):</translation>
+        </message>
+        <message>
+            <source>Questions qu'une mise de 2 ne peut pas poser en entier non plus (il lui faut trois réponses) :</source>
+            <translation>Questions a stake of 2 cannot ask in full either (it needs three answers):</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::RecuperationCircuit</name>
+        <message>
+            <source>nouveau circuit</source>
+            <translation>new circuit</translation>
+        </message>
+        <message>
+            <source>circuit </source>
+            <translation>circuit </translation>
+        </message>
+    </context>
+</TS>
