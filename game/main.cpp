@@ -5,6 +5,7 @@
 #include "core/lignecommande.h"
 #include "core/journalresultats.h"
 #include "core/son.h"
+#include "core/traductions.h"
 #include "decors.h"
 #include "echellejeu.h"
 #include "etatjeu.h"
@@ -22,34 +23,45 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
-// The game's options; its usage is made from this table.
+// The game's options; its usage is made from this table, in the interface
+// language.
 kav::LigneCommande ligne_commande(const QString &programme)
 {
     return kav::LigneCommande(
         programme,
-        QStringLiteral("Le jeu Kavrilo : une course de questions pour un ou deux joueurs, "
-                       "sur les thèmes du dossier du programme.\n\n")
+        QCoreApplication::translate("Kavrilo",
+                                    "Le jeu Kavrilo : une course de questions pour un ou deux joueurs, "
+                                    "sur les thèmes du dossier du programme.\n\n")
             + kav::ordre_des_dossiers(),
         {
             {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
-             QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
-                            "pour cette fois")},
+             QCoreApplication::translate("Kavrilo",
+                                         "le dossier du programme (thèmes, circuits, images et sons du jeu) "
+                                         "pour cette fois")},
             {QStringLiteral("echelle"), QStringLiteral("F"),
-             QStringLiteral("l'échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour "
-                            "l'écran (aussi : variable KAVRILO_ECHELLE)")},
+             QCoreApplication::translate("Kavrilo",
+                                         "l'échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour "
+                                         "l'écran (aussi : variable KAVRILO_ECHELLE)")},
             {QStringLiteral("une-partie"), QString(),
-             QStringLiteral("le programme s'arrête après une partie, au lieu de revenir à l'écran "
-                            "titre pour les joueurs suivants")},
+             QCoreApplication::translate("Kavrilo",
+                                         "le programme s'arrête après une partie, au lieu de revenir à l'écran "
+                                         "titre pour les joueurs suivants")},
             {QStringLiteral("sans-resultats"), QString(),
-             QStringLiteral("les réponses ne sont pas enregistrées dans le journal de la classe")},
+             QCoreApplication::translate("Kavrilo",
+                                         "les réponses ne sont pas enregistrées dans le journal de la classe")},
             {QStringLiteral("lecture"), QString(),
-             QStringLiteral("les questions et les réponses sont lues à voix haute pour cette fois, "
-                            "quel que soit l'interrupteur de l'écran titre")},
+             QCoreApplication::translate("Kavrilo",
+                                         "les questions et les réponses sont lues à voix haute pour cette fois, "
+                                         "quel que soit l'interrupteur de l'écran titre")},
             {QStringLiteral("sans-lecture"), QString(),
-             QStringLiteral("rien n'est lu à voix haute pour cette fois, même pour un thème qui "
-                            "le demande")},
+             QCoreApplication::translate("Kavrilo",
+                                         "rien n'est lu à voix haute pour cette fois, même pour un thème qui "
+                                         "le demande")},
+            kav::option_langue(),
         });
 }
 
@@ -59,7 +71,10 @@ int main(int argc, char *argv[])
 {
     // The command line is read before any window: --help, --version and a bad
     // command line need no display.
+    // Its texts are in the interface language, --langue included: a bare
+    // application object holds the translators until the real one.
     const QStringList arguments = kav::arguments_programme(argc, argv);
+    auto avant = std::make_unique<kav::LangueAvantApplication>(arguments);
     kav::LigneCommande ligne = ligne_commande(kav::nom_programme(arguments, QStringLiteral("Kavrilo")));
     QStringList echelle;
     {
@@ -68,16 +83,19 @@ int main(int argc, char *argv[])
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
         if (ligne.present(QStringLiteral("lecture")) && ligne.present(QStringLiteral("sans-lecture")))
-            return ligne.refuse(QStringLiteral("--lecture et --sans-lecture ne vont pas ensemble."),
+            return ligne.refuse(QCoreApplication::translate("Kavrilo",
+                                                            "--lecture et --sans-lecture ne vont pas ensemble."),
                                 erreurs);
         if (ligne.present(QStringLiteral("echelle"))) {
             echelle = QStringList{QStringLiteral("--echelle"), ligne.valeur(QStringLiteral("echelle"))};
             if (!kav::EchelleJeu::demandee(echelle, QString()))
-                return ligne.refuse(QStringLiteral("« %1 » n'est pas une échelle de 0,5 à 8.")
+                return ligne.refuse(QCoreApplication::translate("Kavrilo",
+                                                                "« %1 » n'est pas une échelle de 0,5 à 8.")
                                         .arg(echelle.constLast()),
                                     erreurs);
         }
     }
+    avant.reset();
 
     QApplication application(argc, argv);
     kav::prepare_application(application);
@@ -96,7 +114,8 @@ int main(int argc, char *argv[])
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
     const kav::ChoixDossier dossier =
         kav::dossier_au_lancement(kav::dossier_executables(), QCoreApplication::arguments(),
-                                  ligne.valeur(QStringLiteral("dossier")), messages, QStringLiteral("Problème !"));
+                                  ligne.valeur(QStringLiteral("dossier")), messages,
+                                  QCoreApplication::translate("Kavrilo", "Problème !"));
     if (!dossier.existe)
         return 1;
     kav::initialise_dossiers_jeu(dossier.dossier, messages);

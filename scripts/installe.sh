@@ -3,7 +3,7 @@
 # Only what is missing is installed; apt-get runs through sudo when not root.
 set -e
 PAQUETS="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n \
-qt6-image-formats-plugins libqt6svg6 \
+qt6-image-formats-plugins libqt6svg6 qt6-l10n-tools qt6-tools-dev \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools sox \
 fonts-liberation fonts-dejavu-core fonts-dejavu-extra espeak-ng libespeak-ng-dev espeak-ng-data libbenchmark-dev libx11-dev \

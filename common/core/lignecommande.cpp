@@ -1,10 +1,12 @@
 #include "lignecommande.h"
 
+#include "langueinterface.h"
+
 #include <QDate>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <utility>
 
 #ifndef KAV_VERSION
@@ -17,6 +19,7 @@ namespace {
 
 const QString kAide = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kLangue = QStringLiteral("langue");
 constexpr int kLargeur = 79;
 
 // "--dossier" or "-h" as typed on the line.
@@ -89,7 +92,7 @@ std::optional<int> LigneCommande::analyse(const QStringList &arguments, QTextStr
             commandes.append(tirets(o.nom));
     }
     if (commandes.size() > 1)
-        return refuse(QStringLiteral("Une seule commande à la fois : %1.")
+        return refuse(tr("Une seule commande à la fois : %1.")
                           .arg(commandes.join(QStringLiteral(", "))),
                       erreurs);
     const QString donnee = commande();
@@ -99,12 +102,19 @@ std::optional<int> LigneCommande::analyse(const QStringList &arguments, QTextStr
         QStringList avec;
         for (const QString &c : o.avec)
             avec.append(tirets(c));
-        return refuse(QStringLiteral("L'option %1 ne sert qu'avec %2.")
-                          .arg(tirets(o.nom), avec.join(QStringLiteral(" ou "))),
+        return refuse(tr("L'option %1 ne sert qu'avec %2.")
+                          .arg(tirets(o.nom), avec.join(tr(" ou "))),
                       erreurs);
     }
+    const bool langue = std::any_of(mOptions.cbegin(), mOptions.cend(),
+                                    [](const OptionCommande &o) { return o.nom == kLangue; });
+    if (langue && mParseur.isSet(kLangue)
+        && !langues_interface().contains(mParseur.value(kLangue).trimmed().toLower()))
+        return refuse(tr("« %1 » n'est pas une langue de l'interface : fr ou en.")
+                          .arg(mParseur.value(kLangue)),
+                      erreurs);
     if (donnee.isEmpty() && !mParseur.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Argument inattendu : « %1 ».")
+        return refuse(tr("Argument inattendu : « %1 ».")
                           .arg(mParseur.positionalArguments().constFirst()),
                       erreurs);
     return std::nullopt;
@@ -126,29 +136,39 @@ QString LigneCommande::raisonErreur(const QStringList &arguments) const
         inconnues.append(tape);
     }
     if (inconnues.size() == 1)
-        return QStringLiteral("Option inconnue : %1.").arg(inconnues.constFirst());
+        return tr("Option inconnue : %1.").arg(inconnues.constFirst());
     if (!inconnues.isEmpty())
-        return QStringLiteral("Options inconnues : %1.").arg(inconnues.join(QStringLiteral(", ")));
-    // The other two faults of QCommandLineParser name the option in quotes.
+        return tr("Options inconnues : %1.").arg(inconnues.join(QStringLiteral(", ")));
+    // The other two faults of QCommandLineParser name the option as typed,
+    // in its own words, which Qt's catalogue may have translated: compared
+    // with them, word for word.
+    // (Qt's texts, held apart so that our catalogue does not take them.)
+    static const char *const kManque = "Missing value after '%1'.";
+    static const char *const kEnTrop = "Unexpected value after '%1'.";
     const QString texte = mParseur.errorText();
-    const QRegularExpressionMatch nom =
-        QRegularExpression(QStringLiteral("'-*([^']+)'")).match(texte);
-    if (nom.hasMatch() && texte.startsWith(QLatin1String("Missing value"))) {
-        QString valeur;
-        for (const OptionCommande &o : mOptions) {
-            if (o.nom == nom.captured(1))
-                valeur = QStringLiteral(" (") + o.valeur + QLatin1Char(')');
+    for (const QString &a : arguments) {
+        const QString tape = a.section(QLatin1Char('='), 0, 0);
+        QString nom = tape;
+        while (nom.startsWith(QLatin1Char('-')))
+            nom.remove(0, 1);
+        if (texte == QCoreApplication::translate("QCommandLineParser", kManque).arg(tape)) {
+            QString valeur;
+            for (const OptionCommande &o : mOptions) {
+                if (o.nom == nom)
+                    valeur = QStringLiteral(" (") + o.valeur + QLatin1Char(')');
+            }
+            return tr("Il manque la valeur de %1%2.").arg(tirets(nom), valeur);
         }
-        return QStringLiteral("Il manque la valeur de %1%2.").arg(tirets(nom.captured(1)), valeur);
+        if (texte == QCoreApplication::translate("QCommandLineParser", kEnTrop).arg(tape))
+            return tr("L'option %1 ne prend pas de valeur.").arg(tirets(nom));
     }
-    if (nom.hasMatch() && texte.startsWith(QLatin1String("Unexpected value")))
-        return QStringLiteral("L'option %1 ne prend pas de valeur.").arg(tirets(nom.captured(1)));
     return texte;
 }
 
 int LigneCommande::refuse(const QString &raison, QTextStream &erreurs) const
 {
-    erreurs << mProgramme << QStringLiteral(" : ") << raison << QStringLiteral("\n\n") << usage()
+    //: The program's name, then why its command line is refused.
+    erreurs << tr("%1 : %2").arg(mProgramme, raison) << QStringLiteral("\n\n") << usage()
             << Qt::flush;
     return 2;
 }
@@ -164,7 +184,7 @@ QString LigneCommande::commande() const
 
 QString LigneCommande::usage() const
 {
-    QString texte = QStringLiteral("Utilisation :\n");
+    QString texte = tr("Utilisation :") + QLatin1Char('\n');
     // The program itself, with its settings; then each command, one a line
     // however long, as help2man reads them for the manual page.
     QString ligne = mProgramme;
@@ -196,13 +216,13 @@ QString LigneCommande::usage() const
     QList<std::pair<QString, QString>> lignes;
     for (const OptionCommande &o : mOptions)
         lignes.append({forme(o), o.aide});
-    lignes.append({QStringLiteral("-h, --help"), QStringLiteral("affiche cette aide et s'arrête")});
-    lignes.append({QStringLiteral("--version"), QStringLiteral("affiche la version et s'arrête")});
+    lignes.append({QStringLiteral("-h, --help"), tr("affiche cette aide et s'arrête")});
+    lignes.append({QStringLiteral("--version"), tr("affiche la version et s'arrête")});
     int colonne = 0;
     for (const auto &l : std::as_const(lignes))
         colonne = qMax(colonne, int(l.first.size()));
     colonne = qMin(colonne + 4, 34);
-    texte += QStringLiteral("\nOptions :\n");
+    texte += QLatin1Char('\n') + tr("Options :") + QLatin1Char('\n');
     for (const auto &l : std::as_const(lignes)) {
         QString gauche = QStringLiteral("  ") + l.first;
         // A long option name gets its help on the next line.
@@ -218,6 +238,15 @@ QString LigneCommande::usage() const
 QString LigneCommande::version() const
 {
     return mProgramme + QLatin1Char(' ') + version_datee_kavrilo() + QLatin1Char('\n');
+}
+
+OptionCommande option_langue()
+{
+    return {kLangue, QStringLiteral("fr|en"),
+            QCoreApplication::translate("LigneCommande",
+                                        "la langue des fenêtres et des messages : fr (français) ou "
+                                        "en (anglais), au lieu de celle du système (variables "
+                                        "LANGUAGE, LC_ALL, LC_MESSAGES, LANG)")};
 }
 
 QString version_kavrilo()

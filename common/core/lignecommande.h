@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ struct OptionCommande
 {
     QString nom;            // without the dashes: "dossier" for --dossier
     QString valeur;         // the value's name in the usage ("DOSSIER"); empty for a switch
-    QString aide;           // what it does, in French
+    QString aide;           // what it does, in the interface language
     QStringList avec = {};  // the commands it belongs to ("verifier"); none for a setting
     bool commande = false;  // starts a command of its own, run without a window
     QString suite = {};     // that command's usage after "--nom VALEUR": what it
@@ -26,11 +27,14 @@ struct OptionCommande
                             // added in brackets
 };
 
-// A program's command line read with QCommandLineParser, and its French
-// usage. Reading it needs no application object and no display, so --help,
-// --version and a mistyped option never open a window.
+// A program's command line read with QCommandLineParser, and its usage in
+// the interface language. Reading it needs no display, so --help, --version
+// and a mistyped option never open a window (LangueAvantApplication gives it
+// its translations before the program's application object).
 class LigneCommande
 {
+    Q_DECLARE_TR_FUNCTIONS(LigneCommande)
+
 public:
     // programme: the name shown in the usage and the version line;
     // description: the paragraph below the usage lines.
@@ -40,8 +44,8 @@ public:
     // Gives the exit code when the program must stop here: --help writes the
     // usage on sortie (0), --version the version (0); an unknown option, a
     // missing or unexpected value, two commands at once, an option without its
-    // command, or a plain argument with no command write the reason and the
-    // usage on erreurs (2). Nothing when the program goes on. A command checks
+    // command, a plain argument with no command, or a --langue that is not an
+    // interface language write the reason and the usage on erreurs (2). Nothing when the program goes on. A command checks
     // its own plain arguments (positionnels()).
     std::optional<int> analyse(const QStringList &arguments, QTextStream &sortie,
                                QTextStream &erreurs);
@@ -67,6 +71,10 @@ private:
     QList<OptionCommande> mOptions;
     QCommandLineParser mParseur;
 };
+
+// --langue fr|en, the interface language, in both programs' tables: read
+// before anything is shown (LangueAvantApplication), checked by analyse.
+OptionCommande option_langue();
 
 // The version of both programs: the number, and the day of the build as
 // dd/mm/yyyy.

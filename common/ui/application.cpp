@@ -1,43 +1,15 @@
 #include "application.h"
 
+#include "core/traductions.h"
+
 #include <QApplication>
-#include <QHash>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace kav {
 
 namespace {
 
 double gEchelle = 1.0;
-
-// The few texts that Qt 6.4 asks for under a context that Debian's French
-// catalogue (qtbase_fr.qm of qt6-translations-l10n 6.4) does not hold: the
-// "Type" column of the file dialog names a folder "Folder" without it. Asked
-// only after qtbase_fr, so a catalogue that has them wins.
-class ComplementFrancais : public QTranslator
-{
-public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0)
-            return QString();
-        static const QHash<QByteArray, QString> textes{
-            {QByteArrayLiteral("Folder"), QStringLiteral("Dossier")},
-            {QByteArrayLiteral("File Folder"), QStringLiteral("Dossier")},
-            {QByteArrayLiteral("Drive"), QStringLiteral("Lecteur")},
-            {QByteArrayLiteral("Shortcut"), QStringLiteral("Raccourci")},
-            {QByteArrayLiteral("Unknown"), QStringLiteral("Inconnu")},
-        };
-        return textes.value(QByteArray(source));
-    }
-};
 
 // The picture resampled smoothly to `dessinee` logical pixels, at the
 // screen's pixel ratio.
@@ -100,7 +72,7 @@ QPixmap a_l_echelle_dans(const QImage &image, const QSize &place)
     return a_la_taille(image, taille.expandedTo(QSize(1, 1)));
 }
 
-void prepare_application(QApplication &application)
+void prepare_application(QApplication &)
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
@@ -110,14 +82,8 @@ void prepare_application(QApplication &application)
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("Wingdings"), {QStringLiteral("DejaVu Sans")});
 
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    // Qt's own texts (standard buttons, file dialogs) in French. The last
-    // translator installed is asked first: Debian's catalogue, then ours.
-    QApplication::installTranslator(new ComplementFrancais(&application));
-    auto *traduction = new QTranslator(&application);
-    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traduction);
+    // The interface language's texts, Qt's own included, and its locale.
+    installe_traductions();
 }
 
 QFont police(const QString &famille, double taille, bool gras, bool italique)

@@ -9,8 +9,8 @@ class QImage;
 
 namespace kav {
 
-// Qt's own texts in French (Debian's qtbase_fr catalogue, with the few texts
-// it lacks) and the font families of the designed windows
+// The interface language's texts (installe_traductions: ours, and Qt's own,
+// Debian's qtbase_fr for French) and the font families of the designed windows
 // mapped onto installed ones, the same on every machine.
 void prepare_application(QApplication &application);
 

@@ -26,9 +26,12 @@ struct Resultat
     qint64 duree = 0;
 };
 
-Resultat lance(const QString &programme, const QStringList &arguments, const QString &plateforme)
+Resultat lance(const QString &programme, const QStringList &arguments, const QString &plateforme,
+               const QStringList &variables = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &v : variables)
+        env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
     env.remove(u"DISPLAY"_s);
     env.remove(u"WAYLAND_DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
@@ -56,7 +59,7 @@ Resultat lance(const QString &programme, const QStringList &arguments, const QSt
 
 const QStringList kOptionsJeu{u"--dossier DOSSIER"_s, u"--echelle F"_s, u"--une-partie"_s,
                               u"--sans-resultats"_s, u"--lecture"_s, u"--sans-lecture"_s,
-                              u"--help"_s, u"--version"_s};
+                              u"--langue fr|en"_s, u"--help"_s, u"--version"_s};
 const QStringList kOptionsEditeur{u"--dossier DOSSIER"_s, u"--verifier DOSSIER_DU_THEME"_s,
                                   u"--strict"_s, u"--importer FICHIER"_s,
                                   u"--theme DOSSIER_DU_THEME"_s, u"--questionnaire NN"_s,
@@ -177,6 +180,65 @@ private Q_SLOTS:
         QVERIFY2(autre.isEmpty(), qPrintable(autre));
         // It answers at once: no window, no event loop.
         QVERIFY2(r.duree < 5000, qPrintable(QString::number(r.duree)));
+    }
+
+    // The interface language, from --langue or the system's variables, for
+    // --help and the refusals alike; French by default and under a C locale.
+    void langue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::addColumn<QStringList>("absents");
+        const QStringList anglais{u"Usage:\n"_s, u"Options:\n"_s,
+                                  u"The Kavrilo game: a quiz race"_s,
+                                  u"  -h, --help         shows this help and stops\n"_s};
+        const QStringList francais{u"Utilisation :\n"_s, u"Options :\n"_s,
+                                   u"Le jeu Kavrilo : une course de questions"_s,
+                                   u"affiche cette aide et s'arrête"_s};
+        const QStringList neutre{u"LANGUAGE="_s, u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG=C.UTF-8"_s};
+        QTest::newRow("--langue en") << QStringList{u"--langue"_s, u"en"_s, u"--help"_s} << neutre << 0
+                                     << anglais << francais;
+        QTest::newRow("--langue=en après --help") << QStringList{u"--help"_s, u"--langue=en"_s} << neutre
+                                                  << 0 << anglais << francais;
+        QTest::newRow("LANG anglais")
+            << QStringList{u"--help"_s}
+            << QStringList{u"LANGUAGE="_s, u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG=en_GB.UTF-8"_s} << 0
+            << anglais << francais;
+        QTest::newRow("LANGUAGE anglais")
+            << QStringList{u"--help"_s}
+            << QStringList{u"LANGUAGE=en_GB:fr"_s, u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG=fr_FR.UTF-8"_s}
+            << 0 << anglais << francais;
+        QTest::newRow("--langue fr sur un système anglais")
+            << QStringList{u"--help"_s, u"--langue"_s, u"fr"_s}
+            << QStringList{u"LANGUAGE="_s, u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG=en_GB.UTF-8"_s} << 0
+            << francais << anglais;
+        QTest::newRow("C : français") << QStringList{u"--help"_s} << neutre << 0 << francais << anglais;
+        QTest::newRow("refus en anglais")
+            << QStringList{u"--langue"_s, u"en"_s, u"--echelle"_s, u"douze"_s} << neutre << 2
+            << QStringList{u"Kavrilo: “douze” is not a scale from 0.5 to 8.\n\nUsage:\n"_s}
+            << QStringList{u"échelle"_s};
+        QTest::newRow("langue inconnue") << QStringList{u"--langue"_s, u"de"_s} << neutre << 2
+                                         << QStringList{u"Kavrilo : « de » n'est pas une langue de "
+                                                        u"l'interface : fr ou en.\n\nUtilisation :"_s}
+                                         << QStringList{u"Usage:"_s};
+    }
+
+    void langue()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, variables);
+        QFETCH(int, code);
+        QFETCH(QStringList, attendus);
+        QFETCH(QStringList, absents);
+        const Resultat r = lance(QStringLiteral(KAV_JEU), arguments, QString(), variables);
+        QCOMPARE(r.code, code);
+        const QString &flux = code == 0 ? r.sortie : r.erreurs;
+        for (const QString &attendu : attendus)
+            QVERIFY2(flux.contains(attendu), qPrintable(attendu + u"\n-- in --\n"_s + flux));
+        for (const QString &absent : absents)
+            QVERIFY2(!flux.contains(absent), qPrintable(absent + u"\n-- in --\n"_s + flux));
     }
 
     // The usage is made from the table: an option that belongs to a command
