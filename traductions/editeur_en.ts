@@ -434,6 +434,10 @@ The sounds made are not attached to any question.
             <source>Aucune commande n'est donnée.</source>
             <translation>No command is given.</translation>
         </message>
+        <message>
+            <source>--theme DOSSIER_DU_THEME --questionnaire NN</source>
+            <translation>--theme THEME_FOLDER --questionnaire NN</translation>
+        </message>
     </context>
     <context>
         <name>ControleCodage</name>
@@ -1029,6 +1033,14 @@ The sounds made are not attached to any question.
         <message>
             <source>les listes sont enregistrées</source>
             <translation>the lists are saved</translation>
+        </message>
+        <message>
+            <source>sons</source>
+            <translation>sounds</translation>
+        </message>
+        <message>
+            <source>images</source>
+            <translation>pictures</translation>
         </message>
     </context>
     <context>

@@ -61,7 +61,7 @@ QList<OptionCommande> options_editeur()
         {QStringLiteral("importer"), QCoreApplication::translate("CommandeEditeur", "FICHIER"),
          QCoreApplication::translate("CommandeEditeur", "importe un fichier GIFT, Aiken, CSV ou Moodle XML dans un questionnaire et "
                         "l'enregistre ; 0 si au moins une question est prise"),
-         {}, true, QStringLiteral("--theme DOSSIER_DU_THEME --questionnaire NN")},
+         {}, true, QCoreApplication::translate("CommandeEditeur", "--theme DOSSIER_DU_THEME --questionnaire NN")},
         {QStringLiteral("theme"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
          QCoreApplication::translate("CommandeEditeur", "le thème où importer ou ajouter"),
          {QStringLiteral("importer"), QStringLiteral("ajouter")}},
@@ -123,6 +123,7 @@ QList<OptionCommande> options_editeur()
          QCoreApplication::translate("CommandeEditeur", "ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
          {}, true, QCoreApplication::translate("CommandeEditeur", "[FICHIER.kavrilo]")},
+        option_langue(),
     };
 }
 

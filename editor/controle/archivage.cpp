@@ -241,8 +241,7 @@ void Archivage::imprimer()
                                      ? mContexte.services.horloge->maintenant()
                                      : QDateTime::currentDateTime();
     const QList<LigneTirage> lignes = lignes_tirage(maintenant, mControle.listes());
-    const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("sons")
-                                                                     : QStringLiteral("images");
+    const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? tr("sons") : tr("images");
     const QString base = tr("KAVRILO - contrôle des %1 du %2")
                              .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
     mDernierPdf = imprime_avec_repli(lignes, mImprimante, base,

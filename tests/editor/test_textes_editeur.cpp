@@ -18,11 +18,14 @@
 #include "themes/creerepertoire.h"
 
 #include "core/dossiers.h"
+#include "core/langueinterface.h"
+#include "core/traductions.h"
 #include "core/theme.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -170,6 +175,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(fixe_langue_interface("fr"_s));
+        QCOMPARE(installe_traductions(), 0);
         dossiers().programme = mRacine.path() + QLatin1Char('/');
         dossiers().themes = mRacine.path() + "/themes/"_s;
         mContexte.services = mFakes.services();
@@ -185,7 +192,12 @@ private Q_SLOTS:
         mEtat.dossierQuestions = mTheme + "QUESTION/"_s;
     }
 
-    void cleanup() { annuleModaux(); }
+    void cleanup()
+    {
+        annuleModaux();
+        fixe_langue_interface("fr"_s);
+        installe_traductions();
+    }
 
     // In French, every text is the one the windows showed before their
     // texts went through the translation system, byte for byte.
@@ -206,6 +218,52 @@ private Q_SLOTS:
             QCOMPARE(lus.at(i), attendus.at(i));
         QCOMPARE(lus.size(), attendus.size());
         QCOMPARE(octets, attendu);
+    }
+
+    // With the English catalogue, the main window's menus are English, and
+    // every text of the windows that has words in French reads differently
+    // in English, but for the few that are the same in both languages and
+    // the theme's own data.
+    void anglais()
+    {
+        const QStringList francais = textes();
+        QVERIFY(fixe_langue_interface("en"_s));
+        QVERIFY(installe_traductions() >= 2);
+        const QStringList anglais = textes();
+        for (const QString &menu : {"&File"_s, "&Edit"_s, "&Tools"_s, "&Help"_s})
+            QVERIFY2(anglais.contains("Editeur\tQAction  text: "_s + menu), qPrintable(menu));
+        QVERIFY(anglais.contains("Editeur\tQAction M_Ouvrir text: &Open..."_s));
+
+        // Each control's text under its window, control and property; a key
+        // that several texts share (a list's items) is left out.
+        const auto parCle = [](const QStringList &lignes) {
+            QHash<QString, QString> textes;
+            QSet<QString> doubles;
+            for (const QString &l : lignes) {
+                const qsizetype deuxPoints = l.indexOf(": "_s);
+                const QString cle = l.left(deuxPoints);
+                if (textes.contains(cle))
+                    doubles.insert(cle);
+                textes.insert(cle, l.mid(deuxPoints + 2));
+            }
+            for (const QString &c : std::as_const(doubles))
+                textes.remove(c);
+            return textes;
+        };
+        const QHash<QString, QString> fr = parCle(francais);
+        const QHash<QString, QString> en = parCle(anglais);
+        // The theme's own texts, symbols, and words English shares.
+        static const QRegularExpression sansMots("^[^A-Za-zÀ-ÿ]*$"_s);
+        const QStringList memes{"Question"_s};
+        QStringList restes;
+        for (auto it = fr.cbegin(); it != fr.cend(); ++it) {
+            if (sansMots.match(it.value()).hasMatch() || it.value().contains("Les cris"_s)
+                || memes.contains(it.value()))
+                continue;
+            if (en.value(it.key()) == it.value())
+                restes << it.key() + ": "_s + it.value();
+        }
+        QVERIFY2(restes.isEmpty(), qPrintable(restes.join(QLatin1Char('\n'))));
     }
 };
 
