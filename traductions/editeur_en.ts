@@ -1332,6 +1332,10 @@ The sounds made are not attached to any question.
             <source> n'a pas pu être écrit.</source>
             <translation> could not be written.</translation>
         </message>
+        <message>
+            <source>N°</source>
+            <translation>No.</translation>
+        </message>
     </context>
     <context>
         <name>kav::FenetreVerification</name>

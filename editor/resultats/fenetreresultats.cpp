@@ -107,7 +107,7 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     mTable->setObjectName(QStringLiteral("tableau_resultats"));
     mTable->setGeometry(px(120), px(930), px(11160), px(4770));
     mTable->setFont(look::sansSerif(false));
-    mTable->setHorizontalHeaderLabels({QStringLiteral("N°"), tr("Question"),
+    mTable->setHorizontalHeaderLabels({tr("N°"), tr("Question"),
                                        tr("Posée"), tr("Juste au 1er clic"),
                                        tr("Réponse fausse la plus donnée"),
                                        tr("Temps moyen")});
