@@ -14,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QMimeData>
+#include <QUrl>
 
 namespace kav {
 
@@ -37,6 +39,18 @@ PartageTheme::PartageTheme(ContexteEditeur &contexte, QWidget *fenetre)
 bool PartageTheme::est_archive_theme(const QString &chemin)
 {
     return QFileInfo(chemin).suffix().compare(QLatin1String("kavrilo"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList PartageTheme::archivesGlissees(const QMimeData *donnees)
+{
+    QStringList fichiers;
+    if (donnees == nullptr || !donnees->hasUrls())
+        return fichiers;
+    for (const QUrl &url : donnees->urls()) {
+        if (url.isLocalFile() && est_archive_theme(url.toLocalFile()))
+            fichiers.append(url.toLocalFile());
+    }
+    return fichiers;
 }
 
 void PartageTheme::montre(const QString &texte)

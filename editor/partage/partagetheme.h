@@ -5,9 +5,11 @@
 #include "core/importtheme.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class QMimeData;
 class QWidget;
 
 namespace kav {
@@ -41,6 +43,8 @@ public:
 
     // Whether a path names a theme archive, by its extension.
     static bool est_archive_theme(const QString &chemin);
+    // The theme archives among what a drag carries: local files only.
+    static QStringList archivesGlissees(const QMimeData *donnees);
 
 private:
     void montre(const QString &texte);
