@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
     <context>
+        <name>ApportMedia</name>
+        <message>
+            <source>fichier introuvable</source>
+            <translation>file not found</translation>
+        </message>
+        <message>
+            <source>fichier vidéo : seul un fichier de son peut être pris</source>
+            <translation>video file: only a sound file can be taken</translation>
+        </message>
+        <message>
+            <source>aucune piste sonore</source>
+            <translation>no sound track</translation>
+        </message>
+        <message>
+            <source>format non reconnu</source>
+            <translation>format not recognised</translation>
+        </message>
+        <message>
+            <source>c'est un son : « Copier un fichier son... »</source>
+            <translation>it is a sound: “Copy a sound file...”</translation>
+        </message>
+        <message>
+            <source>c'est une image : « Copier un fichier image... »</source>
+            <translation>it is a picture: “Copy a picture file...”</translation>
+        </message>
+        <message>
+            <source>fichier trop gros</source>
+            <translation>file too big</translation>
+        </message>
+        <message>
+            <source>fichier illisible</source>
+            <translation>unreadable file</translation>
+        </message>
+        <message>
+            <source>%1 × %2, copié tel quel</source>
+            <translation>%1 × %2, copied as it is</translation>
+        </message>
+        <message>
+            <source>%1 × %2, %3 bits</source>
+            <translation>%1 × %2, %3 bits</translation>
+        </message>
+        <message>
+            <source>stéréo</source>
+            <translation>stereo</translation>
+        </message>
+        <message>
+            <source>, copié tel quel</source>
+            <translation>, copied as it is</translation>
+        </message>
+        <message>
+            <source>le dossier %1 ne peut pas être créé</source>
+            <translation>the folder %1 cannot be created</translation>
+        </message>
+    </context>
+    <context>
         <name>Catalogue</name>
         <message>
             <source>aucun numéro de questionnaire n'est libre jusqu'à 999</source>
@@ -499,6 +554,48 @@ The sounds made are not attached to any question.
         </message>
     </context>
     <context>
+        <name>CopieQuestion</name>
+        <message>
+            <source>La question affichée est vide : il n'y a rien à copier.</source>
+            <translation>The question shown is empty: there is nothing to copy.</translation>
+        </message>
+        <message>
+            <source>fichier protégé en écriture</source>
+            <translation>write-protected file</translation>
+        </message>
+    </context>
+    <context>
+        <name>CopieVersAutre</name>
+        <message>
+            <source> La question n'y a pas été copiée.</source>
+            <translation> The question was not copied there.</translation>
+        </message>
+        <message>
+            <source>Vous ne pouvez pas déplacer les données vers le fichier d'origine !</source>
+            <translation>You cannot move the data to the file it came from!</translation>
+        </message>
+        <message>
+            <source>Le fichier questionnaire : </source>
+            <translation>The quiz file: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être complété.</source>
+            <translation> could not be completed.</translation>
+        </message>
+        <message>
+            <source>Copie réalisée vers : </source>
+            <translation>Copied to: </translation>
+        </message>
+        <message>
+            <source>Ces fichiers n'ont pas pu être copiés dans le thème du questionnaire : </source>
+            <translation>These files could not be copied into the quiz's theme: </translation>
+        </message>
+        <message>
+            <source>(absents du dossier du thème d'origine ou impossibles à écrire).</source>
+            <translation>(missing from the original theme's folder or impossible to write).</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportMoodle</name>
         <message>
             <source>question %1 : l'image « %2 » manque ou ne peut pas être lue, non exportée</source>
@@ -927,6 +1024,46 @@ The sounds made are not attached to any question.
             <source>le fichier est bien trop gros pour être une liste de questions</source>
             <translation>the file is far too big to be a list of questions</translation>
         </message>
+        <message>
+            <source>« %1 » (%2)</source>
+            <translation>“%1” (%2)</translation>
+        </message>
+        <message>
+            <source>%1 « %2 » : « %3 »</source>
+            <translation>%1 “%2”: “%3”</translation>
+        </message>
+        <message>
+            <source> » ; « </source>
+            <translation>”; “</translation>
+        </message>
+        <message>
+            <source>l'image</source>
+            <translation>the picture</translation>
+        </message>
+        <message>
+            <source>le son</source>
+            <translation>the sound</translation>
+        </message>
+        <message>
+            <source>l'image d'aide</source>
+            <translation>the help picture</translation>
+        </message>
+        <message>
+            <source>le son d'aide</source>
+            <translation>the help sound</translation>
+        </message>
+        <message>
+            <source>l'image d'explication</source>
+            <translation>the explanation picture</translation>
+        </message>
+        <message>
+            <source>le son d'explication</source>
+            <translation>the explanation sound</translation>
+        </message>
+        <message>
+            <source>%1 « %2 »</source>
+            <translation>%1 “%2”</translation>
+        </message>
     </context>
     <context>
         <name>Lancement</name>
@@ -982,6 +1119,116 @@ The sounds made are not attached to any question.
 </source>
             <translation> in the file
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>VoixQuestionnaire</name>
+        <message>
+            <source>aucun dossier temporaire ne peut être créé</source>
+            <translation>no temporary folder can be created</translation>
+        </message>
+        <message>
+            <source>la voix n'a rien pu écrire</source>
+            <translation>the voice could not write anything</translation>
+        </message>
+        <message>
+            <source>, aide</source>
+            <translation>, help</translation>
+        </message>
+        <message>
+            <source>, explication</source>
+            <translation>, explanation</translation>
+        </message>
+        <message>
+            <source>question %1%2 (%3)</source>
+            <translation>question %1%2 (%3)</translation>
+        </message>
+        <message>
+            <source>Une voix dit encore l'ancien texte de sa question : </source>
+            <translation>A voice still says its question's old text: </translation>
+        </message>
+        <message>
+            <source>%1 voix disent encore l'ancien texte de leur question : </source>
+            <translation>%1 voices still say their question's old text: </translation>
+        </message>
+        <message>
+            <source>question %1 : %2</source>
+            <translation>question %1: %2</translation>
+        </message>
+        <message>
+            <source>la voix n'a rien à dire</source>
+            <translation>the voice has nothing to say</translation>
+        </message>
+        <message>
+            <source>La voix n'a pas pu être refaite (%1).</source>
+            <translation>The voice could not be remade (%1).</translation>
+        </message>
+        <message>
+            <source>1 question a reçu la voix de son texte.</source>
+            <translation>1 question was given the voice of its text.</translation>
+        </message>
+        <message>
+            <source>%1 questions ont reçu la voix de leur texte.</source>
+            <translation>%1 questions were given the voice of their text.</translation>
+        </message>
+        <message>
+            <source>%1 question(s) avaient déjà un son, gardé.</source>
+            <translation>%1 question(s) already had a sound, kept.</translation>
+        </message>
+        <message>
+            <source>Question %1 : le fichier %2 est déjà dans le dossier SON ; il n'a pas été remplacé et la question reste sans son.</source>
+            <translation>Question %1: the file %2 is already in the SON folder; it was not replaced and the question stays without a sound.</translation>
+        </message>
+        <message>
+            <source>Arrêté avant la fin : les questions suivantes n'ont pas de son.</source>
+            <translation>Stopped before the end: the following questions have no sound.</translation>
+        </message>
+        <message>
+            <source>Question %1 : la voix n'a pas pu être enregistrée (%2). Les questions suivantes n'ont pas de son.</source>
+            <translation>Question %1: the voice could not be saved (%2). The following questions have no sound.</translation>
+        </message>
+        <message>
+            <source>Les refaire avec le texte actuel ?</source>
+            <translation>Remake them with the current text?</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::ApportFichiers</name>
+        <message>
+            <source>Le fichier : </source>
+            <translation>The file: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+        <message>
+            <source>Le dossier des thèmes est en lecture seule : le fichier </source>
+            <translation>The themes folder is read-only: the file </translation>
+        </message>
+        <message>
+            <source> ne peut pas y être apporté.</source>
+            <translation> cannot be brought into it.</translation>
+        </message>
+        <message>
+            <source>c'est un son, pas une image</source>
+            <translation>it is a sound, not a picture</translation>
+        </message>
+        <message>
+            <source>c'est une image, pas un son</source>
+            <translation>it is a picture, not a sound</translation>
+        </message>
+        <message>
+            <source> ne peut pas être apporté dans le thème : </source>
+            <translation> cannot be brought into the theme: </translation>
+        </message>
+        <message>
+            <source>Nom de l'image collée :</source>
+            <translation>Name of the pasted picture:</translation>
+        </message>
+        <message>
+            <source>L'image collée ne peut pas être apportée : </source>
+            <translation>The pasted picture cannot be brought in: </translation>
         </message>
     </context>
     <context>
@@ -1071,6 +1318,175 @@ The sounds made are not attached to any question.
         </message>
     </context>
     <context>
+        <name>kav::BanquesQuestionnaire</name>
+        <message>
+            <source>l'import d'une question</source>
+            <translation>importing a question</translation>
+        </message>
+        <message>
+            <source>l'import de %1 questions</source>
+            <translation>importing %1 questions</translation>
+        </message>
+        <message>
+            <source>Le fichier : </source>
+            <translation>The file: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+        <message>
+            <source>Exporter en GIFT ou Moodle XML</source>
+            <translation>Export as GIFT or Moodle XML</translation>
+        </message>
+        <message>
+            <source>GIFT (*.gift *.txt);;Moodle XML (*.xml)</source>
+            <translation>GIFT (*.gift *.txt);;Moodle XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>Importer des questions</source>
+            <translation>Import questions</translation>
+        </message>
+        <message>
+            <source>Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;Tous les fichiers (*)</source>
+            <translation>Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Questionnaire exporté en Moodle XML vers : </source>
+            <translation>Quiz exported as Moodle XML to: </translation>
+        </message>
+        <message>
+            <source>Questionnaire exporté en GIFT vers : </source>
+            <translation>Quiz exported as GIFT to: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::ChampsQuestion</name>
+        <message>
+            <source>de l'image</source>
+            <translation>picture</translation>
+        </message>
+        <message>
+            <source>du son</source>
+            <translation>sound</translation>
+        </message>
+        <message>
+            <source>de l'image d'aide</source>
+            <translation>help picture</translation>
+        </message>
+        <message>
+            <source>du son d'aide</source>
+            <translation>help sound</translation>
+        </message>
+        <message>
+            <source>de l'image d'explication</source>
+            <translation>explanation picture</translation>
+        </message>
+        <message>
+            <source>du son d'explication</source>
+            <translation>explanation sound</translation>
+        </message>
+        <message>
+            <source>du texte d'aide</source>
+            <translation>help text</translation>
+        </message>
+        <message>
+            <source>du texte d'explication</source>
+            <translation>explanation text</translation>
+        </message>
+        <message>
+            <source>le retrait </source>
+            <translation>removing the </translation>
+        </message>
+        <message>
+            <source>l'ajout </source>
+            <translation>adding the </translation>
+        </message>
+        <message>
+            <source>la modification </source>
+            <translation>changing the </translation>
+        </message>
+        <message>
+            <source> de la question %1</source>
+            <translation> of question %1</translation>
+        </message>
+        <message>
+            <source>Problème pour jouer ce fichier</source>
+            <translation>Problem playing this file</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::ChoixFichier</name>
+        <message>
+            <source>Liste des thèmes (clic pour choisir, double-clic pour modifier)</source>
+            <translation>Themes (click to choose, double-click to edit)</translation>
+        </message>
+        <message>
+            <source>Liste des questionnaires associés au thème choisi</source>
+            <translation>Quizzes of the chosen theme</translation>
+        </message>
+        <message>
+            <source>Nouveau &amp;Thème</source>
+            <translation>New &amp;Theme</translation>
+        </message>
+        <message>
+            <source>Nouveau &amp;Questionnaire</source>
+            <translation>New &amp;Quiz</translation>
+        </message>
+        <message>
+            <source>Choisissez ou créez d'abord un thème puis créez un questionnaire lié à ce thème. On peut lier plusieurs questionnaires à un même thème. Exemple de thème : L'Egypte - Exemples de questionnaires : Le Nil ; Les Dieux ; Les Sites.</source>
+            <translation>First choose or create a theme, then create a quiz in that theme. A theme can hold several quizzes. Example of a theme: Egypt - Examples of quizzes: The Nile; The Gods; The Sites.</translation>
+        </message>
+        <message>
+            <source>&amp;Abandonner</source>
+            <translation>&amp;Give up</translation>
+        </message>
+        <message>
+            <source>KAVRILO - EDITEUR : Nouveau thème ou questionnaire</source>
+            <translation>KAVRILO - EDITOR: New theme or quiz</translation>
+        </message>
+        <message>
+            <source>KAVRILO - EDITEUR : ouvrir un questionnaire</source>
+            <translation>KAVRILO - EDITOR: open a quiz</translation>
+        </message>
+        <message>
+            <source>&amp;Terminé</source>
+            <translation>&amp;Done</translation>
+        </message>
+        <message>
+            <source>Le fichier questionnaire : </source>
+            <translation>The quiz file: </translation>
+        </message>
+        <message>
+            <source> bloque la numérotation : </source>
+            <translation> blocks the numbering: </translation>
+        </message>
+        <message>
+            <source>La liste des questionnaires et le jeu s'arrêtent avant lui : un nouveau questionnaire ne serait jamais montré. Rendez ce fichier lisible ou retirez-le du dossier, puis recommencez.</source>
+            <translation>The list of quizzes and the game stop before it: a new quiz would never be shown. Make this file readable or take it out of the folder, then try again.</translation>
+        </message>
+        <message>
+            <source>Aucun questionnaire n'a été créé.</source>
+            <translation>No quiz was created.</translation>
+        </message>
+        <message>
+            <source>Descripteur rapide du questionnaire</source>
+            <translation>Quick description of the quiz</translation>
+        </message>
+        <message>
+            <source>Nouveau questionnaire</source>
+            <translation>New quiz</translation>
+        </message>
+        <message>
+            <source>Titre du nouveau questionnaire</source>
+            <translation>Title of the new quiz</translation>
+        </message>
+        <message>
+            <source> n'a pas pu être créé.</source>
+            <translation> could not be created.</translation>
+        </message>
+    </context>
+    <context>
         <name>kav::CommandeCircuit</name>
         <message>
             <source>d'une case vide</source>
@@ -1103,6 +1519,29 @@ The sounds made are not attached to any question.
         <message>
             <source>les modifications retrouvées</source>
             <translation>the recovered changes</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::ComplementEditeur</name>
+        <message>
+            <source>KAVRILO - EDITEUR</source>
+            <translation>KAVRILO - EDITOR</translation>
+        </message>
+        <message>
+            <source>Une ligne qui commence par « @ » ou « # » reste du texte ; un jeu plus ancien y verrait une image ou un son.</source>
+            <translation>A line starting with “@” or “#” stays text; an older game would see a picture or a sound in it.</translation>
+        </message>
+        <message>
+            <source>&amp;Pas de texte</source>
+            <translation>&amp;No text</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>L'image n'est pas accessible dans le dossier de ce questionnaire !</source>
+            <translation>The picture cannot be reached in this quiz's folder!</translation>
         </message>
     </context>
     <context>
@@ -1173,6 +1612,339 @@ The sounds made are not attached to any question.
         <message>
             <source>&amp;Ok</source>
             <translation>&amp;OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::DocumentQuestionnaire</name>
+        <message>
+            <source>Le fichier questionnaire : </source>
+            <translation>The quiz file: </translation>
+        </message>
+        <message>
+            <source> ne peut pas être lu.</source>
+            <translation> cannot be read.</translation>
+        </message>
+        <message>
+            <source>Il n'est pas ouvert, et rien n'y sera écrit.</source>
+            <translation>It is not opened, and nothing will be written to it.</translation>
+        </message>
+        <message>
+            <source> contient </source>
+            <translation> holds </translation>
+        </message>
+        <message>
+            <source> questions.</source>
+            <translation> questions.</translation>
+        </message>
+        <message>
+            <source>Seules les 200 premières sont chargées dans l'éditeur ; les </source>
+            <translation>Only the first 200 are loaded into the editor; the </translation>
+        </message>
+        <message>
+            <source> suivantes sont conservées telles quelles à la fin du fichier lors de l'enregistrement.</source>
+            <translation> that follow are kept as they are at the end of the file when saving.</translation>
+        </message>
+        <message>
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Ne pas enregistrer</source>
+            <translation>Don't save</translation>
+        </message>
+        <message>
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Enregistrer les modifications de « </source>
+            <translation>Save the changes to “</translation>
+        </message>
+        <message>
+            <source> » ?</source>
+            <translation>”?</translation>
+        </message>
+        <message>
+            <source>Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. </source>
+            <translation>The open quiz has changes that are not saved. </translation>
+        </message>
+        <message>
+            <source> ne lit que les fichiers enregistrés : une image ou un son que vous venez de choisir n'y serait pas vu.</source>
+            <translation> reads only the saved files: a picture or sound you have just chosen would not be seen.</translation>
+        </message>
+        <message>
+            <source>Enregistrer le questionnaire maintenant ?</source>
+            <translation>Save the quiz now?</translation>
+        </message>
+        <message>
+            <source>Enregistrer sous un autre numéro</source>
+            <translation>Save under another number</translation>
+        </message>
+        <message>
+            <source>Les modifications ne peuvent pas y être enregistrées ; elles peuvent l'être sous un autre numéro de questionnaire de ce thème.</source>
+            <translation>The changes cannot be saved there; they can be saved under another quiz number of this theme.</translation>
+        </message>
+        <message>
+            <source>Aucun nouveau numéro de questionnaire n'est libre dans ce thème : </source>
+            <translation>No new quiz number is free in this theme: </translation>
+        </message>
+        <message>
+            <source> est protégé en écriture.</source>
+            <translation> is write-protected.</translation>
+        </message>
+        <message>
+            <source>Le questionnaire n'a pas été enregistré.</source>
+            <translation>The quiz was not saved.</translation>
+        </message>
+        <message>
+            <source>la fermeture des places sans question</source>
+            <translation>closing the places without a question</translation>
+        </message>
+        <message>
+            <source> n'a pas pu être enregistré.</source>
+            <translation> could not be saved.</translation>
+        </message>
+        <message>
+            <source>Le fichier précédent n'a pas été modifié.</source>
+            <translation>The previous file has not been changed.</translation>
+        </message>
+        <message>
+            <source>Questionnaire enregistré sous </source>
+            <translation>Quiz saved as </translation>
+        </message>
+        <message>
+            <source> à </source>
+            <translation> at </translation>
+        </message>
+        <message>
+            <source> n'a pas été modifié.</source>
+            <translation> has not been changed.</translation>
+        </message>
+        <message>
+            <source>Questionnaire enregistré à </source>
+            <translation>Quiz saved at </translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::Editeur</name>
+        <message>
+            <source>KAVRILO - Editeur de questions</source>
+            <translation>KAVRILO - Question editor</translation>
+        </message>
+        <message>
+            <source>&amp;Fichier</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Créer un thème ou un questionnaire...</source>
+            <translation>&amp;Create a theme or a quiz...</translation>
+        </message>
+        <message>
+            <source>&amp;Ouvrir...</source>
+            <translation>&amp;Open...</translation>
+        </message>
+        <message>
+            <source>&amp;Enregistrer</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Importer des questions...</source>
+            <translation>&amp;Import questions...</translation>
+        </message>
+        <message>
+            <source>Importer, un questionnaire par catégorie...</source>
+            <translation>Import, one quiz per category...</translation>
+        </message>
+        <message>
+            <source>E&amp;xporter en GIFT ou Moodle XML...</source>
+            <translation>E&amp;xport as GIFT or Moodle XML...</translation>
+        </message>
+        <message>
+            <source>Importer un thème...</source>
+            <translation>Import a theme...</translation>
+        </message>
+        <message>
+            <source>Exporter le thème...</source>
+            <translation>Export the theme...</translation>
+        </message>
+        <message>
+            <source>&amp;Quitter</source>
+            <translation>&amp;Quit</translation>
+        </message>
+        <message>
+            <source>&amp;Edition</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Rétablir</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>&amp;Insérer une question avant celle-ci</source>
+            <translation>&amp;Insert a question before this one</translation>
+        </message>
+        <message>
+            <source>&amp;Monter la question</source>
+            <translation>&amp;Move the question up</translation>
+        </message>
+        <message>
+            <source>&amp;Descendre la question</source>
+            <translation>Move the question &amp;down</translation>
+        </message>
+        <message>
+            <source>&amp;Outils</source>
+            <translation>&amp;Tools</translation>
+        </message>
+        <message>
+            <source>Copier un fichier &amp;image...</source>
+            <translation>Copy a &amp;picture file...</translation>
+        </message>
+        <message>
+            <source>Copier un fichier &amp;son...</source>
+            <translation>Copy a &amp;sound file...</translation>
+        </message>
+        <message>
+            <source>&amp;Contrôle des images...</source>
+            <translation>&amp;Check the pictures...</translation>
+        </message>
+        <message>
+            <source>Con&amp;trôle des sons...</source>
+            <translation>Chec&amp;k the sounds...</translation>
+        </message>
+        <message>
+            <source>&amp;Vérifier le thème...</source>
+            <translation>C&amp;heck the theme...</translation>
+        </message>
+        <message>
+            <source>&amp;Résultats de la classe...</source>
+            <translation>Class &amp;results...</translation>
+        </message>
+        <message>
+            <source>Faire parler le questionnaire...</source>
+            <translation>Read the quiz aloud...</translation>
+        </message>
+        <message>
+            <source>&amp;Editeur de circuits...</source>
+            <translation>Circuit &amp;editor...</translation>
+        </message>
+        <message>
+            <source>&amp;Aide</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>&amp;Guide de l'enseignant</source>
+            <translation>&amp;Teacher's guide</translation>
+        </message>
+        <message>
+            <source>Le guide de l'enseignant (guide-enseignant.md) n'est pas installé avec l'éditeur.</source>
+            <translation>The teacher's guide (guide-enseignant.md) is not installed with the editor.</translation>
+        </message>
+        <message>
+            <source>Le guide de l'enseignant n'a pas pu être ouvert. Il se trouve ici :</source>
+            <translation>The teacher's guide could not be opened. It is here:</translation>
+        </message>
+        <message>
+            <source>Le dossier des thèmes est en lecture seule :</source>
+            <translation>The themes folder is read-only:</translation>
+        </message>
+        <message>
+            <source>Vous pouvez ouvrir les questionnaires pour les lire, mais l'éditeur ne pourra rien y enregistrer. Pour modifier ces thèmes, demandez le droit d'écrire dans ce dossier.</source>
+            <translation>You can open the quizzes to read them, but the editor cannot save anything there. To change these themes, ask for permission to write in this folder.</translation>
+        </message>
+        <message>
+            <source>Lecture seule : </source>
+            <translation>Read-only: </translation>
+        </message>
+        <message>
+            <source>Le contrôle des images</source>
+            <translation>The picture check</translation>
+        </message>
+        <message>
+            <source>Le contrôle des sons</source>
+            <translation>The sound check</translation>
+        </message>
+        <message>
+            <source>L'export du thème</source>
+            <translation>The theme export</translation>
+        </message>
+        <message>
+            <source>Le dossier des thèmes ne peut pas être modifié : aucun thème ne peut y être importé.</source>
+            <translation>The themes folder cannot be changed: no theme can be imported into it.</translation>
+        </message>
+        <message>
+            <source>La vérification du thème</source>
+            <translation>The theme check</translation>
+        </message>
+        <message>
+            <source>Le questionnaire %1 n'existe plus dans ce thème.</source>
+            <translation>Quiz %1 no longer exists in this theme.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::FenetreEnregistrement</name>
+        <message>
+            <source>KAVRILO - EDITEUR : Enregistrer </source>
+            <translation>KAVRILO - EDITOR: Record </translation>
+        </message>
+        <message>
+            <source>Niveau</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Espace ou « Enregistrer » pour commencer, puis parlez.</source>
+            <translation>Space or “Record” to start, then speak.</translation>
+        </message>
+        <message>
+            <source>&amp;Enregistrer</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>A&amp;rrêter</source>
+            <translation>&amp;Stop</translation>
+        </message>
+        <message>
+            <source>É&amp;couter</source>
+            <translation>&amp;Listen</translation>
+        </message>
+        <message>
+            <source>&amp;Garder</source>
+            <translation>&amp;Keep</translation>
+        </message>
+        <message>
+            <source>&amp;Annuler</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>Aucun micro.</source>
+            <translation>No microphone.</translation>
+        </message>
+        <message>
+            <source>Le micro n'a pas pu être ouvert.</source>
+            <translation>The microphone could not be opened.</translation>
+        </message>
+        <message>
+            <source>Enregistrement... Espace ou « Arrêter » pour finir (2 minutes au plus).</source>
+            <translation>Recording... Space or “Stop” to finish (2 minutes at most).</translation>
+        </message>
+        <message>
+            <source>Rien n'a été entendu : vérifiez le micro et recommencez.</source>
+            <translation>Nothing was heard: check the microphone and try again.</translation>
+        </message>
+        <message>
+            <source>« Écouter » pour vérifier, « Garder » pour l'attacher à la question, ou « Enregistrer » pour recommencer.</source>
+            <translation>“Listen” to check, “Keep” to attach it to the question, or “Record” to start again.</translation>
+        </message>
+        <message>
+            <source>Le fichier : </source>
+            <translation>The file: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
         </message>
     </context>
     <context>
@@ -1515,6 +2287,351 @@ The sounds made are not attached to any question.
         </message>
     </context>
     <context>
+        <name>kav::Ouvrir</name>
+        <message>
+            <source>KAVRILO - EDITEUR : Ouvrir</source>
+            <translation>KAVRILO - EDITOR: Open</translation>
+        </message>
+        <message>
+            <source>&amp;Annuler</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Pas de fichier</source>
+            <translation>&amp;No file</translation>
+        </message>
+        <message>
+            <source>&amp;Ok</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>A&amp;perçu</source>
+            <translation>Pre&amp;view</translation>
+        </message>
+        <message>
+            <source>&amp;Ecouter</source>
+            <translation>&amp;Listen</translation>
+        </message>
+        <message>
+            <source>Apporter un &amp;fichier...</source>
+            <translation>Bring in a &amp;file...</translation>
+        </message>
+        <message>
+            <source>Enregistrer...</source>
+            <translation>Record...</translation>
+        </message>
+        <message>
+            <source>Le thème n'a aucune image.</source>
+            <translation>The theme has no pictures.</translation>
+        </message>
+        <message>
+            <source>Le thème n'a aucun son.</source>
+            <translation>The theme has no sounds.</translation>
+        </message>
+        <message>
+            <source> Le dossier des thèmes est en lecture seule : aucun fichier ne peut y être apporté.</source>
+            <translation> The themes folder is read-only: no file can be brought into it.</translation>
+        </message>
+        <message>
+            <source>Le thème n'a encore aucune image. Pour en apporter une (photo JPEG, PNG, GIF, WebP, SVG...), cliquez sur « Apporter un fichier... », ou faites glisser le fichier sur cette fenêtre.</source>
+            <translation>The theme has no pictures yet. To bring one in (JPEG, PNG, GIF, WebP, SVG photo...), click “Bring in a file...”, or drag the file onto this window.</translation>
+        </message>
+        <message>
+            <source>Le thème n'a encore aucun son. Pour en apporter un (MP3, OGG, FLAC, M4A, WAV...), cliquez sur « Apporter un fichier... », ou faites glisser le fichier sur cette fenêtre.</source>
+            <translation>The theme has no sounds yet. To bring one in (MP3, OGG, FLAC, M4A, WAV...), click “Bring in a file...”, or drag the file onto this window.</translation>
+        </message>
+        <message>
+            <source>Le nom du fichier « </source>
+            <translation>The file name “</translation>
+        </message>
+        <message>
+            <source> » contient </source>
+            <translation>” holds </translation>
+        </message>
+        <message>
+            <source>, que les questionnaires ne peuvent pas enregistrer (ils sont écrits en Windows-1252).</source>
+            <translation>, which quizzes cannot save (they are written in Windows-1252).</translation>
+        </message>
+        <message>
+            <source>Renommez le fichier, par exemple en « </source>
+            <translation>Rename the file, for example to “</translation>
+        </message>
+        <message>
+            <source> », puis choisissez-le à nouveau.</source>
+            <translation>”, then choose it again.</translation>
+        </message>
+        <message>
+            <source>Problème pour jouer ce fichier</source>
+            <translation>Problem playing this file</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::PPlan</name>
+        <message>
+            <source>KAVRILO : éditeur de circuits</source>
+            <translation>KAVRILO: circuit editor</translation>
+        </message>
+        <message>
+            <source>Fichier</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>&amp;Nouveau</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Ouvrir...</source>
+            <translation>&amp;Open...</translation>
+        </message>
+        <message>
+            <source>&amp;Enregistrer</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Enregistrer &amp;Sous</source>
+            <translation>Save &amp;As</translation>
+        </message>
+        <message>
+            <source>E&amp;ffacer un circuit...</source>
+            <translation>&amp;Delete a circuit...</translation>
+        </message>
+        <message>
+            <source>&amp;Quitter</source>
+            <translation>&amp;Quit</translation>
+        </message>
+        <message>
+            <source>Edition</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Rétablir</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Une seule case Départ par circuit</source>
+            <translation>Only one Start square per circuit</translation>
+        </message>
+        <message>
+            <source>nouveau circuit</source>
+            <translation>new circuit</translation>
+        </message>
+        <message>
+            <source>Enregistrer</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Ne pas enregistrer</source>
+            <translation>Don't save</translation>
+        </message>
+        <message>
+            <source>Enregistrer les modifications de « </source>
+            <translation>Save the changes to “</translation>
+        </message>
+        <message>
+            <source> » ?</source>
+            <translation>”?</translation>
+        </message>
+        <message>
+            <source>Les 999 numéros de circuit sont pris : effacez un circuit avant d'en enregistrer un nouveau.</source>
+            <translation>All 999 circuit numbers are taken: delete a circuit before saving a new one.</translation>
+        </message>
+        <message>
+            <source>Le circuit est sauvé sous le nom </source>
+            <translation>The circuit is saved under the name </translation>
+        </message>
+        <message>
+            <source>Le fichier est protégé en écriture. Utilisez [Enregistrer sous]</source>
+            <translation>The file is write-protected. Use [Save As]</translation>
+        </message>
+        <message>
+            <source>Le circuit n'a pas pu être écrit dans </source>
+            <translation>The circuit could not be written to </translation>
+        </message>
+        <message>
+            <source>KAVRILO : ouvrir un circuit</source>
+            <translation>KAVRILO: open a circuit</translation>
+        </message>
+        <message>
+            <source>Le circuit </source>
+            <translation>The circuit </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être lu.</source>
+            <translation> could not be read.</translation>
+        </message>
+        <message>
+            <source>KAVRILO : effacer un circuit</source>
+            <translation>KAVRILO: delete a circuit</translation>
+        </message>
+        <message>
+            <source>Vous ne pouvez pas effacer le fichier sur lequel vous travaillez</source>
+            <translation>You cannot delete the file you are working on</translation>
+        </message>
+        <message>
+            <source> Il ne peut pas être effacé.</source>
+            <translation> It cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>On efface </source>
+            <translation>Delete </translation>
+        </message>
+        <message>
+            <source>Le fichier </source>
+            <translation>The file </translation>
+        </message>
+        <message>
+            <source> est protégé en écriture : il n'a pas été effacé.</source>
+            <translation> is write-protected: it was not deleted.</translation>
+        </message>
+        <message>
+            <source> n'a pas pu être effacé.</source>
+            <translation> could not be deleted.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::PanneauQuestion</name>
+        <message>
+            <source>la saisie de la question %1</source>
+            <translation>typing question %1</translation>
+        </message>
+        <message>
+            <source>la saisie de la réponse juste de la question %1</source>
+            <translation>typing the right answer of question %1</translation>
+        </message>
+        <message>
+            <source>la saisie de l'intitulé</source>
+            <translation>typing the title</translation>
+        </message>
+        <message>
+            <source>la saisie de la réponse fausse %1 de la question %2</source>
+            <translation>typing wrong answer %1 of question %2</translation>
+        </message>
+        <message>
+            <source>Une question</source>
+            <translation>A question</translation>
+        </message>
+        <message>
+            <source>Une réponse juste suivie de quatre fausses (mais plausibles)</source>
+            <translation>One right answer then four wrong (but plausible) ones</translation>
+        </message>
+        <message>
+            <source>Intitulé du questionnaire :</source>
+            <translation>Quiz title:</translation>
+        </message>
+        <message>
+            <source>&amp;Image</source>
+            <translation>&amp;Picture</translation>
+        </message>
+        <message>
+            <source>L'aide (facultative) peut être appelée par le joueur</source>
+            <translation>The help (optional) can be called up by the player</translation>
+        </message>
+        <message>
+            <source>Texte d'aide</source>
+            <translation>Help text</translation>
+        </message>
+        <message>
+            <source>Image d'aide</source>
+            <translation>Help picture</translation>
+        </message>
+        <message>
+            <source>Son d'aide</source>
+            <translation>Help sound</translation>
+        </message>
+        <message>
+            <source>L'explication (facultative) apparaît en cas d'erreur</source>
+            <translation>The explanation (optional) shows after a mistake</translation>
+        </message>
+        <message>
+            <source>Texte d'explication</source>
+            <translation>Explanation text</translation>
+        </message>
+        <message>
+            <source>Image d'explication</source>
+            <translation>Explanation picture</translation>
+        </message>
+        <message>
+            <source>Son d'explication</source>
+            <translation>Explanation sound</translation>
+        </message>
+        <message>
+            <source>Créer la voix</source>
+            <translation>Make the voice</translation>
+        </message>
+        <message>
+            <source>Écouter</source>
+            <translation>Listen</translation>
+        </message>
+        <message>
+            <source>&amp;Copier vers un autre fichier</source>
+            <translation>&amp;Copy to another file</translation>
+        </message>
+        <message>
+            <source>Su&amp;pprimer</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Utiliser la touche [TAB] ou [SHIFT] [TAB] pour passer d'un champ à l'autre.</source>
+            <translation>Use the [TAB] or [SHIFT] [TAB] key to move from one field to the next.</translation>
+        </message>
+        <message>
+            <source>le remplacement des caractères que le fichier ne peut pas contenir</source>
+            <translation>replacing the characters the file cannot hold</translation>
+        </message>
+        <message>
+            <source>la suppression des blocs sans question</source>
+            <translation>removing the blocks without a question</translation>
+        </message>
+        <message>
+            <source>On supprime la question affichée ?</source>
+            <translation>Delete the question shown?</translation>
+        </message>
+        <message>
+            <source>la suppression de la question %1</source>
+            <translation>deleting question %1</translation>
+        </message>
+        <message>
+            <source>l'insertion d'une question en %1</source>
+            <translation>inserting a question at %1</translation>
+        </message>
+        <message>
+            <source>la montée de la question %1</source>
+            <translation>moving question %1 up</translation>
+        </message>
+        <message>
+            <source>la descente de la question %1</source>
+            <translation>moving question %1 down</translation>
+        </message>
+        <message>
+            <source>Question à écrire : ce bloc a des réponses ou des médias, mais pas encore de question.</source>
+            <translation>Question to write: this block has answers or media, but no question yet.</translation>
+        </message>
+        <message>
+            <source>Dit le texte avec la voix de synthèse, en fait un son du thème et l'attache</source>
+            <translation>Says the text with the speech voice, makes it a sound of the theme and attaches it</translation>
+        </message>
+        <message>
+            <source>Sur le plateau, ce titre s'affiche ainsi : « </source>
+            <translation>On the board, this title shows as: “</translation>
+        </message>
+        <message>
+            <source> »</source>
+            <translation>”</translation>
+        </message>
+        <message>
+            <source> (il est coupé : raccourcissez-le)</source>
+            <translation> (it is cut off: shorten it)</translation>
+        </message>
+        <message>
+            <source>Son</source>
+            <translation>Sound</translation>
+        </message>
+    </context>
+    <context>
         <name>kav::PartageTheme</name>
         <message>
             <source>Thème Kavrilo (*.kavrilo);;Archive ZIP (*.zip);;Tous les fichiers (*)</source>
@@ -1607,6 +2724,89 @@ The sounds made are not attached to any question.
         <message>
             <source>Vérification du thème :</source>
             <translation>Theme check:</translation>
+        </message>
+        <message>
+            <source>« %1 »</source>
+            <translation>“%1”</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::QuestionnaireOuvert</name>
+        <message>
+            <source>1 bloc sans question retiré du fichier</source>
+            <translation>1 block without a question removed from the file</translation>
+        </message>
+        <message>
+            <source>%1 blocs sans question retirés du fichier</source>
+            <translation>%1 blocks without a question removed from the file</translation>
+        </message>
+        <message>
+            <source>1 place sans question refermée</source>
+            <translation>1 place without a question closed</translation>
+        </message>
+        <message>
+            <source>%1 places sans question refermées</source>
+            <translation>%1 places without a question closed</translation>
+        </message>
+        <message>
+            <source> : toutes les questions restent.</source>
+            <translation>: all the questions remain.</translation>
+        </message>
+        <message>
+            <source>1 bloc a des réponses ou des médias mais pas de question : il est gardé, sa question est à écrire.</source>
+            <translation>1 block has answers or media but no question: it is kept, its question is still to write.</translation>
+        </message>
+        <message>
+            <source>%1 blocs ont des réponses ou des médias mais pas de question : ils sont gardés, leurs questions sont à écrire.</source>
+            <translation>%1 blocks have answers or media but no question: they are kept, their questions are still to write.</translation>
+        </message>
+        <message>
+            <source>La question n° %1 n'a pas de texte, mais elle a </source>
+            <translation>Question no. %1 has no text, but it has </translation>
+        </message>
+        <message>
+            <source>Les questions n° %1 n'ont pas de texte, mais elles ont </source>
+            <translation>Questions no. %1 have no text, but they have </translation>
+        </message>
+        <message>
+            <source>%1 questions (dont %2 au-delà de la 200e) n'ont pas de texte, mais elles ont </source>
+            <translation>%1 questions (%2 of them beyond the 200th) have no text, but they have </translation>
+        </message>
+        <message>
+            <source>ce bloc avant d'enregistrer.</source>
+            <translation>this block before saving.</translation>
+        </message>
+        <message>
+            <source>ces blocs avant d'enregistrer.</source>
+            <translation>these blocks before saving.</translation>
+        </message>
+        <message>
+            <source>Écrire la question</source>
+            <translation>Write the question</translation>
+        </message>
+        <message>
+            <source>Écrire les questions</source>
+            <translation>Write the questions</translation>
+        </message>
+        <message>
+            <source>Supprimer le bloc et enregistrer</source>
+            <translation>Delete the block and save</translation>
+        </message>
+        <message>
+            <source>Supprimer les blocs et enregistrer</source>
+            <translation>Delete the blocks and save</translation>
+        </message>
+        <message>
+            <source>Annuler</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>des réponses, une aide, une explication ou des médias. Le jeu poserait une question sans texte.</source>
+            <translation>answers, help, an explanation or media. The game would ask a question without text.</translation>
+        </message>
+        <message>
+            <source>Écrivez la question, ou supprimez </source>
+            <translation>Write the question, or delete </translation>
         </message>
     </context>
     <context>
@@ -1711,6 +2911,10 @@ The sounds made are not attached to any question.
             <source>Questions qu'une mise de 2 ne peut pas poser en entier non plus (il lui faut trois réponses) :</source>
             <translation>Questions a stake of 2 cannot ask in full either (it needs three answers):</translation>
         </message>
+        <message>
+            <source>« %1 »</source>
+            <translation>“%1”</translation>
+        </message>
     </context>
     <context>
         <name>kav::RecuperationCircuit</name>
@@ -1721,6 +2925,68 @@ The sounds made are not attached to any question.
         <message>
             <source>circuit </source>
             <translation>circuit </translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::SourceMicro</name>
+        <message>
+            <source>Aucun micro n'est disponible sur cet ordinateur : branchez-en un (ou activez-le dans les réglages du son), puis recommencez.</source>
+            <translation>No microphone is available on this computer: plug one in (or turn it on in the sound settings), then try again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kav::VoixEditeur</name>
+        <message>
+            <source>Le dossier des thèmes est en lecture seule : aucune voix ne peut y être enregistrée.</source>
+            <translation>The themes folder is read-only: no voice can be saved there.</translation>
+        </message>
+        <message>
+            <source>Aucune voix de synthèse n'est installée.</source>
+            <translation>No speech voice is installed.</translation>
+        </message>
+        <message>
+            <source>La question n'a pas de texte : la voix n'a rien à dire.</source>
+            <translation>The question has no text: the voice has nothing to say.</translation>
+        </message>
+        <message>
+            <source>L'aide n'a pas de texte : la voix n'a rien à dire.</source>
+            <translation>The help has no text: the voice has nothing to say.</translation>
+        </message>
+        <message>
+            <source>L'explication n'a pas de texte : la voix n'a rien à dire.</source>
+            <translation>The explanation has no text: the voice has nothing to say.</translation>
+        </message>
+        <message>
+            <source>la création de la voix de la question %1</source>
+            <translation>making the voice of question %1</translation>
+        </message>
+        <message>
+            <source>Le fichier : </source>
+            <translation>The file: </translation>
+        </message>
+        <message>
+            <source> n'a pas pu être écrit.</source>
+            <translation> could not be written.</translation>
+        </message>
+        <message>
+            <source>La voix lit les questions...</source>
+            <translation>The voice is reading the questions...</translation>
+        </message>
+        <message>
+            <source>&amp;Arrêter</source>
+            <translation>&amp;Stop</translation>
+        </message>
+        <message>
+            <source>Question %1 (%2 sur %3)...</source>
+            <translation>Question %1 (%2 of %3)...</translation>
+        </message>
+        <message>
+            <source>la création des voix du questionnaire</source>
+            <translation>making the quiz's voices</translation>
+        </message>
+        <message>
+            <source>Les sons sont attachés aux questions : pensez à enregistrer le questionnaire.</source>
+            <translation>The sounds are attached to the questions: remember to save the quiz.</translation>
         </message>
     </context>
 </TS>

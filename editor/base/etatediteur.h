@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kav {
@@ -11,7 +12,7 @@ namespace kav {
 // windows hand to each other.
 struct EtatEditeur
 {
-    QString titreEditeur = QStringLiteral("KAVRILO - Editeur de questions");
+    QString titreEditeur = QCoreApplication::translate("Lancement", "KAVRILO - Editeur de questions");
     QString dossierImages;
     QString dossierSons;
     QString dossierQuestions;

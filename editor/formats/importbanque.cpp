@@ -131,7 +131,7 @@ void JointsImport::place(const BrouillonQuestion &b, FicheQuestion &fiche, QStri
     for (const FichierJoint &j : b.joints) {
         if (!mRefus.isEmpty())
             return;
-        const QString cite = QStringLiteral("« %1 » (%2)").arg(j.nom, j.ou);
+        const QString cite = QCoreApplication::translate("ImportQuestions", "« %1 » (%2)").arg(j.nom, j.ou);
         Champs champs;
         if (!champs_de(j.zone, champs)) {
             notes << cite + QCoreApplication::translate("kav::JointsImport", " : sans place dans le questionnaire, non importé");

@@ -272,8 +272,8 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
         const QString sorte = r.sorte == Retour::Sorte::Juste       ? QCoreApplication::translate("ImportQuestions", "réponse juste")
                               : r.sorte == Retour::Sorte::Partielle ? QCoreApplication::translate("ImportQuestions", "réponse juste en partie")
                                                                     : QCoreApplication::translate("ImportQuestions", "réponse fausse");
-        a.retoursSansPlace.append(sorte + QStringLiteral(" « ") + r.reponse + QStringLiteral(" » : « ")
-                                  + sur_une_ligne(r.texte) + QStringLiteral(" »"));
+        a.retoursSansPlace.append(QCoreApplication::translate("ImportQuestions", "%1 « %2 » : « %3 »")
+                                      .arg(sorte, r.reponse, sur_une_ligne(r.texte)));
     }
 
     a.retoursSansPlace += b.autresRetours;
@@ -300,7 +300,7 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     if (!b.horsColonnes.isEmpty()) {
         a.raccourcie.append(QCoreApplication::translate("ImportQuestions", "cellules au-delà de la colonne de l'explication, "
                                            "sans place dans le questionnaire : « %1 »")
-                                .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
+                                .arg(b.horsColonnes.join(QCoreApplication::translate("ImportQuestions", " » ; « "))));
     }
     // Questionnaires are Windows-1252 files: a character it has no byte for
     // cannot be saved, so the teacher is told here, and the save names it
@@ -338,7 +338,7 @@ QString RapportImport::texte() const
         QString d = e.debut;
         if (d.isEmpty())
             d = QCoreApplication::translate("kav::RapportImport", "(sans texte)");
-        return QStringLiteral("« ") + d + QStringLiteral(" »");
+        return QCoreApplication::translate("kav::RapportImport", "« %1 »").arg(d);
     };
     QStringList l;
     l << QCoreApplication::translate("kav::RapportImport", "Importation du fichier « %1 »").arg(nomFichier);
@@ -466,17 +466,18 @@ QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierT
         const char *quoi;
         bool son;
     };
-    const Media medias[] = {{&f.image, "l'image", false},
-                            {&f.son, "le son", true},
-                            {&f.imageAide, "l'image d'aide", false},
-                            {&f.sonAide, "le son d'aide", true},
-                            {&f.imageExplication, "l'image d'explication", false},
-                            {&f.sonExplication, "le son d'explication", true}};
+    const Media medias[] = {{&f.image, QT_TRANSLATE_NOOP("ImportQuestions", "l'image"), false},
+                            {&f.son, QT_TRANSLATE_NOOP("ImportQuestions", "le son"), true},
+                            {&f.imageAide, QT_TRANSLATE_NOOP("ImportQuestions", "l'image d'aide"), false},
+                            {&f.sonAide, QT_TRANSLATE_NOOP("ImportQuestions", "le son d'aide"), true},
+                            {&f.imageExplication, QT_TRANSLATE_NOOP("ImportQuestions", "l'image d'explication"), false},
+                            {&f.sonExplication, QT_TRANSLATE_NOOP("ImportQuestions", "le son d'explication"), true}};
     QStringList l;
     for (const Media &m : medias) {
         if (m.nom->trimmed().isEmpty())
             continue;
-        const QString cite = QString::fromUtf8(m.quoi) + QStringLiteral(" « ") + *m.nom + QStringLiteral(" »");
+        const QString cite = QCoreApplication::translate("ImportQuestions", "%1 « %2 »")
+                                 .arg(QCoreApplication::translate("ImportQuestions", m.quoi), *m.nom);
         const QString sous = m.son ? dossierSon() : dossierImages();
         if (!nom_media_sur(*m.nom)) {
             l << cite + QCoreApplication::translate("ImportQuestions", " n'est pas un simple nom de fichier du thème");

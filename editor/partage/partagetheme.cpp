@@ -25,7 +25,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString guillemets(const QString &nom)
 {
-    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+    return QCoreApplication::translate("kav::PartageTheme", "« %1 »").arg(nom);
 }
 
 } // namespace
