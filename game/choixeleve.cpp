@@ -75,8 +75,8 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     for (int i = 0; i < 2; ++i) {
         mBtnJoueur[i] = new CliqueImage(this);
         mBtnJoueur[i]->setObjectName(QStringLiteral("btn_joueur(%1)").arg(i));
-        mBtnJoueur[i]->setAccessibleName(i == 0 ? QStringLiteral("Un joueur")
-                                                : QStringLiteral("Deux joueurs"));
+        mBtnJoueur[i]->setAccessibleName(i == 0 ? tr("Un joueur")
+                                                : tr("Deux joueurs"));
         mBtnJoueur[i]->setGeometry(px(5820), px(i == 0 ? 2880 : 4200), px(1995), px(1215));
         mBtnJoueur[i]->setCursor(Qt::PointingHandCursor);
         mBtnJoueur[i]->hide();
@@ -91,8 +91,8 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBtnQuitter->setObjectName(QStringLiteral("btn_quitter"));
     mBtnQuitter->setGeometry(px(7980), px(5985), px(1350), px(750));
     mBtnQuitter->setCursor(Qt::PointingHandCursor);
-    mBtnQuitter->setToolTip(QStringLiteral("Quitter"));
-    mBtnQuitter->setAccessibleName(QStringLiteral("Quitter"));
+    mBtnQuitter->setToolTip(tr("Quitter"));
+    mBtnQuitter->setAccessibleName(tr("Quitter"));
 
     // The reading switch, beside the way out: a speaker, with waves when the
     // questions are read aloud.
@@ -100,7 +100,7 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     mBtnLecture->setObjectName(QStringLiteral("btn_lecture"));
     mBtnLecture->setGeometry(px(6840), px(5985), px(1050), px(750));
     mBtnLecture->setCursor(Qt::PointingHandCursor);
-    mBtnLecture->setAccessibleName(QStringLiteral("Lecture à voix haute"));
+    mBtnLecture->setAccessibleName(tr("Lecture à voix haute"));
     connect(mBtnLecture, &CliqueImage::clic, this, &ChoixEleve::clic_lecture);
     if (mContexte.lecture) {
         // A new game: what the last game's themes asked is over.
@@ -138,7 +138,7 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
         mBtnQuitter->setImages(image(QStringLiteral("BTNQUITA.BMP")),
                                image(QStringLiteral("BTNQUITE.BMP")));
     } else {
-        mBtnQuitter->setText(QStringLiteral("Quitter"));
+        mBtnQuitter->setText(tr("Quitter"));
         mBtnQuitter->setAlignment(Qt::AlignCenter);
         mBtnQuitter->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
         mBtnQuitter->setStyleSheet(
@@ -187,11 +187,11 @@ void ChoixEleve::montre_lecture()
         mBtnLecture->setText(lit ? QStringLiteral("Lecture : oui") : QStringLiteral("Lecture : non"));
     QString etat;
     if (!absence.isEmpty())
-        etat = QStringLiteral("Lecture à voix haute impossible : ") + absence;
+        etat = tr("Lecture à voix haute impossible : ") + absence;
     else if (lit)
-        etat = QStringLiteral("Lecture à voix haute : les questions et les réponses sont lues.");
+        etat = tr("Lecture à voix haute : les questions et les réponses sont lues.");
     else
-        etat = QStringLiteral("Lecture à voix haute : arrêtée.");
+        etat = tr("Lecture à voix haute : arrêtée.");
     mBtnLecture->setToolTip(etat);
     mBtnLecture->setAccessibleDescription(etat);
     mBtnLecture->setProperty("coche", lit);
@@ -235,15 +235,15 @@ ChoixTheme::Issue ChoixEleve::choisit_pour(int joueur)
         return ChoixTheme::Issue::Fin;
     QString entete;
     if (etat.nb_joueurs == 2) {
-        entete = rouge ? QStringLiteral("Joueur ROUGE, choisissez un questionnaire.")
-                       : QStringLiteral("Joueur BLEU, choisissez un questionnaire.");
+        entete = rouge ? tr("Joueur ROUGE, choisissez un questionnaire.")
+                       : tr("Joueur BLEU, choisissez un questionnaire.");
         mContexte.sons->joue_son(rouge ? QStringLiteral("JROUGE.WAV") : QStringLiteral("JBLEU.WAV"),
                                  true);
         // An Escape pressed during the voice ends the program: no chooser.
         if (!laisse_passer())
             return ChoixTheme::Issue::Fin;
     } else {
-        entete = QStringLiteral("Choisissez un questionnaire dans la liste ci-dessous.");
+        entete = tr("Choisissez un questionnaire dans la liste ci-dessous.");
     }
     const ChoixTheme choix = mChoisit(entete);
     if (choix.issue != ChoixTheme::Issue::Choisi)

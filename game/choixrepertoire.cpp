@@ -33,7 +33,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
     , mLanceur(lanceur)
 {
     setObjectName(QStringLiteral("choix_répertoire"));
-    setWindowTitle(QStringLiteral("KAVRILO : Choix du thème"));
+    setWindowTitle(tr("KAVRILO : Choix du thème"));
     setFixedSize(px(8145), px(3105));
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     if (mContexte.service)
@@ -69,7 +69,7 @@ ChoixRepertoire::ChoixRepertoire(ContexteJeu &contexte, Lanceur &lanceur,
     editeur->setAlignment(Qt::AlignCenter);
     editeur->setFont(police(QStringLiteral("Arial"), 8.25, true));
     editeur->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    editeur->setText(QStringLiteral("Lancer l'éditeur de questions et de circuits"));
+    editeur->setText(tr("Lancer l'éditeur de questions et de circuits"));
     editeur->setCursor(Qt::PointingHandCursor);
     connect(editeur, &CliqueImage::clic, this, &ChoixRepertoire::lance_editeur);
 
@@ -95,9 +95,9 @@ ChoixTheme ChoixRepertoire::choisit_theme(ContexteJeu &contexte, Lanceur &lanceu
 {
     const QList<ElementTheme> themes = ListeThemes::cherche(dossiers().themes);
     if (themes.isEmpty()) {
-        contexte.services.messages->affiche(QStringLiteral("Aucun questionnaire n'est disponible"),
+        contexte.services.messages->affiche(tr("Aucun questionnaire n'est disponible"),
                                             Messages::Icone::Erreur, Messages::Boutons::Ok,
-                                            QStringLiteral("Interruption"));
+                                            tr("Interruption"));
         return {ChoixTheme::Issue::Fin, QString()};
     }
     QString choisi;
@@ -128,7 +128,7 @@ void ChoixRepertoire::choisit_ligne()
 void ChoixRepertoire::lance_editeur()
 {
     const auto reponse = mContexte.services.messages->affiche(
-        QStringLiteral("Voulez-vous quitter le module de jeu et charger l'éditeur de "
+        tr("Voulez-vous quitter le module de jeu et charger l'éditeur de "
                        "questionnaires et de circuits ?"),
         Messages::Icone::Question, Messages::Boutons::OuiNon, windowTitle());
     if (reponse != Messages::Reponse::Oui)

@@ -124,7 +124,7 @@ void Complement::cree_controles()
     photo->setGeometry(px(kPhotoX), px(kPhotoY), px(kPhotoL), px(kPhotoH));
     photo->hide();
 
-    btn_ok = new QPushButton(QStringLiteral("Ok"), this);
+    btn_ok = new QPushButton(tr("Ok"), this);
     btn_ok->setObjectName(QStringLiteral("btn_ok"));
     btn_ok->setGeometry(px(kOkX), px(kOkY), px(kOkL), px(kOkH));
     // Only a click and Escape close the viewer: Enter does nothing.
@@ -135,7 +135,7 @@ void Complement::cree_controles()
 
     btn_repeter = new CliqueImage(this);
     btn_repeter->setObjectName(QStringLiteral("btn_répéter"));
-    btn_repeter->setAccessibleName(QStringLiteral("Écouter encore"));
+    btn_repeter->setAccessibleName(tr("Écouter encore"));
     btn_repeter->setGeometry(px(kRepeterX), px(kOkY), px(kRepeterL), px(kRepeterH));
     btn_repeter->hide();
     connect(btn_repeter, &CliqueImage::clic, this, &Complement::clic_repeter);
@@ -183,15 +183,15 @@ void Complement::prend_mode()
     QColor fond;
     switch (mContexte.etat->mode_complement) {
     case ModeComplement::Aide:
-        setWindowTitle(QStringLiteral("Une petite aide..."));
+        setWindowTitle(tr("Une petite aide..."));
         fond = QColor(0, 0, 0);
         break;
     case ModeComplement::ApresFausse:
-        setWindowTitle(QStringLiteral("Pour en savoir plus..."));
+        setWindowTitle(tr("Pour en savoir plus..."));
         fond = QColor(128, 0, 0);
         break;
     case ModeComplement::ApresJuste:
-        setWindowTitle(QStringLiteral("En effet..."));
+        setWindowTitle(tr("En effet..."));
         fond = QColor(0, 128, 0);
         break;
     }

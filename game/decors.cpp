@@ -155,16 +155,16 @@ void Decors::construit_plateau()
         mBtnAvance[i]->setCursor(Qt::PointingHandCursor);
         connect(mBtnAvance[i], &CliqueImage::clic, this, [this, i] { mMoteur->joue_tour(i + 1); });
     }
-    mBtnAvance[0]->setAccessibleName(QStringLiteral("Avancer d'une case"));
-    mBtnAvance[1]->setAccessibleName(QStringLiteral("Avancer de deux cases"));
-    mBtnAvance[2]->setAccessibleName(QStringLiteral("Avancer de trois cases"));
+    mBtnAvance[0]->setAccessibleName(tr("Avancer d'une case"));
+    mBtnAvance[1]->setAccessibleName(tr("Avancer de deux cases"));
+    mBtnAvance[2]->setAccessibleName(tr("Avancer de trois cases"));
 
     mBtnQuitter = zone(mSupportPiste, QStringLiteral("btn_quitter"), 120, 6240, 630, 570);
     connect(mBtnQuitter, &CliqueImage::clic, this, [this] { mMoteur->quitter(); });
-    mBtnQuitter->setAccessibleName(QStringLiteral("Abandonner la partie"));
+    mBtnQuitter->setAccessibleName(tr("Abandonner la partie"));
     mBtnSon = zone(mSupportPiste, QStringLiteral("btn_son"), 840, 6240, 630, 570);
     connect(mBtnSon, &CliqueImage::clic, this, &Decors::bascule_son);
-    mBtnSon->setAccessibleName(QStringLiteral("Son"));
+    mBtnSon->setAccessibleName(tr("Son"));
     montre_son(true);
 
     mDessinTchao = zone(this, QStringLiteral("dessin_tchao"), 6960, 1860, 1815, 1395);
@@ -174,7 +174,7 @@ void Decors::construit_plateau()
     mDessinTchao->setPalette(pt);
     mDessinTchao->hide();
     connect(mDessinTchao, &CliqueImage::clic, this, &Decors::clic_tchao);
-    mDessinTchao->setAccessibleName(QStringLiteral("Terminer"));
+    mDessinTchao->setAccessibleName(tr("Terminer"));
     static const int places[4][2] = {{240, 180}, {240, 480}, {600, 660}, {1020, 840}};
     for (int i = 0; i < 4; ++i) {
         QLabel *a = new QLabel(mDessinTchao);
@@ -305,9 +305,9 @@ void Decors::demarre()
     d.circuits = d.programme + QStringLiteral("circuits/");
     const QString circuit = choisit_circuit(d.circuits, *mContexte.services.hasard);
     if (circuit.isEmpty()) {
-        mContexte.services.messages->affiche(QStringLiteral("Aucun circuit n'est disponible"),
+        mContexte.services.messages->affiche(tr("Aucun circuit n'est disponible"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,
-                                             QStringLiteral("Interruption"));
+                                             tr("Interruption"));
         quitte_tout_de_suite();
         return;
     }
@@ -514,8 +514,8 @@ void Decors::bascule_son()
 void Decors::montre_son(bool actif)
 {
     mBtnSon->setProperty("coche", actif);
-    mBtnSon->setAccessibleDescription(actif ? QStringLiteral("Le son est en marche.")
-                                            : QStringLiteral("Le son est coupé."));
+    mBtnSon->setAccessibleDescription(actif ? tr("Le son est en marche.")
+                                            : tr("Le son est coupé."));
 }
 
 void Decors::quitte_tout_de_suite()

@@ -3,11 +3,22 @@
 #include "core/dossiers.h"
 #include "core/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Lanceur)
+};
+
+} // namespace
 
 Lanceur::Lanceur(Messages &messages)
     : mMessages(messages)
@@ -39,28 +50,28 @@ bool Lanceur::lance_fichier(const QString &chemin, const QStringList &arguments)
     if (code > 32)
         return true;
     mMessages.affiche(message_echec(code), Messages::Icone::Avertissement,
-                      Messages::Boutons::Ok, QStringLiteral("Problème"));
+                      Messages::Boutons::Ok, Textes::tr("Problème"));
     return false;
 }
 
 QString Lanceur::message_echec(int code)
 {
     switch (code) {
-    case 2: return QStringLiteral("Fichier non trouvé");
-    case 3: return QStringLiteral("Chemin non trouvé");
-    case 5: return QStringLiteral("Accès refusé ou opération interrompue");
-    case 8: return QStringLiteral("Mémoire insuffisante");
-    case 11: return QStringLiteral("Erreur dans le format de fichier");
-    case 26: return QStringLiteral("Une violation de partage est survenue");
-    case 27: return QStringLiteral("Association de fichier incomplète");
-    case 28: return QStringLiteral("DDE Time out");
-    case 29: return QStringLiteral("DDE transaction failed");
-    case 30: return QStringLiteral("DDE busy");
-    case 31: return QStringLiteral("Pas d'extension de fichier ou d'association");
-    case 32: return QStringLiteral("DLL introuvable");
+    case 2: return Textes::tr("Fichier non trouvé");
+    case 3: return Textes::tr("Chemin non trouvé");
+    case 5: return Textes::tr("Accès refusé ou opération interrompue");
+    case 8: return Textes::tr("Mémoire insuffisante");
+    case 11: return Textes::tr("Erreur dans le format de fichier");
+    case 26: return Textes::tr("Une violation de partage est survenue");
+    case 27: return Textes::tr("Association de fichier incomplète");
+    case 28: return Textes::tr("DDE Time out");
+    case 29: return Textes::tr("DDE transaction failed");
+    case 30: return Textes::tr("DDE busy");
+    case 31: return Textes::tr("Pas d'extension de fichier ou d'association");
+    case 32: return Textes::tr("DLL introuvable");
     default: break;
     }
-    return code > 32 ? QString() : QStringLiteral("Une erreur est survenue");
+    return code > 32 ? QString() : Textes::tr("Une erreur est survenue");
 }
 
 QString Lanceur::chemin_editeur(const QString &dossierProgramme)

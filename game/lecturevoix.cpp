@@ -2,9 +2,20 @@
 
 #include "core/voix.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(LectureVoix)
+};
+
+} // namespace
 
 LectureVoix::LectureVoix(const QSettings *reglages, std::optional<bool> ligne)
     : mLigne(ligne)
@@ -18,7 +29,7 @@ LectureVoix::LectureVoix(const QSettings *reglages, std::optional<bool> ligne)
 QString LectureVoix::absence(const Voix *voix)
 {
     if (!voix)
-        return QStringLiteral("aucune voix de synthèse n'est installée avec le jeu.");
+        return Textes::tr("aucune voix de synthèse n'est installée avec le jeu.");
     return voix->absence();
 }
 

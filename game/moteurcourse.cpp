@@ -2,6 +2,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/langueinterface.h"
 #include "core/messages.h"
 #include "core/son.h"
 #include "core/theme.h"
@@ -9,7 +10,19 @@
 #include "etatjeu.h"
 #include "vuecourse.h"
 
+#include <QCoreApplication>
+
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(MoteurCourse)
+};
+
+} // namespace
 
 namespace {
 
@@ -121,8 +134,10 @@ void MoteurCourse::attend_mise()
     // the reading switch alone: the sound switch mutes the interface sounds.
     if (!mVoix || !mEtat.lecture_voix || mInterrompu)
         return;
-    mVoix->dit(mEtat.joueur_actif == 2 ? QStringLiteral("Au tour du joueur bleu")
-                                       : QStringLiteral("Au tour du joueur rouge"));
+    // The game's own words: in the interface language, with its voice.
+    mVoix->dit(mEtat.joueur_actif == 2 ? Textes::tr("Au tour du joueur bleu")
+                                       : Textes::tr("Au tour du joueur rouge"),
+               {}, langue_interface());
 }
 
 void MoteurCourse::tais_toi()
@@ -347,7 +362,7 @@ void MoteurCourse::quitter()
     if (mInterrompu || (mPhase != Phase::Choosing && mPhase != Phase::Passing))
         return;
     const Profondeur profondeur(mProfondeur);
-    const auto reponse = mMessages.affiche(QStringLiteral("On abandonne cette partie ?"),
+    const auto reponse = mMessages.affiche(Textes::tr("On abandonne cette partie ?"),
                                            Messages::Icone::Question,
                                            Messages::Boutons::OuiNon, QStringLiteral("Kavrilo"));
     if (reponse != Messages::Reponse::Oui)

@@ -6,9 +6,20 @@
 #include "core/rappel.h"
 #include "lanceur.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(RappelMiseAJour)
+};
+
+} // namespace
 
 RappelMiseAJour::RappelMiseAJour(Messages &messages, Lanceur &lanceur)
     : mMessages(messages)
@@ -29,14 +40,14 @@ bool RappelMiseAJour::rappel_du(const QString &dossierRessources, const QDate &a
 
 QString RappelMiseAJour::texte()
 {
-    return QStringLiteral("Des mises à jour pour le logiciel sont peut-être disponibles. "
+    return Textes::tr("Des mises à jour pour le logiciel sont peut-être disponibles. "
                           "Voulez-vous lancer le logiciel de mise à jour de l'application?")
            + QStringLiteral("\r\n\r\n")
-           + QStringLiteral("Ce message de rappel vous est  proposé en mars et en septembre "
+           + Textes::tr("Ce message de rappel vous est  proposé en mars et en septembre "
                             "de chaque année.")
            + QStringLiteral("\r\n")
-           + QStringLiteral("Vous pouvez aussi consulter le site de l'auteur sur ") + site_auteur()
-           + QStringLiteral(" pour être tenu au courant des nouveautés.");
+           + Textes::tr("Vous pouvez aussi consulter le site de l'auteur sur ") + site_auteur()
+           + Textes::tr(" pour être tenu au courant des nouveautés.");
 }
 
 void RappelMiseAJour::propose(const QString &dossierRessources, const QString &dossierProgramme,

@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/imagebmp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +16,16 @@
 #include <functional>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Service)
+};
+
+} // namespace
 
 namespace {
 
@@ -107,7 +118,7 @@ QPixmap Service::charge_image(const QString &nom)
     // the same box back each time.
     if (!mSignales.contains(cle)) {
         mSignales.insert(cle);
-        mMessages.avertit(QStringLiteral("Impossible de charger l'image :\n%1\n"
+        mMessages.avertit(Textes::tr("Impossible de charger l'image :\n%1\n"
                                          "Le programme va néanmoins continuer.")
                               .arg(QDir::toNativeSeparators(chemin)),
                           QStringLiteral("Kavrilo"));

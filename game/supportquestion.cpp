@@ -153,7 +153,7 @@ void SupportQuestion::cree_controles()
     btn_son = new CliqueImage(this);
     btn_son->setObjectName(QStringLiteral("btn_son"));
     btn_son->setGeometry(px(3660), px(300), px(630), px(570));
-    btn_son->setAccessibleName(QStringLiteral("Écouter la question"));
+    btn_son->setAccessibleName(tr("Écouter la question"));
     btn_son->hide();
 
     const QFont grande = police(QStringLiteral("MS Sans Serif"), 12, true);
@@ -376,7 +376,7 @@ void SupportQuestion::place_reponses()
         }
         etiqu_Reponse[r]->setText(espaces_insecables(mQuestion->texte_de_ligne(r)));
         // A screen reader names the row by the answer it gives.
-        btn_reponse[r]->setAccessibleName(QStringLiteral("Réponse %1 : %2")
+        btn_reponse[r]->setAccessibleName(tr("Réponse %1 : %2")
                                               .arg(r + 1)
                                               .arg(mQuestion->texte_de_ligne(r)));
         ajuste_police(etiqu_Reponse[r], 12);

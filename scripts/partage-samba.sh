@@ -23,6 +23,17 @@
 #       the share stops answering, as when the server is switched off.
 #   scripts/partage-samba.sh --relance   (from inside COMMAND)
 #       Starts the server again on the same share.
+#   scripts/partage-samba.sh --lecture-seule | --ecriture   (inside COMMAND)
+#       The server's disk turns read-only, or writable again, under the
+#       running server: every write through the share is then refused by the
+#       server, as when a school's server runs out of rights or its disk
+#       fails.
+#   scripts/partage-samba.sh --perd-montage [demonte]   (inside COMMAND)
+#       The first mount goes away: its FUSE client is killed, so the mount
+#       answers "Transport endpoint is not connected"; with "demonte" it is
+#       unmounted too, and the mount point is an empty local folder again.
+#   scripts/partage-samba.sh --remonte   (inside COMMAND)
+#       Mounts the share again at the first mount point.
 #
 # Everything runs in namespaces of its own (network, mounts, processes, host
 # name): the server listens on a loopback interface nobody else sees, so
@@ -91,7 +102,64 @@ arrete_serveur() {
   return 0
 }
 
+# The first mount's client, started again by --remonte: its id is kept in a
+# file, so that the commands run from inside COMMAND find it.
+demarre_client_a() {
+  HOME="$KAVRILO_PARTAGE_ETAT/client" smbnetfs "$KAVRILO_PARTAGE_ETAT/montage" -f \
+    >>"$KAVRILO_PARTAGE_ETAT/log/smbnetfs" 2>&1 &
+  echo $! >"$KAVRILO_PARTAGE_ETAT/pid/client-a"
+  disown $! 2>/dev/null
+}
+
+# Waits until a view of the share answers (a file can be made in it).
+attend_vue() {
+  local vue=$1
+  for _ in $(seq 1 100); do
+    if [ -d "$vue" ] && touch "$vue/.essai" 2>/dev/null; then
+      rm -f "$vue/.essai"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 case "${1:-}" in
+--lecture-seule | --ecriture)
+  [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "$1 : aucun partage en cours" >&2; exit 2; }
+  mode=rw
+  [ "$1" = --lecture-seule ] && mode=ro
+  # Refused (busy) while a file is still open for writing there: the
+  # server closes a client's file a moment after the client is done.
+  for _ in $(seq 1 50); do
+    mount -o remount,bind,$mode "$KAVRILO_PARTAGE_ETAT/partage" 2>/dev/null && exit 0
+    sleep 0.1
+  done
+  mount -o remount,bind,$mode "$KAVRILO_PARTAGE_ETAT/partage"
+  exit 1
+  ;;
+--perd-montage)
+  [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "--perd-montage : aucun partage en cours" >&2; exit 2; }
+  client=$(cat "$KAVRILO_PARTAGE_ETAT/pid/client-a" 2>/dev/null)
+  [ -n "$client" ] && kill -KILL "$client" 2>/dev/null
+  for _ in $(seq 1 50); do
+    [ -n "$client" ] && kill -0 "$client" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "${2:-}" = demonte ]; then
+    fusermount3 -u "$KAVRILO_PARTAGE_ETAT/montage" 2>/dev/null ||
+      fusermount3 -uz "$KAVRILO_PARTAGE_ETAT/montage" || exit 1
+  fi
+  exit 0
+  ;;
+--remonte)
+  [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "--remonte : aucun partage en cours" >&2; exit 2; }
+  fusermount3 -u "$KAVRILO_PARTAGE_ETAT/montage" 2>/dev/null ||
+    fusermount3 -uz "$KAVRILO_PARTAGE_ETAT/montage" 2>/dev/null
+  demarre_client_a
+  attend_vue "$KAVRILO_PARTAGE" || { echo "le partage ne se remonte pas" >&2; exit 1; }
+  exit 0
+  ;;
 --arrete)
   [ -n "${KAVRILO_PARTAGE_ETAT:-}" ] || { echo "--arrete : aucun partage en cours" >&2; exit 2; }
   arrete_serveur
@@ -112,7 +180,7 @@ esac
 if [ -z "${KAVRILO_PARTAGE_DANS_ESPACE:-}" ]; then
   [ "$(id -u)" -eq 0 ] || saute "il faut être root (port 445, espaces de noms, montage FUSE)"
   [ -c /dev/fuse ] || saute "/dev/fuse manque (pas de système de fichiers FUSE sur cette machine)"
-  for outil in smbd smbnetfs fusermount3 unshare ip ps; do
+  for outil in smbd smbnetfs fusermount3 unshare ip ps mount; do
     command -v "$outil" >/dev/null || saute "$outil manque (scripts/installe.sh l'installe)"
   done
   # /dev/fuse that exists but cannot be opened (a container without the
@@ -132,6 +200,9 @@ ETAT=$(mktemp -d /tmp/kavrilo-samba.XXXXXX)
 export KAVRILO_PARTAGE_ETAT=$ETAT
 mkdir -p "$ETAT"/{pid,verrous,etat,cache,prive,log,ncalrpc,partage,client/.smb,client-b,montage,montage-b}
 chmod 777 "$ETAT/partage"
+# The share's folder is a mount of its own, so that --lecture-seule can turn
+# it read-only under the running server.
+mount --bind "$ETAT/partage" "$ETAT/partage" || saute "le dossier du partage ne peut pas être monté"
 
 cat >"$ETAT/smb.conf" <<EOF
 [global]
@@ -176,7 +247,6 @@ EOF
 
 cp -a "$ETAT/client/.smb" "$ETAT/client-b/.smb"
 
-CLIENT=""
 CLIENT_B=""
 fin() {
   local code=$?
@@ -185,8 +255,9 @@ fin() {
   for m in montage montage-b; do
     fusermount3 -u "$ETAT/$m" 2>/dev/null || fusermount3 -uz "$ETAT/$m" 2>/dev/null
   done
-  for p in $CLIENT $CLIENT_B; do kill "$p" 2>/dev/null; done
+  for p in $(cat "$ETAT/pid/client-a" 2>/dev/null) $CLIENT_B; do kill "$p" 2>/dev/null; done
   arrete_serveur
+  umount "$ETAT/partage" 2>/dev/null
   rm -rf "$ETAT"
   exit $code
 }
@@ -195,24 +266,14 @@ trap 'exit 130' INT TERM
 
 demarre_serveur || { cat "$ETAT"/log/* >&2 2>/dev/null; saute "le serveur Samba ne démarre pas"; }
 
-HOME="$ETAT/client" smbnetfs "$ETAT/montage" -f >"$ETAT/log/smbnetfs" 2>&1 &
-CLIENT=$!
+export KAVRILO_PARTAGE="$ETAT/montage/127.0.0.1/kavrilo"
+demarre_client_a
 HOME="$ETAT/client-b" smbnetfs "$ETAT/montage-b" -f >"$ETAT/log/smbnetfs-b" 2>&1 &
 CLIENT_B=$!
-export KAVRILO_PARTAGE="$ETAT/montage/127.0.0.1/kavrilo"
 export KAVRILO_PARTAGE_B="$ETAT/montage-b/127.0.0.1/kavrilo"
 export KAVRILO_PARTAGE_SERVEUR="$ETAT/partage"
 for vue in "$KAVRILO_PARTAGE" "$KAVRILO_PARTAGE_B"; do
-  pret=0
-  for _ in $(seq 1 100); do
-    if [ -d "$vue" ] && touch "$vue/.essai" 2>/dev/null; then
-      rm -f "$vue/.essai"
-      pret=1
-      break
-    fi
-    sleep 0.1
-  done
-  if [ $pret -eq 0 ]; then
+  if ! attend_vue "$vue"; then
     cat "$ETAT"/log/smbnetfs* >&2
     # A machine where FUSE mounts but the client gets no answer (a bare
     # chroot, say) cannot hold the share: skipped there, a failure where the

@@ -3,10 +3,13 @@
 // it. Decoding runs here, apart from the editor, so that a decoder that
 // crashes, hangs or eats memory on a damaged file ends only this program.
 
+#include "core/langueinterface.h"
+#include "core/traductions.h"
 #include "ui/conversionapart.h"
 #include "ui/conversionimage.h"
 #include "ui/conversionson.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QCommandLineParser>
 #include <QDataStream>
@@ -20,6 +23,12 @@
 using namespace kav;
 
 namespace {
+
+// This program's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(kavconvertit)
+};
 
 // Nothing a plugin says reaches the editor's terminal.
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -50,23 +59,29 @@ int main(int argc, char **argv)
 
     QCommandLineParser options;
     options.setApplicationDescription(
-        QStringLiteral("Convertit une image ou un son pour l'éditeur de Kavrilo, qui le lance."));
+        Textes::tr("Convertit une image ou un son pour l'éditeur de Kavrilo, qui le lance."));
     options.addHelpOption();
-    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("Image à convertir en BMP."),
+    const QCommandLineOption image(QStringLiteral("image"), Textes::tr("Image à convertir en BMP."),
                                    QStringLiteral("FICHIER"));
-    const QCommandLineOption son(QStringLiteral("son"), QStringLiteral("Son à convertir en WAV."),
+    const QCommandLineOption son(QStringLiteral("son"), Textes::tr("Son à convertir en WAV."),
                                  QStringLiteral("FICHIER"));
     const QCommandLineOption cadre(QStringLiteral("cadre"),
-                                   QStringLiteral("Taille la plus grande de l'image, LARGEURxHAUTEUR."),
+                                   Textes::tr("Taille la plus grande de l'image, LARGEURxHAUTEUR."),
                                    QStringLiteral("TAILLE"));
     const QCommandLineOption fond(QStringLiteral("fond"),
-                                  QStringLiteral("Couleur posée sous les parties transparentes, #rrggbb."),
+                                  Textes::tr("Couleur posée sous les parties transparentes, #rrggbb."),
                                   QStringLiteral("COULEUR"));
-    options.addOptions({image, son, cadre, fond});
+    // The editor's interface language, for the reasons sent back.
+    const QCommandLineOption langue(QStringLiteral("langue"),
+                                    Textes::tr("Langue des raisons données : fr ou en."),
+                                    QStringLiteral("fr|en"));
+    options.addOptions({image, son, cadre, fond, langue});
+    fixe_langue_interface(langue_des_arguments(application.arguments()));
+    installe_traductions();
     options.process(application);
 
     if (options.isSet(image) == options.isSet(son)) {
-        std::fputs("kavconvertit : donnez --image FICHIER ou --son FICHIER.\n", stderr);
+        std::fputs(Textes::tr("kavconvertit : donnez --image FICHIER ou --son FICHIER.\n").toLocal8Bit().constData(), stderr);
         return 2;
     }
     if (options.isSet(son))
@@ -77,7 +92,7 @@ int main(int argc, char **argv)
         static const QRegularExpression forme(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
         const QRegularExpressionMatch m = forme.match(options.value(cadre));
         if (!m.hasMatch() || m.captured(1).toInt() < 1 || m.captured(2).toInt() < 1) {
-            std::fputs("kavconvertit : --cadre LARGEURxHAUTEUR.\n", stderr);
+            std::fputs(Textes::tr("kavconvertit : --cadre LARGEURxHAUTEUR.\n").toLocal8Bit().constData(), stderr);
             return 2;
         }
         c.taille = QSize(m.captured(1).toInt(), m.captured(2).toInt());
@@ -85,7 +100,7 @@ int main(int argc, char **argv)
     if (options.isSet(fond)) {
         const QColor couleur = QColor::fromString(options.value(fond));
         if (!couleur.isValid()) {
-            std::fputs("kavconvertit : --fond #rrggbb.\n", stderr);
+            std::fputs(Textes::tr("kavconvertit : --fond #rrggbb.\n").toLocal8Bit().constData(), stderr);
             return 2;
         }
         c.fond = couleur;
@@ -93,7 +108,7 @@ int main(int argc, char **argv)
     QFile fichier(options.value(image));
     if (!QFileInfo(fichier.fileName()).isFile() || !fichier.open(QIODevice::ReadOnly)) {
         ImageConvertie refus;
-        refus.raison = QStringLiteral("fichier illisible");
+        refus.raison = Textes::tr("fichier illisible");
         return repond(refus);
     }
     return repond(convertit_image(fichier.readAll(), c));

@@ -2,6 +2,7 @@
 
 #include "fichiers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,16 @@
 #include <functional>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ArchiveTheme)
+};
+
+} // namespace
 
 namespace {
 
@@ -113,7 +124,7 @@ bool texteGarde(const QString &nom)
 
 QString raisonEndommagee(const QString &detail)
 {
-    QString texte = QStringLiteral("L'archive est tronquée ou endommagée, ou n'est pas un fichier ZIP");
+    QString texte = Textes::tr("L'archive est tronquée ou endommagée, ou n'est pas un fichier ZIP");
     if (!detail.isEmpty())
         texte += QStringLiteral(" (") + detail + QLatin1Char(')');
     return texte + QLatin1Char('.');
@@ -218,7 +229,7 @@ public:
             e.taille = qMax(e.taille, produit);
             e.tailleCompressee = archive_filter_bytes(mArchive, -1) - debut;
             if (mDeclaree >= 0 && produit > mDeclaree) {
-                *erreur = raisonEndommagee(QStringLiteral("taille décompressée fausse"));
+                *erreur = raisonEndommagee(Textes::tr("taille décompressée fausse"));
                 return false;
             }
             if (total > plafond || rapport_excessif(produit, e.tailleCompressee)) {
@@ -226,13 +237,13 @@ public:
                 return false;
             }
             if (taille > 0 && !puits(static_cast<const char *>(bloc), static_cast<qint64>(taille))) {
-                *erreur = QStringLiteral("L'écriture a échoué.");
+                *erreur = Textes::tr("L'écriture a échoué.");
                 return false;
             }
         }
         e.tailleCompressee = archive_filter_bytes(mArchive, -1) - debut;
         if (mDeclaree >= 0 && produit != mDeclaree) {
-            *erreur = raisonEndommagee(QStringLiteral("taille décompressée fausse"));
+            *erreur = raisonEndommagee(Textes::tr("taille décompressée fausse"));
             return false;
         }
         return true;
@@ -382,7 +393,7 @@ AnalyseArchive analyse_archive(QIODevice &source, const QString &nomFichier)
     analyse.controle = controle_entrees(analyse.lecture.entrees, nom);
     if (analyse.infos.format > kFormatKavrilo)
         analyse.controle.refus.append(
-            QStringLiteral("L'archive est au format %1, plus récent que celui que ce programme lit (%2) : "
+            Textes::tr("L'archive est au format %1, plus récent que celui que ce programme lit (%2) : "
                            "installez une version plus récente de Kavrilo.")
                 .arg(analyse.infos.format)
                 .arg(kFormatKavrilo));
@@ -416,10 +427,10 @@ bool extrait_theme(QIODevice &source, const ControleArchive &controle, const QSt
         return echec(controle.texte());
     const QString racine = QDir::cleanPath(dossier) + QLatin1Char('/');
     if (!QDir().mkpath(racine))
-        return echec(QStringLiteral("Le dossier %1 ne peut pas être créé.").arg(QDir::toNativeSeparators(racine)));
+        return echec(Textes::tr("Le dossier %1 ne peut pas être créé.").arg(QDir::toNativeSeparators(racine)));
     for (const QString &d : controle.dossiers) {
         if (!QDir().mkpath(racine + d))
-            return echec(QStringLiteral("Le dossier %1 ne peut pas être créé.").arg(QDir::toNativeSeparators(racine + d)));
+            return echec(Textes::tr("Le dossier %1 ne peut pas être créé.").arg(QDir::toNativeSeparators(racine + d)));
     }
     const QSet<QString> attendus(controle.fichiers.cbegin(), controle.fichiers.cend());
     QSet<QString> ecrits;
@@ -428,7 +439,7 @@ bool extrait_theme(QIODevice &source, const ControleArchive &controle, const QSt
     if (!raison.isEmpty())
         return echec(raison);
     qint64 total = 0;
-    const QString change = QStringLiteral("L'archive a changé depuis son contrôle : rien n'est importé.");
+    const QString change = Textes::tr("L'archive a changé depuis son contrôle : rien n'est importé.");
     for (;;) {
         EntreeArchive e;
         const int r = lecteur.suivante(e, &raison);
@@ -460,7 +471,7 @@ bool extrait_theme(QIODevice &source, const ControleArchive &controle, const QSt
                     e, total, qMin(controle.taille, LimitesArchive::taille),
                     [&](const char *bloc, qint64 n) { return sortie.write(bloc, n) == n; }, arret,
                     &raisonEcriture);
-                if (!lu && !arret && raisonEcriture == QStringLiteral("L'écriture a échoué."))
+                if (!lu && !arret && raisonEcriture == Textes::tr("L'écriture a échoué."))
                     raisonEcriture = sortie.errorString();
                 if (!lu && pourquoi)
                     *pourquoi = arret ? change : raisonEcriture;
@@ -469,7 +480,7 @@ bool extrait_theme(QIODevice &source, const ControleArchive &controle, const QSt
             &raison, EcritureFlux::NouveauDansDossierTemporaire);
         if (!ecrit)
             return echec(arret ? change
-                               : QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2")
+                               : Textes::tr("Le fichier %1 n'a pas pu être écrit : %2")
                                      .arg(QDir::toNativeSeparators(racine + chemin), raison));
     }
     if (ecrits.size() != attendus.size())
@@ -553,7 +564,7 @@ bool ecrit_archive_theme(const QString &fichier, const QString &nomTheme,
         for (int i = 0; ok && i < fichiers.size(); ++i) {
             QFile source(fichiers.at(i).chemin);
             if (!source.open(QIODevice::ReadOnly)) {
-                raisonFichier = QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+                raisonFichier = Textes::tr("Le fichier %1 ne peut pas être lu : %2")
                                     .arg(QDir::toNativeSeparators(fichiers.at(i).chemin), source.errorString());
                 ok = false;
                 break;
@@ -565,7 +576,7 @@ bool ecrit_archive_theme(const QString &fichier, const QString &nomTheme,
             while (ok && restant > 0) {
                 const qint64 n = source.read(tampon.data(), qMin<qint64>(restant, tampon.size()));
                 if (n <= 0) {
-                    raisonFichier = QStringLiteral("Le fichier %1 a changé pendant l'export.")
+                    raisonFichier = Textes::tr("Le fichier %1 a changé pendant l'export.")
                                         .arg(QDir::toNativeSeparators(fichiers.at(i).chemin));
                     ok = false;
                     break;
@@ -577,7 +588,7 @@ bool ecrit_archive_theme(const QString &fichier, const QString &nomTheme,
         if (ok)
             ok = archive_write_close(a) == ARCHIVE_OK;
         if (!ok && pourquoi)
-            *pourquoi = raisonFichier.isEmpty() ? raisonArchive(QStringLiteral("L'archive n'a pas pu être écrite"))
+            *pourquoi = raisonFichier.isEmpty() ? raisonArchive(Textes::tr("L'archive n'a pas pu être écrite"))
                                                 : raisonFichier;
         archive_write_free(a);
         return ok;

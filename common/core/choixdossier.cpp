@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "verrou.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,16 @@
 #include <algorithm>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ChoixDossier)
+};
+
+} // namespace
 
 namespace {
 
@@ -79,17 +90,17 @@ bool copie(const QString &source, const QString &cible, QString *erreur)
 {
     QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly)) {
-        *erreur = source + QStringLiteral(" : ") + entree.errorString();
+        *erreur = source + Textes::tr(" : ") + entree.errorString();
         return false;
     }
     const QString parent = QFileInfo(cible).absolutePath();
     if (!QDir().mkpath(parent)) {
-        *erreur = QStringLiteral("Impossible de créer le dossier ") + parent;
+        *erreur = Textes::tr("Impossible de créer le dossier ") + parent;
         return false;
     }
     QString raison;
     if (!ecrit_octets(cible, entree.readAll(), &raison)) {
-        *erreur = cible + QStringLiteral(" : ") + raison;
+        *erreur = cible + Textes::tr(" : ") + raison;
         return false;
     }
     return true;
@@ -199,24 +210,24 @@ QString texte_dossier_absent(const ChoixDossier &choix)
     QString source;
     switch (choix.origine) {
     case OrigineDossier::Option:
-        source = QStringLiteral("l'option --dossier");
+        source = Textes::tr("l'option --dossier");
         break;
     case OrigineDossier::Variable:
-        source = QStringLiteral("la variable KAVRILO_DOSSIER");
+        source = Textes::tr("la variable KAVRILO_DOSSIER");
         break;
     case OrigineDossier::Configuration:
-        source = QStringLiteral("le fichier de configuration");
+        source = Textes::tr("le fichier de configuration");
         break;
     case OrigineDossier::Programme:
     case OrigineDossier::Utilisateur:
-        source = QStringLiteral("le programme");
+        source = Textes::tr("le programme");
         break;
     }
-    return QStringLiteral("Le dossier indiqué par ") + source + QStringLiteral(" n'existe pas :")
+    return Textes::tr("Le dossier indiqué par ") + source + Textes::tr(" n'existe pas :")
            + QStringLiteral("\r\n") + QDir::toNativeSeparators(choix.dossier)
            + QStringLiteral("\r\n\r\n")
-           + QStringLiteral("Vérifiez son nom : il doit contenir les dossiers «\u00A0ressources\u00A0» "
-                            "et «\u00A0themes\u00A0».");
+           + Textes::tr("Vérifiez son nom : il doit contenir les dossiers « ressources » "
+                            "et « themes ».");
 }
 
 bool seme_dossier(const QString &modele, const QString &cible, BilanSemis *bilan,
@@ -232,11 +243,11 @@ bool seme_dossier(const QString &modele, const QString &cible, BilanSemis *bilan
         return ok;
     };
     if (!contient_arbre(modele)) {
-        raison = QStringLiteral("Le dossier modèle est introuvable : ") + modele;
+        raison = Textes::tr("Le dossier modèle est introuvable : ") + modele;
         return fin(false);
     }
     if (!QDir().mkpath(cible)) {
-        raison = QStringLiteral("Impossible de créer le dossier ") + cible;
+        raison = Textes::tr("Impossible de créer le dossier ") + cible;
         return fin(false);
     }
     const QByteArray signature = empreinte(modele);
@@ -310,11 +321,11 @@ ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages
         return choix;
     QString erreur;
     if (!seme_dossier(environnement.modele, choix.dossier, nullptr, &erreur)) {
-        messages.affiche(QStringLiteral("Votre dossier de travail n'a pas pu être préparé :")
+        messages.affiche(Textes::tr("Votre dossier de travail n'a pas pu être préparé :")
                              + QStringLiteral("\r\n") + choix.dossier + QStringLiteral("\r\n")
                              + erreur,
                          Messages::Icone::Avertissement, Messages::Boutons::Ok,
-                         QStringLiteral("Problème !"));
+                         Textes::tr("Problème !"));
     }
     choix.modifiable = dossier_modifiable(choix.dossier);
     return choix;
@@ -322,8 +333,7 @@ ChoixDossier prepare_dossier(const EnvironnementDossier &environnement, Messages
 
 QString ordre_des_dossiers()
 {
-    return QStringLiteral(
-        "Sans --dossier, le dossier du programme est celui des programmes quand il contient "
+    return Textes::tr("Sans --dossier, le dossier du programme est celui des programmes quand il contient "
         "les données du jeu, sinon celui de la variable KAVRILO_DOSSIER, sinon la première "
         "ligne de /etc/kavrilo.conf, sinon ~/.local/share/kavrilo/, préparé au premier "
         "lancement.");

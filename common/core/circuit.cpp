@@ -5,10 +5,21 @@
 #include "hasard.h"
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Circuit)
+};
+
+} // namespace
 
 namespace {
 
@@ -80,13 +91,13 @@ ResultatCircuit construit_circuit(const QStringList &pieces, Messages &messages,
             depart = i;
     }
     if (depart < 0) {
-        messages.affiche(QStringLiteral("Vous avez oublié la case Départ !"),
+        messages.affiche(Textes::tr("Vous avez oublié la case Départ !"),
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
         return resultat;
     }
 
     const auto refuse = [&]() {
-        messages.affiche(QStringLiteral("Refusé : le circuit doit faire une boucle !"),
+        messages.affiche(Textes::tr("Refusé : le circuit doit faire une boucle !"),
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
         return resultat;
     };
@@ -268,8 +279,8 @@ QString choisit_circuit(const QString &dossier, Hasard &hasard, Messages &messag
 {
     const QString chemin = choisit_circuit(dossier, hasard);
     if (chemin.isEmpty()) {
-        messages.affiche(QStringLiteral("Aucun circuit n'est disponible"), Messages::Icone::Erreur,
-                         Messages::Boutons::Ok, QStringLiteral("Interruption"));
+        messages.affiche(Textes::tr("Aucun circuit n'est disponible"), Messages::Icone::Erreur,
+                         Messages::Boutons::Ok, Textes::tr("Interruption"));
     }
     return chemin;
 }

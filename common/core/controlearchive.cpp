@@ -5,6 +5,7 @@
 #include "fichiers.h"
 #include "verrou.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,16 +14,26 @@ namespace kav {
 
 namespace {
 
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ControleArchive)
+};
+
+} // namespace
+
+namespace {
+
 constexpr int kRefusMontres = 12;
 
 QString guillemets(const QString &nom)
 {
-    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+    return Textes::tr("« ") + nom + Textes::tr(" »");
 }
 
 QString enMio(qint64 octets)
 {
-    return QString::number(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mio");
+    return QString::number(double(octets) / (1024.0 * 1024.0), 'f', 1) + Textes::tr(" Mio");
 }
 
 QString sansBarreFinale(QString nom)
@@ -56,28 +67,28 @@ bool rapport_excessif(qint64 taille, qint64 tailleCompressee)
 QString raison_nom(const QString &nomEntier)
 {
     if (nomEntier.isEmpty() || nomEntier == QLatin1String("/"))
-        return QStringLiteral("le nom est vide");
+        return Textes::tr("le nom est vide");
     if (nomEntier.startsWith(QLatin1Char('/')))
-        return QStringLiteral("le chemin est absolu");
+        return Textes::tr("le chemin est absolu");
     if (nomEntier.contains(QLatin1Char('\\')))
-        return QStringLiteral("le nom contient une barre oblique inverse (\\)");
+        return Textes::tr("le nom contient une barre oblique inverse (\\)");
     if (nomEntier.size() >= 2 && nomEntier.at(1) == QLatin1Char(':') && nomEntier.at(0).isLetter())
-        return QStringLiteral("le chemin commence par une lettre de lecteur");
+        return Textes::tr("le chemin commence par une lettre de lecteur");
     if (nomEntier.contains(QLatin1Char(':')))
-        return QStringLiteral("le nom contient un deux-points (:)");
+        return Textes::tr("le nom contient un deux-points (:)");
     for (const QChar c : nomEntier) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("le nom contient un caractère de contrôle");
+            return Textes::tr("le nom contient un caractère de contrôle");
     }
     const QString nom = sansBarreFinale(nomEntier);
     for (const QString &partie : nom.split(QLatin1Char('/'))) {
         if (partie == QLatin1String(".."))
-            return QStringLiteral("le chemin remonte hors du thème (..)");
+            return Textes::tr("le chemin remonte hors du thème (..)");
         if (partie.isEmpty() || partie == QLatin1String("."))
-            return QStringLiteral("le chemin a une partie vide ou « . »");
+            return Textes::tr("le chemin a une partie vide ou « . »");
     }
     if (!hors_1252(nom).isEmpty())
-        return QStringLiteral("le nom a des caractères que Windows-1252 ne peut pas écrire");
+        return Textes::tr("le nom a des caractères que Windows-1252 ne peut pas écrire");
     return {};
 }
 
@@ -85,47 +96,47 @@ QString refus_nom_theme(const QString &nom)
 {
     const QString n = nom.trimmed();
     if (n.isEmpty())
-        return QStringLiteral("Le nom est vide.");
+        return Textes::tr("Le nom est vide.");
     if (n == QLatin1String(".") || n == QLatin1String(".."))
-        return QStringLiteral("« ") + n + QStringLiteral(" » ne désigne pas un nouveau dossier.");
+        return Textes::tr("« ") + n + Textes::tr(" » ne désigne pas un nouveau dossier.");
     if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
-        return QStringLiteral("Le nom ne doit contenir ni \\ ni / : un seul nom de dossier.");
+        return Textes::tr("Le nom ne doit contenir ni \\ ni / : un seul nom de dossier.");
     if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
-        return QStringLiteral("Le nom ne doit pas désigner un lecteur.");
+        return Textes::tr("Le nom ne doit pas désigner un lecteur.");
     static const QString interdits = QStringLiteral("<>:\"|?*");
     for (const QChar c : n) {
         if (c.unicode() < 32 || c.unicode() == 0x7F || interdits.contains(c))
-            return QStringLiteral("Un nom de dossier ne peut contenir aucun des caractères < > : \" | ? *.");
+            return Textes::tr("Un nom de dossier ne peut contenir aucun des caractères < > : \" | ? *.");
     }
     if (n.endsWith(QLatin1Char('.')))
-        return QStringLiteral("Un nom de dossier ne peut pas finir par un point.");
+        return Textes::tr("Un nom de dossier ne peut pas finir par un point.");
     // A name that begins with a dot is hidden from most file lists, and the
     // game would list a theme the teacher cannot see.
     if (n.startsWith(QLatin1Char('.')))
-        return QStringLiteral("Un nom de dossier ne peut pas commencer par un point : "
+        return Textes::tr("Un nom de dossier ne peut pas commencer par un point : "
                               "le dossier serait caché.");
     // The media check moves unused files into these two folders of the
     // themes folder: a theme of that name would receive them.
     for (const QString &archive : {QStringLiteral("ARC_BMP"), QStringLiteral("ARC_WAV")}) {
         if (n.compare(archive, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("« ") + archive
-                   + QStringLiteral(" » est le nom d'un dossier d'archives de l'éditeur, où le "
+            return Textes::tr("« ") + archive
+                   + Textes::tr(" » est le nom d'un dossier d'archives de l'éditeur, où le "
                                     "contrôle des images et des sons range les fichiers inutiles.");
     }
     if (!hors_1252(n).isEmpty())
-        return QStringLiteral("Le nom a des caractères que Windows-1252 ne peut pas écrire.");
+        return Textes::tr("Le nom a des caractères que Windows-1252 ne peut pas écrire.");
     return QString();
 }
 
 QString raison_nom_theme(const QString &nom)
 {
     if (nom.contains(QLatin1Char('/')))
-        return QStringLiteral("le nom du thème contient une barre oblique");
+        return Textes::tr("le nom du thème contient une barre oblique");
     const QString raison = raison_nom(nom);
     if (!raison.isEmpty())
         return raison;
     if (nom.trimmed() != nom)
-        return QStringLiteral("le nom du thème commence ou finit par une espace");
+        return Textes::tr("le nom du thème commence ou finit par une espace");
     QString refus = refus_nom_theme(nom);
     if (refus.isEmpty())
         return refus;
@@ -147,14 +158,14 @@ bool est_questionnaire(const QString &chemin)
 QString raison_questionnaire(const QString &nom, const QByteArray &octets)
 {
     if (octets.contains('\0'))
-        return guillemets(nom) + QStringLiteral(" n'est pas un fichier texte : le jeu ne peut pas le lire.");
+        return guillemets(nom) + Textes::tr(" n'est pas un fichier texte : le jeu ne peut pas le lire.");
     // The game takes the number of questions from the first line; a
     // questionnaire without it is no questionnaire of the game's.
     static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?[0-9]"));
     const QStringList lignes = decoupe_lignes(octets.left(4096));
     if (lignes.isEmpty() || !nombre.match(lignes.first()).hasMatch())
         return guillemets(nom)
-            + QStringLiteral(" ne commence pas par le nombre de ses questions : le jeu ne peut pas le lire.");
+            + Textes::tr(" ne commence pas par le nombre de ses questions : le jeu ne peut pas le lire.");
     return {};
 }
 
@@ -162,7 +173,7 @@ QString ControleArchive::texte() const
 {
     QStringList montres = refus.mid(0, kRefusMontres);
     if (refus.size() > kRefusMontres)
-        montres.append(QStringLiteral("… et %1 autres raisons.").arg(refus.size() - kRefusMontres));
+        montres.append(Textes::tr("… et %1 autres raisons.").arg(refus.size() - kRefusMontres));
     return montres.join(QLatin1Char('\n'));
 }
 
@@ -170,7 +181,7 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
 {
     ControleArchive c;
     if (entrees.size() > LimitesArchive::entrees) {
-        c.refus.append(QStringLiteral("L'archive contient plus de 20 000 éléments : elle est refusée."));
+        c.refus.append(Textes::tr("L'archive contient plus de 20 000 éléments : elle est refusée."));
         return c;
     }
 
@@ -181,32 +192,32 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
     for (const EntreeArchive &e : entrees) {
         const QString raison = raison_nom(e.nom);
         if (!raison.isEmpty()) {
-            c.refus.append(guillemets(e.nom) + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+            c.refus.append(guillemets(e.nom) + Textes::tr(" : ") + raison + QLatin1Char('.'));
             continue;
         }
         if (e.type == TypeEntree::Lien) {
-            c.refus.append(guillemets(e.nom) + QStringLiteral(" est un lien : un thème n'en contient pas."));
+            c.refus.append(guillemets(e.nom) + Textes::tr(" est un lien : un thème n'en contient pas."));
             continue;
         }
         if (e.type == TypeEntree::Special) {
             c.refus.append(guillemets(e.nom)
-                           + QStringLiteral(" est un fichier spécial (périphérique, tube ou socket)."));
+                           + Textes::tr(" est un fichier spécial (périphérique, tube ou socket)."));
             continue;
         }
         if (e.chiffree) {
-            c.refus.append(guillemets(e.nom) + QStringLiteral(" est chiffré : il ne peut pas être lu."));
+            c.refus.append(guillemets(e.nom) + Textes::tr(" est chiffré : il ne peut pas être lu."));
             continue;
         }
         if (rapport_excessif(e.taille, e.tailleCompressee)) {
-            c.refus.append(guillemets(e.nom) + QStringLiteral(" se décompresse en ") + enMio(e.taille)
-                           + QStringLiteral(" à partir de ") + QString::number(e.tailleCompressee)
-                           + QStringLiteral(" octets, plus de 200 fois sa taille : l'archive est prise pour une bombe de décompression."));
+            c.refus.append(guillemets(e.nom) + Textes::tr(" se décompresse en ") + enMio(e.taille)
+                           + Textes::tr(" à partir de ") + QString::number(e.tailleCompressee)
+                           + Textes::tr(" octets, plus de 200 fois sa taille : l'archive est prise pour une bombe de décompression."));
             continue;
         }
         total += e.taille;
         if (total > LimitesArchive::taille && !totalDepasse) {
             totalDepasse = true;
-            c.refus.append(QStringLiteral("L'archive décompressée dépasserait 2 Gio : elle est refusée."));
+            c.refus.append(Textes::tr("L'archive décompressée dépasserait 2 Gio : elle est refusée."));
         }
         sains.append(&e);
     }
@@ -236,8 +247,8 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
             vue = true;
             if (p != premiere && !collisionsRacine.contains(p)) {
                 collisionsRacine.append(p);
-                c.refus.append(guillemets(p) + QStringLiteral(" et ") + guillemets(premiere)
-                               + QStringLiteral(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
+                c.refus.append(guillemets(p) + Textes::tr(" et ") + guillemets(premiere)
+                               + Textes::tr(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
             }
         }
         if (!vue)
@@ -246,7 +257,7 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
     if (!collisionsRacine.isEmpty())
         return c;
     if (duTheme.isEmpty()) {
-        c.refus.append(QStringLiteral("L'archive ne contient aucun thème."));
+        c.refus.append(Textes::tr("L'archive ne contient aucun thème."));
         return c;
     }
     if (aLaRacine) {
@@ -258,13 +269,13 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
         QStringList noms;
         for (const QString &p : premieres)
             noms.append(guillemets(p));
-        c.refus.append(QStringLiteral("L'archive contient plus d'un thème : ") + noms.join(QStringLiteral(", "))
-                       + QStringLiteral(". Un thème s'échange seul."));
+        c.refus.append(Textes::tr("L'archive contient plus d'un thème : ") + noms.join(QStringLiteral(", "))
+                       + Textes::tr(". Un thème s'échange seul."));
         return c;
     }
     const QString raisonTheme = raison_nom_theme(c.nomTheme);
     if (!raisonTheme.isEmpty())
-        c.refus.append(QStringLiteral("Le nom du thème ") + guillemets(c.nomTheme) + QStringLiteral(" ne convient pas : ")
+        c.refus.append(Textes::tr("Le nom du thème ") + guillemets(c.nomTheme) + Textes::tr(" ne convient pas : ")
                        + raisonTheme + QLatin1Char('.'));
 
     // Names the case-blind look-up would take for one another, folders
@@ -290,10 +301,10 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
         if (!signales.contains(cle)) {
             signales.insert(cle);
             if (it.value() == chemin)
-                c.refus.append(guillemets(chemin) + QStringLiteral(" figure deux fois dans l'archive."));
+                c.refus.append(guillemets(chemin) + Textes::tr(" figure deux fois dans l'archive."));
             else
-                c.refus.append(guillemets(it.value()) + QStringLiteral(" et ") + guillemets(chemin)
-                               + QStringLiteral(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
+                c.refus.append(guillemets(it.value()) + Textes::tr(" et ") + guillemets(chemin)
+                               + Textes::tr(" ne diffèrent que par les majuscules : ils se confondraient dans le thème."));
         }
         return false;
     };
@@ -317,7 +328,7 @@ ControleArchive controle_entrees(const QList<EntreeArchive> &entrees, const QStr
         }
     }
     if (!descripteur)
-        c.refus.append(QStringLiteral("L'archive n'a pas de fichier DESCR.TXT : elle ne contient pas de thème."));
+        c.refus.append(Textes::tr("L'archive n'a pas de fichier DESCR.TXT : elle ne contient pas de thème."));
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
@@ -18,6 +19,16 @@
 #endif
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Dossiers)
+};
+
+} // namespace
 
 Dossiers &dossiers()
 {
@@ -206,7 +217,7 @@ bool creeUnDossier(const QString &chemin, QString *erreur)
 #else
     if (QDir().mkdir(chemin))
         return true;
-    *erreur = QStringLiteral("Impossible de créer le dossier.");
+    *erreur = Textes::tr("Impossible de créer le dossier.");
     return false;
 #endif
 }
@@ -243,10 +254,10 @@ bool cree_dossiers(const QString &chemin, Messages &messages)
             QString erreur;
             if (!creeUnDossier(cible, &erreur)) {
                 messages.affiche(
-                    QStringLiteral("Une erreur est survenue lors de la tentative de création de :")
+                    Textes::tr("Une erreur est survenue lors de la tentative de création de :")
                         + QStringLiteral("\r\n") + chemin + QStringLiteral("\r\n") + erreur,
                     Messages::Icone::Avertissement, Messages::Boutons::Ok,
-                    QStringLiteral("Problème !"));
+                    Textes::tr("Problème !"));
                 return false;
             }
             reel = cible;

@@ -5,6 +5,7 @@
 #include "horscodage.h"
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,16 @@
 #endif
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Fichiers)
+};
+
+} // namespace
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -94,7 +105,7 @@ bool ouvre_fichier_ordinaire(QFile &fichier, QString *erreur)
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
         if (erreur)
-            *erreur = QStringLiteral("ce n'est pas un fichier ordinaire");
+            *erreur = Textes::tr("ce n'est pas un fichier ordinaire");
         return false;
     }
     const int drapeaux = ::fcntl(fd, F_GETFL);
@@ -110,7 +121,7 @@ bool ouvre_fichier_ordinaire(QFile &fichier, QString *erreur)
 #else
     if (!QFileInfo(nom).isFile()) {
         if (erreur)
-            *erreur = QStringLiteral("ce n'est pas un fichier ordinaire");
+            *erreur = Textes::tr("ce n'est pas un fichier ordinaire");
         return false;
     }
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -352,24 +363,24 @@ QString raison_en_francais(const QString &raison)
     };
     static const Traduction kTraductions[] = {
         {"Input/output error",
-         "erreur d'entrée-sortie : le serveur du dossier partagé ne répond pas (arrêté, ou réseau coupé)"},
+         QT_TRANSLATE_NOOP("Fichiers", "erreur d'entrée-sortie : le serveur du dossier partagé ne répond pas (arrêté, ou réseau coupé)")},
         {"Transport endpoint is not connected",
-         "le dossier partagé n'est plus relié à son serveur (montage perdu)"},
-        {"Device or resource busy", "le fichier est ouvert ailleurs en ce moment (un autre poste le lit)"},
-        {"No space left on device", "le disque est plein"},
-        {"Disk quota exceeded", "le quota de disque est atteint"},
-        {"File too large", "le fichier dépasse la taille permise"},
-        {"Read-only file system", "le dossier est en lecture seule"},
-        {"Permission denied", "accès refusé"},
-        {"Operation not permitted", "opération refusée"},
-        {"No such file or directory", "le dossier n'existe plus (partage démonté ou dossier déplacé)"},
-        {"Stale file handle", "le dossier partagé a été remplacé sur le serveur"},
-        {"Connection timed out", "le serveur du dossier partagé ne répond plus"},
-        {"Host is down", "le serveur du dossier partagé est arrêté"},
+         QT_TRANSLATE_NOOP("Fichiers", "le dossier partagé n'est plus relié à son serveur (montage perdu)")},
+        {"Device or resource busy", QT_TRANSLATE_NOOP("Fichiers", "le fichier est ouvert ailleurs en ce moment (un autre poste le lit)")},
+        {"No space left on device", QT_TRANSLATE_NOOP("Fichiers", "le disque est plein")},
+        {"Disk quota exceeded", QT_TRANSLATE_NOOP("Fichiers", "le quota de disque est atteint")},
+        {"File too large", QT_TRANSLATE_NOOP("Fichiers", "le fichier dépasse la taille permise")},
+        {"Read-only file system", QT_TRANSLATE_NOOP("Fichiers", "le dossier est en lecture seule")},
+        {"Permission denied", QT_TRANSLATE_NOOP("Fichiers", "accès refusé")},
+        {"Operation not permitted", QT_TRANSLATE_NOOP("Fichiers", "opération refusée")},
+        {"No such file or directory", QT_TRANSLATE_NOOP("Fichiers", "le dossier n'existe plus (partage démonté ou dossier déplacé)")},
+        {"Stale file handle", QT_TRANSLATE_NOOP("Fichiers", "le dossier partagé a été remplacé sur le serveur")},
+        {"Connection timed out", QT_TRANSLATE_NOOP("Fichiers", "le serveur du dossier partagé ne répond plus")},
+        {"Host is down", QT_TRANSLATE_NOOP("Fichiers", "le serveur du dossier partagé est arrêté")},
     };
     for (const Traduction &t : kTraductions) {
         if (raison.contains(QLatin1String(t.systeme), Qt::CaseInsensitive))
-            return QString::fromUtf8(t.francais);
+            return Textes::tr(t.francais);
     }
     return raison;
 }
@@ -434,10 +445,10 @@ QString texte_depuis_octets(const QByteArray &octets)
 QString valeur_cle(const QString &cle, const QString &texte, Messages *messages)
 {
     if ((!cle.startsWith(QLatin1Char('[')) || !cle.endsWith(QLatin1Char(']'))) && messages) {
-        messages->affiche(QStringLiteral("Attention : Erreur dans la clé ") + cle + kCrLf
-                              + QStringLiteral("Le programme va néanmoins continuer."),
+        messages->affiche(Textes::tr("Attention : Erreur dans la clé ") + cle + kCrLf
+                              + Textes::tr("Le programme va néanmoins continuer."),
                           Messages::Icone::Avertissement, Messages::Boutons::Ok,
-                          QStringLiteral("Débogage programme."));
+                          Textes::tr("Débogage programme."));
     }
     QString copie = texte;
     if (!copie.endsWith(kCrLf))
@@ -492,9 +503,9 @@ bool ecrit_cles_triees(const QString &chemin, const QString &texte, Messages &me
         if (essai == 1)
             break;
         const auto reponse = messages.affiche(
-            QStringLiteral("Le réseau est occupé. Voulez-vous tenter une nouvelle sauvegarde des modifications ?"),
+            Textes::tr("Le réseau est occupé. Voulez-vous tenter une nouvelle sauvegarde des modifications ?"),
             Messages::Icone::Avertissement, Messages::Boutons::OuiNon,
-            QStringLiteral("Problème temporaire réseau."));
+            Textes::tr("Problème temporaire réseau."));
         if (reponse != Messages::Reponse::Oui)
             break;
     }

@@ -2,7 +2,19 @@
 
 #include "codage1252.h"
 
+#include <QCoreApplication>
+
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(HorsCodage)
+};
+
+} // namespace
 
 namespace {
 
@@ -22,50 +34,50 @@ QString unites(char32_t code)
 QString nomFrancais(char32_t code)
 {
     switch (code) {
-    case 0x2212: return QStringLiteral("signe moins");
-    case 0x2264: return QStringLiteral("inférieur ou égal");
-    case 0x2265: return QStringLiteral("supérieur ou égal");
-    case 0x2260: return QStringLiteral("différent de");
-    case 0x2248: return QStringLiteral("environ égal");
-    case 0x221A: return QStringLiteral("racine carrée");
-    case 0x221E: return QStringLiteral("infini");
-    case 0x03C0: return QStringLiteral("pi");
-    case 0x2211: return QStringLiteral("somme");
-    case 0x2208: return QStringLiteral("appartient à");
+    case 0x2212: return Textes::tr("signe moins");
+    case 0x2264: return Textes::tr("inférieur ou égal");
+    case 0x2265: return Textes::tr("supérieur ou égal");
+    case 0x2260: return Textes::tr("différent de");
+    case 0x2248: return Textes::tr("environ égal");
+    case 0x221A: return Textes::tr("racine carrée");
+    case 0x221E: return Textes::tr("infini");
+    case 0x03C0: return Textes::tr("pi");
+    case 0x2211: return Textes::tr("somme");
+    case 0x2208: return Textes::tr("appartient à");
     case 0x2190:
     case 0x2192:
     case 0x2191:
-    case 0x2193: return QStringLiteral("flèche");
-    case 0x21D2: return QStringLiteral("implique");
-    case 0x2009: return QStringLiteral("espace fine");
-    case 0x202F: return QStringLiteral("espace fine insécable");
-    case 0x2007: return QStringLiteral("espace insécable");
-    case 0x200B: return QStringLiteral("espace de largeur nulle");
+    case 0x2193: return Textes::tr("flèche");
+    case 0x21D2: return Textes::tr("implique");
+    case 0x2009: return Textes::tr("espace fine");
+    case 0x202F: return Textes::tr("espace fine insécable");
+    case 0x2007: return Textes::tr("espace insécable");
+    case 0x200B: return Textes::tr("espace de largeur nulle");
     case 0x2060:
     case 0x200C:
     case 0x200D:
-    case 0xFEFF: return QStringLiteral("marque invisible");
-    case 0x2010: return QStringLiteral("trait d'union");
-    case 0x2011: return QStringLiteral("trait d'union insécable");
-    case 0x2015: return QStringLiteral("barre horizontale");
-    case 0x2032: return QStringLiteral("prime");
-    case 0x2033: return QStringLiteral("double prime");
+    case 0xFEFF: return Textes::tr("marque invisible");
+    case 0x2010: return Textes::tr("trait d'union");
+    case 0x2011: return Textes::tr("trait d'union insécable");
+    case 0x2015: return Textes::tr("barre horizontale");
+    case 0x2032: return Textes::tr("prime");
+    case 0x2033: return Textes::tr("double prime");
     case 0x201B:
-    case 0x02BC: return QStringLiteral("apostrophe");
-    case 0x201F: return QStringLiteral("guillemet");
-    case 0x2215: return QStringLiteral("barre de division");
-    case 0x2044: return QStringLiteral("barre de fraction");
-    case 0x2217: return QStringLiteral("astérisque");
+    case 0x02BC: return Textes::tr("apostrophe");
+    case 0x201F: return Textes::tr("guillemet");
+    case 0x2215: return Textes::tr("barre de division");
+    case 0x2044: return Textes::tr("barre de fraction");
+    case 0x2217: return Textes::tr("astérisque");
     case 0x22C5:
-    case 0x2219: return QStringLiteral("point de multiplication");
-    case 0xFB01: return QStringLiteral("ligature fi");
-    case 0xFB02: return QStringLiteral("ligature fl");
+    case 0x2219: return Textes::tr("point de multiplication");
+    case 0xFB01: return Textes::tr("ligature fi");
+    case 0xFB02: return Textes::tr("ligature fl");
     default: break;
     }
     if (code >= 0x2000 && code <= 0x200A)
-        return QStringLiteral("espace");
+        return Textes::tr("espace");
     if (marqueCombinee(code))
-        return QStringLiteral("accent séparé de sa lettre");
+        return Textes::tr("accent séparé de sa lettre");
     return QString();
 }
 
@@ -191,19 +203,19 @@ QString designe_caractere(const CaractereHorsCodage &caractere)
                              .arg(uint(caractere.code), 4, 16, QLatin1Char('0'))
                              .toUpper();
     const QString nom = nomFrancais(caractere.code);
-    return QStringLiteral("« ") + caractere.texte + QStringLiteral(" » (")
+    return Textes::tr("« ") + caractere.texte + Textes::tr(" » (")
            + (nom.isEmpty() ? code : nom + QStringLiteral(", ") + code) + QLatin1Char(')');
 }
 
 QString designe_remplacement(const QString &remplacement)
 {
     if (remplacement.isEmpty())
-        return QStringLiteral("rien");
+        return Textes::tr("rien");
     if (remplacement == QLatin1String(" "))
-        return QStringLiteral("une espace");
+        return Textes::tr("une espace");
     if (remplacement == QString(QChar(0x00A0)))
-        return QStringLiteral("une espace insécable");
-    return QStringLiteral("« ") + remplacement + QStringLiteral(" »");
+        return Textes::tr("une espace insécable");
+    return Textes::tr("« ") + remplacement + Textes::tr(" »");
 }
 
 QString nom_sur_1252(const QString &nom)
@@ -232,9 +244,9 @@ QString refus_1252(const QStringList &lignes)
     }
     if (noms.isEmpty())
         return QString();
-    return QStringLiteral("Le codage Windows-1252 des fichiers ne peut pas garder ")
-           + (noms.size() == 1 ? QStringLiteral("ce caractère : ") : QStringLiteral("ces caractères : "))
-           + noms.join(QStringLiteral(", ")) + QStringLiteral(". Rien n'a été écrit.");
+    return Textes::tr("Le codage Windows-1252 des fichiers ne peut pas garder ")
+           + (noms.size() == 1 ? Textes::tr("ce caractère : ") : Textes::tr("ces caractères : "))
+           + noms.join(QStringLiteral(", ")) + Textes::tr(". Rien n'a été écrit.");
 }
 
 } // namespace kav

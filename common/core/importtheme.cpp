@@ -3,6 +3,7 @@
 #include "dossiers.h"
 #include "verrou.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,9 +16,19 @@ namespace kav {
 
 namespace {
 
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportTheme)
+};
+
+} // namespace
+
+namespace {
+
 QString guillemets(const QString &nom)
 {
-    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+    return Textes::tr("« ") + nom + Textes::tr(" »");
 }
 
 // The files of a folder, as paths below it, every level down.
@@ -96,10 +107,10 @@ QStringList BilanImport::remarques() const
     if (!fait || complete)
         return lignes;
     if (!nomArchive.isEmpty() && nomArchive.compare(nom, Qt::CaseInsensitive) != 0)
-        lignes << QStringLiteral("Un thème « %1 » existait déjà : celui-ci est une copie, nommée « %2 ».")
+        lignes << Textes::tr("Un thème « %1 » existait déjà : celui-ci est une copie, nommée « %2 ».")
                       .arg(nomArchive, nom);
     if (copie)
-        lignes << QStringLiteral("Un thème est déjà décrit « %1 » : la copie est décrite « %2 », pour que le "
+        lignes << Textes::tr("Un thème est déjà décrit « %1 » : la copie est décrite « %2 », pour que le "
                                  "jeu ne montre pas deux thèmes identiques.")
                       .arg(descriptionArchive, description);
     return lignes;
@@ -110,12 +121,12 @@ QString BilanImport::texte() const
     if (!fait)
         return erreur;
     if (complete)
-        return QStringLiteral("%1 fichier(s) ajouté(s) au thème « %2 » ; %3 fichier(s) qu'il avait déjà, "
+        return Textes::tr("%1 fichier(s) ajouté(s) au thème « %2 » ; %3 fichier(s) qu'il avait déjà, "
                               "gardé(s) tel(s) quel(s).")
             .arg(ajoutes)
             .arg(nom)
             .arg(gardes);
-    return (QStringList{QStringLiteral("Thème « %1 » importé dans %2 (%3 fichiers).")
+    return (QStringList{Textes::tr("Thème « %1 » importé dans %2 (%3 fichiers).")
                             .arg(nom, QDir::toNativeSeparators(dossierTheme))
                             .arg(ajoutes)}
             + remarques())
@@ -127,7 +138,7 @@ AnalyseArchive analyse_fichier_archive(const QString &fichier, QString *erreur)
     QFile source(fichier);
     if (!source.open(QIODevice::ReadOnly)) {
         if (erreur)
-            *erreur = QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+            *erreur = Textes::tr("Le fichier %1 ne peut pas être lu : %2")
                           .arg(QDir::toNativeSeparators(fichier), source.errorString());
         return {};
     }
@@ -143,26 +154,26 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
     BilanImport bilan;
     QFile source(fichier);
     if (!source.open(QIODevice::ReadOnly)) {
-        bilan.erreur = QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+        bilan.erreur = Textes::tr("Le fichier %1 ne peut pas être lu : %2")
                            .arg(QDir::toNativeSeparators(fichier), source.errorString());
         return bilan;
     }
     const AnalyseArchive analyse = analyse_archive(source, fichier);
     if (!analyse.accepte()) {
-        bilan.erreur = QStringLiteral("Le thème n'est pas importé, rien n'a été écrit :\n") + analyse.raisons();
+        bilan.erreur = Textes::tr("Le thème n'est pas importé, rien n'a été écrit :\n") + analyse.raisons();
         return bilan;
     }
     QString nom = nomDonne.isEmpty() ? analyse.controle.nomTheme : nomDonne;
     bilan.nomArchive = nom;
     const QString raisonNom = raison_nom_theme(nom);
     if (!raisonNom.isEmpty()) {
-        bilan.erreur = QStringLiteral("Le nom ") + guillemets(nom) + QStringLiteral(" ne convient pas : ") + raisonNom
+        bilan.erreur = Textes::tr("Le nom ") + guillemets(nom) + Textes::tr(" ne convient pas : ") + raisonNom
                      + QLatin1Char('.');
         return bilan;
     }
     const QString dossierThemes = avec_separateur(resoudre_chemin(avec_separateur(dossierThemesDonne)));
     if (!QDir().mkpath(dossierThemes)) {
-        bilan.erreur = QStringLiteral("Le dossier des thèmes %1 ne peut pas être créé.")
+        bilan.erreur = Textes::tr("Le dossier des thèmes %1 ne peut pas être créé.")
                            .arg(QDir::toNativeSeparators(dossierThemes));
         return bilan;
     }
@@ -170,14 +181,14 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
     const bool existe = QFileInfo::exists(existant);
     if (existe) {
         if (siExiste == SiThemeExiste::Refuser) {
-            bilan.erreur = QStringLiteral("Un thème ") + guillemets(QFileInfo(existant).fileName())
-                         + QStringLiteral(" existe déjà : rien n'a été écrit.");
+            bilan.erreur = Textes::tr("Un thème ") + guillemets(QFileInfo(existant).fileName())
+                         + Textes::tr(" existe déjà : rien n'a été écrit.");
             return bilan;
         }
         if (siExiste == SiThemeExiste::NouveauNom)
             nom = nom_libre(dossierThemes, nom);
         else if (!QFileInfo(existant).isDir()) {
-            bilan.erreur = guillemets(existant) + QStringLiteral(" n'est pas un dossier de thème.");
+            bilan.erreur = guillemets(existant) + Textes::tr(" n'est pas un dossier de thème.");
             return bilan;
         }
     }
@@ -191,7 +202,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
     if (!temporaire->isValid())
         temporaire.emplace(dossierThemes + QStringLiteral(".kavrilo-import-XXXXXX"));
     if (!temporaire->isValid()) {
-        bilan.erreur = QStringLiteral("Aucun dossier temporaire ne peut être créé près de %1.")
+        bilan.erreur = Textes::tr("Aucun dossier temporaire ne peut être créé près de %1.")
                            .arg(QDir::toNativeSeparators(dossierThemes));
         return bilan;
     }
@@ -199,7 +210,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
     if (!source.seek(0) || !extrait_theme(source, analyse.controle, deballe, &bilan.erreur)) {
         if (bilan.erreur.isEmpty())
             bilan.erreur = source.errorString();
-        bilan.erreur = QStringLiteral("Le thème n'est pas importé : ") + bilan.erreur;
+        bilan.erreur = Textes::tr("Le thème n'est pas importé : ") + bilan.erreur;
         return bilan;
     }
 
@@ -213,7 +224,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
                 Descripteur copie = *d;
                 copie.description = bilan.description;
                 if (!ecrit_descripteur(deballe, copie, &bilan.erreur)) {
-                    bilan.erreur = QStringLiteral("Le thème n'est pas importé : ") + bilan.erreur;
+                    bilan.erreur = Textes::tr("Le thème n'est pas importé : ") + bilan.erreur;
                     return bilan;
                 }
                 bilan.copie = true;
@@ -221,7 +232,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
         }
         const QString cible = dossierThemes + nom;
         if (!QDir().rename(deballe, cible)) {
-            bilan.erreur = QStringLiteral("Le thème n'a pas pu être mis en place dans %1.")
+            bilan.erreur = Textes::tr("Le thème n'a pas pu être mis en place dans %1.")
                                .arg(QDir::toNativeSeparators(cible));
             return bilan;
         }
@@ -238,7 +249,7 @@ BilanImport importe_theme(const QString &fichier, const QString &dossierThemesDo
             }
             QDir().mkpath(QFileInfo(cible).absolutePath());
             if (!QFile::rename(deballe + QLatin1Char('/') + chemin, cible)) {
-                bilan.erreur = QStringLiteral("Le fichier %1 n'a pas pu être ajouté au thème (%2 fichiers ajoutés).")
+                bilan.erreur = Textes::tr("Le fichier %1 n'a pas pu être ajouté au thème (%2 fichiers ajoutés).")
                                    .arg(QDir::toNativeSeparators(cible))
                                    .arg(bilan.ajoutes);
                 return bilan;

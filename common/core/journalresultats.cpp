@@ -4,6 +4,7 @@
 #include "fichiers.h"
 #include "tourlocal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,16 @@
 #include <QSysInfo>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(JournalResultats)
+};
+
+} // namespace
 
 namespace {
 
@@ -156,9 +167,9 @@ bool JournalResultats::note(const LigneResultat &ligne, QString *erreur) const
         return false;
     };
     if (mDossier.isEmpty())
-        return echec(QStringLiteral("aucun dossier de résultats"));
+        return echec(Textes::tr("aucun dossier de résultats"));
     if (!QDir().mkpath(mDossier))
-        return echec(QStringLiteral("le dossier %1 ne peut pas être créé")
+        return echec(Textes::tr("le dossier %1 ne peut pas être créé")
                          .arg(QDir::toNativeSeparators(mDossier)));
     const QDate jour = ligne.quand.isValid() ? ligne.quand.date() : QDate::currentDate();
     const QString chemin = mDossier + nom_fichier(jour, mPoste);

@@ -11,9 +11,9 @@ namespace kav {
 struct Langue
 {
     QString code;      // stored in the theme's descriptor: "fr", "en", "de"
-    QString nom;       // in French for the teacher: "Anglais"
+    QString nom;       // in the interface language: "Anglais", "English"
     QString voix;      // the speech engine's voice: "en", "cmn"
-    QString adjectif;  // "anglaise", as in "la voix anglaise"
+    QString adjectif;  // "anglaise", as in "la voix anglaise" ("English")
 };
 
 // The code of French, every theme's language unless it says otherwise.
@@ -21,6 +21,10 @@ inline QString langueFrancaise() { return QStringLiteral("fr"); }
 
 // Every language offered, French first, then by their French names.
 const QList<Langue> &langues();
+
+// A language's name inside a sentence: in small letters in French ("écrit
+// en anglais"), as it is in English ("written in English").
+QString nom_de_langue_dans_phrase(const QString &nom);
 
 // The language of a code (case and spaces ignored); nothing for a code not
 // offered.

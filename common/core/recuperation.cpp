@@ -29,6 +29,16 @@ namespace kav {
 
 namespace {
 
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Recuperation)
+};
+
+} // namespace
+
+namespace {
+
 constexpr int kFormat = 1;
 const QString kSuffixe = QStringLiteral(".recup");
 
@@ -205,7 +215,7 @@ std::optional<CopieRecuperation> CopieRecuperation::depuis(const QByteArray &oct
 QString question_recuperation(const CopieRecuperation &copie)
 {
     const QDateTime m = copie.moment.toLocalTime();
-    return QStringLiteral("Des modifications non enregistrées de « %1 » (%2 à %3) ont été retrouvées. "
+    return Textes::tr("Des modifications non enregistrées de « %1 » (%2 à %3) ont été retrouvées. "
                           "Les rétablir ?")
         .arg(copie.titre, m.toString(QStringLiteral("dd/MM")), m.toString(QStringLiteral("hh:mm")));
 }
@@ -247,7 +257,7 @@ bool DossierRecuperation::ecrit(const CopieRecuperation &copie, QString *erreur)
 {
     if (!QDir().mkpath(mDossier)) {
         if (erreur)
-            *erreur = QStringLiteral("le dossier %1 ne peut pas être créé").arg(mDossier);
+            *erreur = Textes::tr("le dossier %1 ne peut pas être créé").arg(mDossier);
         return false;
     }
     return ecrit_octets_tel_quel(fichierPour(copie.genre, copie.original, copie.auteur),

@@ -4,6 +4,7 @@
 #include "journalresultats.h"
 #include "fichiers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -12,6 +13,16 @@
 #include <algorithm>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(TableauResultats)
+};
+
+} // namespace
 
 namespace {
 
@@ -261,11 +272,11 @@ QString texte_secondes(double secondes)
 QString texte_tableau(const QList<LigneTableau> &tableau)
 {
     if (tableau.isEmpty())
-        return QStringLiteral("Aucune réponse enregistrée pour ce choix.\n");
+        return Textes::tr("Aucune réponse enregistrée pour ce choix.\n");
     QString t = QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
-                    .arg(QStringLiteral("Qre"), QStringLiteral("Qn"), QStringLiteral("Posée"),
+                    .arg(QStringLiteral("Qre"), QStringLiteral("Qn"), Textes::tr("Posée"),
                          QStringLiteral(" Juste"), QStringLiteral("  Temps"),
-                         QStringLiteral("Réponse fausse la plus donnée").leftJustified(32),
+                         Textes::tr("Réponse fausse la plus donnée").leftJustified(32),
                          QStringLiteral("Question"));
     for (const LigneTableau &l : tableau) {
         const QString fausse = l.fausseFois > 0

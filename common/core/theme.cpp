@@ -8,12 +8,23 @@
 #include "horscodage.h"
 #include "melange.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <limits>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Theme)
+};
+
+} // namespace
 
 namespace {
 
@@ -339,7 +350,7 @@ QStringList textes_comme_marqueurs(const FicheQuestion &f)
 {
     QStringList avis;
     auto cite = [](const QString &texte) {
-        return QStringLiteral("« ") + texte + QStringLiteral(" »");
+        return Textes::tr("« ") + texte + Textes::tr(" »");
     };
     auto debut = [](const QString &texte, qsizetype i) {
         return texte.mid(i).startsWith(QLatin1String("----")) ? QStringLiteral("----") : texte.mid(i, 1);
@@ -349,15 +360,15 @@ QStringList textes_comme_marqueurs(const FicheQuestion &f)
         const qsizetype i = avantMarqueur(reponse, true);
         if (i < 0)
             continue;
-        const QString quelle = r == 0 ? QStringLiteral("la réponse juste")
-                                      : QStringLiteral("la réponse fausse n° %1").arg(r);
-        avis << QStringLiteral("%1 %2 commence par %3 : elle reste une réponse, mais une version "
+        const QString quelle = r == 0 ? Textes::tr("la réponse juste")
+                                      : Textes::tr("la réponse fausse n° %1").arg(r);
+        avis << Textes::tr("%1 %2 commence par %3 : elle reste une réponse, mais une version "
                                "plus ancienne du jeu la lirait comme une marque du fichier")
                     .arg(quelle, cite(reponse), cite(debut(reponse, i)));
     }
     const std::pair<const QString *, QString> textes[] = {
-        {&f.texteExplication, QStringLiteral("la ligne d'explication")},
-        {&f.texteAide, QStringLiteral("la ligne d'aide")}};
+        {&f.texteExplication, Textes::tr("la ligne d'explication")},
+        {&f.texteAide, Textes::tr("la ligne d'aide")}};
     for (const auto &[texte, nom] : textes) {
         if (blanc(*texte))
             continue;
@@ -368,7 +379,7 @@ QStringList textes_comme_marqueurs(const FicheQuestion &f)
             const qsizetype i = avantMarqueur(ligne, false);
             if (i < 0)
                 continue;
-            avis << QStringLiteral("%1 %2 commence par %3 : elle reste du texte, mais une version "
+            avis << Textes::tr("%1 %2 commence par %3 : elle reste du texte, mais une version "
                                    "plus ancienne du jeu la lirait comme une image ou un son")
                         .arg(nom, cite(ligne), cite(ligne.mid(i, 1)));
         }
@@ -411,7 +422,7 @@ bool ajoute_fiche(const QString &fichier, const FicheQuestion &fiche, QString *e
     // appended after it would be hidden, then dropped by the next save.
     if (blanc(fiche.question)) {
         if (erreur)
-            *erreur = QStringLiteral("la question est vide : un bloc sans question n'est jamais ajouté");
+            *erreur = Textes::tr("la question est vide : un bloc sans question n'est jamais ajouté");
         return false;
     }
     // Rewritten whole with the block added, so a failure leaves the old file.

@@ -67,8 +67,7 @@ int installe_traductions()
 
     const QString langue = langue_interface();
     const bool anglais = langue == QLatin1String("en");
-    QLocale::setDefault(anglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                : QLocale(QLocale::French, QLocale::France));
+    QLocale::setDefault(locale_interface());
 
     // The last translator installed is asked first: Qt's own texts, then the
     // complement for French, then ours, which never overlap them.
@@ -97,6 +96,12 @@ int installe_traductions()
         }
     }
     return nombre;
+}
+
+QLocale locale_interface()
+{
+    return langue_interface() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                     : QLocale(QLocale::French, QLocale::France);
 }
 
 QString langue_des_arguments(const QStringList &arguments)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ namespace kav {
 // previous ones are taken off first. Gives the number of our catalogues
 // installed (none for French, the source).
 int installe_traductions();
+
+// The locale of the interface language (numbers, dates): France's or the
+// United Kingdom's.
+QLocale locale_interface();
 
 // The value of --langue in the arguments, as LigneCommande will read it
 // ("--langue en", "--langue=en", "-langue en"), empty when not given.

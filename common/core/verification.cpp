@@ -7,6 +7,7 @@
 #include "son.h"
 #include "theme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +16,16 @@
 #include <array>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Verification)
+};
+
+} // namespace
 
 namespace {
 
@@ -31,7 +42,11 @@ QString nomSerie(int n)
     return QStringLiteral("SERIE_") + deuxChiffres(n) + QStringLiteral(".TXT");
 }
 
-const QString kCache = QStringLiteral(" ; le jeu ne propose pas ce thème.");
+// What ends every fault that hides the theme.
+QString cache_le_theme()
+{
+    return Textes::tr(" ; le jeu ne propose pas ce thème.");
+}
 
 // The questionnaires of the folder whose number is past `depuis`, by number.
 QList<int> numerosAuDela(const QString &dossierTheme, int depuis)
@@ -71,19 +86,21 @@ QList<Constat> constats_langues(const Descripteur &descripteur,
     auto constat = [&constats](const QString &quoi, const QString &code) {
         const Langue *l = langue(code);
         constats.append({Constat::Portee::AffaiblitLeTheme, 0, 0,
-                         quoi + QStringLiteral(" en ") + l->nom.toLower()
-                             + QStringLiteral(", mais cet ordinateur n'a pas de voix ") + l->adjectif
-                             + QStringLiteral(" : le jeu ne les lira pas à voix haute.")});
+                         //: %1: "Les questions sont" or the like, %2 the language's name
+                         //: in small letters, %3 its adjective ("anglaise").
+                         Textes::tr("%1 en %2, mais cet ordinateur n'a pas de voix %3 : le jeu ne "
+                                    "les lira pas à voix haute.")
+                             .arg(quoi, nom_de_langue_dans_phrase(l->nom), l->adjectif)});
     };
     if (questions == reponses) {
         if (sans_voix(questions))
-            constat(QStringLiteral("Les questions et les réponses sont"), questions);
+            constat(Textes::tr("Les questions et les réponses sont"), questions);
         return constats;
     }
     if (sans_voix(questions))
-        constat(QStringLiteral("Les questions sont"), questions);
+        constat(Textes::tr("Les questions sont"), questions);
     if (sans_voix(reponses))
-        constat(QStringLiteral("Les réponses sont"), reponses);
+        constat(Textes::tr("Les réponses sont"), reponses);
     return constats;
 }
 
@@ -102,7 +119,7 @@ public:
     {
         const std::optional<Descripteur> descripteur = lit_descripteur(mTheme);
         if (!descripteur)
-            cache(0, 0, QStringLiteral("Le thème n'a pas de fichier DESCR.TXT") + kCache);
+            cache(0, 0, Textes::tr("Le thème n'a pas de fichier DESCR.TXT") + cache_le_theme());
         else {
             if (mOptions.absenceVoix)
                 mResultat.constats << constats_langues(*descripteur, mOptions.absenceVoix);
@@ -136,18 +153,21 @@ public:
                 continue;
             const QString nom = deuxChiffres(n) + QStringLiteral(" (") + nomSerie(n) + QLatin1Char(')');
             if (n == 1 && !existe[i])
-                cache(n, 0, QStringLiteral("Il n'y a pas de questionnaire ") + nom + kCache);
+                cache(n, 0, Textes::tr("Il n'y a pas de questionnaire %1").arg(nom) + cache_le_theme());
             else if (n == 1)
-                cache(n, 0, QStringLiteral("Le questionnaire ") + nom + QStringLiteral(" ne peut pas être lu") + kCache);
+                cache(n, 0, Textes::tr("Le questionnaire %1 ne peut pas être lu").arg(nom) + cache_le_theme());
             else if (n < dernier && !existe[i])
-                cache(n, 0, QStringLiteral("Il manque le questionnaire ") + nom + QStringLiteral(" avant le ")
-                                + deuxChiffres(dernier) + kCache);
+                cache(n, 0, Textes::tr("Il manque le questionnaire %1 avant le %2")
+                                    .arg(nom, deuxChiffres(dernier))
+                                + cache_le_theme());
             else if (n < dernier)
-                cache(n, 0, QStringLiteral("Le questionnaire ") + nom + QStringLiteral(" ne peut pas être lu alors que le ")
-                                + deuxChiffres(dernier) + QStringLiteral(" existe") + kCache);
+                cache(n, 0, Textes::tr("Le questionnaire %1 ne peut pas être lu alors que le %2 existe")
+                                    .arg(nom, deuxChiffres(dernier))
+                                + cache_le_theme());
             else if (existe[i])
-                affaiblit(n, 0, QStringLiteral("Le questionnaire ") + nom
-                                    + QStringLiteral(" ne peut pas être lu : le jeu ne le pose jamais."));
+                affaiblit(n, 0, Textes::tr("Le questionnaire %1 ne peut pas être lu : le jeu ne le pose "
+                                           "jamais.")
+                                    .arg(nom));
         }
         for (int n = 1; n <= kJeuMax; ++n) {
             if (lectures[static_cast<size_t>(n)].lu)
@@ -165,12 +185,11 @@ public:
                 for (const auto &[autre, texte] : std::as_const(vus)) {
                     if (texte != affiche)
                         continue;
-                    affaiblit(n, 0, QStringLiteral("Les questionnaires ") + deuxChiffres(autre)
-                                        + QStringLiteral(" et ") + deuxChiffres(n)
-                                        + QStringLiteral(" paraissent identiques sur le plateau (« ")
-                                        + QString(affiche).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                        + QStringLiteral(" ») : les élèves ne peuvent pas les distinguer. "
-                                                         "Faites commencer leurs titres différemment."));
+                    affaiblit(n, 0, Textes::tr("Les questionnaires %1 et %2 paraissent identiques sur le "
+                                               "plateau (« %3 ») : les élèves ne peuvent pas les "
+                                               "distinguer. Faites commencer leurs titres différemment.")
+                                        .arg(deuxChiffres(autre), deuxChiffres(n),
+                                             QString(affiche).replace(QLatin1Char('\n'), QLatin1Char(' '))));
                     break;
                 }
                 vus.append({n, affiche});
@@ -182,8 +201,9 @@ public:
             std::sort(auDela.begin(), auDela.end());
         }
         for (int n : std::as_const(auDela))
-            affaiblit(n, 0, QStringLiteral("Questionnaire ") + deuxChiffres(n)
-                                + QStringLiteral(" : le jeu ne lit que les questionnaires 01 à 10, celui-ci n'est jamais posé."));
+            affaiblit(n, 0, Textes::tr("Questionnaire %1 : le jeu ne lit que les questionnaires 01 à 10, "
+                                       "celui-ci n'est jamais posé.")
+                                .arg(deuxChiffres(n)));
         return mResultat;
     }
 
@@ -217,16 +237,16 @@ private:
             if (la.canonicalFilePath() == ici.canonicalFilePath()
                 || commeListee(autre.descripteur.description) != liste)
                 continue;
-            affaiblit(0, 0, QStringLiteral("Le thème « ") + la.fileName()
-                                + QStringLiteral(" » a la même description (« ") + liste
-                                + QStringLiteral(" ») : le jeu les montre comme deux thèmes identiques. "
-                                                 "Changez la description de l'un des deux."));
+            affaiblit(0, 0, Textes::tr("Le thème « %1 » a la même description (« %2 ») : le jeu les "
+                                       "montre comme deux thèmes identiques. Changez la description "
+                                       "de l'un des deux.")
+                                .arg(la.fileName(), liste));
         }
     }
 
     static QString nomQuestionnaire(int n, const QString &intitule)
     {
-        QString nom = QStringLiteral("Questionnaire ") + deuxChiffres(n);
+        QString nom = Textes::tr("Questionnaire %1").arg(deuxChiffres(n));
         if (!intitule.trimmed().isEmpty())
             nom += QStringLiteral(" (") + intitule.trimmed() + QLatin1Char(')');
         return nom;
@@ -238,24 +258,30 @@ private:
         // The count as the game takes it: the line's leading number.
         static const QRegularExpression nombreEnTete(QStringLiteral("^\\s*[+-]?[0-9]"));
         if (lecture.nombre < 1 && !nombreEnTete.match(lecture.ligneNombre).hasMatch()) {
-            cache(n, 0, nom + QStringLiteral(" : la première ligne, « ") + lecture.ligneNombre
-                            + QStringLiteral(" », n'est pas un nombre de questions") + kCache);
+            cache(n, 0, Textes::tr("%1 : la première ligne, « %2 », n'est pas un nombre de questions")
+                                .arg(nom, lecture.ligneNombre)
+                            + cache_le_theme());
         } else if (lecture.nombre < 1) {
-            cache(n, 0, nom + QStringLiteral(" : le nombre de questions vaut ")
-                            + QString::number(lecture.nombre)
-                            + QStringLiteral(" (ouvrez-le et enregistrez-le dans l'éditeur)") + kCache);
+            cache(n, 0, Textes::tr("%1 : le nombre de questions vaut %2 (ouvrez-le et enregistrez-le "
+                                   "dans l'éditeur)")
+                                .arg(nom, QString::number(lecture.nombre))
+                            + cache_le_theme());
         } else if (lecture.nombre > kQuestionsMax) {
-            cache(n, 0, nom + QStringLiteral(" : il annonce ") + QString::number(lecture.nombre)
-                            + QStringLiteral(" questions, le jeu n'en tire que 99 au plus") + kCache);
+            cache(n, 0, Textes::tr("%1 : il annonce %2 questions, le jeu n'en tire que 99 au plus")
+                                .arg(nom, QString::number(lecture.nombre))
+                            + cache_le_theme());
         }
         int fermes = 0;
         for (const BlocJeu &b : lecture.blocs)
             fermes += b.ferme ? 1 : 0;
         const bool nombreLu = lecture.nombre >= 1;
         if (nombreLu && lecture.nombre <= kQuestionsMax && fermes < lecture.nombre) {
-            cache(n, 0, nom + QStringLiteral(" : il annonce ") + QString::number(lecture.nombre)
-                            + QStringLiteral(" questions mais n'en contient que ") + QString::number(fermes)
-                            + (fermes > 1 ? QStringLiteral(" complètes") : QStringLiteral(" complète")) + kCache);
+            cache(n, 0, (fermes > 1 ? Textes::tr("%1 : il annonce %2 questions mais n'en contient que %3 "
+                                                 "complètes")
+                                    : Textes::tr("%1 : il annonce %2 questions mais n'en contient que %3 "
+                                                 "complète"))
+                                .arg(nom, QString::number(lecture.nombre), QString::number(fermes))
+                            + cache_le_theme());
         }
         // The questions the game asks: 1 to the count; with a count it cannot
         // use, every block, so the teacher sees them all at once. A block cut
@@ -267,27 +293,28 @@ private:
 
     void verifieQuestion(int n, int k, const QString &nomQ, const BlocJeu &b)
     {
-        const QString debut = nomQ + QStringLiteral(", question ") + QString::number(k) + QStringLiteral(" : ");
+        //: The start of a fault of one question: "Questionnaire 01, question 3 : ".
+        const QString debut = Textes::tr("%1, question %2 : ").arg(nomQ, QString::number(k));
         const FicheQuestion &f = b.fiche;
         if (f.question.trimmed().isEmpty())
-            affaiblit(n, k, debut + QStringLiteral("la question est vide."));
+            affaiblit(n, k, debut + Textes::tr("la question est vide."));
         // The game offers only the answers that are not blank, and none at
         // all without a right one.
         if (b.nbReponses < 1 || f.reponses[0].trimmed().isEmpty()) {
-            affaiblit(n, k, debut + QStringLiteral("la bonne réponse est vide."));
+            affaiblit(n, k, debut + Textes::tr("la bonne réponse est vide."));
         } else {
             int fausses = 0;
             for (int i = 1; i < std::min(b.nbReponses, 5); ++i)
                 fausses += f.reponses[static_cast<size_t>(i)].trimmed().isEmpty() ? 0 : 1;
             // A stake of 1 offers 2 answers, 2 offers 3 and 3 offers 5.
-            const QString combien = fausses == 0   ? QStringLiteral("aucune mauvaise réponse")
-                                    : fausses == 1 ? QStringLiteral("1 seule mauvaise réponse")
-                                                   : QString::number(fausses) + QStringLiteral(" mauvaises réponses");
-            const QString mises = fausses == 0   ? QStringLiteral("aucune mise ne peut la poser en entier.")
-                                  : fausses == 1 ? QStringLiteral("une mise de 2 ou de 3 ne peut pas la poser en entier.")
-                                                 : QStringLiteral("une mise de 3 ne peut pas la poser en entier.");
+            const QString combien = fausses == 0   ? Textes::tr("aucune mauvaise réponse")
+                                    : fausses == 1 ? Textes::tr("1 seule mauvaise réponse")
+                                                   : Textes::tr("%1 mauvaises réponses").arg(fausses);
+            const QString mises = fausses == 0   ? Textes::tr("aucune mise ne peut la poser en entier.")
+                                  : fausses == 1 ? Textes::tr("une mise de 2 ou de 3 ne peut pas la poser en entier.")
+                                                 : Textes::tr("une mise de 3 ne peut pas la poser en entier.");
             if (fausses < 4)
-                affaiblit(n, k, debut + combien + QStringLiteral(" au lieu de 4 ; ") + mises);
+                affaiblit(n, k, debut + Textes::tr("%1 au lieu de 4 ; %2").arg(combien, mises));
         }
         if (!mOptions.medias)
             return;
@@ -299,38 +326,40 @@ private:
             const QString *texte; // what a voice in that field says
         };
         const Media medias[] = {
-            {&f.image, "l'image", true, nullptr},
-            {&f.son, "le son", false, &f.question},
-            {&f.imageAide, "l'image d'aide", true, nullptr},
-            {&f.sonAide, "le son d'aide", false, &f.texteAide},
-            {&f.imageExplication, "l'image d'explication", true, nullptr},
-            {&f.sonExplication, "le son d'explication", false, &f.texteExplication},
+            {&f.image, QT_TRANSLATE_NOOP("Verification", "l'image"), true, nullptr},
+            {&f.son, QT_TRANSLATE_NOOP("Verification", "le son"), false, &f.question},
+            {&f.imageAide, QT_TRANSLATE_NOOP("Verification", "l'image d'aide"), true, nullptr},
+            {&f.sonAide, QT_TRANSLATE_NOOP("Verification", "le son d'aide"), false, &f.texteAide},
+            {&f.imageExplication, QT_TRANSLATE_NOOP("Verification", "l'image d'explication"), true,
+             nullptr},
+            {&f.sonExplication, QT_TRANSLATE_NOOP("Verification", "le son d'explication"), false,
+             &f.texteExplication},
         };
         for (const Media &m : medias) {
             const QString &nomMedia = *m.nom;
             if (nomMedia.trimmed().isEmpty())
                 continue;
-            const QString quoi = QString::fromUtf8(m.quoi);
-            const QString cite = QStringLiteral(" « ") + nomMedia + QStringLiteral(" »");
+            //: What names a picture or a sound of a question: "l'image « chat.bmp »".
+            const QString cite = Textes::tr("%1 « %2 »").arg(Textes::tr(m.quoi), nomMedia);
             if (!nom_media_sur(nomMedia)) {
-                affaiblit(n, k, debut + quoi + cite
-                                    + QStringLiteral(" n'est pas un simple nom de fichier du thème, le jeu l'ignore."));
+                affaiblit(n, k, debut + cite
+                                    + Textes::tr(" n'est pas un simple nom de fichier du thème, le jeu l'ignore."));
                 continue;
             }
             const QString sous = m.image ? dossierImages() : dossierSon();
             const QString chemin = chemin_media(mTheme, sous, nomMedia);
             if (!fichier_existe(chemin)) {
-                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" manque dans le dossier ")
+                affaiblit(n, k, debut + cite + Textes::tr(" manque dans le dossier ")
                                     + sous.chopped(1) + QLatin1Char('.'));
                 continue;
             }
             if (m.image && mOptions.imageLisible && !mOptions.imageLisible(chemin))
-                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être lue."));
+                affaiblit(n, k, debut + cite + Textes::tr(" ne peut pas être lue."));
             if (!m.image && duree_wav(chemin) < 0)
-                affaiblit(n, k, debut + quoi + cite + QStringLiteral(" ne peut pas être joué."));
+                affaiblit(n, k, debut + cite + Textes::tr(" ne peut pas être joué."));
             else if (m.texte && voix_perimee(chemin, *m.texte))
-                affaiblit(n, k, debut + quoi + cite
-                                    + QStringLiteral(" est une voix qui dit encore l'ancien texte : refaites-la "
+                affaiblit(n, k, debut + cite
+                                    + Textes::tr(" est une voix qui dit encore l'ancien texte : refaites-la "
                                                      "(« Faire parler le questionnaire »)."));
         }
     }
@@ -351,7 +380,7 @@ bool VerificationTheme::offert() const
 
 QString theme_pret()
 {
-    return QStringLiteral("Ce thème est prêt pour le jeu.");
+    return Textes::tr("Ce thème est prêt pour le jeu.");
 }
 
 QStringList VerificationTheme::lignes() const

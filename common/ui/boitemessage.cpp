@@ -88,23 +88,24 @@ BoiteMessage::BoiteMessage(const QString &texte, Messages::Icone icone, Messages
     QList<Bouton> liste;
     switch (boutons) {
     case Messages::Boutons::Ok:
-        liste = {{QDialogButtonBox::Ok, "OK", Messages::Reponse::Ok}};
+        liste = {{QDialogButtonBox::Ok, QT_TRANSLATE_NOOP("BoiteMessage", "OK"), Messages::Reponse::Ok}};
         break;
     case Messages::Boutons::OuiNon:
     case Messages::Boutons::OuiNonParDefautNon:
-        liste = {{QDialogButtonBox::Yes, "Oui", Messages::Reponse::Oui},
-                 {QDialogButtonBox::No, "Non", Messages::Reponse::Non}};
+        liste = {{QDialogButtonBox::Yes, QT_TRANSLATE_NOOP("BoiteMessage", "Oui"), Messages::Reponse::Oui},
+                 {QDialogButtonBox::No, QT_TRANSLATE_NOOP("BoiteMessage", "Non"), Messages::Reponse::Non}};
         break;
     case Messages::Boutons::OuiNonAnnuler:
-        liste = {{QDialogButtonBox::Yes, "Oui", Messages::Reponse::Oui},
-                 {QDialogButtonBox::No, "Non", Messages::Reponse::Non},
-                 {QDialogButtonBox::Cancel, "Annuler", Messages::Reponse::Annuler}};
+        liste = {{QDialogButtonBox::Yes, QT_TRANSLATE_NOOP("BoiteMessage", "Oui"), Messages::Reponse::Oui},
+                 {QDialogButtonBox::No, QT_TRANSLATE_NOOP("BoiteMessage", "Non"), Messages::Reponse::Non},
+                 {QDialogButtonBox::Cancel, QT_TRANSLATE_NOOP("BoiteMessage", "Annuler"), Messages::Reponse::Annuler}};
         break;
     }
     for (const Bouton &b : std::as_const(liste)) {
         QPushButton *bouton = rangee->addButton(b.qui);
-        // The French captions, whether or not Qt's own translation was found.
-        bouton->setText(QString::fromUtf8(b.libelle));
+        // Our own captions in the interface language, whether or not Qt's
+        // own translation was found.
+        bouton->setText(QCoreApplication::translate("BoiteMessage", b.libelle));
         const Messages::Reponse reponse = b.reponse;
         connect(bouton, &QPushButton::clicked, this, [this, reponse] {
             mReponse = reponse;

@@ -1,5 +1,7 @@
 #include "conversionapart.h"
 
+#include "core/langueinterface.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -15,7 +17,20 @@
 
 namespace kav {
 
-const QString kRaisonConversionAbandonnee = QStringLiteral("fichier abîmé ou non reconnu");
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ConversionApart)
+};
+
+} // namespace
+
+QString raison_conversion_abandonnee()
+{
+    return Textes::tr("fichier abîmé ou non reconnu");
+}
 
 namespace {
 
@@ -47,13 +62,14 @@ Issue lance(const QStringList &arguments)
     Issue r;
     const QString programme = programme_conversion();
     if (!QFileInfo(programme).isExecutable()) {
-        r.raison = QStringLiteral("conversion impossible : le programme %1 manque à côté de l'éditeur")
+        r.raison = Textes::tr("conversion impossible : le programme %1 manque à côté de l'éditeur")
                        .arg(QFileInfo(programme).fileName());
         return r;
     }
     QProcess processus;
     processus.setProgram(programme);
-    processus.setArguments(arguments);
+    // Its reasons come back in the interface language.
+    processus.setArguments(arguments + QStringList{QStringLiteral("--langue"), langue_interface()});
     // What the decoders print on a damaged file ("libpng error: ...") is
     // theirs, not the teacher's business.
     processus.setStandardErrorFile(QProcess::nullDevice());
@@ -94,7 +110,7 @@ Issue lance(const QStringList &arguments)
     QObject::connect(&processus, &QProcess::finished, &boucle, &QEventLoop::quit);
     processus.start();
     if (!processus.waitForStarted(30000)) {
-        r.raison = QStringLiteral("conversion impossible : le programme %1 ne démarre pas")
+        r.raison = Textes::tr("conversion impossible : le programme %1 ne démarre pas")
                        .arg(QFileInfo(programme).fileName());
         return r;
     }
@@ -105,11 +121,11 @@ Issue lance(const QStringList &arguments)
     if (depasse || processus.state() != QProcess::NotRunning) {
         processus.kill();
         processus.waitForFinished(5000);
-        r.raison = kRaisonConversionAbandonnee;
+        r.raison = raison_conversion_abandonnee();
         return r;
     }
     if (processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0) {
-        r.raison = kRaisonConversionAbandonnee;
+        r.raison = raison_conversion_abandonnee();
         return r;
     }
     r.sortie = processus.readAllStandardOutput();
@@ -129,7 +145,7 @@ Resultat converti(const QStringList &arguments)
     QDataStream flux(issue.sortie);
     if (!lit_reponse(flux, resultat)) {
         resultat = Resultat();
-        resultat.raison = kRaisonConversionAbandonnee;
+        resultat.raison = raison_conversion_abandonnee();
     }
     return resultat;
 }

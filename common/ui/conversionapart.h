@@ -21,7 +21,7 @@ QString programme_conversion();
 
 // What the editor says of a file whose conversion crashed, hung or ran out
 // of memory.
-extern const QString kRaisonConversionAbandonnee; // "fichier abîmé ou non reconnu"
+QString raison_conversion_abandonnee(); // "fichier abîmé ou non reconnu"
 
 // The limits of one conversion. Measured here: a 3-minute MP3 converts in
 // 1.1 s with 69 MB resident; the longest sound taken (30 minutes at 48 kHz

@@ -1,5 +1,6 @@
 #include "conversionimage.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
@@ -12,8 +13,24 @@ namespace kav {
 
 namespace {
 
-const QString kFormatNonReconnu = QStringLiteral("format non reconnu");
-const QString kFichierAbime = QStringLiteral("fichier abîmé");
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ConversionImage)
+};
+
+} // namespace
+
+namespace {
+
+QString format_non_reconnu()
+{
+    return Textes::tr("format non reconnu");
+}
+QString fichier_abime()
+{
+    return Textes::tr("fichier abîmé");
+}
 
 bool tourneDeQuart(QImageIOHandler::Transformations t)
 {
@@ -102,7 +119,7 @@ ImageConvertie convertit_image(const QByteArray &octets, const CadreImage &cadre
     QByteArray copie = octets;
     QBuffer tampon(&copie);
     if (!tampon.open(QIODevice::ReadOnly))
-        return refus(kFichierAbime);
+        return refus(fichier_abime());
     QImageReader lecteur(&tampon);
     lecteur.setDecideFormatFromContent(true);
     lecteur.setAutoTransform(true);
@@ -110,7 +127,7 @@ ImageConvertie convertit_image(const QByteArray &octets, const CadreImage &cadre
     lecteur.setQuality(100);
     const QByteArray format = lecteur.format();
     if (format.isEmpty())
-        return refus(kFormatNonReconnu);
+        return refus(format_non_reconnu());
 
     ImageConvertie r;
     r.format = QString::fromLatin1(format);
@@ -138,8 +155,8 @@ ImageConvertie convertit_image(const QByteArray &octets, const CadreImage &cadre
     QImage image = lecteur.read();
     if (image.isNull()) {
         if (lecteur.error() == QImageReader::UnsupportedFormatError)
-            return refus(kFormatNonReconnu, format);
-        return refus(kFichierAbime, format);
+            return refus(format_non_reconnu(), format);
+        return refus(fichier_abime(), format);
     }
     if (!r.tailleSource.isValid())
         r.tailleSource = image.size();
@@ -165,11 +182,11 @@ ImageConvertie convertit_image(const QByteArray &octets, const CadreImage &cadre
     QBuffer sortie(&r.bmp);
     sortie.open(QIODevice::WriteOnly);
     if (!aEcrire.save(&sortie, "BMP"))
-        return refus(QStringLiteral("conversion impossible"), format);
+        return refus(Textes::tr("conversion impossible"), format);
     r.bits = r.bmp.size() >= 30 ? static_cast<uchar>(r.bmp.at(28)) : 0;
     r.ok = true;
     if (r.premiereImageSeule)
-        r.remarque = QStringLiteral("image animée : seule la première image est gardée");
+        r.remarque = Textes::tr("image animée : seule la première image est gardée");
     return r;
 }
 

@@ -1,7 +1,10 @@
 #include "conversionson.h"
 
+#include "core/traductions.h"
+
 #include "core/formatwav.h"
 
+#include <QCoreApplication>
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QEventLoop>
@@ -19,9 +22,28 @@ namespace kav {
 
 namespace {
 
-const QString kFormatNonReconnu = QStringLiteral("format non reconnu");
-const QString kFichierAbime = QStringLiteral("fichier abîmé");
-const QString kAucunePiste = QStringLiteral("aucune piste sonore");
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(ConversionSon)
+};
+
+} // namespace
+
+namespace {
+
+QString format_non_reconnu()
+{
+    return Textes::tr("format non reconnu");
+}
+QString fichier_abime()
+{
+    return Textes::tr("fichier abîmé");
+}
+QString aucune_piste()
+{
+    return Textes::tr("aucune piste sonore");
+}
 
 // A file bigger than this is not read into memory to be copied.
 constexpr qint64 kTailleMaximale = 512ll * 1024 * 1024;
@@ -159,7 +181,7 @@ QString remarqueLongue(const SonConverti &r)
 {
     if (r.dureeMs <= kDureeLongueMs)
         return QString();
-    return QStringLiteral("son long : %1, %2").arg(texte_duree(r.dureeMs), texte_taille(r.wav.size()));
+    return Textes::tr("son long : %1, %2").arg(texte_duree(r.dureeMs), texte_taille(r.wav.size()));
 }
 
 struct Decodage
@@ -344,9 +366,9 @@ NatureSon nature_son(const QString &chemin)
 
 QString texte_duree(int ms)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale locale = locale_interface();
     if (ms < 10000)
-        return fr.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+        return locale.toString(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
     const int s = (ms + 500) / 1000;
     if (s < 60)
         return QString::number(s) + QStringLiteral(" s");
@@ -356,12 +378,12 @@ QString texte_duree(int ms)
 
 QString texte_taille(qint64 octets)
 {
-    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale locale = locale_interface();
     if (octets < 1024)
-        return QString::number(octets) + QStringLiteral(" octets");
+        return QString::number(octets) + Textes::tr(" octets");
     if (octets < 1024 * 1024)
-        return QString::number((octets + 512) / 1024) + QStringLiteral(" ko");
-    return fr.toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+        return QString::number((octets + 512) / 1024) + Textes::tr(" ko");
+    return locale.toString(octets / (1024.0 * 1024.0), 'f', 1) + Textes::tr(" Mo");
 }
 
 bool wav_pcm_simple(const QString &chemin)
@@ -377,9 +399,9 @@ SonConverti convertit_son(const QString &chemin)
     prepare_decodage_sons();
     QFile fichier(chemin);
     if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly))
-        return refus(QStringLiteral("fichier illisible"));
+        return refus(Textes::tr("fichier illisible"));
     if (fichier.size() > kTailleMaximale)
-        return refus(QStringLiteral("fichier trop gros"));
+        return refus(Textes::tr("fichier trop gros"));
     const QByteArray debut = fichier.read(64);
     fichier.seek(0);
     const EnteteWav entete = lit_entete_wav(fichier);
@@ -389,7 +411,7 @@ SonConverti convertit_son(const QString &chemin)
         r.wav = fichier.readAll();
         r.ok = r.wav.size() == fichier.size();
         if (!r.ok)
-            return refus(QStringLiteral("fichier illisible"));
+            return refus(Textes::tr("fichier illisible"));
         r.copieTelle = true;
         r.dureeMs = std::max(duree_entete_wav(entete), 0);
         r.frequence = static_cast<int>(entete.frequence);
@@ -399,16 +421,16 @@ SonConverti convertit_son(const QString &chemin)
     }
     fichier.close();
     if (fichier.size() == 0)
-        return refus(kFichierAbime);
+        return refus(fichier_abime());
     switch (nature_son(chemin)) {
     case NatureSon::Son:
         break;
     case NatureSon::Video:
-        return refus(QStringLiteral("fichier vidéo : seul un fichier de son peut être pris"));
+        return refus(Textes::tr("fichier vidéo : seul un fichier de son peut être pris"));
     case NatureSon::SansSon:
-        return refus(kAucunePiste);
+        return refus(aucune_piste());
     case NatureSon::Inconnue:
-        return refus(kFormatNonReconnu);
+        return refus(format_non_reconnu());
     }
 
     Decodage d = decode(chemin, QAudioFormat());
@@ -429,14 +451,14 @@ SonConverti convertit_son(const QString &chemin)
     const QAudioDecoder::Error code = d.code;
 
     if (collecte.depasse)
-        return refus(QStringLiteral("son trop long (plus de %1 minutes)").arg(kDureeMaximaleMs / 60000));
+        return refus(Textes::tr("son trop long (plus de %1 minutes)").arg(kDureeMaximaleMs / 60000));
     if (code == QAudioDecoder::NotSupportedError)
-        return refus(QStringLiteral("décodage des sons indisponible sur cet ordinateur"));
+        return refus(Textes::tr("décodage des sons indisponible sur cet ordinateur"));
     // The file has the marks of a sound: what fails to decode is damaged.
     if (erreur)
-        return refus(kFichierAbime);
+        return refus(fichier_abime());
     if (collecte.echantillons.isEmpty())
-        return refus(kAucunePiste);
+        return refus(aucune_piste());
 
     SonConverti r;
     int canaux = collecte.canaux;

@@ -54,8 +54,8 @@ QString MessagesQt::saisie(const QString &invite, const QString &titre, const QS
     // The invite may quote a teacher's name: shown as typed.
     for (QLabel *etiquette : boite.findChildren<QLabel *>())
         etiquette->setTextFormat(Qt::PlainText);
-    boite.setOkButtonText(QStringLiteral("OK"));
-    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    boite.setOkButtonText(QCoreApplication::translate("BoiteMessage", "OK"));
+    boite.setCancelButtonText(QCoreApplication::translate("BoiteMessage", "Annuler"));
     return boite.exec() == QDialog::Accepted ? boite.textValue() : QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/langues.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(MoteurEspeak)
+};
+
+} // namespace
 
 namespace {
 
@@ -59,12 +70,12 @@ MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
     if (contexte)
         espeak_ng_ClearErrorContext(&contexte);
     if (etat != ENS_OK) {
-        mAbsence = QStringLiteral("Les données de la voix (paquet espeak-ng-data) sont introuvables : "
+        mAbsence = Textes::tr("Les données de la voix (paquet espeak-ng-data) sont introuvables : "
                                   "la lecture à voix haute n'est pas possible.");
         return;
     }
     if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        mAbsence = QStringLiteral("La voix n'a pas pu démarrer : la lecture à voix haute n'est pas possible.");
+        mAbsence = Textes::tr("La voix n'a pas pu démarrer : la lecture à voix haute n'est pas possible.");
         return;
     }
     // The engine accepts the voice even when its French dictionary is
@@ -76,7 +87,7 @@ MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
     const bool dictionnaire =
         donnees && QFileInfo(mDossierDonnees + QStringLiteral("/fr_dict")).isFile();
     if (!dictionnaire || espeak_ng_SetVoiceByName("fr") != ENS_OK) {
-        mAbsence = QStringLiteral("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
+        mAbsence = Textes::tr("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
                                   "la lecture à voix haute n'est pas possible.");
         return;
     }
@@ -104,7 +115,7 @@ QString MoteurEspeak::absence_verrouillee(const QString &code) const
     const Langue *l = langue(c);
     QString raison;
     if (!l) {
-        raison = QStringLiteral("La langue « %1 » n'est pas connue : rien n'est lu à voix haute "
+        raison = Textes::tr("La langue « %1 » n'est pas connue : rien n'est lu à voix haute "
                                 "dans cette langue.").arg(code);
     } else {
         // As for French: the engine takes a voice whose dictionary is
@@ -116,10 +127,10 @@ QString MoteurEspeak::absence_verrouillee(const QString &code) const
         cherche.languages = nom.constData();
         const espeak_VOICE **trouvees = espeak_ListVoices(&cherche);
         if (!dictionnaire || !trouvees || !trouvees[0])
-            raison = QStringLiteral("La voix %1 d'espeak-ng est absente de cet ordinateur "
+            raison = Textes::tr("La voix %1 d'espeak-ng est absente de cet ordinateur "
                                     "(paquet espeak-ng-data) : ce qui est écrit en %2 n'est pas lu "
                                     "à voix haute.")
-                         .arg(l->adjectif, l->nom.toLower());
+                         .arg(l->adjectif, nom_de_langue_dans_phrase(l->nom));
     }
     mAbsences.insert(c, raison);
     return raison;
@@ -134,9 +145,9 @@ bool MoteurEspeak::prend_voix(const QString &code)
     if (voix == mVoixEnPlace)
         return true;
     if (espeak_ng_SetVoiceByName(voix.toUtf8().constData()) != ENS_OK) {
-        mAbsences.insert(c, QStringLiteral("La voix %1 d'espeak-ng n'a pas pu démarrer : ce qui est "
+        mAbsences.insert(c, Textes::tr("La voix %1 d'espeak-ng n'a pas pu démarrer : ce qui est "
                                            "écrit en %2 n'est pas lu à voix haute.")
-                                .arg(langue(c)->adjectif, langue(c)->nom.toLower()));
+                                .arg(langue(c)->adjectif, nom_de_langue_dans_phrase(langue(c)->nom)));
         // Whatever the engine holds now, the next text takes its voice anew.
         mVoixEnPlace.clear();
         return false;

@@ -7,6 +7,7 @@
 #include "ui/lecteurqt.h"
 #include "voix/moteurespeak.h"
 
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QMediaDevices>
@@ -18,6 +19,16 @@
 #include <utility>
 
 namespace kav {
+
+namespace {
+
+// This file's texts for a person, under one translation context.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(VoixEspeak)
+};
+
+} // namespace
 
 namespace {
 
@@ -65,7 +76,7 @@ QString VoixEspeak::absence() const
     if (!moteur.isEmpty())
         return moteur;
     if (mOptions.sortieExigee && QMediaDevices::defaultAudioOutput().isNull())
-        return QStringLiteral("Aucune sortie son n'est disponible : la lecture à voix haute "
+        return Textes::tr("Aucune sortie son n'est disponible : la lecture à voix haute "
                               "n'est pas possible.");
     return QString();
 }
@@ -233,7 +244,7 @@ bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString
             : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
-            *erreur = QStringLiteral("Il n'y a rien à dire : le texte est vide.");
+            *erreur = Textes::tr("Il n'y a rien à dire : le texte est vide.");
         return false;
     }
     return ecrit_octets(chemin, wav_pcm16(echantillons, moteur.frequence(), 1), erreur);

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace kav {
 
 namespace {
@@ -27,8 +31,18 @@ QString ligneFichier(const QFileInfo &f)
 
 bool protege_en_ecriture(const QString &chemin)
 {
+#ifdef Q_OS_UNIX
+    // Looked at once: a file whose share stops answering between two looks
+    // (there, and then no rights at all) is not protected, only out of
+    // reach, and the write says so.
+    struct stat etat;
+    if (::stat(QFile::encodeName(resoudre_chemin(chemin)).constData(), &etat) != 0)
+        return false;
+    return (etat.st_mode & S_IWUSR) == 0;
+#else
     const QFileInfo f(resoudre_chemin(chemin));
     return f.exists() && !(f.permissions() & QFileDevice::WriteOwner);
+#endif
 }
 
 QString debut_texte(const QString &texte)

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace kav {
 
 Archiveur::Archiveur(Messages &messages, const QString &titreEditeur)
@@ -87,9 +89,40 @@ BilanArchivage Archiveur::archive(const QStringList &inutiles, const QString &do
     return bilan;
 }
 
+namespace {
+
+// A move within one disk or one share: one rename, the file itself with its
+// date, and nothing half done. A file server dates a file it receives by
+// copy when the handle that wrote it closes, which comes after a date set
+// through that handle (a FUSE client closes in the background), so a copy
+// would lose the date the replace question shows. A write-protected archived
+// file, a link and a move to another disk keep to the copy.
+bool renomme(const QString &source, const QString &cible)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo origine(source);
+    const QFileInfo arrivee(cible);
+    if (origine.isSymLink() || !origine.isFile())
+        return false;
+    if (arrivee.exists() && (!arrivee.isFile() || !(arrivee.permissions() & QFileDevice::WriteOwner)))
+        return false;
+    return ::rename(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) == 0;
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(cible);
+    return false;
+#endif
+}
+
+} // namespace
+
 void Archiveur::deplace(const QString &source, const QString &cible, BilanArchivage &bilan)
 {
     const QString nom = QFileInfo(source).fileName();
+    if (renomme(source, cible)) {
+        ++bilan.deplaces;
+        return;
+    }
     const QDateTime date = QFileInfo(source).lastModified();
     // A failed copy leaves an archived file of the same name as it was.
     QString erreur;

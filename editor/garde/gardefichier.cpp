@@ -1,5 +1,6 @@
 #include "garde/gardefichier.h"
 
+#include "core/fichiers.h"
 #include "core/messages.h"
 
 #include <QTimer>
@@ -161,7 +162,14 @@ GardeFichier::AvantEcriture GardeFichier::avantEcriture()
     if (mChemin.isEmpty())
         return AvantEcriture::Ecrire;
     // A file removed meanwhile holds nothing to lose: the save makes it again.
-    const EmpreinteFichier maintenant = EmpreinteFichier::de(mChemin);
+    // One that cannot be read now (its share unreachable, though the system
+    // still remembers the name) tells nothing of a change: the save itself
+    // says why it fails, rather than a change nobody made.
+    bool lu = false;
+    const QByteArray octets = lit_octets(mChemin, &lu);
+    if (!lu)
+        return AvantEcriture::Ecrire;
+    const EmpreinteFichier maintenant = EmpreinteFichier::de_octets(mChemin, octets);
     if (!maintenant.existe() || maintenant == mEmpreinte)
         return AvantEcriture::Ecrire;
     QStringList boutons;

@@ -151,6 +151,15 @@ private Q_SLOTS:
             << "LigneCommande"_ba << "Option inconnue : %1."_ba << u"Unknown option: %1."_s;
         QTest::newRow("jeu, échelle") << "Kavrilo"_ba << "« %1 » n'est pas une échelle de 0,5 à 8."_ba
                                        << u"“%1” is not a scale from 0.5 to 8."_s;
+        QTest::newRow("bouton") << "BoiteMessage"_ba << "Oui"_ba << u"Yes"_s;
+        QTest::newRow("vérification") << "Verification"_ba << "Ce thème est prêt pour le jeu."_ba
+                                      << u"This theme is ready for the game."_s;
+        QTest::newRow("table des langues") << "Langues"_ba << "Anglais"_ba << u"English"_s;
+        QTest::newRow("voix du jeu") << "MoteurCourse"_ba << "Au tour du joueur rouge"_ba
+                                     << u"Red player's turn"_s;
+        QTest::newRow("fenêtre du jeu") << "kav::Decors"_ba << "Abandonner la partie"_ba
+                                        << u"Give up the game"_s;
+        QTest::newRow("titre d'écran") << "kav::ChoixEleve"_ba << "Deux joueurs"_ba << u"Two players"_s;
     }
 
     // With English installed, a sample of texts is English; with French,

@@ -13,12 +13,14 @@
 #include "partage/exporttheme.h"
 #include "garde/gardefichier.h"
 #include "questionnaire/questionnaireouvert.h"
+#include "recuperationediteur.h"
 #include "themes/catalogue.h"
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
 #include "core/importtheme.h"
 #include "core/journalresultats.h"
+#include "core/recuperation.h"
 #include "core/tableauresultats.h"
 #include "core/theme.h"
 #include "core/verrou.h"
@@ -26,13 +28,19 @@
 #include "outils.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 using namespace kav;
 using namespace kav::essai;
@@ -63,6 +71,12 @@ bool serveur(bool marche)
            == 0;
 }
 
+// Another failure of the share, or its end (the share script does it).
+bool script(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral(PARTAGE_SAMBA), arguments) == 0;
+}
+
 // A program started as computer B: a host name of its own.
 void commeB(QProcess &p, const QString &programme, const QStringList &arguments)
 {
@@ -88,6 +102,12 @@ public:
             mProcessus.start(QStringLiteral(EDITEUR_VERROU), arguments);
     }
     ~AutreEditeur() { tue(); }
+    // Closed as the teacher closes it: its lock goes.
+    bool finit()
+    {
+        mProcessus.write("fin\n");
+        return mProcessus.waitForFinished(30000) && mProcessus.exitCode() == 0;
+    }
     QString attendOuverture()
     {
         QString tout;
@@ -109,6 +129,52 @@ public:
 private:
     QProcess mProcessus;
 };
+
+// The whole editor program (with the test driver that follows a script of
+// commands, see scriptessai.cpp) on computer A, with a home folder of this
+// computer: its recovery copies stay on this computer.
+class EditeurDuPosteA
+{
+public:
+    EditeurDuPosteA(const QString &maison, const QString &arbre, const QStringList &commandes)
+    {
+        const QString script = maison + u"/script-%1.txt"_s.arg(++sNumero);
+        QFile f(script);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(commandes.join(QLatin1Char('\n')).toUtf8() + '\n');
+        f.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"HOME"_s, maison);
+        env.insert(u"XDG_DATA_HOME"_s, maison + u"/xdg"_s);
+        env.insert(u"USER"_s, u"paul"_s);
+        env.insert(u"KAVRILO_ESSAI_SCRIPT"_s, script);
+        mProcessus.setProcessEnvironment(env);
+        mProcessus.start(QStringLiteral(KAV_EDITEUR_ESSAI), {u"--dossier"_s, arbre});
+    }
+    ~EditeurDuPosteA()
+    {
+        if (mProcessus.state() != QProcess::NotRunning) {
+            mProcessus.kill();
+            mProcessus.waitForFinished(20000);
+        }
+    }
+    static QString recuperation(const QString &maison) { return maison + u"/xdg/Editeur/recuperation"_s; }
+    QProcess &processus() { return mProcessus; }
+
+private:
+    QProcess mProcessus;
+    static inline int sNumero = 0;
+};
+
+// The recovery copies waiting in a folder (the refused ones left out).
+QStringList copies(const QString &dossier)
+{
+    QStringList trouvees;
+    for (const QFileInfo &f : QDir(dossier).entryInfoList({u"*.recup"_s}, QDir::Files))
+        trouvees.append(f.filePath());
+    return trouvees;
+}
 
 QList<FicheQuestion> fiches(const QStringList &questions)
 {
@@ -318,6 +384,109 @@ private Q_SLOTS:
                  (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
     }
 
+    // The editor killed on computer A (kill -9) while a question was being
+    // typed: the file on the share is untouched and the recovery copy, kept
+    // on A, holds the work. Meanwhile B finds the questionnaire held by A and
+    // reads it only. A started again offers the work back, takes over its
+    // own lock at once (the copy says which editor held it) and saves.
+    // Another editor of A killed holding a questionnaire: B takes that lock
+    // over only once the rule for another computer lets it go.
+    void editeurTueSurLePosteA()
+    {
+        QTemporaryDir maison;
+        QVERIFY(QDir().mkpath(mRacine + u"/circuits"_s));
+        const QByteArray avant = lit(serie(1));
+        const QString recuperation = EditeurDuPosteA::recuperation(maison.path());
+        qint64 tue = 0;
+        {
+            EditeurDuPosteA a(maison.path(), mRacine,
+                              {u"ouvrir\t"_s + serie(1), u"question\tPerdu en pleine saisie ?"_s, u"attendre\t120000"_s});
+            QVERIFY(a.processus().waitForStarted());
+            tue = a.processus().processId();
+            std::optional<CopieRecuperation> copie;
+            QElapsedTimer chrono;
+            chrono.start();
+            while (chrono.elapsed() < 60000 && a.processus().state() == QProcess::Running) {
+                if (!copies(recuperation).isEmpty())
+                    copie = CopieRecuperation::depuis(lit(copies(recuperation).constFirst()));
+                if (copie && copie->contenu.contains("Perdu en pleine saisie ?"))
+                    break;
+                QTest::qWait(100);
+            }
+            QVERIFY2(copie && copie->contenu.contains("Perdu en pleine saisie ?"),
+                     a.processus().readAllStandardError().constData());
+            QCOMPARE(copie->auteur.pid, tue);
+            QCOMPARE(copie->original, serie(1));
+            QCOMPARE(Verrou::titulaire_de(vueB(serie(1)))->pid, tue);
+            ::kill(pid_t(tue), SIGKILL);
+            QVERIFY(a.processus().waitForFinished(20000));
+            QCOMPARE(a.processus().exitStatus(), QProcess::CrashExit);
+        }
+        QCOMPARE(lit(vueB(serie(1))), avant);
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(1)));
+            const QString dit = b.attendOuverture();
+            QVERIFY2(dit.contains(u"ouvert lecture-seule"_s) && dit.contains(u"sur le poste POSTE-A"_s),
+                     qPrintable(dit));
+            QVERIFY(b.finit());
+        }
+        QCOMPARE(Verrou::titulaire_de(serie(1))->pid, tue);
+
+        {
+            EditeurDuPosteA a(maison.path(), mRacine,
+                              {u"repondre\tOui"_s, u"attendre\t4000"_s, u"enregistrer"_s, u"attendre\t1000"_s,
+                               u"quitter"_s});
+            QVERIFY(a.processus().waitForStarted());
+            // The lock passes to the new editor with no question.
+            QTRY_COMPARE_WITH_TIMEOUT(Verrou::titulaire_de(vueB(serie(1))).value_or(TitulaireVerrou()).pid,
+                                      a.processus().processId(), 30000);
+            QVERIFY(a.processus().waitForFinished(60000));
+            QCOMPARE(a.processus().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(a.processus().exitCode(), 0);
+            const QStringList messages =
+                QString::fromUtf8(a.processus().readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.constFirst().startsWith(u"message\tDes modifications non enregistrées de « SERIE_01"_s),
+                     qPrintable(messages.constFirst()));
+        }
+        QCOMPARE(questionsDe(vueB(serie(1))), (QStringList{u"Perdu en pleine saisie ?"_s, u"Ronron ?"_s}));
+        QVERIFY(copies(recuperation).isEmpty());
+        QVERIFY(!QFileInfo::exists(Verrou::chemin_verrou(serie(1))));
+
+        // Killed holding the other questionnaire, its work unchanged.
+        {
+            EditeurDuPosteA a(maison.path(), mRacine, {u"ouvrir\t"_s + serie(2), u"attendre\t120000"_s});
+            QVERIFY(a.processus().waitForStarted());
+            tue = a.processus().processId();
+            QTRY_COMPARE_WITH_TIMEOUT(Verrou::titulaire_de(vueB(serie(2))).value_or(TitulaireVerrou()).pid, tue,
+                                      30000);
+            ::kill(pid_t(tue), SIGKILL);
+            QVERIFY(a.processus().waitForFinished(20000));
+        }
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(2)));
+            QVERIFY(b.attendOuverture().contains(u"ouvert lecture-seule"_s));
+            QVERIFY(b.finit());
+        }
+        QVERIFY(change_date_fichier(surServeur(Verrou::chemin_verrou(serie(2))),
+                                    QDateTime::currentDateTime().addMSecs(-Verrou::kPeremptionMs - 60000)));
+        {
+            AutreEditeur b(true, vueB(mAnim), vueB(serie(2)));
+            const QString dit = b.attendOuverture();
+            QVERIFY2(dit.contains(u"ne fonctionne plus"_s) && dit.contains(u"sur le poste POSTE-A"_s)
+                         && dit.contains(u"ouvert modifiable"_s),
+                     qPrintable(dit));
+            QCOMPARE(Verrou::titulaire_de(serie(2))->poste, u"POSTE-B"_s);
+            QVERIFY(b.finit());
+        }
+        QVERIFY(!QFileInfo::exists(surServeur(Verrou::chemin_verrou(serie(2)))));
+        // A's mount saw that lock a moment ago: its client keeps what it saw
+        // of a name for a few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(Verrou::chemin_verrou(serie(2))), 15000);
+        QCOMPARE(QDir(questions()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
+    }
+
     // Computer B replaces a questionnaire that A has open (another program's
     // save, through B's own mount): A's save asks first, and "Annuler"
     // leaves B's file; "Remplacer quand même" writes A's work.
@@ -442,6 +611,138 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(temporaire));
     }
 
+    // The mount lost in the middle of a save (its client killed, or the
+    // mount gone with it): the writer says so in French, and the file on the
+    // share is the old one, whole; once mounted again, nothing the failed
+    // save left is listed. (A disk cannot turn read-only under a file open
+    // for writing: the system refuses while the save's file is open.)
+    void montagePerduEnPleinEnregistrement_data()
+    {
+        QTest::addColumn<QStringList>("panne");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("client arrêté") << QStringList{u"--perd-montage"_s} << u"montage perdu"_s;
+        QTest::newRow("démonté") << QStringList{u"--perd-montage"_s, u"demonte"_s} << u"montage perdu"_s;
+    }
+
+    void montagePerduEnPleinEnregistrement()
+    {
+        QFETCH(QStringList, panne);
+        QFETCH(QString, raison);
+        const QByteArray avant = lit(serie(1));
+        const QByteArray nouveau = QByteArray(200000, 'n');
+        bool perdu = false;
+        const auto remonte = qScopeGuard([&] {
+            if (perdu)
+                script({u"--remonte"_s});
+        });
+        QString erreur;
+        const bool enregistre = ecrit_en_flux(
+            resoudre_chemin(serie(1)),
+            [&](QIODevice &f, QString *) {
+                auto &fichier = static_cast<QFileDevice &>(f);
+                if (fichier.write(nouveau.left(100000)) != 100000 || !fichier.flush())
+                    return false;
+                perdu = script(panne);
+                if (!perdu)
+                    return false;
+                return fichier.write(nouveau.mid(100000)) == 100000;
+            },
+            &erreur);
+        QVERIFY(perdu);
+        QVERIFY(!enregistre);
+        QVERIFY2(erreur.contains(raison), qPrintable(erreur));
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        perdu = false;
+        QVERIFY(script({u"--remonte"_s}));
+        QVERIFY(partageRepond(serie(1)));
+        QCOMPARE(lit(serie(1)), avant);
+        QStringList questionnaires = fichiers_du_dossier(questions(), u"*.TXT"_s);
+        questionnaires.sort();
+        QCOMPARE(questionnaires, (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
+        QCOMPARE(lister_questionnaires(questions() + QLatin1Char('/')).lignes.size(), 2);
+    }
+
+    // The share failing while a questionnaire is open with work not saved:
+    // its server stopped, its disk turned read-only, the mount's client
+    // killed, the mount gone. The save says so in French and that the file
+    // was not changed; the file on the share is the old one, whole; the work
+    // stays in the window and in the recovery copy, which follows what is
+    // typed meanwhile. Once the share is back, the save writes it.
+    void partageEnPanne_data()
+    {
+        QTest::addColumn<QStringList>("panne");
+        QTest::addColumn<QStringList>("retour");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("serveur arrêté") << QStringList{u"--arrete"_s} << QStringList{u"--relance"_s}
+                                        << u"le serveur du dossier partagé ne répond pas"_s;
+        QTest::newRow("lecture seule") << QStringList{u"--lecture-seule"_s} << QStringList{u"--ecriture"_s}
+                                       << u"le dossier est en lecture seule"_s;
+        QTest::newRow("client arrêté") << QStringList{u"--perd-montage"_s} << QStringList{u"--remonte"_s}
+                                       << u"montage perdu"_s;
+        QTest::newRow("démonté") << QStringList{u"--perd-montage"_s, u"demonte"_s}
+                                 << QStringList{u"--remonte"_s} << u"partage démonté"_s;
+    }
+
+    void partageEnPanne()
+    {
+        QFETCH(QStringList, panne);
+        QFETCH(QStringList, retour);
+        QFETCH(QString, raison);
+        QTemporaryDir dossierRecuperation;
+        const QByteArray avant = lit(serie(1));
+        auto e = editeur();
+        RecuperationEditeur recuperation(*e, dossierRecuperation.path(), mFakes.horloge);
+        recuperation.gardien().setDelai(10);
+        e->show();
+        QVERIFY(e->ouvreQuestionnaire(serie(1)));
+        auto *question = e->findChild<QPlainTextEdit *>(u"saisie_question"_s);
+        QVERIFY(question);
+        const auto copieContient = [&](const QByteArray &texte) {
+            recuperation.gardien().attend();
+            const QStringList l = copies(dossierRecuperation.path());
+            const std::optional<CopieRecuperation> c =
+                l.size() == 1 ? CopieRecuperation::depuis(lit(l.constFirst())) : std::nullopt;
+            return c && c->contenu.contains(texte);
+        };
+        question->setPlainText(u"Avant la panne ?"_s);
+        QTRY_VERIFY(copieContient("Avant la panne ?"));
+
+        QVERIFY(script(panne));
+        // The share back for the next test, whatever happens in this one.
+        bool revenu = false;
+        const auto retablit = qScopeGuard([&] {
+            if (!revenu)
+                script(retour);
+        });
+        mFakes.messages.appels.clear();
+        QVERIFY(!e->enregistrerQuestionnaire());
+        const QString dit = mFakes.messages.textes().join(u" | "_s);
+        QVERIFY2(dit.contains(u"n'a pas pu être enregistré"_s) && dit.contains(raison)
+                     && dit.contains(u"Le fichier précédent n'a pas été modifié."_s),
+                 qPrintable(dit));
+        QVERIFY(e->modifie());
+        QCOMPARE(question->toPlainText(), u"Avant la panne ?"_s);
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        question->setPlainText(u"Pendant la panne ?"_s);
+        QTRY_VERIFY(copieContient("Pendant la panne ?"));
+
+        revenu = true;
+        QVERIFY(script(retour));
+        QVERIFY(partageRepond(serie(1)));
+        QCOMPARE(lit(serie(1)), avant);
+        QCOMPARE(lit(surServeur(serie(1))), avant);
+        mFakes.messages.appels.clear();
+        QVERIFY2(e->enregistrerQuestionnaire(), qPrintable(mFakes.messages.textes().join(u" | "_s)));
+        QVERIFY(!e->modifie());
+        QCOMPARE(questionsDe(vueB(serie(1))), (QStringList{u"Pendant la panne ?"_s, u"Ronron ?"_s}));
+        QTRY_VERIFY(copies(dossierRecuperation.path()).isEmpty());
+        e->garde().ferme();
+        QVERIFY(!QFileInfo::exists(surServeur(Verrou::chemin_verrou(serie(1)))));
+        QStringList questionnaires = fichiers_du_dossier(questions(), u"*"_s);
+        questionnaires.sort();
+        QCOMPARE(questionnaires, (QStringList{u"SERIE_01.TXT"_s, u"SERIE_02.TXT"_s}));
+    }
+
     // A theme's pictures and sounds on the share: a JPEG and an MP3 brought
     // in by `Editeur --ajouter` (computer B), the unused picture archived
     // with its date kept, and the theme exported from the share and
@@ -468,20 +769,32 @@ private Q_SLOTS:
         QCOMPARE(QDir(mAnim + u"/SON"_s).entryList(QDir::Files), QStringList{u"miaou.WAV"_s});
         QDir(local).removeRecursively();
 
-        // An unused picture archived: moved, its date kept.
-        QVERIFY(ecrit(mAnim + u"/IMAGES/VIEUX.BMP"_s, lit(mAnim + u"/IMAGES/chat.BMP"_s)));
-        const QDateTime date = QDateTime::currentDateTime().addDays(-40);
-        QVERIFY(change_date_fichier(surServeur(mAnim + u"/IMAGES/VIEUX.BMP"_s), date));
+        // Unused pictures archived: moved, their dates kept, also over one
+        // archived before (the teacher answers "Oui" to replacing it).
         const QString archive = mRacine + u"/themes/ARC_BMP"_s;
+        const QDateTime date = QDateTime::currentDateTime().addDays(-40);
+        QVERIFY(ecrit(archive + u"/ANCIEN.BMP"_s, "BM vieux"));
+        for (const QString &nom : {u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}) {
+            QVERIFY(ecrit(mAnim + u"/IMAGES/"_s + nom, lit(mAnim + u"/IMAGES/chat.BMP"_s)));
+            // Dated on the server's disk: through the mount, a date set just
+            // after the write is lost (see Archiveur::deplace).
+            QTRY_VERIFY(change_date_fichier(surServeur(mAnim) + u"/IMAGES/"_s + nom, date)
+                        && QFileInfo(mAnim + u"/IMAGES/"_s + nom).lastModified().toSecsSinceEpoch()
+                               == date.toSecsSinceEpoch());
+        }
+        mFakes.messages.reponses.enqueue(Messages::Reponse::Oui);
         Archiveur archiveur(mFakes.messages, u"Editeur"_s);
-        const BilanArchivage bilan = archiveur.archive({u"VIEUX.BMP"_s}, mAnim + u"/IMAGES/"_s, archive + u"/"_s);
+        const BilanArchivage bilan =
+            archiveur.archive({u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}, mAnim + u"/IMAGES/"_s, archive + u"/"_s);
         QCOMPARE(bilan.echecs, QStringList());
-        QCOMPARE(bilan.deplaces, 1);
+        QCOMPARE(bilan.deplaces, 2);
+        QCOMPARE(mFakes.messages.appels.size(), 1);
         QCOMPARE(QDir(mAnim + u"/IMAGES"_s).entryList(QDir::Files), QStringList{u"chat.BMP"_s});
-        // Known fault through smbnetfs: the server stamps the copy when its
-        // handle closes, after the date set on it (locally the date holds).
-        QEXPECT_FAIL("", "the archived picture's date is not kept through smbnetfs", Continue);
-        QCOMPARE(QFileInfo(archive + u"/VIEUX.BMP"_s).lastModified().toSecsSinceEpoch(), date.toSecsSinceEpoch());
+        for (const QString &nom : {u"VIEUX.BMP"_s, u"ANCIEN.BMP"_s}) {
+            QCOMPARE(lit(vueB(archive) + u"/"_s + nom), lit(mAnim + u"/IMAGES/chat.BMP"_s));
+            QCOMPARE(QFileInfo(surServeur(archive) + u"/"_s + nom).lastModified().toSecsSinceEpoch(),
+                     date.toSecsSinceEpoch());
+        }
 
         // Exported from the share, imported into it.
         const QString fichier = mRacine + u"/ANIM.kavrilo"_s;

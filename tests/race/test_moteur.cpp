@@ -1,7 +1,9 @@
 #include "fakes.h"
 #include "fixtures.h"
 
+#include "core/langueinterface.h"
 #include "core/son.h"
+#include "core/traductions.h"
 #include "etatjeu.h"
 #include "moteurcourse.h"
 #include "vuecourse.h"
@@ -577,6 +579,34 @@ private Q_SLOTS:
             QVERIFY(!parleAuSon.isEmpty());
             QVERIFY(!parleAuSon.first());
         }
+    }
+
+    // The game's own words are in the interface language and read with that
+    // language's voice, whatever the languages of the theme being played.
+    void annonce_dans_la_langue_de_l_interface_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("français") << u"fr"_s << u"Au tour du joueur rouge"_s;
+        QTest::newRow("anglais") << u"en"_s << u"Red player's turn"_s;
+    }
+    void annonce_dans_la_langue_de_l_interface()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, attendu);
+        QVERIFY(fixe_langue_interface(langue));
+        installe_traductions();
+        Partie p(1);
+        p.theme(1, {4});
+        p.etat.langue_questions[1] = u"de"_s;
+        p.etat.langue_reponses[1] = u"it"_s;
+        p.etat.lecture_voix = true;
+        p.moteur.setVoix(&p.fakes.voix);
+        p.demarre(tags_boucle());
+        fixe_langue_interface(u"fr"_s);
+        installe_traductions();
+        QCOMPARE(p.fakes.voix.dits.value(0), attendu);
+        QCOMPARE(p.fakes.voix.langues.value(0), langue);
     }
 
     // A quit confirmed silences the voice before the end sounds.
