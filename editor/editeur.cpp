@@ -125,11 +125,11 @@ void Editeur::construitMenus()
     QMenu *edition = barre->addMenu(tr("&Edition"));
     edition->setObjectName(QStringLiteral("M_Edition"));
     // "Annuler la suppression de la question 12": the stack names the change.
-    mAnnuler = mDocument.pile()->createUndoAction(edition, tr("Annuler"));
+    mAnnuler = mDocument.pile()->createUndoAction(edition, tr("Annuler", "défaire"));
     mAnnuler->setObjectName(QStringLiteral("M_Annuler"));
     mAnnuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     edition->addAction(mAnnuler);
-    mRetablir = mDocument.pile()->createRedoAction(edition, tr("Rétablir"));
+    mRetablir = mDocument.pile()->createRedoAction(edition, tr("Rétablir", "refaire"));
     mRetablir->setObjectName(QStringLiteral("M_Retablir"));
     mRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edition->addAction(mRetablir);

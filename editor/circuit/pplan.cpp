@@ -212,10 +212,10 @@ void PPlan::construitMenuEdition(QMenuBar *barre)
     edition->setObjectName(QStringLiteral("M_edition"));
     // The stack names the change after these words: "Annuler la pose d'un
     // virage".
-    QAction *annuler = mEdition->pile()->createUndoAction(edition, tr("Annuler"));
+    QAction *annuler = mEdition->pile()->createUndoAction(edition, tr("Annuler", "défaire"));
     annuler->setObjectName(QStringLiteral("M_annuler"));
     annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *retablir = mEdition->pile()->createRedoAction(edition, tr("Rétablir"));
+    QAction *retablir = mEdition->pile()->createRedoAction(edition, tr("Rétablir", "refaire"));
     retablir->setObjectName(QStringLiteral("M_retablir"));
     retablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
