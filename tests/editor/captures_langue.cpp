@@ -3,6 +3,8 @@
 // Run: captures_langue OUTPUT_FOLDER fr|en [SCALE]
 
 #include "arbrecapture.h"
+#include "circuit/pplan.h"
+#include "controle/fenetreverification.h"
 #include "editeur.h"
 #include "resultats/fenetreresultats.h"
 #include "themes/choixfichier.h"
@@ -88,6 +90,14 @@ int main(int argc, char *argv[])
         FenetreResultats resultats(services.contexte, arbre.theme(), journal.path() + QLatin1Char('/'), 1,
                                    &editeur);
         sauve(resultats, sortie + QStringLiteral("/resultats") + suffixe);
+    }
+    {
+        PPlan plan(services.contexte, &editeur);
+        sauve(plan, sortie + QStringLiteral("/circuits") + suffixe);
+    }
+    {
+        FenetreVerification verification(arbre.theme(), &editeur);
+        sauve(verification, sortie + QStringLiteral("/verification") + suffixe);
     }
     return 0;
 }
