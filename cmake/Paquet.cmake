@@ -53,20 +53,30 @@ install(FILES ${KAV_PAQUET_DIR}/org.kavrilo.Kavrilo.metainfo.xml DESTINATION sha
 
 # A manual page for each command, made from the program's own --help when the
 # package is built, so that it lists every option the program takes. The game
-# is in the games' section.
-function(kav_page_manuel cible commande section resume)
-  set(page ${KAV_PAQUET_DIR}/manuel/${commande}.${section}.gz)
+# is in the games' section. The French page is the one man shows by default;
+# the English one, from the program's English help, goes where man looks
+# for an English-speaking user (share/man/en/).
+function(kav_page_manuel cible commande section langue resume)
+  if(langue STREQUAL "fr")
+    set(page ${KAV_PAQUET_DIR}/manuel/${commande}.${section}.gz)
+    set(destination share/man/man${section})
+  else()
+    set(page ${KAV_PAQUET_DIR}/manuel/${langue}/${commande}.${section}.gz)
+    set(destination share/man/${langue}/man${section})
+  endif()
   add_custom_command(OUTPUT ${page}
     COMMAND sh ${KAV_SOURCE_PAQUET}/page-manuel.sh $<TARGET_FILE:${cible}> ${commande} ${section}
-            ${resume} ${KAV_DATE_VERSION} ${page}
+            ${resume} ${KAV_DATE_VERSION} ${page} ${langue}
     DEPENDS ${cible} ${KAV_SOURCE_PAQUET}/page-manuel.sh
-    COMMENT "Writing the manual page of ${commande}"
+    COMMENT "Writing the manual page of ${commande} (${langue})"
     VERBATIM)
-  add_custom_target(manuel-${commande} ALL DEPENDS ${page})
-  install(FILES ${page} DESTINATION share/man/man${section})
+  add_custom_target(manuel-${commande}-${langue} ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${destination})
 endfunction()
-kav_page_manuel(Kavrilo kavrilo 6 "course de questions pour la classe, à un ou deux joueurs")
-kav_page_manuel(Editeur kavrilo-editeur 1 "éditeur de questions et de circuits de Kavrilo")
+kav_page_manuel(Kavrilo kavrilo 6 fr "course de questions pour la classe, à un ou deux joueurs")
+kav_page_manuel(Editeur kavrilo-editeur 1 fr "éditeur de questions et de circuits de Kavrilo")
+kav_page_manuel(Kavrilo kavrilo 6 en "quiz board race for the classroom, for one or two players")
+kav_page_manuel(Editeur kavrilo-editeur 1 en "question and circuit editor of Kavrilo")
 
 configure_file(${KAV_SOURCE_PAQUET}/changelog.in ${KAV_PAQUET_DIR}/changelog @ONLY)
 find_program(GZIP gzip REQUIRED)

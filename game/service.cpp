@@ -2,6 +2,7 @@
 
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/langueinterface.h"
 #include "core/messages.h"
 #include "core/son.h"
 #include "ui/application.h"
@@ -96,16 +97,27 @@ Service::Service(Messages &messages, Sonorisation &sons)
 
 QPixmap Service::charge_image(const QString &nom)
 {
-    const QString cle = nom.toLower() + QLatin1Char('@') + QString::number(facteur_affiche());
+    const QString langue = langue_interface();
+    const QString cle = nom.toLower() + QLatin1Char('@') + QString::number(facteur_affiche())
+                        + QLatin1Char('@') + langue;
     const auto trouve = mCache.constFind(cle);
     if (trouve != mCache.constEnd())
         return *trouve;
 
-    const QString dossier = mSons.dossierRessources().isEmpty() ? dossiers().ressources
-                                                                : mSons.dossierRessources();
-    const QString chemin = dans_dossier(dossier, nom);
-    const QImage image = nom.isEmpty() ? QImage() : charge_image_fichier(chemin);
-    if (!image.isNull()) {
+    const QString racine = mSons.dossierRessources().isEmpty() ? dossiers().ressources
+                                                               : mSons.dossierRessources();
+    // The pictures with words are drawn again for each other language, in
+    // a sub-folder named by its code ("en/") laid out as the resources
+    // folder itself; a picture it lacks is the French one, which then
+    // serves every language.
+    QStringList sources{racine};
+    if (langue != QLatin1String("fr"))
+        sources.prepend(dans_dossier(racine, langue + QLatin1Char('/')));
+    const QString chemin = dans_dossier(racine, nom);
+    for (const QString &dossier : std::as_const(sources)) {
+        const QImage image = nom.isEmpty() ? QImage() : charge_image_fichier(dans_dossier(dossier, nom));
+        if (image.isNull())
+            continue;
         // The 2x, 3x and 4x sets sit in x2/, x3/ and x4/ beside the designed
         // pictures.
         const QPixmap pixmap = a_l_echelle_avec_jeux(image, [&](int f) {

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Writes the manual page of one program from its own --help and --version,
 # so the page says what the program says.
-#   page-manuel.sh PROGRAMME COMMANDE SECTION "RÉSUMÉ" DATE SORTIE
+#   page-manuel.sh PROGRAMME COMMANDE SECTION "RÉSUMÉ" DATE SORTIE [LANGUE]
 # PROGRAMME is run as COMMANDE (a link of that name beside SORTIE), so the usage
 # shows the command's name; SORTIE gets the page, compressed when it ends
-# with .gz. --help needs no display.
+# with .gz. --help needs no display. LANGUE (fr when not given) is the
+# interface language the program is asked to speak: "--langue LANGUE", or,
+# from a program that does not take that option, the system's variables.
 set -e
 PROGRAMME="$1"
 COMMANDE="$2"
@@ -12,17 +14,26 @@ SECTION="$3"
 RESUME="$4"
 DATE="$5"
 SORTIE="$6"
+LANGUE="${7:-fr}"
 if [ -z "$SORTIE" ]; then
-  echo "usage: $0 PROGRAMME COMMANDE SECTION RÉSUMÉ DATE SORTIE" >&2
+  echo "usage: $0 PROGRAMME COMMANDE SECTION RÉSUMÉ DATE SORTIE [LANGUE]" >&2
   exit 2
 fi
 DOSSIER="$(dirname "$SORTIE")"
 mkdir -p "$DOSSIER/liens"
 ln -sf "$PROGRAMME" "$DOSSIER/liens/$COMMANDE"
-AIDE="$("$DOSSIER/liens/$COMMANDE" --help)"
-VERSION="$("$DOSSIER/liens/$COMMANDE" --version)"
+LIEN="$DOSSIER/liens/$COMMANDE"
+if [ "$LANGUE" = fr ]; then
+  AIDE="$("$LIEN" --help)"
+  VERSION="$("$LIEN" --version)"
+elif AIDE="$("$LIEN" --langue "$LANGUE" --help 2>/dev/null)"; then
+  VERSION="$("$LIEN" --langue "$LANGUE" --version)"
+else
+  AIDE="$(env -u LC_ALL -u LC_MESSAGES LANG="${LANGUE}_GB.UTF-8" LANGUAGE="$LANGUE" "$LIEN" --help)"
+  VERSION="$(env -u LC_ALL -u LC_MESSAGES LANG="${LANGUE}_GB.UTF-8" LANGUAGE="$LANGUE" "$LIEN" --version)"
+fi
 
-# The usage is laid out as:
+# The usage is laid out as (in English "Usage:" and "Options:"):
 #   Utilisation :
 #     commande [options]           one line per way to call it
 #   (blank line) description paragraphs
@@ -60,13 +71,14 @@ page() {
       titre = toupper(commande)
       gsub(/-/, "\\-", titre)
       print ".TH " titre " " section " \"" date "\" \"" texte(version) "\" \"Kavrilo\""
-      # French words are not cut at the ends of lines by English rules.
+      # Words are not cut at the ends of lines: man would cut French words
+      # by English rules.
       print ".nh"
       print ".SH NAME"
       print texte(commande) " \\- " texte(resume)
       etat = "debut"
     }
-    etat == "debut" && /^Utilisation :/ { print ".SH SYNOPSIS"; etat = "synopsis"; next }
+    etat == "debut" && /^(Utilisation :|Usage:)/ { print ".SH SYNOPSIS"; etat = "synopsis"; next }
     etat == "synopsis" && /^  / {
       ligne = $0
       sub(/^ +/, "", ligne)
@@ -78,7 +90,7 @@ page() {
       next
     }
     etat == "synopsis" && /^$/ { print ".SH DESCRIPTION"; etat = "description"; next }
-    etat == "description" && /^Options :/ { print ".SH OPTIONS"; etat = "options"; next }
+    etat == "description" && /^Options ?:/ { print ".SH OPTIONS"; etat = "options"; next }
     etat == "description" && /^$/ { if (n_description) paragraphe = 1; next }
     etat == "description" {
       if (paragraphe) print ".PP"

@@ -9,7 +9,7 @@ gstreamer1.0-plugins-bad gstreamer1.0-libav gstreamer1.0-tools sox \
 fonts-liberation fonts-dejavu-core fonts-dejavu-extra espeak-ng libespeak-ng-dev espeak-ng-data libbenchmark-dev libx11-dev \
 xvfb xauth xdotool imagemagick x11-apps poppler-utils pulseaudio pulseaudio-utils \
 clang libclang-rt-14-dev libarchive-dev python3 \
-xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin zip unzip \
+xdg-utils desktop-file-utils appstream shared-mime-info libglib2.0-bin zip unzip \
 samba smbnetfs fuse3 iproute2 procps"
 MANQUANTS=""
 for p in $PAQUETS; do

@@ -1254,7 +1254,7 @@
     </message>
 </context>
 <context>
-    <name>VoixEspeak</name>
+    <name>kav::VoixEspeak</name>
     <message>
         <source>Aucune sortie son n&apos;est disponible : la lecture à voix haute n&apos;est pas possible.</source>
         <translation>No sound output is available: reading aloud is not possible.</translation>

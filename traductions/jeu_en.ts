@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>le dossier du programme (thèmes, circuits, images et sons du jeu) pour cette fois</source>
-        <translation>the program folder (themes, circuits, the game&apos;s pictures and sounds) for this time</translation>
+        <translation>the program folder (themes, circuits, the game&apos;s pictures and sounds) for this run</translation>
     </message>
     <message>
         <source>l&apos;échelle des fenêtres, de 0,5 à 8, au lieu de celle choisie pour l&apos;écran (aussi : variable KAVRILO_ECHELLE)</source>

@@ -22,16 +22,6 @@ namespace kav {
 
 namespace {
 
-// This file's texts for a person, under one translation context.
-struct Textes
-{
-    Q_DECLARE_TR_FUNCTIONS(VoixEspeak)
-};
-
-} // namespace
-
-namespace {
-
 std::unique_ptr<QSettings> reglages(const VoixEspeak::Options &options)
 {
     if (!options.fichierReglages.isEmpty())
@@ -76,7 +66,7 @@ QString VoixEspeak::absence() const
     if (!moteur.isEmpty())
         return moteur;
     if (mOptions.sortieExigee && QMediaDevices::defaultAudioOutput().isNull())
-        return Textes::tr("Aucune sortie son n'est disponible : la lecture à voix haute "
+        return tr("Aucune sortie son n'est disponible : la lecture à voix haute "
                               "n'est pas possible.");
     return QString();
 }
@@ -244,7 +234,7 @@ bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString
             : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
         if (erreur)
-            *erreur = Textes::tr("Il n'y a rien à dire : le texte est vide.");
+            *erreur = tr("Il n'y a rien à dire : le texte est vide.");
         return false;
     }
     return ecrit_octets(chemin, wav_pcm16(echantillons, moteur.frequence(), 1), erreur);

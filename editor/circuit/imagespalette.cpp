@@ -1,5 +1,6 @@
 #include "circuit/imagespalette.h"
 
+#include "core/langueinterface.h"
 #include "ui/application.h"
 
 #include <QBitmap>
@@ -127,8 +128,12 @@ QPixmap image_piece(int piece)
 {
     if (piece < 1 || piece > 7)
         return QPixmap();
-    const QPixmap image =
-        depuis_ressource(QStringLiteral(":/palette/piece%1.bmp").arg(piece));
+    // A piece with a word on it is drawn in the interface's language too.
+    QPixmap image;
+    if (langue_interface() != QLatin1String("fr"))
+        image = depuis_ressource(QStringLiteral(":/palette/%1/piece%2.bmp").arg(langue_interface()).arg(piece));
+    if (image.isNull())
+        image = depuis_ressource(QStringLiteral(":/palette/piece%1.bmp").arg(piece));
     return image.isNull() ? piece_dessinee(piece) : image;
 }
 

@@ -53,12 +53,14 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
 
     mExplications = new QCheckBox(tr("Donner les explications même en cas de réponse juste"), this);
     mExplications->setObjectName(QStringLiteral("Coche_explications"));
-    mExplications->setGeometry(px(180), px(1500), px(4275), px(255));
+    // Wide enough for the whole sentence in the mapped font, short of the
+    // buttons on the right.
+    mExplications->setGeometry(px(180), px(1500), px(4875), px(255));
     mExplications->setFont(look::sansSerif(false));
     // For pupils who cannot read yet: the game starts with reading aloud on.
     mLectureVoix = new QCheckBox(tr("Lire les questions à voix haute (jeunes élèves)"), this);
     mLectureVoix->setObjectName(QStringLiteral("Coche_lectureVoix"));
-    mLectureVoix->setGeometry(px(180), px(1860), px(4275), px(255));
+    mLectureVoix->setGeometry(px(180), px(1860), px(4875), px(255));
     mLectureVoix->setFont(look::sansSerif(false));
 
     // Which voice reads each text aloud: a language lesson asks in French

@@ -10,6 +10,7 @@
 #include "core/circuit.h"
 #include "core/dossiers.h"
 #include "core/fichiers.h"
+#include "core/langueinterface.h"
 #include "ui/application.h"
 #include "fakes.h"
 
@@ -240,6 +241,23 @@ private Q_SLOTS:
         QCOMPARE(menu, QStringList({u"&Nouveau"_s, u"&Ouvrir..."_s, u"-"_s, u"&Enregistrer"_s, u"Enregistrer &Sous"_s,
                                     u"-"_s, u"E&ffacer un circuit..."_s, u"-"_s, u"&Quitter"_s}));
         QCOMPARE(dossiers().circuits, b.circuits());
+    }
+
+    // The start piece carries a word: an English editor shows it drawn in
+    // English, the straight pieces stay the same, and French comes back.
+    void piece_de_depart_dans_la_langue()
+    {
+        const QImage francaise = image_piece(7).toImage();
+        const QImage droite = image_piece(1).toImage();
+        fixe_langue_interface(u"en"_s);
+        const QImage anglaise = image_piece(7).toImage();
+        const QImage droiteAnglaise = image_piece(1).toImage();
+        fixe_langue_interface(u"fr"_s);
+        QVERIFY(!anglaise.isNull());
+        QCOMPARE(anglaise.size(), francaise.size());
+        QVERIFY(anglaise != francaise);
+        QCOMPARE(droiteAnglaise, droite);
+        QCOMPARE(image_piece(7).toImage(), francaise);
     }
 
     void depots_data()

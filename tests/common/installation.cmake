@@ -24,6 +24,12 @@ foreach(dossier ressources themes circuits)
     message(FATAL_ERROR "missing folder ${dossier}/")
   endif()
 endforeach()
+# The pictures with words drawn in English, beside the French ones.
+foreach(image ressources/BTNQUITA.BMP ressources/en/BTNQUITA.BMP ressources/en/x3/BTNQUITA.BMP)
+  if(NOT EXISTS "${PREFIX}/${image}")
+    message(FATAL_ERROR "missing ${image}")
+  endif()
+endforeach()
 # The teacher's guide, with every picture it shows.
 if(NOT EXISTS "${PREFIX}/docs/guide-enseignant.md")
   message(FATAL_ERROR "missing docs/guide-enseignant.md")

@@ -33,6 +33,9 @@ private Q_SLOTS:
     void image_a_sa_taille_data();
     void image_a_sa_taille();
     void images_de_fin_ont_leur_format();
+    void images_a_mots_en_anglais_data();
+    void images_a_mots_en_anglais();
+    void anglaises_sont_les_francaises_redessinees();
     void bandes_des_credits_sont_libres_data();
     void bandes_des_credits_sont_libres();
     void son_a_une_duree_raisonnable_data();
@@ -129,6 +132,53 @@ void TestArbre::images_de_fin_ont_leur_format()
     QVERIFY(coin.width() <= 16 && coin.height() <= 16);
 }
 
+// The pictures with words are drawn in English too, in en/ with its own
+// finer sets, at the size of the French ones and with other words on them.
+void TestArbre::images_a_mots_en_anglais_data()
+{
+    QTest::addColumn<QString>("nom");
+    for (const char *nom : {"BTN1JA.BMP", "BTN2JA.BMP", "BTN1JE.BMP", "BTN2JE.BMP", "BTNQUITA.BMP",
+                            "BTNQUITE.BMP", "GAGNE_R.BMP", "GAGNE_B.BMP", "C_FINI.BMP", "J0.BMP", "J1.BMP",
+                            "J7.BMP", "J8.BMP", "de00.bmp", "de01.bmp", "de10.bmp", "de11.bmp"})
+        QTest::newRow(nom) << QString::fromLatin1(nom);
+}
+
+void TestArbre::images_a_mots_en_anglais()
+{
+    QFETCH(QString, nom);
+    for (int facteur : {1, 2, 3, 4}) {
+        const QString fines = facteur == 1 ? QString() : QStringLiteral("x%1/").arg(facteur);
+        const QImage francaise = image_ressource(mRessources, fines + nom);
+        for (const QString &variante : {nom, nom.toUpper(), nom.toLower()}) {
+            const QString chemin = QStringLiteral("en/") + fines + variante;
+            const QImage anglaise = image_ressource(mRessources, chemin);
+            QVERIFY2(!anglaise.isNull(), qPrintable(chemin));
+            QCOMPARE(anglaise.size(), francaise.size());
+            QVERIFY2(anglaise.convertToFormat(QImage::Format_RGB32)
+                         != francaise.convertToFormat(QImage::Format_RGB32),
+                     qPrintable(chemin));
+        }
+    }
+}
+
+// Nothing else is in en/: each of its pictures stands for a French one of
+// the same name and size, so the game finds one or the other.
+void TestArbre::anglaises_sont_les_francaises_redessinees()
+{
+    const QString anglais = dans_dossier(mRessources, QStringLiteral("en/"));
+    QDirIterator it(anglais, QDir::Files, QDirIterator::Subdirectories);
+    int n = 0;
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = QDir(anglais).relativeFilePath(chemin);
+        const QImage francaise = image_ressource(mRessources, relatif);
+        QVERIFY2(!francaise.isNull(), qPrintable(relatif));
+        QCOMPARE(QImage(chemin).size(), francaise.size());
+        ++n;
+    }
+    QVERIFY(n >= 4 * 17);
+}
+
 // The game writes each theme's credits in black over the win picture, two
 // lines from 1/7 of its height down and two from 3/4 down, centred: those
 // bands hold nothing but the picture's light background, in every set.
@@ -136,16 +186,22 @@ void TestArbre::bandes_des_credits_sont_libres_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("facteur");
-    for (const char *nom : {"GAGNE_R.BMP", "GAGNE_B.BMP"})
-        for (int facteur : {1, 2, 3, 4})
-            QTest::addRow("%s x%d", nom, facteur) << QString::fromLatin1(nom) << facteur;
+    for (const char *langue : {"", "en/"})
+        for (const char *nom : {"GAGNE_R.BMP", "GAGNE_B.BMP"})
+            for (int facteur : {1, 2, 3, 4})
+                QTest::addRow("%s%s x%d", langue, nom, facteur)
+                    << QString::fromLatin1(langue) + QString::fromLatin1(nom) << facteur;
 }
 
 void TestArbre::bandes_des_credits_sont_libres()
 {
     QFETCH(QString, nom);
     QFETCH(int, facteur);
-    const QImage image = image_ressource(mRessources, facteur == 1 ? nom : QStringLiteral("x%1/").arg(facteur) + nom);
+    // "en/GAGNE_R.BMP" at 2x is "en/x2/GAGNE_R.BMP".
+    const qsizetype barre = nom.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString chemin = facteur == 1 ? nom
+                                        : nom.left(barre) + QStringLiteral("x%1/").arg(facteur) + nom.mid(barre);
+    const QImage image = image_ressource(mRessources, chemin);
     QVERIFY(!image.isNull());
     const int largeur = image.width() / facteur, hauteur = image.height() / facteur;
     // The credit labels as the game draws them at scale 1: the designed font

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void ressource_a_sa_taille();
     void ressources_sont_la_sortie_du_generateur();
     void boutons_fins();
+    void pieces_a_mots_en_anglais();
 };
 
 void TestImagesIntegrees::ressource_a_sa_taille_data()
@@ -78,6 +79,30 @@ void TestImagesIntegrees::boutons_fins()
                                            "kavgen --integrees common/ui").arg(it.key())));
     }
     QCOMPARE(facteurs, (QSet<int>{2, 3, 4}));
+}
+
+// The start piece carries a word: it is built in drawn in English too, at
+// every finesse, the size of the French one and not the same picture.
+void TestImagesIntegrees::pieces_a_mots_en_anglais()
+{
+    const QMap<QString, QImage> dessins = kavgen::images_integrees_anglaises();
+    const QStringList attendus{QStringLiteral("palette/en/piece7.bmp"), QStringLiteral("palette/en/x2/piece7.bmp"),
+                               QStringLiteral("palette/en/x3/piece7.bmp"), QStringLiteral("palette/en/x4/piece7.bmp")};
+    QCOMPARE(dessins.keys(), attendus);
+    for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+        const QImage embarquee = QImage(QStringLiteral(":/") + it.key()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!embarquee.isNull(), qPrintable(it.key()));
+        QImage dessinee = it.value().convertToFormat(QImage::Format_RGB32);
+        dessinee.setDevicePixelRatio(1);
+        QVERIFY2(embarquee == dessinee,
+                 qPrintable(QStringLiteral("%1 differs from kavgen's drawing: run "
+                                           "kavgen --integrees common/ui").arg(it.key())));
+        QString francaise = it.key();
+        francaise.remove(QStringLiteral("en/"));
+        const QImage originale = QImage(QStringLiteral(":/") + francaise).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(embarquee.size(), originale.size());
+        QVERIFY2(embarquee != originale, qPrintable(it.key()));
+    }
 }
 
 QTEST_MAIN(TestImagesIntegrees)

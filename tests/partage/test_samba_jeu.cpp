@@ -245,7 +245,8 @@ private Q_SLOTS:
         for (const QString &liste : std::as_const(a.themesListes))
             QVERIFY2(liste.contains(u"Les animaux"_s) && liste.contains(u"Le zoo"_s), qPrintable(liste));
 
-        QVERIFY(b.waitForFinished(120000));
+        // B may be done already: A's game ran the event loop that saw it end.
+        QVERIFY(b.state() == QProcess::NotRunning || b.waitForFinished(120000));
         const QByteArray ditB = b.readAllStandardOutput() + b.readAllStandardError();
         QVERIFY2(b.exitStatus() == QProcess::NormalExit && b.exitCode() == 0, ditB.constData());
 

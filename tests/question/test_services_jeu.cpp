@@ -5,7 +5,9 @@
 #include "fakes.h"
 #include "service.h"
 
+#include "core/langueinterface.h"
 #include "core/son.h"
+#include "ui/application.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +191,52 @@ private Q_SLOTS:
         QCOMPARE(messages.appels.size(), 1);
         QVERIFY(messages.appels.first().texte.contains(QStringLiteral("btnch1.BMP")));
         QCOMPARE(messages.appels.first().boutons, Messages::Boutons::Ok);
+    }
+
+    // In English the pictures with words come from en/ (any case), with
+    // its own finer sets; one missing there is the French one, and the
+    // French game never looks there.
+    void charge_image_de_la_langue()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString ressources = dossier.path() + QStringLiteral("/ressources/");
+        QVERIFY(QDir().mkpath(ressources + QStringLiteral("EN/X2")));
+        const auto ecrit = [](const QString &chemin, QSize taille, QColor couleur) {
+            QImage image(taille, QImage::Format_RGB32);
+            image.fill(couleur);
+            QVERIFY(image.save(chemin, "BMP"));
+        };
+        ecrit(ressources + QStringLiteral("BTNQUITA.BMP"), QSize(20, 10), Qt::red);
+        ecrit(ressources + QStringLiteral("EN/btnquita.bmp"), QSize(20, 10), Qt::blue);
+        ecrit(ressources + QStringLiteral("EN/X2/btnquita.bmp"), QSize(40, 20), Qt::green);
+        ecrit(ressources + QStringLiteral("TACOT.BMP"), QSize(8, 6), Qt::yellow);
+        QVERIFY(QDir().mkpath(ressources + QStringLiteral("x2")));
+        ecrit(ressources + QStringLiteral("x2/BTNQUITA.BMP"), QSize(40, 20), Qt::red);
+
+        struct Langue
+        {
+            explicit Langue(const char *code) { fixe_langue_interface(QLatin1String(code)); }
+            ~Langue() { fixe_langue_interface(QStringLiteral("fr")); }
+        };
+        const auto couleur = [](const QPixmap &p) { return p.toImage().pixelColor(1, 1); };
+        Banc banc(ressources);
+        Service &service = banc.service;
+        {
+            Langue anglais("en");
+            QCOMPARE(couleur(service.charge_image(QStringLiteral("BTNQUITA.BMP"))), QColor(Qt::blue));
+            QCOMPARE(couleur(service.charge_image(QStringLiteral("tacot.bmp"))), QColor(Qt::yellow));
+            fixe_echelle(2.0);
+            const QPixmap fine = service.charge_image(QStringLiteral("BTNQUITA.BMP"));
+            fixe_echelle(1.0);
+            QCOMPARE(couleur(fine), QColor(Qt::green));
+        }
+        QCOMPARE(couleur(service.charge_image(QStringLiteral("BTNQUITA.BMP"))), QColor(Qt::red));
+        fixe_echelle(2.0);
+        const QPixmap fine = service.charge_image(QStringLiteral("BTNQUITA.BMP"));
+        fixe_echelle(1.0);
+        QCOMPARE(couleur(fine), QColor(Qt::red));
+        QVERIFY(banc.fakes.messages.appels.isEmpty());
     }
 
     // The eight button pictures are built into the program, 42 x 38, and two

@@ -82,17 +82,24 @@ bool ecrit_images(const QString &dossier, const QMap<QString, QImage> &images, Q
 bool ecrit_arbre(const QString &dossier, QString *erreur)
 {
     const QString ressources = dossier + QStringLiteral("/ressources");
-    if (!ecrit_images(ressources, images_plateau(), erreur)
-        || !ecrit_images(ressources, images_ecrans(), erreur))
-        return false;
-    // The same pictures with 2, 3 and 4 pixels per designed one, in x2/, x3/
-    // and x4/: a game shown larger takes its pictures from the finer set (4x
-    // for a 4K screen, where the game is shown about 4.6 times larger).
-    for (int facteur : {2, 3, 4}) {
+    const auto interface = [] {
+        QMap<QString, QImage> images = images_plateau();
+        images.insert(images_ecrans());
+        return images;
+    };
+    // The designed pictures, then the same with 2, 3 and 4 pixels per
+    // designed one in x2/, x3/ and x4/: a game shown larger takes its
+    // pictures from the finer set (4x for a 4K screen, where the game is
+    // shown about 4.6 times larger). The pictures with words are drawn again
+    // in English into en/, with its own x2/, x3/ and x4/; the French ones
+    // stay where they are, and serve an English game for a picture without
+    // words.
+    for (int facteur : {1, 2, 3, 4}) {
         fixe_finesse(facteur);
-        const QString fines = ressources + QStringLiteral("/x%1").arg(facteur);
-        const bool ok = ecrit_images(fines, images_plateau(), erreur)
-                        && ecrit_images(fines, images_ecrans(), erreur);
+        const QString sousDossier = facteur == 1 ? QString() : QStringLiteral("/x%1").arg(facteur);
+        const bool ok = ecrit_images(ressources + sousDossier, interface(), erreur)
+                        && ecrit_images(ressources + QStringLiteral("/en") + sousDossier,
+                                        en_anglais(interface), erreur);
         fixe_finesse(1);
         if (!ok)
             return false;

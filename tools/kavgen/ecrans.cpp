@@ -154,7 +154,8 @@ QImage bouton_joueurs(int largeur, int hauteur, int joueurs, bool allume)
         voiture_rouge(p, QRectF(largeur / 2.0 - 58, 10, 52, 29), true);
         voiture_bleue(p, QRectF(largeur / 2.0 + 4, 8, 52, 31), true);
     }
-    const QString texte = joueurs == 1 ? QStringLiteral("1 joueur") : QStringLiteral("2 joueurs");
+    const QString texte = joueurs == 1 ? mots(QStringLiteral("1 joueur"), QStringLiteral("1 player"))
+                                       : mots(QStringLiteral("2 joueurs"), QStringLiteral("2 players"));
     texte_contour(p, QRectF(0, hauteur - 38, largeur, 30), texte, police_px(20),
                   allume ? Qt::white : QColor(150, 30, 0), allume ? QColor(150, 60, 0) : Qt::white, 1.5);
     return image;
@@ -193,7 +194,7 @@ QImage bouton_quitter(bool enfonce)
     p.drawLine(QPointF(porte.right() + 2, y - 4), QPointF(porte.right() + 6, y));
     p.drawLine(QPointF(porte.right() + 2, y + 4), QPointF(porte.right() + 6, y));
     texte_contour(p, QRectF(porte.right() + 8, r.top(), r.right() - porte.right() - 11, r.height()),
-                  QStringLiteral("Quitter"), police_px(15, true, 75), Qt::white, QColor(110, 10, 10), 1.2);
+                  mots(QStringLiteral("Quitter"), QStringLiteral("Quit")), police_px(15, true, 75), Qt::white, QColor(110, 10, 10), 1.2);
     return image;
 }
 
@@ -323,9 +324,10 @@ QImage gagne(bool rouge)
         voiture_rouge(p, QRectF(40, 185, 110, 62), true);
     else
         voiture_bleue(p, QRectF(40, 180, 110, 66), true);
-    texte_contour(p, bravo, QStringLiteral("BRAVO !"), police_px(34), couleur, Qt::white, 2);
+    texte_contour(p, bravo, mots(QStringLiteral("BRAVO !"), QStringLiteral("WELL DONE!")), police_px(34), couleur, Qt::white, 2);
     texte_contour(p, gagnant,
-                  rouge ? QStringLiteral("Le joueur ROUGE a gagné") : QStringLiteral("Le joueur BLEU a gagné"),
+                  rouge ? mots(QStringLiteral("Le joueur ROUGE a gagné"), QStringLiteral("The RED player wins"))
+                        : mots(QStringLiteral("Le joueur BLEU a gagné"), QStringLiteral("The BLUE player wins")),
                   police_px(20), QColor(40, 40, 40), Qt::white, 1.5);
     // A chequered flag on the right.
     p.setPen(QPen(QColor(90, 60, 30), 3));
@@ -368,9 +370,9 @@ QImage fin()
     p.setPen(QPen(QColor(255, 210, 0), 4));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(20, 20, 440, 320), 24, 24);
-    texte_contour(p, QRectF(0, 130, l, 60), QStringLiteral("Au revoir !"), police_px(50), Qt::white,
+    texte_contour(p, QRectF(0, 130, l, 60), mots(QStringLiteral("Au revoir !"), QStringLiteral("Goodbye!")), police_px(50), Qt::white,
                   QColor(60, 20, 80), 3);
-    texte_contour(p, QRectF(0, 185, l, 40), QStringLiteral("À bientôt sur la piste"), police_px(26),
+    texte_contour(p, QRectF(0, 185, l, 40), mots(QStringLiteral("À bientôt sur la piste"), QStringLiteral("See you soon on the track")), police_px(26),
                   QColor(255, 240, 150), QColor(60, 20, 80), 2);
     return image;
 }

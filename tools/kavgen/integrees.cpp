@@ -116,7 +116,7 @@ QImage piece_depart()
     QFont f = police_px(8, true, 75);
     p.setFont(f);
     p.setPen(QColor(0, 0, 230));
-    p.drawText(QRectF(0, 0, 32, 11), Qt::AlignCenter, QStringLiteral("DEPART"));
+    p.drawText(QRectF(0, 0, 32, 11), Qt::AlignCenter, mots(QStringLiteral("DEPART"), QStringLiteral("START")));
     return image;
 }
 
@@ -198,6 +198,23 @@ QMap<QString, QImage> images_integrees_fines()
         for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
             const qsizetype barre = it.key().indexOf(QLatin1Char('/'));
             images.insert(it.key().left(barre) + QStringLiteral("/x%1").arg(facteur) + it.key().mid(barre),
+                          it.value());
+        }
+    }
+    return images;
+}
+
+QMap<QString, QImage> images_integrees_anglaises()
+{
+    QMap<QString, QImage> images;
+    for (int facteur : {1, 2, 3, 4}) {
+        fixe_finesse(facteur);
+        const QMap<QString, QImage> dessins = en_anglais(images_integrees);
+        fixe_finesse(1);
+        const QString fines = facteur == 1 ? QString() : QStringLiteral("/x%1").arg(facteur);
+        for (auto it = dessins.cbegin(); it != dessins.cend(); ++it) {
+            const qsizetype barre = it.key().indexOf(QLatin1Char('/'));
+            images.insert(it.key().left(barre) + QStringLiteral("/en") + fines + it.key().mid(barre),
                           it.value());
         }
     }

@@ -17,4 +17,9 @@ QMap<QString, QImage> images_integrees();
 // "palette/x4/poubelle_fermee.bmp".
 QMap<QString, QImage> images_integrees_fines();
 
+// The built-in pictures that carry words, drawn in English beside the
+// French ones, at the designed size and with 2, 3 and 4 pixels per designed
+// one: "palette/en/piece7.bmp", "palette/en/x2/piece7.bmp" ...
+QMap<QString, QImage> images_integrees_anglaises();
+
 } // namespace kavgen

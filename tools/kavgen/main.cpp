@@ -3,8 +3,11 @@
 //
 //   kavgen DOSSIER               the data tree (ressources/, themes/, circuits/)
 //                                in DOSSIER; ressources/ is rewritten, but a
-//                                theme or circuit file that exists is kept
-//   kavgen --integrees DOSSIER   the built-in pictures (boutons/, palette/)
+//                                theme or circuit file that exists is kept;
+//                                the pictures with words in English in
+//                                ressources/en/
+//   kavgen --integrees DOSSIER   the built-in pictures (boutons/, palette/,
+//                                palette/en/ for the ones with words)
 //   kavgen --icones DOSSIER      the desktop icons (hicolor/<n>x<n>/apps/)
 
 #include "arbre.h"
@@ -30,7 +33,8 @@ int main(int argc, char **argv)
                      .arg(manquantes.join(QStringLiteral(", ")));
     else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--integrees"))
         ok = kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees(), &erreur)
-             && kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees_fines(), &erreur);
+             && kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees_fines(), &erreur)
+             && kavgen::ecrit_images(arguments.at(1), kavgen::images_integrees_anglaises(), &erreur);
     else if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--icones"))
         ok = kavgen::ecrit_icones(arguments.at(1), &erreur);
     else if (arguments.size() == 1 && !arguments.at(0).startsWith(QLatin1Char('-')))

@@ -13,8 +13,39 @@ namespace kavgen {
 namespace {
 
 int gFinesse = 1;
+bool gAnglais = false;
 
 } // namespace
+
+void fixe_langue(const QString &code)
+{
+    gAnglais = code == QLatin1String("en");
+}
+
+QString langue()
+{
+    return gAnglais ? QStringLiteral("en") : QStringLiteral("fr");
+}
+
+QString mots(const QString &francais, const QString &anglais)
+{
+    return gAnglais ? anglais : francais;
+}
+
+QMap<QString, QImage> en_anglais(const std::function<QMap<QString, QImage>()> &dessine)
+{
+    const bool avant = gAnglais;
+    gAnglais = false;
+    const QMap<QString, QImage> francais = dessine();
+    gAnglais = true;
+    const QMap<QString, QImage> anglais = dessine();
+    gAnglais = avant;
+    QMap<QString, QImage> differents;
+    for (auto it = anglais.cbegin(); it != anglais.cend(); ++it)
+        if (it.value() != francais.value(it.key()))
+            differents.insert(it.key(), it.value());
+    return differents;
+}
 
 void fixe_finesse(int facteur)
 {

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QPainterPath>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QPainter;
 
@@ -20,6 +23,17 @@ QImage image_unie(int largeur, int hauteur, const QColor &fond);
 // The pixels per designed pixel of the pictures drawn from now on (1 to 4).
 void fixe_finesse(int facteur);
 int finesse();
+
+// The language of the words drawn on the pictures from now on: "fr", the
+// designed pictures, or "en". Names and sizes do not change with it.
+void fixe_langue(const QString &code);
+QString langue();
+// The words a picture carries, in the drawing language.
+QString mots(const QString &francais, const QString &anglais);
+// The pictures of `dessine` that carry words, drawn in English: those whose
+// English drawing differs from the French one, under the same names. A
+// picture without words is left out, the French one serving both.
+QMap<QString, QImage> en_anglais(const std::function<QMap<QString, QImage>()> &dessine);
 
 // A painter with antialiasing on, for the drawing helpers below.
 void prepare(QPainter &p);

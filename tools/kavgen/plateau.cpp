@@ -97,7 +97,7 @@ void peint_depart(QPainter &p)
     p.setPen(QPen(QColor(120, 0, 0), 1));
     p.setBrush(QColor(220, 30, 30));
     p.drawRoundedRect(QRectF(6, 0.5, 68, 12), 3, 3);
-    texte_contour(p, QRectF(6, 0.5, 68, 12), QStringLiteral("DEPART"), police_px(11), Qt::white,
+    texte_contour(p, QRectF(6, 0.5, 68, 12), mots(QStringLiteral("DEPART"), QStringLiteral("START")), police_px(11), Qt::white,
                   QColor(120, 0, 0), 0.8);
 }
 
@@ -194,7 +194,8 @@ QImage indicateur(qreal angle)
         voiture_rouge(p, QRectF(-19, -22, 38, 21), true);
     else
         voiture_bleue(p, QRectF(-19, -23, 38, 22), true);
-    texte_contour(p, QRectF(-30, 2, 60, 20), rouge ? QStringLiteral("ROUGE") : QStringLiteral("BLEU"),
+    texte_contour(p, QRectF(-30, 2, 60, 20), rouge ? mots(QStringLiteral("ROUGE"), QStringLiteral("RED"))
+                        : mots(QStringLiteral("BLEU"), QStringLiteral("BLUE")),
                   police_px(rouge ? 13 : 14), Qt::white, sombre, 1.2);
     p.restore();
     return image;
@@ -224,7 +225,8 @@ QImage portrait(bool rouge)
     p.setPen(QPen(trait.darker(150), 1));
     p.setBrush(trait);
     p.drawPath(drapeau);
-    texte_contour(p, QRectF(17, 12, 39, 17), rouge ? QStringLiteral("ROUGE") : QStringLiteral("BLEU"),
+    texte_contour(p, QRectF(17, 12, 39, 17), rouge ? mots(QStringLiteral("ROUGE"), QStringLiteral("RED"))
+                        : mots(QStringLiteral("BLEU"), QStringLiteral("BLUE")),
                   police_px(9), Qt::white, trait.darker(150), 0);
     if (rouge)
         voiture_rouge(p, QRectF(10, 46, 60, 28), true);

@@ -1,0 +1,70 @@
+# The texts that the package shows outside the programs, in French and in
+# English: each key of the desktop entries that a person reads has its [en]
+# twin, the AppStream file has an English name, summary and paragraph for
+# each French one, and the validators of the desktop and of AppStream accept
+# them.
+# Run as: cmake -DSOURCE=<source folder> -DSORTIE=<scratch folder> -P textes_paquet.cmake
+
+file(REMOVE_RECURSE "${SORTIE}")
+file(MAKE_DIRECTORY "${SORTIE}")
+
+file(GLOB entrees "${SOURCE}/paquet/*.desktop")
+list(LENGTH entrees n)
+if(n LESS 2)
+  message(FATAL_ERROR "desktop entries not found in ${SOURCE}/paquet")
+endif()
+foreach(entree IN LISTS entrees)
+  file(STRINGS "${entree}" lignes ENCODING UTF-8)
+  foreach(cle Name GenericName Comment Keywords)
+    set(francais "")
+    set(anglais "")
+    foreach(ligne IN LISTS lignes)
+      if(ligne MATCHES "^${cle}=(.+)$")
+        set(francais "${CMAKE_MATCH_1}")
+      elseif(ligne MATCHES "^${cle}\\[en\\]=(.+)$")
+        set(anglais "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(francais STREQUAL "" OR anglais STREQUAL "")
+      message(FATAL_ERROR "${entree}: ${cle} needs a French value and an English one (${cle}[en])")
+    endif()
+  endforeach()
+endforeach()
+find_program(VALIDE_BUREAU desktop-file-validate)
+if(VALIDE_BUREAU)
+  execute_process(COMMAND ${VALIDE_BUREAU} ${entrees} RESULT_VARIABLE r OUTPUT_VARIABLE sortie
+                  ERROR_VARIABLE sortie)
+  if(NOT r EQUAL 0 OR sortie MATCHES "error:")
+    message(FATAL_ERROR "desktop-file-validate: ${r}\n${sortie}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate is not installed: the entries are not validated")
+endif()
+
+set(PROJECT_VERSION 1.0)
+set(KAV_DATE_VERSION 2026-01-02)
+set(metainfo "${SORTIE}/org.kavrilo.Kavrilo.metainfo.xml")
+configure_file("${SOURCE}/paquet/org.kavrilo.Kavrilo.metainfo.xml.in" "${metainfo}" @ONLY)
+file(READ "${metainfo}" texte)
+# The developer's name is not a text of the application; only the
+# component's own name counts.
+string(REGEX REPLACE "<developer[^>]*>.*</developer>" "" composant "${texte}")
+foreach(balise name summary p)
+  string(REGEX MATCHALL "<${balise}>" francais "${composant}")
+  string(REGEX MATCHALL "<${balise} xml:lang=\"en\">" anglais "${composant}")
+  list(LENGTH francais nf)
+  list(LENGTH anglais na)
+  if(nf EQUAL 0 OR NOT nf EQUAL na)
+    message(FATAL_ERROR "metainfo: ${nf} <${balise}> in French, ${na} in English")
+  endif()
+endforeach()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net "${metainfo}"
+                  RESULT_VARIABLE r OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "appstreamcli: ${r}\n${sortie}")
+  endif()
+else()
+  message(STATUS "appstreamcli is not installed: the metainfo is not validated")
+endif()
