@@ -54,7 +54,7 @@ Editeur::Editeur(ContexteEditeur &contexte, QWidget *parent)
 {
     setObjectName(QStringLiteral("editeur"));
     setAcceptDrops(true);
-    setWindowTitle(QStringLiteral("KAVRILO - Editeur de questions"));
+    setWindowTitle(tr("KAVRILO - Editeur de questions"));
     // Start-up: the caption is the title of every message box of the editor.
     mEtatEditeur.titreEditeur = windowTitle();
     // The title marks a questionnaire with changes not saved.
@@ -95,66 +95,66 @@ void Editeur::construitMenus()
         menu->addSeparator()->setObjectName(QString::fromUtf8(nom));
     };
 
-    QMenu *fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    QMenu *fichier = barre->addMenu(tr("&Fichier"));
     fichier->setObjectName(QStringLiteral("M_Fichier"));
-    mNouveau = action(fichier, "M_Nouveau", QStringLiteral("&Créer un thème ou un questionnaire..."));
+    mNouveau = action(fichier, "M_Nouveau", tr("&Créer un thème ou un questionnaire..."));
     connect(mNouveau, &QAction::triggered, this, &Editeur::creer);
     separateur(fichier, "Mt1");
-    connect(action(fichier, "M_Ouvrir", QStringLiteral("&Ouvrir...")), &QAction::triggered, this,
+    connect(action(fichier, "M_Ouvrir", tr("&Ouvrir...")), &QAction::triggered, this,
             &Editeur::ouvrir);
-    mEnregistrer = action(fichier, "M_Enregistrer", QStringLiteral("&Enregistrer"));
+    mEnregistrer = action(fichier, "M_Enregistrer", tr("&Enregistrer"));
     mEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(mEnregistrer, &QAction::triggered, this, &Editeur::enregistrer);
     separateur(fichier, "Mt5");
-    mImporter = action(fichier, "M_Importer", QStringLiteral("&Importer des questions..."));
+    mImporter = action(fichier, "M_Importer", tr("&Importer des questions..."));
     connect(mImporter, &QAction::triggered, this, [this] { importer(false); });
     mImporterCategories =
-        action(fichier, "M_ImporterCategories", QStringLiteral("Importer, un questionnaire par catégorie..."));
+        action(fichier, "M_ImporterCategories", tr("Importer, un questionnaire par catégorie..."));
     connect(mImporterCategories, &QAction::triggered, this, [this] { importer(true); });
-    mExporter = action(fichier, "M_Exporter", QStringLiteral("E&xporter en GIFT ou Moodle XML..."));
+    mExporter = action(fichier, "M_Exporter", tr("E&xporter en GIFT ou Moodle XML..."));
     connect(mExporter, &QAction::triggered, this, &Editeur::exporter);
     separateur(fichier, "Mt6");
-    mImporterTheme = action(fichier, "M_ImporterTheme", QStringLiteral("Importer un thème..."));
+    mImporterTheme = action(fichier, "M_ImporterTheme", tr("Importer un thème..."));
     connect(mImporterTheme, &QAction::triggered, this, &Editeur::importerTheme);
-    mExporterTheme = action(fichier, "M_ExporterTheme", QStringLiteral("Exporter le thème..."));
+    mExporterTheme = action(fichier, "M_ExporterTheme", tr("Exporter le thème..."));
     connect(mExporterTheme, &QAction::triggered, this, &Editeur::exporterTheme);
     separateur(fichier, "Mt2");
-    connect(action(fichier, "M_Quitter", QStringLiteral("&Quitter")), &QAction::triggered, this,
+    connect(action(fichier, "M_Quitter", tr("&Quitter")), &QAction::triggered, this,
             &Editeur::quitter);
 
-    QMenu *edition = barre->addMenu(QStringLiteral("&Edition"));
+    QMenu *edition = barre->addMenu(tr("&Edition"));
     edition->setObjectName(QStringLiteral("M_Edition"));
     // "Annuler la suppression de la question 12": the stack names the change.
-    mAnnuler = mDocument.pile()->createUndoAction(edition, QStringLiteral("Annuler"));
+    mAnnuler = mDocument.pile()->createUndoAction(edition, tr("Annuler", "défaire"));
     mAnnuler->setObjectName(QStringLiteral("M_Annuler"));
     mAnnuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     edition->addAction(mAnnuler);
-    mRetablir = mDocument.pile()->createRedoAction(edition, QStringLiteral("Rétablir"));
+    mRetablir = mDocument.pile()->createRedoAction(edition, tr("Rétablir", "refaire"));
     mRetablir->setObjectName(QStringLiteral("M_Retablir"));
     mRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edition->addAction(mRetablir);
     separateur(edition, "Mt7");
-    mInserer = action(edition, "M_Inserer", QStringLiteral("&Insérer une question avant celle-ci"));
+    mInserer = action(edition, "M_Inserer", tr("&Insérer une question avant celle-ci"));
     connect(mInserer, &QAction::triggered, this, &Editeur::insererQuestion);
-    mMonter = action(edition, "M_Monter", QStringLiteral("&Monter la question"));
+    mMonter = action(edition, "M_Monter", tr("&Monter la question"));
     connect(mMonter, &QAction::triggered, this, &Editeur::monterQuestion);
-    mDescendre = action(edition, "M_Descendre", QStringLiteral("&Descendre la question"));
+    mDescendre = action(edition, "M_Descendre", tr("&Descendre la question"));
     connect(mDescendre, &QAction::triggered, this, &Editeur::descendreQuestion);
 
-    QMenu *outils = barre->addMenu(QStringLiteral("&Outils"));
+    QMenu *outils = barre->addMenu(tr("&Outils"));
     outils->setObjectName(QStringLiteral("M_Outils"));
-    mOutilsTheme[0] = action(outils, "M_CopierImage", QStringLiteral("Copier un fichier &image..."));
-    mOutilsTheme[1] = action(outils, "M_CopierSon", QStringLiteral("Copier un fichier &son..."));
+    mOutilsTheme[0] = action(outils, "M_CopierImage", tr("Copier un fichier &image..."));
+    mOutilsTheme[1] = action(outils, "M_CopierSon", tr("Copier un fichier &son..."));
     separateur(outils, "Mt3");
-    mOutilsTheme[2] = action(outils, "M_ArchiverImages", QStringLiteral("&Contrôle des images..."));
-    mOutilsTheme[3] = action(outils, "M_ArchiverSons", QStringLiteral("Con&trôle des sons..."));
-    mVerifier = action(outils, "M_VerifierTheme", QStringLiteral("&Vérifier le thème..."));
-    mResultats = action(outils, "M_Resultats", QStringLiteral("&Résultats de la classe..."));
-    mFaireParler = action(outils, "M_FaireParler", QStringLiteral("Faire parler le questionnaire..."));
+    mOutilsTheme[2] = action(outils, "M_ArchiverImages", tr("&Contrôle des images..."));
+    mOutilsTheme[3] = action(outils, "M_ArchiverSons", tr("Con&trôle des sons..."));
+    mVerifier = action(outils, "M_VerifierTheme", tr("&Vérifier le thème..."));
+    mResultats = action(outils, "M_Resultats", tr("&Résultats de la classe..."));
+    mFaireParler = action(outils, "M_FaireParler", tr("Faire parler le questionnaire..."));
     // A disabled item says why in its tooltip.
     outils->setToolTipsVisible(true);
     separateur(outils, "Mt4");
-    QAction *circuits = action(outils, "M_Circuit", QStringLiteral("&Editeur de circuits..."));
+    QAction *circuits = action(outils, "M_Circuit", tr("&Editeur de circuits..."));
     mCircuits = circuits;
     connect(mOutilsTheme[0], &QAction::triggered, this, &Editeur::copierImage);
     connect(mOutilsTheme[1], &QAction::triggered, this, &Editeur::copierSon);
@@ -165,16 +165,16 @@ void Editeur::construitMenus()
     connect(mFaireParler, &QAction::triggered, this, &Editeur::faireParler);
     connect(circuits, &QAction::triggered, this, &Editeur::ouvrirEditeurCircuits);
 
-    QMenu *aide = barre->addMenu(QStringLiteral("&Aide"));
+    QMenu *aide = barre->addMenu(tr("&Aide"));
     aide->setObjectName(QStringLiteral("M_Aide"));
-    connect(action(aide, "M_Guide", QStringLiteral("&Guide de l'enseignant")), &QAction::triggered, this, [this] {
+    connect(action(aide, "M_Guide", tr("&Guide de l'enseignant")), &QAction::triggered, this, [this] {
         const QString guide = chemin_guide_enseignant();
         OuvreurDocuments *documents = mContexte.services.documents;
         if (!guide.isEmpty() && documents && documents->ouvre(guide))
             return;
-        avertit(guide.isEmpty() ? QStringLiteral("Le guide de l'enseignant (guide-enseignant.md) n'est pas "
+        avertit(guide.isEmpty() ? tr("Le guide de l'enseignant (guide-enseignant.md) n'est pas "
                                                  "installé avec l'éditeur.")
-                                : QStringLiteral("Le guide de l'enseignant n'a pas pu être ouvert. Il se trouve "
+                                : tr("Le guide de l'enseignant n'a pas pu être ouvert. Il se trouve "
                                                  "ici :") + kCrLf + QDir::toNativeSeparators(guide));
     });
 }
@@ -284,9 +284,9 @@ void Editeur::passeEnLectureSeule(const QString &dossier)
     if (mEtat == Etat::QuestionnaireOuvert)
         mPanneau->majBoutons();
     mContexte.services.messages->affiche(
-        QStringLiteral("Le dossier des thèmes est en lecture seule :") + kCrLf
+        tr("Le dossier des thèmes est en lecture seule :") + kCrLf
             + QDir::toNativeSeparators(dossier) + kCrLf + kCrLf
-            + QStringLiteral("Vous pouvez ouvrir les questionnaires pour les lire, mais l'éditeur "
+            + tr("Vous pouvez ouvrir les questionnaires pour les lire, mais l'éditeur "
                              "ne pourra rien y enregistrer. Pour modifier ces thèmes, demandez "
                              "le droit d'écrire dans ce dossier."),
         Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
@@ -503,7 +503,7 @@ bool Editeur::ouvreQuestionnaire(const QString &chemin)
     // over the questions it is about.
     if (garde().ouvre(chemin) == GardeFichier::Ouverture::LectureSeule) {
         changeEtat(mEtat);
-        annonce(QStringLiteral("Lecture seule : ") + garde().raison());
+        annonce(tr("Lecture seule : ") + garde().raison());
     }
     return true;
 }
@@ -612,7 +612,7 @@ void Editeur::ouvrirContenu(const QString &chemin, const QStringList &lignes, co
     // began asks before the save replaces it.
     if (garde().ouvre(chemin, auteur) == GardeFichier::Ouverture::LectureSeule) {
         changeEtat(mEtat);
-        annonce(QStringLiteral("Lecture seule : ") + garde().raison());
+        annonce(tr("Lecture seule : ") + garde().raison());
     } else if (origine.existe()) {
         garde().partDe(origine);
     }
@@ -627,7 +627,7 @@ bool Editeur::proposeEnregistrement(const QString &lecteur)
 
 void Editeur::controlerImages()
 {
-    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des images")))
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(tr("Le contrôle des images")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.BMP");
     Archivage archivage(mContexte, this);
@@ -636,7 +636,7 @@ void Editeur::controlerImages()
 
 void Editeur::controlerSons()
 {
-    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(QStringLiteral("Le contrôle des sons")))
+    if (mEtatEditeur.lectureSeule || !proposeEnregistrement(tr("Le contrôle des sons")))
         return;
     mEtatEditeur.filtreMedia = QStringLiteral("*.WAV");
     Archivage archivage(mContexte, this);
@@ -677,7 +677,7 @@ QString Editeur::dossierThemeOuvert() const
 
 void Editeur::exporterTheme()
 {
-    if (mEtat != Etat::QuestionnaireOuvert || !proposeEnregistrement(QStringLiteral("L'export du thème")))
+    if (mEtat != Etat::QuestionnaireOuvert || !proposeEnregistrement(tr("L'export du thème")))
         return;
     mPartage.exporte(dossierThemeOuvert());
 }
@@ -690,7 +690,7 @@ void Editeur::importerTheme()
 void Editeur::importerThemeDe(const QString &fichier)
 {
     if (mEtatEditeur.lectureSeule) {
-        avertit(QStringLiteral("Le dossier des thèmes ne peut pas être modifié : aucun thème ne peut y être importé."));
+        avertit(tr("Le dossier des thèmes ne peut pas être modifié : aucun thème ne peut y être importé."));
         return;
     }
     mPartage.importe(fichier);
@@ -725,7 +725,7 @@ void Editeur::dropEvent(QDropEvent *evenement)
 void Editeur::verifierTheme()
 {
     if (mEtat != Etat::QuestionnaireOuvert
-        || !proposeEnregistrement(QStringLiteral("La vérification du thème")))
+        || !proposeEnregistrement(tr("La vérification du thème")))
         return;
     FenetreVerification fenetre(dossierThemeOuvert(), this, mContexte.services.voix);
     fenetre.exec();
@@ -753,7 +753,7 @@ void Editeur::ouvreQuestion(int n, int q)
     const QString chemin = nom_questionnaire(dossierThemeOuvert(), n);
     if (QFileInfo(resoudre_chemin(chemin)) != QFileInfo(resoudre_chemin(cheminQuestionnaire()))) {
         if (!fichier_existe(chemin)) {
-            avertit(QStringLiteral("Le questionnaire %1 n'existe plus dans ce thème.")
+            avertit(tr("Le questionnaire %1 n'existe plus dans ce thème.")
                         .arg(n, 2, 10, QLatin1Char('0')));
             return;
         }

@@ -9,6 +9,7 @@
 #include "core/hasard.h"
 #include "core/lignecommande.h"
 #include "core/services.h"
+#include "core/traductions.h"
 #include "ui/documentsqt.h"
 #include "ui/application.h"
 #include "ui/conversionson.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -59,7 +61,10 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
 
     // The command line is read before any window: the commands, --help,
     // --version and a bad command line run with no display at all.
+    // Its texts are in the interface language, --langue included: a bare
+    // application object holds the translators until the real one.
     const QStringList arguments = kav::arguments_programme(argc, argv);
+    auto avant = std::make_unique<kav::LangueAvantApplication>(arguments);
     kav::LigneCommande ligne =
         kav::ligne_commande_editeur(kav::nom_programme(arguments, QStringLiteral("Editeur")));
     {
@@ -68,6 +73,7 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
         if (const std::optional<int> fin = ligne.analyse(arguments, sortie, erreurs))
             return *fin;
         if (!kav::ouvre_la_fenetre(ligne)) {
+            avant.reset();
             gTraitementQt = qInstallMessageHandler(sansNoteDeSession);
             std::unique_ptr<QCoreApplication> application;
             if (kav::commande_mesure_du_texte(ligne)) {
@@ -83,6 +89,7 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
             } else {
                 application = std::make_unique<QCoreApplication>(argc, argv);
             }
+            kav::installe_traductions();
             // The speech engine starts only for the command that makes
             // sounds, and for the check, which says which languages of the
             // theme it lacks; it writes files and needs no sound output.
@@ -94,6 +101,7 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
         }
     }
 
+    avant.reset();
     QApplication application(argc, argv);
     kav::prepare_application(application);
 
@@ -101,7 +109,7 @@ int lance_editeur(int &argc, char **argv, const std::function<void(Editeur &)> &
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
     const kav::ChoixDossier dossier =
         kav::dossier_au_lancement(kav::dossier_executables(), QCoreApplication::arguments(),
-                                  ligne.valeur(QStringLiteral("dossier")), messages, QStringLiteral("KAVRILO - Editeur de questions"));
+                                  ligne.valeur(QStringLiteral("dossier")), messages, QCoreApplication::translate("Lancement", "KAVRILO - Editeur de questions"));
     if (!dossier.existe)
         return 1;
     kav::initialise_dossiers_editeur(dossier.dossier);

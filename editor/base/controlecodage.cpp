@@ -1,4 +1,5 @@
 #include "base/controlecodage.h"
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -18,25 +19,25 @@ void ajoute(QList<ChampHorsCodage> &champs, int place, const QString &nom, const
 QList<ChampHorsCodage> champs_hors_codage(const FicheQuestion &f, int place)
 {
     QList<ChampHorsCodage> champs;
-    const QString q = QStringLiteral("Question %1, ").arg(place);
+    const QString q = QCoreApplication::translate("ControleCodage", "Question %1, ").arg(place);
     ajoute(champs, place, q + QStringLiteral("question"), f.question);
-    ajoute(champs, place, q + QStringLiteral("réponse juste"), f.reponses[0]);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "réponse juste"), f.reponses[0]);
     for (size_t i = 1; i < f.reponses.size(); ++i)
-        ajoute(champs, place, q + QStringLiteral("réponse fausse %1").arg(i), f.reponses[i]);
+        ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "réponse fausse %1").arg(i), f.reponses[i]);
     ajoute(champs, place, q + QStringLiteral("image"), f.image, true);
     ajoute(champs, place, q + QStringLiteral("son"), f.son, true);
-    ajoute(champs, place, q + QStringLiteral("texte d'aide"), f.texteAide);
-    ajoute(champs, place, q + QStringLiteral("image d'aide"), f.imageAide, true);
-    ajoute(champs, place, q + QStringLiteral("son d'aide"), f.sonAide, true);
-    ajoute(champs, place, q + QStringLiteral("texte d'explication"), f.texteExplication);
-    ajoute(champs, place, q + QStringLiteral("image d'explication"), f.imageExplication, true);
-    ajoute(champs, place, q + QStringLiteral("son d'explication"), f.sonExplication, true);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "texte d'aide"), f.texteAide);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "image d'aide"), f.imageAide, true);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "son d'aide"), f.sonAide, true);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "texte d'explication"), f.texteExplication);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "image d'explication"), f.imageExplication, true);
+    ajoute(champs, place, q + QCoreApplication::translate("ControleCodage", "son d'explication"), f.sonExplication, true);
     return champs;
 }
 
 QList<ChampHorsCodage> champs_hors_codage(const QString &intitule, const QList<FicheQuestion> &blocs)
 {
-    QList<ChampHorsCodage> champs = champs_hors_codage(QStringLiteral("Titre du questionnaire"), intitule);
+    QList<ChampHorsCodage> champs = champs_hors_codage(QCoreApplication::translate("ControleCodage", "Titre du questionnaire"), intitule);
     for (int k = 0; k < blocs.size(); ++k)
         champs += champs_hors_codage(blocs.at(k), k + 1);
     return champs;
@@ -45,8 +46,8 @@ QList<ChampHorsCodage> champs_hors_codage(const QString &intitule, const QList<F
 QList<ChampHorsCodage> champs_hors_codage(const Descripteur &d)
 {
     QList<ChampHorsCodage> champs;
-    ajoute(champs, 0, QStringLiteral("Description du thème"), d.description);
-    ajoute(champs, 0, QStringLiteral("Questionnaires réalisés par"), d.auteur);
+    ajoute(champs, 0, QCoreApplication::translate("ControleCodage", "Description du thème"), d.description);
+    ajoute(champs, 0, QCoreApplication::translate("ControleCodage", "Questionnaires réalisés par"), d.auteur);
     return champs;
 }
 
@@ -64,11 +65,11 @@ QStringList lignes_hors_codage(const QList<ChampHorsCodage> &champs)
         for (const CaractereHorsCodage &h : c.caracteres) {
             QString suite;
             if (c.nomDeFichier)
-                suite = QStringLiteral(" : renommez le fichier");
+                suite = QCoreApplication::translate("ControleCodage", " : renommez le fichier");
             else if (h.remplacement)
                 suite = QStringLiteral(" → ") + designe_remplacement(*h.remplacement);
             else
-                suite = QStringLiteral(" : à reformuler");
+                suite = QCoreApplication::translate("ControleCodage", " : à reformuler");
             lignes.append(c.champ + QStringLiteral(" : ") + designe_caractere(h) + suite);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kav {
@@ -12,7 +13,7 @@ namespace kav {
 // handed over through here.
 struct EtatEditeur
 {
-    QString titreEditeur = QStringLiteral("KAVRILO - Editeur de questions");
+    QString titreEditeur = QCoreApplication::translate("Lancement", "KAVRILO - Editeur de questions");
     QString dossierImages;
     QString dossierSons;
     QString dossierQuestions;

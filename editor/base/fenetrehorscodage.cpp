@@ -30,7 +30,7 @@ FenetreHorsCodage::FenetreHorsCodage(const QString &titre, const QList<ChampHors
 
     auto *disposition = new QVBoxLayout(this);
     auto *entete = new QLabel(
-        QStringLiteral("Ces caractères ne peuvent pas être enregistrés : les fichiers des "
+        tr("Ces caractères ne peuvent pas être enregistrés : les fichiers des "
                        "questionnaires sont écrits en Windows-1252, le codage que lisent le jeu et "
                        "l'éditeur, qui ne les contient pas."),
         this);
@@ -48,14 +48,14 @@ FenetreHorsCodage::FenetreHorsCodage(const QString &titre, const QList<ChampHors
 
     QString conseil;
     if (remplacable)
-        conseil = QStringLiteral("« Remplacer » met les remplacements proposés (→) à leur place. ");
+        conseil = tr("« Remplacer » met les remplacements proposés (→) à leur place. ");
     if (aReformuler)
-        conseil += QStringLiteral("Les caractères « à reformuler » n'ont pas d'équivalent simple : "
+        conseil += tr("Les caractères « à reformuler » n'ont pas d'équivalent simple : "
                                   "changez le texte (par exemple « au plus 5 » ou « x <= 5 » pour "
                                   "« x ≤ 5 »). Un nom de fichier se change en renommant le fichier. "
                                   "Rien n'est enregistré tant qu'il en reste.");
     else
-        conseil += QStringLiteral("Le questionnaire est ensuite enregistré.");
+        conseil += tr("Le questionnaire est ensuite enregistré.");
     auto *bas = new QLabel(conseil, this);
     bas->setObjectName(QStringLiteral("Etiq_conseil"));
     bas->setWordWrap(true);
@@ -65,10 +65,10 @@ FenetreHorsCodage::FenetreHorsCodage(const QString &titre, const QList<ChampHors
 
     auto *rangee = new QHBoxLayout;
     rangee->addStretch();
-    auto *remplacer = new QPushButton(QStringLiteral("&Remplacer"), this);
+    auto *remplacer = new QPushButton(tr("&Remplacer"), this);
     remplacer->setObjectName(QStringLiteral("btn_remplacer"));
     remplacer->setVisible(remplacable);
-    auto *revenir = new QPushButton(QStringLiteral("Re&venir au texte"), this);
+    auto *revenir = new QPushButton(tr("Re&venir au texte"), this);
     revenir->setObjectName(QStringLiteral("btn_revenir"));
     (remplacable ? remplacer : revenir)->setDefault(true);
     rangee->addWidget(remplacer);

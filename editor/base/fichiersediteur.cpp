@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -22,7 +23,7 @@ QString ligneFichier(const QFileInfo &f)
 {
     // The size keeps the blank of a number's sign position: two spaces in all.
     return f.fileName().toUpper() + QStringLiteral("  ") + QString::number(f.size())
-           + QStringLiteral(" octets du ")
+           + QCoreApplication::translate("FichiersEditeur", " octets du ")
            + f.lastModified().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
 }
 
@@ -53,13 +54,13 @@ QString debut_texte(const QString &texte)
 
 QString texte_remplacement(const QFileInfo &existant, const QFileInfo &nouveau)
 {
-    return QStringLiteral("Remplacer") + kCrLf + ligneFichier(existant) + kCrLf
-           + QStringLiteral(" par ") + kCrLf + ligneFichier(nouveau);
+    return QCoreApplication::translate("FichiersEditeur", "Remplacer") + kCrLf + ligneFichier(existant) + kCrLf
+           + QCoreApplication::translate("FichiersEditeur", " par ") + kCrLf + ligneFichier(nouveau);
 }
 
 QString titre_remplacement(const QString &titreEditeur)
 {
-    return titreEditeur + QStringLiteral(" : Confirmer le remplacement");
+    return titreEditeur + QCoreApplication::translate("FichiersEditeur", " : Confirmer le remplacement");
 }
 
 bool meme_fichier(const QString &a, const QString &b)
@@ -83,7 +84,7 @@ bool copie_remplace_tel_quel(const QString &source, const QString &cible, QStrin
     const QFileInfo infoCible(cible);
     if (infoCible.exists() && !(infoCible.permissions() & QFileDevice::WriteOwner)) {
         if (erreur)
-            *erreur = QStringLiteral("fichier protégé en écriture");
+            *erreur = QCoreApplication::translate("FichiersEditeur", "fichier protégé en écriture");
         return false;
     }
     QByteArray octets;

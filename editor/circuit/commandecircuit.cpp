@@ -1,6 +1,7 @@
 #include "circuit/commandecircuit.h"
 
 #include "circuit/plancircuit.h"
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -11,14 +12,14 @@ QString complementPiece(const QString &code)
 {
     switch (PlanCircuit::piece_du_code(code)) {
     case 0:
-        return QStringLiteral("d'une case vide");
+        return QCoreApplication::translate("kav::CommandeCircuit", "d'une case vide");
     case 1:
     case 2:
-        return QStringLiteral("d'une ligne droite");
+        return QCoreApplication::translate("kav::CommandeCircuit", "d'une ligne droite");
     case PlanCircuit::kPieceDepart:
-        return QStringLiteral("de la case Départ");
+        return QCoreApplication::translate("kav::CommandeCircuit", "de la case Départ");
     default:
-        return QStringLiteral("d'un virage");
+        return QCoreApplication::translate("kav::CommandeCircuit", "d'un virage");
     }
 }
 
@@ -54,22 +55,22 @@ void CommandeCircuit::undo()
 
 QString CommandeCircuit::texte_pose(const QString &code)
 {
-    return QStringLiteral("la pose ") + complementPiece(code);
+    return QCoreApplication::translate("kav::CommandeCircuit", "la pose ") + complementPiece(code);
 }
 
 QString CommandeCircuit::texte_copie(const QString &code)
 {
-    return QStringLiteral("la copie ") + complementPiece(code);
+    return QCoreApplication::translate("kav::CommandeCircuit", "la copie ") + complementPiece(code);
 }
 
 QString CommandeCircuit::texte_suppression(const QString &code)
 {
-    return QStringLiteral("la suppression ") + complementPiece(code);
+    return QCoreApplication::translate("kav::CommandeCircuit", "la suppression ") + complementPiece(code);
 }
 
 QString CommandeCircuit::texte_retrouvees()
 {
-    return QStringLiteral("les modifications retrouvées");
+    return QCoreApplication::translate("kav::CommandeCircuit", "les modifications retrouvées");
 }
 
 } // namespace kav

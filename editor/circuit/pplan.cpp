@@ -30,7 +30,10 @@
 
 namespace kav {
 
-const QString PPlan::kTitre = QStringLiteral("KAVRILO : éditeur de circuits");
+QString PPlan::titre()
+{
+    return tr("KAVRILO : éditeur de circuits");
+}
 
 namespace {
 
@@ -54,7 +57,7 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     , mEdition(new EditionCircuit(this))
 {
     setObjectName(QStringLiteral("p_plan"));
-    setWindowTitle(kTitre);
+    setWindowTitle(titre());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -63,14 +66,14 @@ PPlan::PPlan(ContexteEditeur &contexte, QWidget *parent)
     Dossiers &d = dossiers();
     d.circuits = avec_separateur(dans_dossier(d.programme, QStringLiteral("CIRCUITS/")));
     mDossierCircuits = d.circuits;
-    mGarde = new GardeFichier(GardeFichier::Genre::Circuit, contexte, kTitre, this);
+    mGarde = new GardeFichier(GardeFichier::Genre::Circuit, contexte, titre(), this);
 
     construitFenetre();
     look::centre(this);
     connect(mEdition, &EditionCircuit::caseChangee, this, &PPlan::montreCase);
     // The caption is marked while the drawing differs from its file.
     connect(mEdition, &EditionCircuit::modifieChange, this, [this](bool modifie) {
-        setWindowTitle(modifie ? kTitre + QStringLiteral(" *") : kTitre);
+        setWindowTitle(modifie ? titre() + QStringLiteral(" *") : titre());
     });
     recommence();
     if (!contexte.etat->dossierRecuperation.isEmpty() && contexte.services.horloge) {
@@ -178,7 +181,7 @@ void PPlan::construitFenetre()
 
 void PPlan::construitMenus(QMenuBar *barre)
 {
-    QMenu *fichier = barre->addMenu(QStringLiteral("Fichier"));
+    QMenu *fichier = barre->addMenu(tr("Fichier"));
     fichier->setObjectName(QStringLiteral("M_fichier"));
     const auto article = [&](const char *nom, const QString &titre, void (PPlan::*commande)()) {
         QAction *a = fichier->addAction(titre);
@@ -188,31 +191,31 @@ void PPlan::construitMenus(QMenuBar *barre)
     const auto separateur = [&](const char *nom) {
         fichier->addSeparator()->setObjectName(QLatin1String(nom));
     };
-    article("M_nouveau", QStringLiteral("&Nouveau"), &PPlan::nouveau);
-    article("M_Ouvrir", QStringLiteral("&Ouvrir..."), &PPlan::ouvrir);
+    article("M_nouveau", tr("&Nouveau"), &PPlan::nouveau);
+    article("M_Ouvrir", tr("&Ouvrir..."), &PPlan::ouvrir);
     separateur("mt2");
-    QAction *enregistrer = fichier->addAction(QStringLiteral("&Enregistrer"));
+    QAction *enregistrer = fichier->addAction(tr("&Enregistrer"));
     enregistrer->setObjectName(QStringLiteral("M_Enregistrer"));
     connect(enregistrer, &QAction::triggered, this, [this] { this->enregistrer(); });
-    QAction *sous = fichier->addAction(QStringLiteral("Enregistrer &Sous"));
+    QAction *sous = fichier->addAction(tr("Enregistrer &Sous"));
     sous->setObjectName(QStringLiteral("M_EnregistrerSous"));
     connect(sous, &QAction::triggered, this, [this] { enregistrerSous(); });
     separateur("mt3");
-    article("M_effacer", QStringLiteral("E&ffacer un circuit..."), &PPlan::effacer);
+    article("M_effacer", tr("E&ffacer un circuit..."), &PPlan::effacer);
     separateur("mt1");
-    article("M_Quitter", QStringLiteral("&Quitter"), &PPlan::quitter);
+    article("M_Quitter", tr("&Quitter"), &PPlan::quitter);
 }
 
 void PPlan::construitMenuEdition(QMenuBar *barre)
 {
-    QMenu *edition = barre->addMenu(QStringLiteral("Edition"));
+    QMenu *edition = barre->addMenu(tr("Edition"));
     edition->setObjectName(QStringLiteral("M_edition"));
     // The stack names the change after these words: "Annuler la pose d'un
     // virage".
-    QAction *annuler = mEdition->pile()->createUndoAction(edition, QStringLiteral("Annuler"));
+    QAction *annuler = mEdition->pile()->createUndoAction(edition, tr("Annuler", "défaire"));
     annuler->setObjectName(QStringLiteral("M_annuler"));
     annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *retablir = mEdition->pile()->createRedoAction(edition, QStringLiteral("Rétablir"));
+    QAction *retablir = mEdition->pile()->createRedoAction(edition, tr("Rétablir", "refaire"));
     retablir->setObjectName(QStringLiteral("M_retablir"));
     retablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -269,9 +272,9 @@ void PPlan::deposeSurCase(int k)
 {
     carre(k)->setFond(kVert);
     if (mEdition->pose(k, mSourceGlisser) == PlanCircuit::Depot::Refuse) {
-        mContexte.services.messages->affiche(QStringLiteral("Une seule case Départ par circuit"),
+        mContexte.services.messages->affiche(tr("Une seule case Départ par circuit"),
                                              Messages::Icone::Avertissement,
-                                             Messages::Boutons::Ok, kTitre);
+                                             Messages::Boutons::Ok, titre());
     }
 }
 
@@ -310,13 +313,13 @@ bool PPlan::question_enregistrer()
     if (!mEdition->modifie())
         return true;
     const QString fichier = plan().fichier_courant();
-    const QString titre = fichier.isEmpty() ? QStringLiteral("nouveau circuit") : plan().nom_fichier().toUpper();
+    const QString nom = fichier.isEmpty() ? tr("nouveau circuit") : plan().nom_fichier().toUpper();
     // The buttons say what they do, and the default one keeps the drawing.
-    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
-                              QStringLiteral("Annuler")};
+    const QStringList boutons{tr("Enregistrer"), tr("Ne pas enregistrer"),
+                              tr("Annuler")};
     switch (mContexte.services.messages->choix(
-        QStringLiteral("Enregistrer les modifications de « ") + titre + QStringLiteral(" » ?"),
-        Messages::Icone::Question, boutons, kTitre)) {
+        tr("Enregistrer les modifications de « ") + nom + tr(" » ?"),
+        Messages::Icone::Question, boutons, titre())) {
     case 0:
         // A refused save stops the command: the drawing must not be lost.
         return enregistrer();
@@ -336,7 +339,7 @@ QStringList PPlan::verifieCircuit(bool *accepte)
         Q_EMIT caseVisitee(k);
     };
     const ResultatCircuit resultat =
-        construit_circuit(plan().codes(), *mContexte.services.messages, kTitre, visite);
+        construit_circuit(plan().codes(), *mContexte.services.messages, titre(), visite);
     *accepte = resultat.accepte;
     return resultat.tags;
 }
@@ -382,29 +385,29 @@ bool PPlan::ecritCircuit(const QStringList &lignes)
             return false;
         const QString nom = nom_nouveau_circuit(mDossierCircuits);
         if (nom.isEmpty()) {
-            messages.affiche(QStringLiteral("Les 999 numéros de circuit sont pris : effacez un "
+            messages.affiche(tr("Les 999 numéros de circuit sont pris : effacez un "
                                             "circuit avant d'en enregistrer un nouveau."),
-                             Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+                             Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
             return false;
         }
         mNomFichier->setText(nom);
         mEdition->setFichierCourant(mDossierCircuits + nom);
-        messages.affiche(QStringLiteral("Le circuit est sauvé sous le nom ") + nom.toUpper(),
-                         Messages::Icone::Information, Messages::Boutons::Ok, kTitre);
+        messages.affiche(tr("Le circuit est sauvé sous le nom ") + nom.toUpper(),
+                         Messages::Icone::Information, Messages::Boutons::Ok, titre());
     }
     const QString chemin = resoudre_chemin(plan().fichier_courant());
     if (fichier_existe(chemin) && protege_en_ecriture(chemin)) {
         messages.affiche(
-            QStringLiteral("Le fichier est protégé en écriture. Utilisez [Enregistrer sous]"),
-            Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+            tr("Le fichier est protégé en écriture. Utilisez [Enregistrer sous]"),
+            Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
         return false;
     }
     QString erreur;
     if (!ecrit_lignes(chemin, lignes, &erreur)) {
-        messages.affiche(QStringLiteral("Le circuit n'a pas pu être écrit dans ")
+        messages.affiche(tr("Le circuit n'a pas pu être écrit dans ")
                              + QFileInfo(chemin).fileName().toUpper() + QStringLiteral(" : ")
                              + erreur,
-                         Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
         return false;
     }
     mEdition->marqueEnregistre();
@@ -446,7 +449,7 @@ void PPlan::ouvrir()
         return;
     // A cancelled picker leaves the drawing as it was, its unsaved changes
     // still counted as such.
-    const QString nom = choisit(QStringLiteral("KAVRILO : ouvrir un circuit"));
+    const QString nom = choisit(tr("KAVRILO : ouvrir un circuit"));
     if (nom.isEmpty())
         return;
     recommence();
@@ -455,8 +458,8 @@ void PPlan::ouvrir()
     const QStringList lignes = lit_lignes(chemin, &lu);
     if (!lu) {
         mContexte.services.messages->affiche(
-            QStringLiteral("Le circuit ") + nom.toUpper() + QStringLiteral(" n'a pas pu être lu."),
-            Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+            tr("Le circuit ") + nom.toUpper() + tr(" n'a pas pu être lu."),
+            Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
         return;
     }
     mEdition->charge(mDossierCircuits + nom, pieces_depuis_lignes(lignes));
@@ -469,13 +472,13 @@ void PPlan::effacer()
     if (mContexte.etat->lectureSeule)
         return;
     Messages &messages = *mContexte.services.messages;
-    const QString nom = choisit(QStringLiteral("KAVRILO : effacer un circuit"));
+    const QString nom = choisit(tr("KAVRILO : effacer un circuit"));
     if (nom.isEmpty())
         return;
     if (nom == mNomFichier->text()) {
         messages.affiche(
-            QStringLiteral("Vous ne pouvez pas effacer le fichier sur lequel vous travaillez"),
-            Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
+            tr("Vous ne pouvez pas effacer le fichier sur lequel vous travaillez"),
+            Messages::Icone::Avertissement, Messages::Boutons::Ok, titre());
         return;
     }
     const QString chemin = dans_dossier(mDossierCircuits, nom);
@@ -484,22 +487,22 @@ void PPlan::effacer()
     if (Verrou::examine(chemin, &titulaire) == Verrou::Etat::TenuAilleurs) {
         messages.affiche(GardeFichier::texteTitulaire(GardeFichier::Genre::Circuit, titulaire,
                                                       mContexte.services.horloge->maintenant())
-                             + QStringLiteral(" Il ne peut pas être effacé."),
-                         Messages::Icone::Avertissement, Messages::Boutons::Ok, kTitre);
+                             + tr(" Il ne peut pas être effacé."),
+                         Messages::Icone::Avertissement, Messages::Boutons::Ok, titre());
         return;
     }
-    if (messages.affiche(QStringLiteral("On efface ") + nom.toUpper(), Messages::Icone::Question,
-                         Messages::Boutons::OuiNon, kTitre)
+    if (messages.affiche(tr("On efface ") + nom.toUpper(), Messages::Icone::Question,
+                         Messages::Boutons::OuiNon, titre())
         != Messages::Reponse::Oui)
         return;
     if (protege_en_ecriture(chemin)) {
-        messages.affiche(QStringLiteral("Le fichier ") + nom.toUpper()
-                             + QStringLiteral(" est protégé en écriture : il n'a pas été effacé."),
-                         Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+        messages.affiche(tr("Le fichier ") + nom.toUpper()
+                             + tr(" est protégé en écriture : il n'a pas été effacé."),
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
     } else if (!QFile::remove(chemin)) {
-        messages.affiche(QStringLiteral("Le fichier ") + nom.toUpper()
-                             + QStringLiteral(" n'a pas pu être effacé."),
-                         Messages::Icone::Erreur, Messages::Boutons::Ok, kTitre);
+        messages.affiche(tr("Le fichier ") + nom.toUpper()
+                             + tr(" n'a pas pu être effacé."),
+                         Messages::Icone::Erreur, Messages::Boutons::Ok, titre());
     }
 }
 

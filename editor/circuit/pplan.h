@@ -32,7 +32,8 @@ public:
     // gives its name, empty when cancelled.
     using Selecteur = std::function<QString(const QString &titre)>;
 
-    static const QString kTitre;
+    // The window's caption, in the interface language.
+    static QString titre();
 
     PPlan(ContexteEditeur &contexte, QWidget *parent = nullptr);
 

@@ -32,10 +32,10 @@ GardienRecuperation::Releve RecuperationCircuit::releve() const
     r.nonEnregistre = mEdition.modifie();
     if (p.fichier_courant().isEmpty()) {
         r.original = avec_separateur(dossiers().circuits);
-        r.titre = QStringLiteral("nouveau circuit");
+        r.titre = tr("nouveau circuit");
     } else {
         r.original = p.fichier_courant();
-        r.titre = QStringLiteral("circuit ") + p.nom_fichier().toUpper();
+        r.titre = tr("circuit ") + p.nom_fichier().toUpper();
     }
     // Every piece laid, on the loop or not: an unfinished drawing is what a
     // save would refuse, and it is the work to keep.

@@ -48,81 +48,82 @@ QString codes_langues()
 QList<OptionCommande> options_editeur()
 {
     return {
-        {QStringLiteral("dossier"), QStringLiteral("DOSSIER"),
-         QStringLiteral("le dossier du programme (thèmes, circuits, images et sons du jeu) "
+        {QStringLiteral("dossier"), QCoreApplication::translate("CommandeEditeur", "DOSSIER"),
+         QCoreApplication::translate("CommandeEditeur", "le dossier du programme (thèmes, circuits, images et sons du jeu) "
                         "pour cette fois")},
-        {QStringLiteral("verifier"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("vérifie le thème comme le jeu le lira, sans fenêtre : 0 si le jeu le "
+        {QStringLiteral("verifier"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "vérifie le thème comme le jeu le lira, sans fenêtre : 0 si le jeu le "
                         "propose, 1 s'il le cache"),
          {}, true},
         {QStringLiteral("strict"), QString(),
-         QStringLiteral("un thème que le jeu propose affaibli donne 1 aussi"),
+         QCoreApplication::translate("CommandeEditeur", "un thème que le jeu propose affaibli donne 1 aussi"),
          {QStringLiteral("verifier")}},
-        {QStringLiteral("importer"), QStringLiteral("FICHIER"),
-         QStringLiteral("importe un fichier GIFT, Aiken, CSV ou Moodle XML dans un questionnaire et "
+        {QStringLiteral("importer"), QCoreApplication::translate("CommandeEditeur", "FICHIER"),
+         QCoreApplication::translate("CommandeEditeur", "importe un fichier GIFT, Aiken, CSV ou Moodle XML dans un questionnaire et "
                         "l'enregistre ; 0 si au moins une question est prise"),
-         {}, true, QStringLiteral("--theme DOSSIER_DU_THEME --questionnaire NN")},
-        {QStringLiteral("theme"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("le thème où importer ou ajouter"),
+         {}, true, QCoreApplication::translate("CommandeEditeur", "--theme DOSSIER_DU_THEME --questionnaire NN")},
+        {QStringLiteral("theme"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "le thème où importer ou ajouter"),
          {QStringLiteral("importer"), QStringLiteral("ajouter")}},
-        {QStringLiteral("questionnaire"), QStringLiteral("NN"),
-         QStringLiteral("le numéro du questionnaire, créé s'il n'existe pas"),
+        {QStringLiteral("questionnaire"), QCoreApplication::translate("CommandeEditeur", "NN"),
+         QCoreApplication::translate("CommandeEditeur", "le numéro du questionnaire, créé s'il n'existe pas"),
          {QStringLiteral("importer")}},
         {QStringLiteral("forcer"), QString(),
-         QStringLiteral("accepte un numéro au-delà du prochain questionnaire libre"),
+         QCoreApplication::translate("CommandeEditeur", "accepte un numéro au-delà du prochain questionnaire libre"),
          {QStringLiteral("importer")}},
         {QStringLiteral("par-categorie"), QString(),
-         QStringLiteral("un questionnaire par catégorie du fichier, numérotés à partir de NN, "
+         QCoreApplication::translate("CommandeEditeur", "un questionnaire par catégorie du fichier, numérotés à partir de NN, "
                         "chacun intitulé du nom de sa catégorie"),
          {QStringLiteral("importer")}},
         {QStringLiteral("remplacer"), QString(),
-         QStringLiteral("remplace les caractères que les fichiers du jeu ne peuvent pas contenir "
+         QCoreApplication::translate("CommandeEditeur", "remplace les caractères que les fichiers du jeu ne peuvent pas contenir "
                         "par leur équivalent simple (− par -, « … » par ...), comme le bouton "
                         "« Remplacer » de l'éditeur ; sans lui, une question qui en contient "
                         "n'est pas prise"),
          {QStringLiteral("importer")}},
-        {QStringLiteral("exporter"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("écrit le questionnaire NN du thème dans FICHIER, en Moodle XML si son nom "
+        {QStringLiteral("exporter"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "écrit le questionnaire NN du thème dans FICHIER, en Moodle XML si son nom "
                         "finit par .xml (images et sons compris), sinon en GIFT"), {}, true,
-         QStringLiteral("NN FICHIER.gift|FICHIER.xml")},
-        {QStringLiteral("ajouter"), QStringLiteral("FICHIER"),
-         QStringLiteral("convertit chaque image ou son (JPEG, PNG, MP3, OGG...) en BMP ou WAV et le "
+         QCoreApplication::translate("CommandeEditeur", "NN FICHIER.gift|FICHIER.xml")},
+        {QStringLiteral("ajouter"), QCoreApplication::translate("CommandeEditeur", "FICHIER"),
+         QCoreApplication::translate("CommandeEditeur", "convertit chaque image ou son (JPEG, PNG, MP3, OGG...) en BMP ou WAV et le "
                         "range dans IMAGES ou SON du thème ; 1 si un fichier n'a pas pu être pris"),
-         {}, true, QStringLiteral("[FICHIER...] --theme DOSSIER_DU_THEME")},
-        {QStringLiteral("exporter-theme"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("écrit le thème en un seul fichier FICHIER.kavrilo : ce qu'il utilise, "
+         {}, true, QCoreApplication::translate("CommandeEditeur", "[FICHIER...] --theme DOSSIER_DU_THEME")},
+        {QStringLiteral("exporter-theme"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "écrit le thème en un seul fichier FICHIER.kavrilo : ce qu'il utilise, "
                         "ou tout avec --tout"),
-         {}, true, QStringLiteral("FICHIER.kavrilo")},
+         {}, true, QCoreApplication::translate("CommandeEditeur", "FICHIER.kavrilo")},
         {QStringLiteral("tout"), QString(),
-         QStringLiteral("met dans le fichier tous les fichiers du thème, même inutilisés"),
+         QCoreApplication::translate("CommandeEditeur", "met dans le fichier tous les fichiers du thème, même inutilisés"),
          {QStringLiteral("exporter-theme")}},
-        {QStringLiteral("importer-theme"), QStringLiteral("FICHIER"),
-         QStringLiteral("installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du "
+        {QStringLiteral("importer-theme"), QCoreApplication::translate("CommandeEditeur", "FICHIER"),
+         QCoreApplication::translate("CommandeEditeur", "installe le thème d'un fichier .kavrilo ou .zip dans les thèmes du "
                         "dossier du programme (ou de --dossier) ; un thème du même nom n'est "
                         "jamais touché : celui-ci devient une copie, nommée NOM_2 et décrite "
                         "« ... (copie) » quand sa description est déjà prise"),
          {}, true},
-        {QStringLiteral("nom"), QStringLiteral("NOM"),
-         QStringLiteral("le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
-        {QStringLiteral("resultats"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("le tableau de ce que la classe a manqué dans ce thème (ou son "
+        {QStringLiteral("nom"), QCoreApplication::translate("CommandeEditeur", "NOM"),
+         QCoreApplication::translate("CommandeEditeur", "le nom du dossier du thème importé"), {QStringLiteral("importer-theme")}},
+        {QStringLiteral("resultats"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "le tableau de ce que la classe a manqué dans ce thème (ou son "
                         "questionnaire NN), les questions les plus difficiles d'abord"),
-         {}, true, QStringLiteral("[NN]")},
-        {QStringLiteral("voix"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("donne à chaque question du questionnaire NN qui n'a pas de son la voix de "
+         {}, true, QCoreApplication::translate("CommandeEditeur", "[NN]")},
+        {QStringLiteral("voix"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "donne à chaque question du questionnaire NN qui n'a pas de son la voix de "
                         "son texte (SON/Snn_Qnnn.WAV) et refait les voix dont le texte a changé, puis "
                         "enregistre le questionnaire ; 1 si une "
                         "question n'a pas reçu de son"),
-         {}, true, QStringLiteral("NN")},
-        {QStringLiteral("langues"), QStringLiteral("DOSSIER_DU_THEME"),
-         QStringLiteral("donne la langue des questions et celle des réponses du thème, lues chacune "
+         {}, true, QCoreApplication::translate("CommandeEditeur", "NN")},
+        {QStringLiteral("langues"), QCoreApplication::translate("CommandeEditeur", "DOSSIER_DU_THEME"),
+         QCoreApplication::translate("CommandeEditeur", "donne la langue des questions et celle des réponses du thème, lues chacune "
                         "par la voix de sa langue (codes : %1)")
              .arg(codes_langues()),
-         {}, true, QStringLiteral("QUESTIONS REPONSES")},
+         {}, true, QCoreApplication::translate("CommandeEditeur", "QUESTIONS REPONSES")},
         {QStringLiteral("fenetre"), QString(),
-         QStringLiteral("ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
+         QCoreApplication::translate("CommandeEditeur", "ouvre la fenêtre de l'éditeur et, avec un FICHIER .kavrilo, en importe le "
                         "thème (double clic sur le fichier)"),
-         {}, true, QStringLiteral("[FICHIER.kavrilo]")},
+         {}, true, QCoreApplication::translate("CommandeEditeur", "[FICHIER.kavrilo]")},
+        option_langue(),
     };
 }
 
@@ -132,7 +133,7 @@ LigneCommande ligne_commande_editeur(const QString &programme)
 {
     return LigneCommande(
         programme,
-        QStringLiteral("Sans commande, ouvre la fenêtre de l'éditeur de questions de Kavrilo. "
+        QCoreApplication::translate("CommandeEditeur", "Sans commande, ouvre la fenêtre de l'éditeur de questions de Kavrilo. "
                        "Les commandes travaillent sans fenêtre ni écran ; elles finissent par 0 "
                        "en cas de réussite, 1 en cas d'échec, 2 pour une ligne de commande "
                        "fautive.\n\n")
@@ -179,12 +180,12 @@ QString deux_chiffres(int n)
 int refuse_numero(const LigneCommande &ligne, const QString &texte, QTextStream &erreurs)
 {
     return ligne.refuse(
-        QStringLiteral("« %1 » n'est pas un numéro de questionnaire (1 à 999).").arg(texte), erreurs);
+        QCoreApplication::translate("CommandeEditeur", "« %1 » n'est pas un numéro de questionnaire (1 à 999).").arg(texte), erreurs);
 }
 
 int refuse_arguments(const LigneCommande &ligne, QTextStream &erreurs)
 {
-    return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».")
+    return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Argument inattendu : « %1 ».")
                             .arg(ligne.positionnels().constFirst()),
                         erreurs);
 }
@@ -201,14 +202,14 @@ int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &
 {
     const QStringList codes = ligne.positionnels();
     if (codes.size() < 2)
-        return ligne.refuse(QStringLiteral("Il faut la langue des questions et celle des réponses, "
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il faut la langue des questions et celle des réponses, "
                                            "par exemple : fr en."),
                             erreurs);
     if (codes.size() > 2)
-        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(codes.at(2)), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Argument inattendu : « %1 ».").arg(codes.at(2)), erreurs);
     for (const QString &code : codes)
         if (!langue(code))
-            return ligne.refuse(QStringLiteral("« %1 » n'est pas une langue connue. Les langues : %2.")
+            return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "« %1 » n'est pas une langue connue. Les langues : %2.")
                                     .arg(code, codes_langues()),
                                 erreurs);
     const QString texteTheme = ligne.valeur(QStringLiteral("langues"));
@@ -216,12 +217,12 @@ int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &
     const QString fichier = dans_dossier(dossier, QStringLiteral("DESCR.TXT"));
     const std::optional<Descripteur> lu = lit_descripteur(dossier);
     if (!lu) {
-        erreurs << QStringLiteral("Le thème %1 n'a pas de fichier DESCR.TXT.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le thème %1 n'a pas de fichier DESCR.TXT.\n")
                        .arg(QDir::toNativeSeparators(texteTheme));
         return 1;
     }
     if (protege_en_ecriture(fichier)) {
-        erreurs << QStringLiteral("Le fichier descripteur : %1 est protégé en écriture.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le fichier descripteur : %1 est protégé en écriture.\n")
                        .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)).toUpper());
         return 1;
     }
@@ -230,11 +231,11 @@ int changeLangues(const LigneCommande &ligne, QTextStream &sortie, QTextStream &
     d.langueReponses = code_langue(codes.at(1));
     QString erreur;
     if (!ecrit_descripteur(dossier, d, &erreur)) {
-        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le fichier %1 n'a pas pu être écrit : %2\n")
                        .arg(QDir::toNativeSeparators(resoudre_chemin(fichier)), erreur);
         return 1;
     }
-    sortie << QStringLiteral("Langue des questions : %1\nLangue des réponses : %2\n")
+    sortie << QCoreApplication::translate("CommandeEditeur", "Langue des questions : %1\nLangue des réponses : %2\n")
                   .arg(langue(d.langueQuestions)->nom, langue(d.langueReponses)->nom);
     return 0;
 }
@@ -277,15 +278,15 @@ void garde_questions_ecrivables(RapportImport &rapport, QuestionnaireOuvert &que
                 remplacables = remplacables && !c.nomDeFichier && h.remplacement.has_value();
             }
         }
-        e.raison = QStringLiteral("elle contient %1, que les fichiers du jeu (Windows-1252) ne peuvent "
+        e.raison = QCoreApplication::translate("CommandeEditeur", "elle contient %1, que les fichiers du jeu (Windows-1252) ne peuvent "
                                   "pas contenir")
                        .arg(noms.join(QStringLiteral(", ")));
         if (remplacables && !remplacer)
-            e.raison += QStringLiteral(" ; --remplacer les remplacerait par leur équivalent simple");
+            e.raison += QCoreApplication::translate("CommandeEditeur", " ; --remplacer les remplacerait par leur équivalent simple");
         else if (fichiers)
-            e.raison += QStringLiteral(" ; renommez le fichier d'image ou de son, puis corrigez son nom");
+            e.raison += QCoreApplication::translate("CommandeEditeur", " ; renommez le fichier d'image ou de son, puis corrigez son nom");
         else
-            e.raison += QStringLiteral(" ; reformulez-la dans le fichier");
+            e.raison += QCoreApplication::translate("CommandeEditeur", " ; reformulez-la dans le fichier");
         retirees.append(e.place);
         e.place = 0;
         rapport.laissees.append(e);
@@ -316,16 +317,16 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     if (!ligne.positionnels().isEmpty())
         return refuse_arguments(ligne, erreurs);
     if (fichier.isEmpty())
-        return ligne.refuse(QStringLiteral("Il manque le fichier à importer."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque le fichier à importer."), erreurs);
     if (theme.isEmpty())
-        return ligne.refuse(QStringLiteral("Il manque --theme DOSSIER_DU_THEME."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque --theme DOSSIER_DU_THEME."), erreurs);
     if (!ligne.present(QStringLiteral("questionnaire")))
-        return ligne.refuse(QStringLiteral("Il manque --questionnaire NN."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque --questionnaire NN."), erreurs);
     if (n == 0)
         return refuse_numero(ligne, nn, erreurs);
     const QString dossier = dossier_theme(theme);
     if (!dossier_existe(resoudre_chemin(dossier))) {
-        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le dossier du thème %1 n'existe pas.\n")
                        .arg(QDir::toNativeSeparators(theme));
         return 2;
     }
@@ -335,7 +336,7 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     // one. A questionnaire already there is the teacher's to fill.
     const int libre = prochain_libre(dossier);
     if (n > libre && !forcer && !QFileInfo::exists(resoudre_chemin(chemin))) {
-        erreurs << QStringLiteral("Le questionnaire %1 laisserait un trou dans la numérotation du thème : "
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 laisserait un trou dans la numérotation du thème : "
                                   "le jeu ne proposerait plus ce thème. Rien n'a été importé.\n"
                                   "Le prochain numéro libre est %2 : donnez --questionnaire %2, "
                                   "ou ajoutez --forcer pour importer quand même dans le %1.\n")
@@ -350,12 +351,12 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     auto choix = [&](int rang, const QString &, DestinationImport &d, QString *raison) {
         d.numero = n + rang;
         if (d.numero > 999) {
-            *raison = QStringLiteral("plus de numéro de questionnaire libre après le 999");
+            *raison = QCoreApplication::translate("CommandeEditeur", "plus de numéro de questionnaire libre après le 999");
             return false;
         }
         d.chemin = nom_questionnaire(dossier, d.numero);
         if (protege_en_ecriture(d.chemin)) {
-            refusEcriture = QStringLiteral("Le questionnaire %1 est protégé en écriture : rien n'a été importé.\n"
+            refusEcriture = QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 est protégé en écriture : rien n'a été importé.\n"
                                            "Rendez-le modifiable (droit d'écriture) puis recommencez.\n")
                                 .arg(QDir::toNativeSeparators(d.chemin));
             *raison = refusEcriture;
@@ -363,7 +364,7 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         }
         d.nouveau = !QFileInfo::exists(resoudre_chemin(d.chemin));
         if (d.nouveau && protege_en_ecriture(dossierQuestions)) {
-            refusEcriture = QStringLiteral("Le dossier %1 est protégé en écriture : le questionnaire ne peut pas "
+            refusEcriture = QCoreApplication::translate("CommandeEditeur", "Le dossier %1 est protégé en écriture : le questionnaire ne peut pas "
                                            "y être créé, rien n'a été importé.\n")
                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(dossierQuestions)));
             *raison = refusEcriture;
@@ -371,7 +372,7 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         }
         if (!d.nouveau) {
             if (d.questionnaire.charger(d.chemin) != QuestionnaireOuvert::Lecture::Lu) {
-                *raison = QStringLiteral("le questionnaire %1 ne peut pas être lu")
+                *raison = QCoreApplication::translate("CommandeEditeur", "le questionnaire %1 ne peut pas être lu")
                               .arg(QDir::toNativeSeparators(d.chemin));
                 return false;
             }
@@ -422,11 +423,11 @@ int importe(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         QString erreur;
         if (!ecrit_questionnaire(d.chemin, d.questionnaire.intitule(), d.questionnaire.blocsAEnregistrer(), &erreur)) {
             sortie << rapport.texte();
-            erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n")
+            erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 n'a pas pu être enregistré : %2\n")
                            .arg(QDir::toNativeSeparators(d.chemin), erreur);
             return 1;
         }
-        enregistres << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(d.chemin));
+        enregistres << QCoreApplication::translate("CommandeEditeur", "Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(d.chemin));
         const QString vides = QuestionnaireOuvert::texteVides(d.questionnaire.videsALaLecture(), true);
         if (!vides.isEmpty())
             enregistres << QStringLiteral("\n") + vides + QStringLiteral("\n");
@@ -443,7 +444,7 @@ int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     // --exporter DOSSIER_DU_THEME NN FICHIER.gift
     const QStringList a = QStringList{ligne.valeur(QStringLiteral("exporter"))} + ligne.positionnels();
     if (a.size() < 3)
-        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire ou le fichier à écrire."),
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque le numéro du questionnaire ou le fichier à écrire."),
                             erreurs);
     if (a.size() > 3)
         return refuse_arguments(ligne, erreurs);
@@ -452,12 +453,12 @@ int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
         return refuse_numero(ligne, a.at(1), erreurs);
     const QString chemin = nom_questionnaire(dossier_theme(a.at(0)), n);
     if (!QFileInfo::exists(resoudre_chemin(chemin))) {
-        erreurs << QStringLiteral("Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
         return 1;
     }
     const LectureQuestionnaire lu = lit_questionnaire(chemin);
     if (!lu.lu) {
-        erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 ne peut pas être lu.\n")
                        .arg(QDir::toNativeSeparators(chemin));
         return 1;
     }
@@ -465,22 +466,22 @@ int exporte(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreur
     if (nom_moodle(a.at(2))) {
         const ExportMoodle e = exporte_moodle(dossier_theme(a.at(0)), lu.intitule, lu.fiches);
         if (!ecrit_octets(a.at(2), e.octets, &erreur)) {
-            erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
+            erreurs << QCoreApplication::translate("CommandeEditeur", "Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
             return 1;
         }
         for (const QString &r : e.remarques)
             erreurs << r << '\n';
-        sortie << QStringLiteral("%1 question(s) exportée(s) en Moodle XML vers %2\n").arg(e.questions).arg(a.at(2));
+        sortie << QCoreApplication::translate("CommandeEditeur", "%1 question(s) exportée(s) en Moodle XML vers %2\n").arg(e.questions).arg(a.at(2));
         return 0;
     }
     if (!ecrit_octets(a.at(2), exporte_gift(lu.intitule, lu.fiches), &erreur)) {
-        erreurs << QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le fichier %1 n'a pas pu être écrit : %2\n").arg(a.at(2), erreur);
         return 1;
     }
     int nombre = 0;
     for (const FicheQuestion &f : lu.fiches)
         nombre += f.question.trimmed().isEmpty() ? 0 : 1;
-    sortie << QStringLiteral("%1 question(s) exportée(s) vers %2\n").arg(nombre).arg(a.at(2));
+    sortie << QCoreApplication::translate("CommandeEditeur", "%1 question(s) exportée(s) vers %2\n").arg(nombre).arg(a.at(2));
     return 0;
 }
 
@@ -489,17 +490,17 @@ int exporteTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
     // --exporter-theme DOSSIER_DU_THEME FICHIER.kavrilo [--tout]
     const QStringList reste = ligne.positionnels();
     if (reste.isEmpty())
-        return ligne.refuse(QStringLiteral("Il manque le fichier .kavrilo à écrire."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque le fichier .kavrilo à écrire."), erreurs);
     if (reste.size() > 1)
         return refuse_arguments(ligne, erreurs);
     QString erreur;
     int nombre = 0;
     if (!exporte_theme(dossier_theme(ligne.valeur(QStringLiteral("exporter-theme"))), reste.at(0),
                        ligne.present(QStringLiteral("tout")), &erreur, &nombre)) {
-        erreurs << QStringLiteral("Le thème n'a pas été exporté : %1\n").arg(erreur);
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le thème n'a pas été exporté : %1\n").arg(erreur);
         return 1;
     }
-    sortie << QStringLiteral("%1 fichier(s) du thème exporté(s) vers %2\n").arg(nombre).arg(reste.at(0));
+    sortie << QCoreApplication::translate("CommandeEditeur", "%1 fichier(s) du thème exporté(s) vers %2\n").arg(nombre).arg(reste.at(0));
     return 0;
 }
 
@@ -512,7 +513,7 @@ int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
     const bool avecNom = ligne.present(QStringLiteral("nom"));
     const QString nom = ligne.valeur(QStringLiteral("nom"));
     if (avecNom && nom.trimmed().isEmpty())
-        return ligne.refuse(QStringLiteral("Le nom donné par --nom est vide."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Le nom donné par --nom est vide."), erreurs);
     QString programme = ligne.valeur(QStringLiteral("dossier"));
     if (programme.isEmpty()) {
         const QString executables = dossier_executables().isEmpty() ? QCoreApplication::applicationDirPath()
@@ -526,7 +527,7 @@ int importeTheme(const LigneCommande &ligne, QTextStream &sortie, QTextStream &e
         erreurs << bilan.erreur << '\n';
         return 1;
     }
-    sortie << QStringLiteral("Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
+    sortie << QCoreApplication::translate("CommandeEditeur", "Thème importé : %1 (%2)\n").arg(bilan.nom, QDir::toNativeSeparators(bilan.dossierTheme));
     for (const QString &remarque : bilan.remarques())
         sortie << remarque << '\n';
     for (const QString &ligneVerification : verifie_theme_editeur(bilan.dossierTheme).lignes())
@@ -540,10 +541,10 @@ int ajoute(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs
     const QStringList sources = QStringList{ligne.valeur(QStringLiteral("ajouter"))} + ligne.positionnels();
     const QString theme = ligne.valeur(QStringLiteral("theme"));
     if (theme.isEmpty())
-        return ligne.refuse(QStringLiteral("Il manque --theme DOSSIER_DU_THEME."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque --theme DOSSIER_DU_THEME."), erreurs);
     const QString dossier = dossier_theme(theme);
     if (!dossier_existe(resoudre_chemin(dossier))) {
-        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le dossier du thème %1 n'existe pas.\n")
                        .arg(QDir::toNativeSeparators(theme));
         return 2;
     }
@@ -556,9 +557,9 @@ int ajoute(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erreurs
             const QString present = nom_deja_present(dossier + sous, m.nom);
             QString erreur;
             if (!present.isEmpty())
-                raison = QStringLiteral("%1 existe déjà dans %2 et n'est pas remplacé").arg(present, sous);
+                raison = QCoreApplication::translate("CommandeEditeur", "%1 existe déjà dans %2 et n'est pas remplacé").arg(present, sous);
             else if (!ecrit_media(dossier + sous, m.nom, m.octets, &erreur))
-                raison = QStringLiteral("écriture impossible : ") + erreur;
+                raison = QCoreApplication::translate("CommandeEditeur", "écriture impossible : ") + erreur;
             else
                 raison.clear();
         }
@@ -582,14 +583,14 @@ int resultats(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erre
     // --resultats DOSSIER_DU_THEME [NN]
     const QStringList reste = ligne.positionnels();
     if (reste.size() > 1)
-        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
     const int n = reste.isEmpty() ? 0 : numero(reste.at(0));
     if (!reste.isEmpty() && n == 0)
         return refuse_numero(ligne, reste.at(0), erreurs);
     const QString texteTheme = ligne.valeur(QStringLiteral("resultats"));
     const QString dossier = dossier_theme(texteTheme);
     if (!dossier_existe(resoudre_chemin(dossier))) {
-        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le dossier du thème %1 n'existe pas.\n")
                        .arg(QDir::toNativeSeparators(texteTheme));
         return 2;
     }
@@ -597,10 +598,10 @@ int resultats(const LigneCommande &ligne, QTextStream &sortie, QTextStream &erre
     const QString journal = dossier_resultats_courant();
     const QList<LigneTableau> tableau =
         tableau_resultats(lit_journaux(journal), theme, n, PeriodeResultats::Tout, QDate::currentDate());
-    sortie << QStringLiteral("Résultats de la classe, thème %1, %2, depuis le début (%3) :\n")
+    sortie << QCoreApplication::translate("CommandeEditeur", "Résultats de la classe, thème %1, %2, depuis le début (%3) :\n")
                   .arg(theme,
-                       n > 0 ? QStringLiteral("questionnaire %1").arg(n, 2, 10, QLatin1Char('0'))
-                             : QStringLiteral("tous les questionnaires"),
+                       n > 0 ? QCoreApplication::translate("CommandeEditeur", "questionnaire %1").arg(n, 2, 10, QLatin1Char('0'))
+                             : QCoreApplication::translate("CommandeEditeur", "tous les questionnaires"),
                        QDir::toNativeSeparators(journal))
            << texte_tableau(tableau);
     return 0;
@@ -611,22 +612,22 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
     // --voix DOSSIER_DU_THEME NN
     const QStringList reste = ligne.positionnels();
     if (reste.isEmpty())
-        return ligne.refuse(QStringLiteral("Il manque le numéro du questionnaire."), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Il manque le numéro du questionnaire."), erreurs);
     if (reste.size() > 1)
-        return ligne.refuse(QStringLiteral("Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
+        return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Argument inattendu : « %1 ».").arg(reste.at(1)), erreurs);
     const int n = numero(reste.at(0));
     if (n == 0)
         return refuse_numero(ligne, reste.at(0), erreurs);
     const QString texteTheme = ligne.valeur(QStringLiteral("voix"));
     const QString dossier = dossier_theme(texteTheme);
     if (!dossier_existe(resoudre_chemin(dossier))) {
-        erreurs << QStringLiteral("Le dossier du thème %1 n'existe pas.\n")
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le dossier du thème %1 n'existe pas.\n")
                        .arg(QDir::toNativeSeparators(texteTheme));
         return 2;
     }
     const QString chemin = nom_questionnaire(dossier, n);
     if (!QFileInfo::exists(resoudre_chemin(chemin))) {
-        erreurs << QStringLiteral("Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 n'existe pas.\n").arg(QDir::toNativeSeparators(chemin));
         return 1;
     }
     // As the window does: a file or folder whose owner may not write is
@@ -635,43 +636,43 @@ int faitParler(const LigneCommande &ligne, Voix *voix, QTextStream &sortie, QTex
     const QString dossierSons = QFileInfo::exists(resoudre_chemin(sons)) ? sons : dossier;
     for (const QString &protege : {chemin, dossierSons}) {
         if (protege_en_ecriture(protege)) {
-            erreurs << QStringLiteral("%1 est protégé en écriture : aucune voix n'a été créée.\n")
+            erreurs << QCoreApplication::translate("CommandeEditeur", "%1 est protégé en écriture : aucune voix n'a été créée.\n")
                            .arg(QDir::toNativeSeparators(QDir::cleanPath(resoudre_chemin(protege))));
             return 1;
         }
     }
     const QString langue = langue_questions_du_theme(dossier);
     const QString absence =
-        voix ? voix->absence_langue(langue) : QStringLiteral("Aucune voix de synthèse n'est installée.");
+        voix ? voix->absence_langue(langue) : QCoreApplication::translate("CommandeEditeur", "Aucune voix de synthèse n'est installée.");
     if (!absence.isEmpty()) {
-        erreurs << QStringLiteral("Pas de voix : %1\n").arg(absence);
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Pas de voix : %1\n").arg(absence);
         return 1;
     }
     QuestionnaireOuvert questionnaire;
     if (questionnaire.charger(chemin) != QuestionnaireOuvert::Lecture::Lu) {
-        erreurs << QStringLiteral("Le questionnaire %1 ne peut pas être lu.\n").arg(QDir::toNativeSeparators(chemin));
+        erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 ne peut pas être lu.\n").arg(QDir::toNativeSeparators(chemin));
         return 1;
     }
     // Voices made before their question was edited are made again.
     const BilanRefaites refaites = refait_voix(*voix, questionnaire, sons, voix_perimees(questionnaire, sons), langue);
     for (const VoixPerimee &p : refaites.refaites)
-        sortie << dossierSon() << p.nom << QStringLiteral(" (question %1, refaite : son texte avait changé)\n").arg(p.question);
+        sortie << dossierSon() << p.nom << QCoreApplication::translate("CommandeEditeur", " (question %1, refaite : son texte avait changé)\n").arg(p.question);
     if (!refaites.erreur.isEmpty()) {
-        erreurs << QStringLiteral("La voix n'a pas pu être refaite (%1).\n").arg(refaites.erreur);
+        erreurs << QCoreApplication::translate("CommandeEditeur", "La voix n'a pas pu être refaite (%1).\n").arg(refaites.erreur);
         return 1;
     }
     const BilanParole bilan = fait_parler_questionnaire(questionnaire, *voix, sons, n, {}, {}, langue);
     for (const BilanParole::Fait &f : bilan.faits)
-        sortie << dossierSon() << f.nom << QStringLiteral(" (question %1)\n").arg(f.question);
+        sortie << dossierSon() << f.nom << QCoreApplication::translate("CommandeEditeur", " (question %1)\n").arg(f.question);
     if (!bilan.faits.isEmpty()) {
         QString erreur;
         if (!ecrit_questionnaire(chemin, questionnaire.intitule(), questionnaire.blocsAEnregistrer(), &erreur)) {
-            erreurs << QStringLiteral("Le questionnaire %1 n'a pas pu être enregistré : %2\n"
+            erreurs << QCoreApplication::translate("CommandeEditeur", "Le questionnaire %1 n'a pas pu être enregistré : %2\n"
                                       "Les sons créés ne sont attachés à aucune question.\n")
                            .arg(QDir::toNativeSeparators(chemin), erreur);
             return 1;
         }
-        sortie << QStringLiteral("Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(chemin));
+        sortie << QCoreApplication::translate("CommandeEditeur", "Questionnaire enregistré : %1\n").arg(QDir::toNativeSeparators(chemin));
         // Blocks without a question were left out on reading, as the
         // window's save does: the output says so.
         const QString vides = QuestionnaireOuvert::texteVides(questionnaire.videsALaLecture(), true);
@@ -744,7 +745,7 @@ int execute_commande_editeur(const QStringList &arguments, QTextStream &sortie, 
         return resultats(ligne, sortie, erreurs);
     if (commande == QLatin1String("voix"))
         return faitParler(ligne, voix, sortie, erreurs);
-    return ligne.refuse(QStringLiteral("Aucune commande n'est donnée."), erreurs);
+    return ligne.refuse(QCoreApplication::translate("CommandeEditeur", "Aucune commande n'est donnée."), erreurs);
 }
 
 } // namespace kav

@@ -111,7 +111,7 @@ void Archivage::majArchiver()
     mArchiver->setEnabled(!mContexte.etat->lectureSeule && nonLus.isEmpty());
     mArchiver->setToolTip(nonLus.isEmpty() || mContexte.etat->lectureSeule
                               ? QString()
-                              : QStringLiteral("« Archiver les inutiles » est désactivé : %1 n'a "
+                              : tr("« Archiver les inutiles » est désactivé : %1 n'a "
                                                "pas pu être lu, et les fichiers qu'il cite seraient "
                                                "pris pour des fichiers inutiles.")
                                     .arg(nonLus.join(QStringLiteral(", "))));
@@ -119,15 +119,15 @@ void Archivage::majArchiver()
 
 void Archivage::construitFenetre()
 {
-    etiquette(this, QStringLiteral("Etiq(3)"), QStringLiteral("Fichiers présents"),
+    etiquette(this, QStringLiteral("Etiq(3)"), tr("Fichiers présents"),
               twips(300, 120, 1455, 255), false);
-    etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Fichiers nécessaires"),
+    etiquette(this, QStringLiteral("Etiq(0)"), tr("Fichiers nécessaires"),
               twips(1920, 120, 1455, 255), false);
-    etiquette(this, QStringLiteral("Etiq(1)"), QStringLiteral("Fichiers inutiles"),
+    etiquette(this, QStringLiteral("Etiq(1)"), tr("Fichiers inutiles"),
               twips(3540, 120, 1455, 255), false);
-    etiquette(this, QStringLiteral("Etiq(2)"), QStringLiteral("Fichiers manquant"),
+    etiquette(this, QStringLiteral("Etiq(2)"), tr("Fichiers manquant"),
               twips(5160, 120, 1455, 255), false);
-    etiquette(this, QStringLiteral("Etiq(5)"), QStringLiteral("Fichiers illisibles"),
+    etiquette(this, QStringLiteral("Etiq(5)"), tr("Fichiers illisibles"),
               twips(6780, 120, 1455, 255), false);
 
     const QString noms[] = {QStringLiteral("Etiq_présent"), QStringLiteral("Etiq_nécessaire"),
@@ -148,17 +148,17 @@ void Archivage::construitFenetre()
         mListes[i] = l;
     }
 
-    auto *imprimer = new QPushButton(QStringLiteral("&Imprimer"), this);
+    auto *imprimer = new QPushButton(tr("&Imprimer"), this);
     imprimer->setObjectName(QStringLiteral("btn_imprimer"));
     imprimer->setGeometry(twips(1860, 3540, 1515, 375));
     connect(imprimer, &QPushButton::clicked, this, &Archivage::imprimer);
-    auto *archiver = new QPushButton(QStringLiteral("&Archiver les inutiles"), this);
+    auto *archiver = new QPushButton(tr("&Archiver les inutiles"), this);
     mArchiver = archiver;
     archiver->setObjectName(QStringLiteral("btn_archiver"));
     archiver->setGeometry(twips(3480, 3540, 1935, 375));
     connect(archiver, &QPushButton::clicked, this, &Archivage::archiver);
     archiver->setEnabled(!mContexte.etat->lectureSeule);
-    auto *terminer = new QPushButton(QStringLiteral("&Terminer"), this);
+    auto *terminer = new QPushButton(tr("&Terminer"), this);
     terminer->setObjectName(QStringLiteral("btn_ok"));
     terminer->setGeometry(twips(5520, 3540, 1095, 375));
     connect(terminer, &QPushButton::clicked, this, &QDialog::accept);
@@ -166,7 +166,7 @@ void Archivage::construitFenetre()
         b->setAutoDefault(false);
 
     QLabel *aide = etiquette(this, QStringLiteral("Etiq(4)"),
-                             QStringLiteral("Les fichies inutiles peuvent être archivés dans les "
+                             tr("Les fichies inutiles peuvent être archivés dans les "
                                             "dossiers \\THEMES\\ARC_WAV\\ ou \\THEMES\\ARC_BMP\\"),
                              twips(2160, 4020, 4215, 495), false);
     aide->setWordWrap(true);
@@ -241,12 +241,11 @@ void Archivage::imprimer()
                                      ? mContexte.services.horloge->maintenant()
                                      : QDateTime::currentDateTime();
     const QList<LigneTirage> lignes = lignes_tirage(maintenant, mControle.listes());
-    const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? QStringLiteral("sons")
-                                                                     : QStringLiteral("images");
-    const QString base = QStringLiteral("KAVRILO - contrôle des %1 du %2")
+    const QString genre = pour_les_sons(mContexte.etat->filtreMedia) ? tr("sons") : tr("images");
+    const QString base = tr("KAVRILO - contrôle des %1 du %2")
                              .arg(genre, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
     mDernierPdf = imprime_avec_repli(lignes, mImprimante, base,
-                                     QStringLiteral("les listes sont enregistrées"),
+                                     tr("les listes sont enregistrées"),
                                      *mContexte.services.messages, mContexte.etat->titreEditeur);
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -25,10 +26,10 @@ Archiveur::Archiveur(Messages &messages, const QString &titreEditeur)
 QString Archiveur::texte_proteges(int proteges)
 {
     if (proteges == 1)
-        return QStringLiteral("Un fichier protégé en écriture n'a pas pu être déplacé !");
+        return QCoreApplication::translate("kav::Archiveur", "Un fichier protégé en écriture n'a pas pu être déplacé !");
     if (proteges >= 2)
         return QLatin1Char(' ') + QString::number(proteges)
-               + QStringLiteral(" fichiers protégés en écriture n'ont pas pu être déplacés !");
+               + QCoreApplication::translate("kav::Archiveur", " fichiers protégés en écriture n'ont pas pu être déplacés !");
     return QString();
 }
 
@@ -127,16 +128,16 @@ void Archiveur::deplace(const QString &source, const QString &cible, BilanArchiv
     QString erreur;
     // The archived file keeps its date, which the replace question shows.
     if (!copie_remplace_tel_quel(source, cible, &erreur, date)) {
-        bilan.echecs.append(QStringLiteral("Le fichier ") + nom
-                            + QStringLiteral(" n'a pas pu être copié dans ")
+        bilan.echecs.append(QCoreApplication::translate("kav::Archiveur", "Le fichier ") + nom
+                            + QCoreApplication::translate("kav::Archiveur", " n'a pas pu être copié dans ")
                             + QDir::toNativeSeparators(QFileInfo(cible).absolutePath())
                             + QStringLiteral(" (") + erreur
-                            + QStringLiteral(") : il reste dans le thème."));
+                            + QCoreApplication::translate("kav::Archiveur", ") : il reste dans le thème."));
         return;
     }
     if (!supprime_fichier(source)) {
-        bilan.echecs.append(QStringLiteral("Le fichier ") + nom
-                            + QStringLiteral(" a été copié dans l'archive mais n'a pas pu être "
+        bilan.echecs.append(QCoreApplication::translate("kav::Archiveur", "Le fichier ") + nom
+                            + QCoreApplication::translate("kav::Archiveur", " a été copié dans l'archive mais n'a pas pu être "
                                              "effacé du thème."));
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -161,8 +162,8 @@ void ControleMedia::litNecessaires()
 {
     const QString dossier = resoudre_chemin(mDossierQuestions);
     if (!dossier_existe(dossier)) {
-        mProblemes.append(QStringLiteral("Le dossier des questionnaires ")
-                          + QDir::toNativeSeparators(dossier) + QStringLiteral(" n'existe pas."));
+        mProblemes.append(QCoreApplication::translate("kav::ControleMedia", "Le dossier des questionnaires ")
+                          + QDir::toNativeSeparators(dossier) + QCoreApplication::translate("kav::ControleMedia", " n'existe pas."));
         mNonLus.append(QDir::toNativeSeparators(dossier));
         return;
     }
@@ -182,8 +183,8 @@ void ControleMedia::litNecessaires()
         bool lu = false;
         const QByteArray octets = lit_octets(fichier.absoluteFilePath(), &lu);
         if (!lu) {
-            mProblemes.append(QStringLiteral("Le fichier ") + fichier.fileName()
-                              + QStringLiteral(" n'a pas pu être lu : les fichiers qu'il cite "
+            mProblemes.append(QCoreApplication::translate("kav::ControleMedia", "Le fichier ") + fichier.fileName()
+                              + QCoreApplication::translate("kav::ControleMedia", " n'a pas pu être lu : les fichiers qu'il cite "
                                                "ne sont pas comptés."));
             mNonLus.append(fichier.fileName());
             continue;
@@ -208,8 +209,8 @@ void ControleMedia::litPresents()
 {
     const QString dossier = resoudre_chemin(mDossierMedia);
     if (!dossier_existe(dossier)) {
-        mProblemes.append(QStringLiteral("Le dossier ") + QDir::toNativeSeparators(dossier)
-                          + QStringLiteral(" n'existe pas."));
+        mProblemes.append(QCoreApplication::translate("kav::ControleMedia", "Le dossier ") + QDir::toNativeSeparators(dossier)
+                          + QCoreApplication::translate("kav::ControleMedia", " n'existe pas."));
         return;
     }
     mListes.presents = fichiers_du_dossier(dossier, mFiltre);

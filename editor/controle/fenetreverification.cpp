@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextStream>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -50,10 +51,10 @@ VerificationTheme verifie_theme_editeur(const QString &dossierTheme, OptionsVeri
 QString entete_verification(const VerificationTheme &verification)
 {
     if (verification.pret())
-        return QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque.");
+        return QCoreApplication::translate("kav::FenetreVerification", "Les questionnaires enregistrés n'appellent aucune remarque.");
     if (verification.offert())
-        return QStringLiteral("Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :");
-    return QStringLiteral("Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :");
+        return QCoreApplication::translate("kav::FenetreVerification", "Le jeu propose ce thème, mais ces points l'affaiblissent (fichiers tels qu'enregistrés) :");
+    return QCoreApplication::translate("kav::FenetreVerification", "Le jeu ne propose pas ce thème tant que les points en rouge demeurent (fichiers tels qu'enregistrés) :");
 }
 
 QString ligne_langues(const QString &dossierTheme)
@@ -66,7 +67,7 @@ QString ligne_langues(const QString &dossierTheme)
     if (!questions || !reponses
         || (questions->code == langueFrancaise() && reponses->code == langueFrancaise()))
         return QString();
-    return QStringLiteral("Langues : questions en %1, réponses en %2.")
+    return QCoreApplication::translate("kav::FenetreVerification", "Langues : questions en %1, réponses en %2.")
         .arg(questions->nom.toLower(), reponses->nom.toLower());
 }
 
@@ -75,8 +76,8 @@ int verifie_en_ligne(const QString &dossierTheme, bool strict, QTextStream &sort
 {
     const QString dossier = resoudre_chemin(dossierTheme);
     if (dossierTheme.isEmpty() || !QFileInfo(dossier).isDir()) {
-        erreurs << QStringLiteral("Le dossier « ") << QDir::toNativeSeparators(dossierTheme)
-                << QStringLiteral(" » n'existe pas.") << Qt::endl;
+        erreurs << QCoreApplication::translate("kav::FenetreVerification", "Le dossier « ") << QDir::toNativeSeparators(dossierTheme)
+                << QCoreApplication::translate("kav::FenetreVerification", " » n'existe pas.") << Qt::endl;
         return 1;
     }
     const VerificationTheme v = verifie_theme_editeur(avec_separateur(dossier), OptionsVerification(), voix);
@@ -95,7 +96,7 @@ FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *p
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("verification"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : vérification du thème"));
+    setWindowTitle(tr("KAVRILO - EDITEUR : vérification du thème"));
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(9600), px(5400));
@@ -111,7 +112,7 @@ FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *p
                               ? descripteur->description.trimmed() + QStringLiteral(" (") + nom + QLatin1Char(')')
                               : nom;
     auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"),
-                                   QStringLiteral("Thème : ") + titre, 120, 120, 9360, 255);
+                                   tr("Thème : ") + titre, 120, 120, 9360, 255);
     entete->setTextFormat(Qt::PlainText);
     auto *explication = look::etiquette(this, QStringLiteral("Etiq_explication"),
                                         entete_verification(mResultat), 120, 420, 9360, 255);
@@ -134,7 +135,7 @@ FenetreVerification::FenetreVerification(const QString &dossierTheme, QWidget *p
         item->setForeground(couleur);
     }
 
-    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), QStringLiteral("&Fermer"),
+    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), tr("&Fermer"),
                                 8040, 4860, 1440, 375);
     fermer->setDefault(true);
     fermer->setFocus();

@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -48,16 +49,16 @@ void ajoute_liste(QList<LigneTirage> &lignes, const QString &titre, const QStrin
 QList<LigneTirage> lignes_tirage(const QDateTime &quand, const ListesMedia &listes)
 {
     QList<LigneTirage> lignes;
-    lignes.append({QStringLiteral("KAVRILO - EDITEUR - Tirage du ")
+    lignes.append({QCoreApplication::translate("TirageMedia", "KAVRILO - EDITEUR - Tirage du ")
                        + quand.toString(QStringLiteral("dd-MM-yyyy hh:mm")),
                    true});
     lignes.append({QString(), false});
-    ajoute_liste(lignes, QStringLiteral("Fichiers disponibles"), listes.presents, true);
-    ajoute_liste(lignes, QStringLiteral("Fichiers nécessaires"), listes.necessaires, true);
-    ajoute_liste(lignes, QStringLiteral("Fichiers inutiles"), listes.inutiles, true);
-    ajoute_liste(lignes, QStringLiteral("Fichiers manquants"), listes.manquants,
+    ajoute_liste(lignes, QCoreApplication::translate("TirageMedia", "Fichiers disponibles"), listes.presents, true);
+    ajoute_liste(lignes, QCoreApplication::translate("TirageMedia", "Fichiers nécessaires"), listes.necessaires, true);
+    ajoute_liste(lignes, QCoreApplication::translate("TirageMedia", "Fichiers inutiles"), listes.inutiles, true);
+    ajoute_liste(lignes, QCoreApplication::translate("TirageMedia", "Fichiers manquants"), listes.manquants,
                  !listes.illisibles.isEmpty());
-    ajoute_liste(lignes, QStringLiteral("Fichiers illisibles"), listes.illisibles, false);
+    ajoute_liste(lignes, QCoreApplication::translate("TirageMedia", "Fichiers illisibles"), listes.illisibles, false);
     return lignes;
 }
 
@@ -88,7 +89,7 @@ QString imprime_avec_repli(const QList<LigneTirage> &lignes, QPrinter *imprimant
                            const QString &titre)
 {
     const auto echec = [&] {
-        messages.affiche(QStringLiteral("L'impression n'a pas pu se faire."), Messages::Icone::Erreur,
+        messages.affiche(QCoreApplication::translate("TirageMedia", "L'impression n'a pas pu se faire."), Messages::Icone::Erreur,
                          Messages::Boutons::Ok, titre);
         return QString();
     };
@@ -112,14 +113,14 @@ QString imprime_avec_repli(const QList<LigneTirage> &lignes, QPrinter *imprimant
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(chemin);
     if (!imprime_lignes(lignes, pdf) || !QFileInfo::exists(chemin)) {
-        messages.affiche(QStringLiteral("Aucune imprimante n'est installée, et le fichier ")
+        messages.affiche(QCoreApplication::translate("TirageMedia", "Aucune imprimante n'est installée, et le fichier ")
                              + QDir::toNativeSeparators(chemin)
-                             + QStringLiteral(" n'a pas pu être écrit."),
+                             + QCoreApplication::translate("TirageMedia", " n'a pas pu être écrit."),
                          Messages::Icone::Erreur, Messages::Boutons::Ok, titre);
         return QString();
     }
-    messages.affiche(QStringLiteral("Aucune imprimante n'est installée : ") + annonce
-                         + QStringLiteral(" dans le fichier\n") + QDir::toNativeSeparators(chemin),
+    messages.affiche(QCoreApplication::translate("TirageMedia", "Aucune imprimante n'est installée : ") + annonce
+                         + QCoreApplication::translate("TirageMedia", " dans le fichier\n") + QDir::toNativeSeparators(chemin),
                      Messages::Icone::Information, Messages::Boutons::Ok, titre);
     return chemin;
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -58,7 +59,7 @@ public:
             QBuffer tampon(&png);
             tampon.open(QIODevice::WriteOnly);
             if (i.isNull() || !i.save(&tampon, "PNG")) {
-                mRemarques << QStringLiteral("question %1 : l'image « %2 » manque ou ne peut pas être lue, non exportée")
+                mRemarques << QCoreApplication::translate("ExportMoodle", "question %1 : l'image « %2 » manque ou ne peut pas être lue, non exportée")
                                   .arg(numero)
                                   .arg(image);
             } else {
@@ -71,7 +72,7 @@ public:
             bool lu = false;
             const QByteArray wav = lit_octets(dans_dossier(mDossier + QStringLiteral("SON/"), son), &lu);
             if (!lu || wav.isEmpty()) {
-                mRemarques << QStringLiteral("question %1 : le son « %2 » manque ou ne peut pas être lu, non exporté")
+                mRemarques << QCoreApplication::translate("ExportMoodle", "question %1 : le son « %2 » manque ou ne peut pas être lu, non exporté")
                                   .arg(numero)
                                   .arg(son);
             } else {

@@ -3,6 +3,7 @@
 #include "formats/textesimport.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -42,7 +43,7 @@ QList<BrouillonQuestion> lit_aiken(const QString &texte)
     auto sansReponse = [&] {
         b.genre = Genre::Illisible;
         b.question = sur_une_ligne(question.join(QLatin1Char(' ')));
-        b.motif = QStringLiteral("pas de ligne « ANSWER: » qui désigne la réponse juste");
+        b.motif = QCoreApplication::translate("ImportQuestions", "pas de ligne « ANSWER: » qui désigne la réponse juste");
         brouillons.append(b);
         oublie();
     };
@@ -84,7 +85,7 @@ QList<BrouillonQuestion> lit_aiken(const QString &texte)
             }
             if (!trouvee) {
                 b.genre = Genre::Illisible;
-                b.motif = QStringLiteral("la lettre de la réponse juste (« %1 ») ne désigne aucun choix")
+                b.motif = QCoreApplication::translate("ImportQuestions", "la lettre de la réponse juste (« %1 ») ne désigne aucun choix")
                               .arg(lettres);
             } else {
                 for (int k = 0; k < choixLus.size(); ++k)

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ QString image_trop_grande(const QByteArray &octets)
         return QString();
     const qint64 octetsImage = qint64(taille.width()) * taille.height() * 4;
     if (QImageReader::allocationLimit() > 0 && octetsImage > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
-        return QStringLiteral("image trop grande (%1 × %2 pixels)").arg(taille.width()).arg(taille.height());
+        return QCoreApplication::translate("ImportQuestions", "image trop grande (%1 × %2 pixels)").arg(taille.width()).arg(taille.height());
     return QString();
 }
 
@@ -74,14 +75,14 @@ JointsImport::Converti JointsImport::convertit(const FichierJoint &joint, UsageI
     const QString chemin = temporaire.filePath(QStringLiteral("joint"));
     QString erreur;
     if (!temporaire.isValid() || !ecrit_octets(chemin, joint.octets, &erreur)) {
-        c.media.raison = QStringLiteral("dossier temporaire inutilisable");
+        c.media.raison = QCoreApplication::translate("kav::JointsImport", "dossier temporaire inutilisable");
         return c;
     }
     c.media = convertit_media(chemin, usage);
     if (c.media.ok)
         return c;
     const QString &r = c.media.raison;
-    if (r.startsWith(QLatin1String("son trop long")) || r.startsWith(QLatin1String("fichier trop gros"))) {
+    if (r.startsWith(QCoreApplication::translate("kav::JointsImport", "son trop long")) || r.startsWith(QCoreApplication::translate("kav::JointsImport", "fichier trop gros"))) {
         c.limite = true;
     } else if (c.media.genre == GenreMedia::Image) {
         const QString grande = image_trop_grande(joint.octets);
@@ -130,19 +131,19 @@ void JointsImport::place(const BrouillonQuestion &b, FicheQuestion &fiche, QStri
     for (const FichierJoint &j : b.joints) {
         if (!mRefus.isEmpty())
             return;
-        const QString cite = QStringLiteral("« %1 » (%2)").arg(j.nom, j.ou);
+        const QString cite = QCoreApplication::translate("ImportQuestions", "« %1 » (%2)").arg(j.nom, j.ou);
         Champs champs;
         if (!champs_de(j.zone, champs)) {
-            notes << cite + QStringLiteral(" : sans place dans le questionnaire, non importé");
+            notes << cite + QCoreApplication::translate("kav::JointsImport", " : sans place dans le questionnaire, non importé");
             continue;
         }
         if (!(fiche.*champs.image).isEmpty() && !(fiche.*champs.son).isEmpty()) {
-            notes << cite + QStringLiteral(" : une image et un son y sont déjà, non importé");
+            notes << cite + QCoreApplication::translate("kav::JointsImport", " : une image et un son y sont déjà, non importé");
             continue;
         }
         const Converti c = convertit(j, champs.usage);
         if (c.limite) {
-            mRefus = QStringLiteral("le fichier joint %1 de la question de la ligne %2 dépasse les limites "
+            mRefus = QCoreApplication::translate("kav::JointsImport", "le fichier joint %1 de la question de la ligne %2 dépasse les limites "
                                     "de la conversion : %3")
                          .arg(cite)
                          .arg(b.ligne)
@@ -150,13 +151,13 @@ void JointsImport::place(const BrouillonQuestion &b, FicheQuestion &fiche, QStri
             return;
         }
         if (!c.media.ok) {
-            notes << cite + QStringLiteral(" n'a pas pu être pris : ") + c.media.raison;
+            notes << cite + QCoreApplication::translate("kav::JointsImport", " n'a pas pu être pris : ") + c.media.raison;
             continue;
         }
         QString FicheQuestion::*champ = c.media.genre == GenreMedia::Son ? champs.son : champs.image;
         if (!(fiche.*champ).isEmpty()) {
-            notes << cite + (c.media.genre == GenreMedia::Son ? QStringLiteral(" : un autre son a déjà la place, non importé")
-                                                              : QStringLiteral(" : une autre image a déjà la place, non importée"));
+            notes << cite + (c.media.genre == GenreMedia::Son ? QCoreApplication::translate("kav::JointsImport", " : un autre son a déjà la place, non importé")
+                                                              : QCoreApplication::translate("kav::JointsImport", " : une autre image a déjà la place, non importée"));
             continue;
         }
         fiche.*champ = nomPour(c.media, j.nom);
@@ -253,15 +254,15 @@ ImportBanque importe_banque(const QString &chemin, const QString &dossierTheme, 
             for (RapportImport::Entree &e : partiel.prises)
                 e.questionnaire = d.numero;
             const QString quel = d.numero > 0
-                ? QStringLiteral("questionnaire ") + QString::number(d.numero).rightJustified(2, QLatin1Char('0'))
-                : QStringLiteral("questionnaire ouvert");
+                ? QCoreApplication::translate("ImportQuestions", "questionnaire ") + QString::number(d.numero).rightJustified(2, QLatin1Char('0'))
+                : QCoreApplication::translate("ImportQuestions", "questionnaire ouvert");
             r.rapport.questionnaires
-                << QStringLiteral("  %1 « %2 »%3 : %4 question(s)%5")
+                << QCoreApplication::translate("ImportQuestions", "  %1 « %2 »%3 : %4 question(s)%5")
                        .arg(quel, d.questionnaire.intitule(),
-                            g.first.isEmpty() ? QStringLiteral(", questions sans catégorie")
-                                              : QStringLiteral(", catégorie « %1 »").arg(g.first))
+                            g.first.isEmpty() ? QCoreApplication::translate("ImportQuestions", ", questions sans catégorie")
+                                              : QCoreApplication::translate("ImportQuestions", ", catégorie « %1 »").arg(g.first))
                        .arg(d.prises)
-                       .arg(d.nouveau ? QStringLiteral(", créé") : QStringLiteral(", ajoutées à la suite"));
+                       .arg(d.nouveau ? QCoreApplication::translate("ImportQuestions", ", créé") : QCoreApplication::translate("ImportQuestions", ", ajoutées à la suite"));
         }
         r.rapport.prises += partiel.prises;
         r.rapport.laissees += partiel.laissees;
@@ -270,13 +271,13 @@ ImportBanque importe_banque(const QString &chemin, const QString &dossierTheme, 
     }
     if (r.rapport.prises.isEmpty()) {
         if (r.rapport.laissees.isEmpty())
-            r.rapport.erreur = QStringLiteral("aucune question n'y a été trouvée");
+            r.rapport.erreur = QCoreApplication::translate("ImportQuestions", "aucune question n'y a été trouvée");
         r.destinations.clear();
         return r;
     }
     QString erreur;
     if (!joints.ecrit(r.rapport.mediasEcrits, &erreur)) {
-        r.rapport.erreur = QStringLiteral("une image ou un son n'a pas pu être écrit dans le thème : ") + erreur;
+        r.rapport.erreur = QCoreApplication::translate("ImportQuestions", "une image ou un son n'a pas pu être écrit dans le thème : ") + erreur;
         r.rapport.prises.clear();
         r.rapport.laissees.clear();
         r.destinations.clear();
@@ -300,7 +301,7 @@ RapportImport importe_dans_ouvert(const QString &chemin, const QString &dossierT
         while (suivant <= 999 && QFileInfo::exists(resoudre_chemin(nom_questionnaire(dossier, suivant))))
             ++suivant;
         if (suivant > 999) {
-            *raison = QStringLiteral("plus de numéro de questionnaire libre dans le thème");
+            *raison = QCoreApplication::translate("ImportQuestions", "plus de numéro de questionnaire libre dans le thème");
             return false;
         }
         d.numero = suivant++;
@@ -318,8 +319,8 @@ RapportImport importe_dans_ouvert(const QString &chemin, const QString &dossierT
         const bool ecrit = ecrit_questionnaire(d.chemin, d.questionnaire.intitule(),
                                                d.questionnaire.blocsAEnregistrer(), &erreur);
         import.rapport.questionnaires
-            << (ecrit ? QStringLiteral("  enregistré : %1").arg(QDir::toNativeSeparators(d.chemin))
-                      : QStringLiteral("  %1 n'a pas pu être enregistré : %2")
+            << (ecrit ? QCoreApplication::translate("ImportQuestions", "  enregistré : %1").arg(QDir::toNativeSeparators(d.chemin))
+                      : QCoreApplication::translate("ImportQuestions", "  %1 n'a pas pu être enregistré : %2")
                             .arg(QDir::toNativeSeparators(d.chemin), erreur));
     }
     return import.rapport;

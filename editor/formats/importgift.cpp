@@ -4,6 +4,7 @@
 #include "formats/textesimport.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -174,7 +175,7 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         if (seule >= 0) {
             b.genre = Genre::Illisible;
             b.question = ligne_claire(p.left(seule));
-            b.motif = QStringLiteral("l'accolade « } » ferme des réponses qui n'ont pas été ouvertes "
+            b.motif = QCoreApplication::translate("ImportQuestions", "l'accolade « } » ferme des réponses qui n'ont pas été ouvertes "
                                      "(la question qui précède est sans doute coupée par une ligne vide)");
             return b;
         }
@@ -188,14 +189,14 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
         b.genre = Genre::Illisible;
         b.question = ligne_claire(p.left(ouvre));
         if (rouvre >= 0 && (ferme < 0 || rouvre < ferme))
-            b.motif = QStringLiteral("une autre accolade « { » s'ouvre avant la fin des réponses : "
+            b.motif = QCoreApplication::translate("ImportQuestions", "une autre accolade « { » s'ouvre avant la fin des réponses : "
                                      "il manque sans doute « } » et une ligne vide avant la question suivante");
         else if (coupee > 0)
-            b.motif = QStringLiteral("l'accolade « { » des réponses n'est pas refermée avant la ligne vide "
+            b.motif = QCoreApplication::translate("ImportQuestions", "l'accolade « { » des réponses n'est pas refermée avant la ligne vide "
                                      "de la ligne %1")
                           .arg(coupee);
         else
-            b.motif = QStringLiteral("l'accolade « { » des réponses n'est pas refermée");
+            b.motif = QCoreApplication::translate("ImportQuestions", "l'accolade « { » des réponses n'est pas refermée");
         return b;
     }
     const QString avant = p.left(ouvre);
@@ -203,7 +204,7 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
     if (apres.contains(QLatin1Char('{'))) {
         b.genre = Genre::Illisible;
         b.question = ligne_claire(avant);
-        b.motif = QStringLiteral("d'autres réponses « { » suivent les premières : "
+        b.motif = QCoreApplication::translate("ImportQuestions", "d'autres réponses « { » suivent les premières : "
                                  "il manque sans doute une ligne vide avant la question suivante");
         return b;
     }
@@ -251,7 +252,7 @@ BrouillonQuestion lit_question_gift(const QString &bloc, int ligne, int coupee)
     }
     if (!nette.contains(QLatin1Char('~')) && !nette.contains(QLatin1Char('='))) {
         b.genre = Genre::Illisible;
-        b.motif = QStringLiteral("les réponses ne commencent ni par « = » ni par « ~ »");
+        b.motif = QCoreApplication::translate("ImportQuestions", "les réponses ne commencent ni par « = » ni par « ~ »");
         return b;
     }
     const QList<ReponseGift> reponses = decoupe_reponses(nette);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -123,7 +124,7 @@ public:
         n->attributs = mXml.attributes();
         n->ligne = static_cast<int>(mXml.lineNumber());
         if (profondeur > kProfondeurMax) {
-            mErreur = QStringLiteral("des éléments imbriqués sur plus de %1 niveaux (ligne %2)")
+            mErreur = QCoreApplication::translate("ImportQuestions", "des éléments imbriqués sur plus de %1 niveaux (ligne %2)")
                           .arg(kProfondeurMax)
                           .arg(n->ligne);
             return n;
@@ -143,7 +144,7 @@ public:
                     if (!decode_base64(n->texte, n->octets)) {
                         const QString nom = n->nom == QLatin1String("file") ? n->attribut("name")
                                                                              : QStringLiteral("image_base64");
-                        mErreur = QStringLiteral("le fichier joint « %1 » (ligne %2) n'est pas du base64 "
+                        mErreur = QCoreApplication::translate("ImportQuestions", "le fichier joint « %1 » (ligne %2) n'est pas du base64 "
                                                  "valide : il ne peut pas être décodé")
                                       .arg(nom)
                                       .arg(n->ligne);
@@ -152,7 +153,7 @@ public:
                 }
                 return n;
             case QXmlStreamReader::EntityReference:
-                mErreur = QStringLiteral("une entité « &%1; » que le fichier ne définit pas (ligne %2)")
+                mErreur = QCoreApplication::translate("ImportQuestions", "une entité « &%1; » que le fichier ne définit pas (ligne %2)")
                               .arg(mXml.name().toString())
                               .arg(mXml.lineNumber());
                 return n;
@@ -234,7 +235,7 @@ void joints_du_champ(const Noeud *champ, Zone zone, const QString &ou, Brouillon
         const auto it = std::find_if(fichiers.begin(), fichiers.end(),
                                      [&nom](const Noeud *f) { return f->attribut("name") == nom; });
         if (it == fichiers.end()) {
-            b.notesMedias << QStringLiteral("« %1 » (%2) est cité mais n'est pas dans le fichier").arg(nom, ou);
+            b.notesMedias << QCoreApplication::translate("ImportQuestions", "« %1 » (%2) est cité mais n'est pas dans le fichier").arg(nom, ou);
             continue;
         }
         joints.append({zone, ou, nom, (*it)->octets});
@@ -270,21 +271,21 @@ bool vrai(const Noeud *champ, bool sinon)
 QString motif_type(const QString &type)
 {
     static const QHash<QString, QString> motifs{
-        {QStringLiteral("description"), QStringLiteral("texte sans réponses : rien à choisir")},
-        {QStringLiteral("essay"), QStringLiteral("question ouverte : pas de réponse à choisir")},
-        {QStringLiteral("cloze"), QStringLiteral("texte à trous avec des réponses dans le texte")},
-        {QStringLiteral("multianswer"), QStringLiteral("texte à trous avec des réponses dans le texte")},
-        {QStringLiteral("numerical"), QStringLiteral("question numérique : un nombre à taper, pas de réponse à choisir")},
-        {QStringLiteral("calculated"), QStringLiteral("question calculée : des nombres tirés à chaque essai")},
-        {QStringLiteral("calculatedsimple"), QStringLiteral("question calculée : des nombres tirés à chaque essai")},
-        {QStringLiteral("calculatedmulti"), QStringLiteral("question calculée : des nombres tirés à chaque essai")},
-        {QStringLiteral("ddwtos"), QStringLiteral("mots à glisser dans le texte")},
-        {QStringLiteral("gapselect"), QStringLiteral("mots manquants à choisir dans le texte")},
-        {QStringLiteral("matching"), QStringLiteral("question d'appariement : des paires à relier, pas une réponse à choisir")},
-        {QStringLiteral("randomsamatch"), QStringLiteral("appariement tiré de questions à réponse courte")},
-        {QStringLiteral("random"), QStringLiteral("question tirée au hasard d'une catégorie au moment du test")},
+        {QStringLiteral("description"), QCoreApplication::translate("ImportQuestions", "texte sans réponses : rien à choisir")},
+        {QStringLiteral("essay"), QCoreApplication::translate("ImportQuestions", "question ouverte : pas de réponse à choisir")},
+        {QStringLiteral("cloze"), QCoreApplication::translate("ImportQuestions", "texte à trous avec des réponses dans le texte")},
+        {QStringLiteral("multianswer"), QCoreApplication::translate("ImportQuestions", "texte à trous avec des réponses dans le texte")},
+        {QStringLiteral("numerical"), QCoreApplication::translate("ImportQuestions", "question numérique : un nombre à taper, pas de réponse à choisir")},
+        {QStringLiteral("calculated"), QCoreApplication::translate("ImportQuestions", "question calculée : des nombres tirés à chaque essai")},
+        {QStringLiteral("calculatedsimple"), QCoreApplication::translate("ImportQuestions", "question calculée : des nombres tirés à chaque essai")},
+        {QStringLiteral("calculatedmulti"), QCoreApplication::translate("ImportQuestions", "question calculée : des nombres tirés à chaque essai")},
+        {QStringLiteral("ddwtos"), QCoreApplication::translate("ImportQuestions", "mots à glisser dans le texte")},
+        {QStringLiteral("gapselect"), QCoreApplication::translate("ImportQuestions", "mots manquants à choisir dans le texte")},
+        {QStringLiteral("matching"), QCoreApplication::translate("ImportQuestions", "question d'appariement : des paires à relier, pas une réponse à choisir")},
+        {QStringLiteral("randomsamatch"), QCoreApplication::translate("ImportQuestions", "appariement tiré de questions à réponse courte")},
+        {QStringLiteral("random"), QCoreApplication::translate("ImportQuestions", "question tirée au hasard d'une catégorie au moment du test")},
     };
-    return motifs.value(type, QStringLiteral("type de question que le jeu ne sait pas poser"));
+    return motifs.value(type, QCoreApplication::translate("ImportQuestions", "type de question que le jeu ne sait pas poser"));
 }
 
 // The category's path as the teacher named it: Moodle's context ("$course$")
@@ -323,7 +324,7 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
 
     auto nonPris = [&](const QString &motif) {
         b.genre = Genre::NonPris;
-        b.motif = QStringLiteral("type « %1 » non pris : %2").arg(type, motif);
+        b.motif = QCoreApplication::translate("ImportQuestions", "type « %1 » non pris : %2").arg(type, motif);
         return b;
     };
     if (type != QLatin1String("multichoice") && type != QLatin1String("truefalse")
@@ -331,21 +332,21 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
         return nonPris(motif_type(type));
 
     // The question's files: those of its text, then the 1.9 format's picture.
-    joints_du_champ(texte, Zone::Question, QStringLiteral("texte de la question"), b);
+    joints_du_champ(texte, Zone::Question, QCoreApplication::translate("ImportQuestions", "texte de la question"), b);
     if (const Noeud *image64 = q.enfant(u"image_base64")) {
         QString nom = q.enfant(u"image") ? q.enfant(u"image")->valeur().trimmed() : QString();
         nom = nom.section(QLatin1Char('/'), -1);
         if (nom.isEmpty())
             nom = QStringLiteral("image");
-        b.joints.append({Zone::Question, QStringLiteral("image de la question"), nom, image64->octets});
+        b.joints.append({Zone::Question, QCoreApplication::translate("ImportQuestions", "image de la question"), nom, image64->octets});
     } else if (const Noeud *image = q.enfant(u"image")) {
         if (!image->valeur().trimmed().isEmpty())
-            b.notesMedias << QStringLiteral("l'image « %1 » est un fichier du cours, pas du fichier importé")
+            b.notesMedias << QCoreApplication::translate("ImportQuestions", "l'image « %1 » est un fichier du cours, pas du fichier importé")
                                  .arg(image->valeur().trimmed());
     }
     const Noeud *general = q.enfant(u"generalfeedback");
     b.retourGeneral = lignes_de(general);
-    joints_du_champ(general, Zone::Explication, QStringLiteral("commentaire général"), b);
+    joints_du_champ(general, Zone::Explication, QCoreApplication::translate("ImportQuestions", "commentaire général"), b);
 
     // The first hint is the help; the others have no place.
     const QList<const Noeud *> indices = q.tous(u"hint");
@@ -356,8 +357,8 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
             joints_du_champ(indices.at(i), Zone::Aide, QStringLiteral("indice"), b);
         } else {
             if (!t.isEmpty())
-                b.autresRetours << QStringLiteral("indice %1 : « %2 »").arg(i + 1).arg(sur_une_ligne(t));
-            joints_du_champ(indices.at(i), Zone::Autre, QStringLiteral("indice %1").arg(i + 1), b);
+                b.autresRetours << QCoreApplication::translate("ImportQuestions", "indice %1 : « %2 »").arg(i + 1).arg(sur_une_ligne(t));
+            joints_du_champ(indices.at(i), Zone::Autre, QCoreApplication::translate("ImportQuestions", "indice %1").arg(i + 1), b);
         }
     }
 
@@ -373,9 +374,9 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
     for (const Noeud *r : q.tous(u"answer")) {
         Reponse x{une_ligne_de(r), fraction(r), lignes_de(r->enfant(u"feedback")), r};
         reponses.append(x);
-        const QString ou = QStringLiteral("réponse « %1 »").arg(cite_court(x.texte));
+        const QString ou = QCoreApplication::translate("ImportQuestions", "réponse « %1 »").arg(cite_court(x.texte));
         joints_du_champ(r, Zone::Autre, ou, b);
-        joints_du_champ(r->enfant(u"feedback"), Zone::Autre, QStringLiteral("commentaire de la ") + ou, b);
+        joints_du_champ(r->enfant(u"feedback"), Zone::Autre, QCoreApplication::translate("ImportQuestions", "commentaire de la ") + ou, b);
     }
 
     // The feedback shown after any wrong answer stands in for a missing
@@ -384,19 +385,19 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
     const QString texteIncorrect = lignes_de(incorrect);
     if (b.retourGeneral.trimmed().isEmpty() && !texteIncorrect.trimmed().isEmpty()) {
         b.retourGeneral = texteIncorrect;
-        joints_du_champ(incorrect, Zone::Autre, QStringLiteral("commentaire d'une réponse fausse"), b);
+        joints_du_champ(incorrect, Zone::Autre, QCoreApplication::translate("ImportQuestions", "commentaire d'une réponse fausse"), b);
     } else if (!texteIncorrect.trimmed().isEmpty()) {
-        b.autresRetours << QStringLiteral("pour toute réponse fausse : « %1 »").arg(sur_une_ligne(texteIncorrect));
-        joints_du_champ(incorrect, Zone::Autre, QStringLiteral("commentaire d'une réponse fausse"), b);
+        b.autresRetours << QCoreApplication::translate("ImportQuestions", "pour toute réponse fausse : « %1 »").arg(sur_une_ligne(texteIncorrect));
+        joints_du_champ(incorrect, Zone::Autre, QCoreApplication::translate("ImportQuestions", "commentaire d'une réponse fausse"), b);
     }
     const Noeud *correct = q.enfant(u"correctfeedback");
     if (!lignes_de(correct).trimmed().isEmpty())
-        b.autresRetours << QStringLiteral("pour la réponse juste : « %1 »").arg(une_ligne_de(correct));
-    joints_du_champ(correct, Zone::Autre, QStringLiteral("commentaire de la réponse juste"), b);
+        b.autresRetours << QCoreApplication::translate("ImportQuestions", "pour la réponse juste : « %1 »").arg(une_ligne_de(correct));
+    joints_du_champ(correct, Zone::Autre, QCoreApplication::translate("ImportQuestions", "commentaire de la réponse juste"), b);
     const Noeud *partiel = q.enfant(u"partiallycorrectfeedback");
     if (!lignes_de(partiel).trimmed().isEmpty())
-        b.autresRetours << QStringLiteral("pour une réponse juste en partie : « %1 »").arg(une_ligne_de(partiel));
-    joints_du_champ(partiel, Zone::Autre, QStringLiteral("commentaire d'une réponse juste en partie"), b);
+        b.autresRetours << QCoreApplication::translate("ImportQuestions", "pour une réponse juste en partie : « %1 »").arg(une_ligne_de(partiel));
+    joints_du_champ(partiel, Zone::Autre, QCoreApplication::translate("ImportQuestions", "commentaire d'une réponse juste en partie"), b);
 
     if (type == QLatin1String("truefalse")) {
         // The answers are "true" and "false" whatever the language; the one
@@ -415,7 +416,7 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
         }
         if (!trouve) {
             b.genre = Genre::Illisible;
-            b.motif = QStringLiteral("vrai ou faux sans réponse à 100 %");
+            b.motif = QCoreApplication::translate("ImportQuestions", "vrai ou faux sans réponse à 100 %");
             return b;
         }
         b.vraiFaux = true;
@@ -445,7 +446,7 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
         }
         if (juste.isEmpty()) {
             b.genre = Genre::NonPris;
-            b.motif = QStringLiteral("réponse courte sans réponse entièrement juste");
+            b.motif = QCoreApplication::translate("ImportQuestions", "réponse courte sans réponse entièrement juste");
             return b;
         }
         b.justes = {juste};
@@ -466,11 +467,11 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
         }
         if (b.fausses.isEmpty()) {
             b.genre = Genre::NonPris;
-            b.motif = QStringLiteral("réponse courte à taper : aucune réponse fausse à proposer");
+            b.motif = QCoreApplication::translate("ImportQuestions", "réponse courte à taper : aucune réponse fausse à proposer");
             return b;
         }
         if (autresJustes > 0)
-            b.autresRetours << QStringLiteral("%1 autre(s) façon(s) d'écrire la réponse juste, non gardée(s)")
+            b.autresRetours << QCoreApplication::translate("ImportQuestions", "%1 autre(s) façon(s) d'écrire la réponse juste, non gardée(s)")
                                    .arg(autresJustes);
         return b;
     }
@@ -484,7 +485,7 @@ BrouillonQuestion lit_question(const Noeud &q, const QString &categorie)
         positives += r.fraction > 0 ? 1 : 0;
     }
     if (justes > 1 || (!single && positives > 1))
-        return nonPris(QStringLiteral("plusieurs réponses justes (%1) à cocher ensemble : "
+        return nonPris(QCoreApplication::translate("ImportQuestions", "plusieurs réponses justes (%1) à cocher ensemble : "
                                       "le jeu n'en pose qu'une")
                            .arg(std::max(justes, positives)));
     for (const Reponse &r : std::as_const(reponses)) {
@@ -516,7 +517,7 @@ LectureImport lit_moodle(const QByteArray &octets)
     l.format = FormatImport::Moodle;
     l.encodage = QStringLiteral("UTF-8");
     if (octets.size() > kTailleMaxMoodle) {
-        l.erreur = QStringLiteral("le fichier dépasse %1 Mo").arg(kTailleMaxMoodle / (1024 * 1024));
+        l.erreur = QCoreApplication::translate("ImportQuestions", "le fichier dépasse %1 Mo").arg(kTailleMaxMoodle / (1024 * 1024));
         return l;
     }
     Lecteur lecteur(octets);
@@ -538,21 +539,21 @@ LectureImport lit_moodle(const QByteArray &octets)
             if (!xml.dtdSystemId().isEmpty() || !xml.dtdPublicId().isEmpty())
                 externe = true;
             if (externe)
-                lecteur.mErreur = QStringLiteral("il déclare une entité ou une DTD externe, qui ferait lire "
+                lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "il déclare une entité ou une DTD externe, qui ferait lire "
                                                  "un autre fichier : refusé");
             else if (!xml.entityDeclarations().isEmpty())
-                lecteur.mErreur = QStringLiteral("il déclare des entités, qui peuvent se développer à "
+                lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "il déclare des entités, qui peuvent se développer à "
                                                  "l'infini : refusé");
             else
-                lecteur.mErreur = QStringLiteral("il déclare une DTD, ce que Moodle n'écrit jamais : refusé");
+                lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "il déclare une DTD, ce que Moodle n'écrit jamais : refusé");
         } else if (jeton == QXmlStreamReader::EntityReference) {
-            lecteur.mErreur = QStringLiteral("une entité « &%1; » que le fichier ne définit pas (ligne %2)")
+            lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "une entité « &%1; » que le fichier ne définit pas (ligne %2)")
                                   .arg(xml.name().toString())
                                   .arg(xml.lineNumber());
         } else if (jeton == QXmlStreamReader::StartElement) {
             if (!quiz) {
                 if (xml.name() != QLatin1String("quiz")) {
-                    lecteur.mErreur = QStringLiteral("du XML, mais pas une banque de questions Moodle "
+                    lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "du XML, mais pas une banque de questions Moodle "
                                                      "(l'élément principal est « %1 », pas « quiz »)")
                                           .arg(xml.name().toString());
                     break;
@@ -572,7 +573,7 @@ LectureImport lit_moodle(const QByteArray &octets)
         }
     }
     if (lecteur.mErreur.isEmpty() && xml.hasError()) {
-        lecteur.mErreur = QStringLiteral("ce n'est pas du XML bien formé : ligne %1, colonne %2 : %3")
+        lecteur.mErreur = QCoreApplication::translate("ImportQuestions", "ce n'est pas du XML bien formé : ligne %1, colonne %2 : %3")
                               .arg(xml.lineNumber())
                               .arg(xml.columnNumber())
                               .arg(xml.errorString());
@@ -583,9 +584,9 @@ LectureImport lit_moodle(const QByteArray &octets)
         return l;
     }
     if (!quiz)
-        l.erreur = QStringLiteral("du XML, mais pas une banque de questions Moodle (pas d'élément « quiz »)");
+        l.erreur = QCoreApplication::translate("ImportQuestions", "du XML, mais pas une banque de questions Moodle (pas d'élément « quiz »)");
     else if (l.brouillons.isEmpty())
-        l.erreur = QStringLiteral("aucune question n'y a été trouvée");
+        l.erreur = QCoreApplication::translate("ImportQuestions", "aucune question n'y a été trouvée");
     return l;
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ QString decode_texte_importe(const QByteArray &octets, QString *encodage)
                     windows = true;
                 }
             }
-            nom = utf8 && windows ? QStringLiteral("UTF-8 et Windows-1252 selon les lignes")
+            nom = utf8 && windows ? QCoreApplication::translate("ImportQuestions", "UTF-8 et Windows-1252 selon les lignes")
                                   : QStringLiteral("Windows-1252");
         }
     }
@@ -170,12 +171,12 @@ LectureImport lit_import(const QByteArray &octets, const QString &nomFichier)
     case FormatImport::Moodle:
     case FormatImport::Inconnu:
         l.erreur = texte.trimmed().isEmpty()
-            ? QStringLiteral("le fichier est vide")
-            : QStringLiteral("ce n'est ni du GIFT, ni de l'Aiken, ni une liste CSV ou à tabulations");
+            ? QCoreApplication::translate("ImportQuestions", "le fichier est vide")
+            : QCoreApplication::translate("ImportQuestions", "ce n'est ni du GIFT, ni de l'Aiken, ni une liste CSV ou à tabulations");
         break;
     }
     if (l.erreur.isEmpty() && l.brouillons.isEmpty())
-        l.erreur = QStringLiteral("aucune question n'y a été trouvée");
+        l.erreur = QCoreApplication::translate("ImportQuestions", "aucune question n'y a été trouvée");
     return l;
 }
 
@@ -188,15 +189,15 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     };
     switch (b.genre) {
     case Genre::Description:
-        return refuse(QStringLiteral("texte sans réponses : rien à choisir"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "texte sans réponses : rien à choisir"));
     case Genre::Ouverte:
-        return refuse(QStringLiteral("question ouverte : pas de réponse à choisir"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "question ouverte : pas de réponse à choisir"));
     case Genre::Numerique:
-        return refuse(QStringLiteral("question numérique : un nombre à taper, pas de réponse à choisir"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "question numérique : un nombre à taper, pas de réponse à choisir"));
     case Genre::ReponseCourte:
-        return refuse(QStringLiteral("réponse courte à taper : pas de réponse fausse à proposer"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "réponse courte à taper : pas de réponse fausse à proposer"));
     case Genre::Appariement:
-        return refuse(QStringLiteral("question d'appariement : des paires à relier, pas une réponse à choisir"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "question d'appariement : des paires à relier, pas une réponse à choisir"));
     case Genre::Illisible:
     case Genre::NonPris:
         return refuse(b.motif);
@@ -204,12 +205,12 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
         break;
     }
     if (b.question.trimmed().isEmpty())
-        return refuse(QStringLiteral("question sans texte"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "question sans texte"));
     if (b.justes.isEmpty() || b.justes.first().trimmed().isEmpty()) {
         if (b.partielles > 0)
-            return refuse(QStringLiteral("plusieurs réponses justes en partie seulement : "
+            return refuse(QCoreApplication::translate("ImportQuestions", "plusieurs réponses justes en partie seulement : "
                                          "aucune n'est entièrement juste"));
-        return refuse(QStringLiteral("pas de réponse juste"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "pas de réponse juste"));
     }
     // A blank wrong answer (an Aiken choice with no text after its letter) is
     // no answer: kept, it would stand as an empty answer in the block.
@@ -219,7 +220,7 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
             fausses.append(r);
     }
     if (fausses.isEmpty())
-        return refuse(QStringLiteral("pas de réponse fausse : il en faut au moins une"));
+        return refuse(QCoreApplication::translate("ImportQuestions", "pas de réponse fausse : il en faut au moins une"));
 
     a.prise = true;
     FicheQuestion &f = a.fiche;
@@ -268,11 +269,11 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
         if (place.at(i))
             continue;
         const Retour &r = b.retours.at(i);
-        const QString sorte = r.sorte == Retour::Sorte::Juste       ? QStringLiteral("réponse juste")
-                              : r.sorte == Retour::Sorte::Partielle ? QStringLiteral("réponse juste en partie")
-                                                                    : QStringLiteral("réponse fausse");
-        a.retoursSansPlace.append(sorte + QStringLiteral(" « ") + r.reponse + QStringLiteral(" » : « ")
-                                  + sur_une_ligne(r.texte) + QStringLiteral(" »"));
+        const QString sorte = r.sorte == Retour::Sorte::Juste       ? QCoreApplication::translate("ImportQuestions", "réponse juste")
+                              : r.sorte == Retour::Sorte::Partielle ? QCoreApplication::translate("ImportQuestions", "réponse juste en partie")
+                                                                    : QCoreApplication::translate("ImportQuestions", "réponse fausse");
+        a.retoursSansPlace.append(QCoreApplication::translate("ImportQuestions", "%1 « %2 » : « %3 »")
+                                      .arg(sorte, r.reponse, sur_une_ligne(r.texte)));
     }
 
     a.retoursSansPlace += b.autresRetours;
@@ -280,26 +281,26 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
     if (b.justes.size() > 1) {
         const qsizetype n = b.justes.size() - 1;
         a.raccourcie.append(
-            (n == 1 ? QStringLiteral("1 autre réponse juste : gardée la première seulement")
-                    : QStringLiteral("%1 autres réponses justes : gardée la première seulement").arg(n)));
+            (n == 1 ? QCoreApplication::translate("ImportQuestions", "1 autre réponse juste : gardée la première seulement")
+                    : QCoreApplication::translate("ImportQuestions", "%1 autres réponses justes : gardée la première seulement").arg(n)));
     }
     if (b.partielles > 0) {
         a.raccourcie.append(b.partielles == 1
-                                ? QStringLiteral("1 réponse juste en partie : laissée de côté")
-                                : QStringLiteral("%1 réponses justes en partie : laissées de côté")
+                                ? QCoreApplication::translate("ImportQuestions", "1 réponse juste en partie : laissée de côté")
+                                : QCoreApplication::translate("ImportQuestions", "%1 réponses justes en partie : laissées de côté")
                                       .arg(b.partielles));
     }
     if (fausses.size() > 4) {
         const qsizetype n = fausses.size() - 4;
         a.raccourcie.append(n == 1
-                                ? QStringLiteral("1 réponse fausse de trop : gardées les 4 premières")
-                                : QStringLiteral("%1 réponses fausses de trop : gardées les 4 premières")
+                                ? QCoreApplication::translate("ImportQuestions", "1 réponse fausse de trop : gardées les 4 premières")
+                                : QCoreApplication::translate("ImportQuestions", "%1 réponses fausses de trop : gardées les 4 premières")
                                       .arg(n));
     }
     if (!b.horsColonnes.isEmpty()) {
-        a.raccourcie.append(QStringLiteral("cellules au-delà de la colonne de l'explication, "
+        a.raccourcie.append(QCoreApplication::translate("ImportQuestions", "cellules au-delà de la colonne de l'explication, "
                                            "sans place dans le questionnaire : « %1 »")
-                                .arg(b.horsColonnes.join(QStringLiteral(" » ; « "))));
+                                .arg(b.horsColonnes.join(QCoreApplication::translate("ImportQuestions", " » ; « "))));
     }
     // Questionnaires are Windows-1252 files: a character it has no byte for
     // cannot be saved, so the teacher is told here, and the save names it
@@ -309,7 +310,7 @@ QuestionAdaptee adapte(const BrouillonQuestion &b)
                              &f.reponses[4], &f.texteAide, &f.texteExplication})
         horsCodage = horsCodage || !hors_1252(*t).isEmpty();
     if (horsCodage)
-        a.raccourcie.append(QStringLiteral("des caractères que le questionnaire ne peut pas garder : "
+        a.raccourcie.append(QCoreApplication::translate("ImportQuestions", "des caractères que le questionnaire ne peut pas garder : "
                                            "l'enregistrement les nommera, à remplacer ou à reformuler"));
     return a;
 }
@@ -322,7 +323,7 @@ QString nom_format(FormatImport format)
     case FormatImport::Aiken:
         return QStringLiteral("Aiken");
     case FormatImport::Csv:
-        return QStringLiteral("liste CSV ou à tabulations");
+        return QCoreApplication::translate("ImportQuestions", "liste CSV ou à tabulations");
     case FormatImport::Moodle:
         return QStringLiteral("Moodle XML");
     case FormatImport::Inconnu:
@@ -336,58 +337,58 @@ QString RapportImport::texte() const
     auto debutCite = [](const Entree &e) {
         QString d = e.debut;
         if (d.isEmpty())
-            d = QStringLiteral("(sans texte)");
-        return QStringLiteral("« ") + d + QStringLiteral(" »");
+            d = QCoreApplication::translate("kav::RapportImport", "(sans texte)");
+        return QCoreApplication::translate("kav::RapportImport", "« %1 »").arg(d);
     };
     QStringList l;
-    l << QStringLiteral("Importation du fichier « %1 »").arg(nomFichier);
+    l << QCoreApplication::translate("kav::RapportImport", "Importation du fichier « %1 »").arg(nomFichier);
     if (!erreur.isEmpty()) {
-        l << QStringLiteral("Rien n'a été importé : %1.").arg(erreur);
+        l << QCoreApplication::translate("kav::RapportImport", "Rien n'a été importé : %1.").arg(erreur);
         return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
-    l << QStringLiteral("Format : %1, texte en %2.").arg(nom_format(format), encodage);
+    l << QCoreApplication::translate("kav::RapportImport", "Format : %1, texte en %2.").arg(nom_format(format), encodage);
     if (entete.ligne > 0) {
         QStringList cellules;
         for (const QString &c : entete.cellules) {
             if (!c.trimmed().isEmpty())
                 cellules << sur_une_ligne(c);
         }
-        l << QStringLiteral("Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».")
+        l << QCoreApplication::translate("kav::RapportImport", "Ligne %1 prise pour l'en-tête des colonnes, non importée : « %2 ».")
                  .arg(entete.ligne)
                  .arg(cellules.join(QStringLiteral(" ; ")));
     }
-    l << QStringLiteral("%1 question(s) prise(s), %2 laissée(s) de côté.")
+    l << QCoreApplication::translate("kav::RapportImport", "%1 question(s) prise(s), %2 laissée(s) de côté.")
              .arg(prises.size())
              .arg(laissees.size());
     if (!questionnaires.isEmpty())
-        l << QString() << QStringLiteral("Un questionnaire par catégorie :") << questionnaires;
+        l << QString() << QCoreApplication::translate("kav::RapportImport", "Un questionnaire par catégorie :") << questionnaires;
     if (!mediasEcrits.isEmpty())
-        l << QString() << QStringLiteral("Images et sons rangés dans le thème :") << mediasEcrits;
-    l << QString() << QStringLiteral("Questions prises :");
+        l << QString() << QCoreApplication::translate("kav::RapportImport", "Images et sons rangés dans le thème :") << mediasEcrits;
+    l << QString() << QCoreApplication::translate("kav::RapportImport", "Questions prises :");
     if (prises.isEmpty())
-        l << QStringLiteral("  aucune");
+        l << QCoreApplication::translate("kav::RapportImport", "  aucune");
     // "place 3", or "questionnaire 04, place 3" when the import filled several.
     auto placeDe = [](const Entree &e) {
-        const QString place = QStringLiteral("place %1").arg(e.place);
+        const QString place = QCoreApplication::translate("kav::RapportImport", "place %1").arg(e.place);
         return e.questionnaire > 0
-            ? QStringLiteral("questionnaire %1, ").arg(e.questionnaire, 2, 10, QLatin1Char('0')) + place
+            ? QCoreApplication::translate("kav::RapportImport", "questionnaire %1, ").arg(e.questionnaire, 2, 10, QLatin1Char('0')) + place
             : place;
     };
     for (const Entree &e : prises) {
-        l << QStringLiteral("  %1 (ligne %2) : %3").arg(placeDe(e)).arg(e.ligne).arg(debutCite(e));
+        l << QCoreApplication::translate("kav::RapportImport", "  %1 (ligne %2) : %3").arg(placeDe(e)).arg(e.ligne).arg(debutCite(e));
         for (const QString &r : e.raccourcie)
-            l << QStringLiteral("      raccourcie : ") + r;
+            l << QCoreApplication::translate("kav::RapportImport", "      raccourcie : ") + r;
         for (const QString &m : e.medias)
-            l << QStringLiteral("      média : ") + m;
+            l << QCoreApplication::translate("kav::RapportImport", "      média : ") + m;
         for (const QString &m : e.marqueurs)
-            l << QStringLiteral("      texte : ") + m;
+            l << QCoreApplication::translate("kav::RapportImport", "      texte : ") + m;
         for (const QString &r : e.retoursSansPlace)
-            l << QStringLiteral("      commentaire sans place (à recopier si besoin) : ") + r;
+            l << QCoreApplication::translate("kav::RapportImport", "      commentaire sans place (à recopier si besoin) : ") + r;
     }
     if (!laissees.isEmpty()) {
-        l << QString() << QStringLiteral("Questions laissées de côté :");
+        l << QString() << QCoreApplication::translate("kav::RapportImport", "Questions laissées de côté :");
         for (const Entree &e : laissees)
-            l << QStringLiteral("  ligne %1 : %2 : %3").arg(e.ligne).arg(debutCite(e), e.raison);
+            l << QCoreApplication::translate("kav::RapportImport", "  ligne %1 : %2 : %3").arg(e.ligne).arg(debutCite(e), e.raison);
     }
     int premiereNonLue = 0;
     int derniereNonLue = 0;
@@ -399,10 +400,10 @@ QString RapportImport::texte() const
     }
     if (premiereNonLue > 0) {
         const QString places = premiereNonLue == derniereNonLue
-            ? QStringLiteral("la question importée à la place %1").arg(premiereNonLue)
-            : QStringLiteral("les questions importées aux places %1 à %2").arg(premiereNonLue).arg(derniereNonLue);
+            ? QCoreApplication::translate("kav::RapportImport", "la question importée à la place %1").arg(premiereNonLue)
+            : QCoreApplication::translate("kav::RapportImport", "les questions importées aux places %1 à %2").arg(premiereNonLue).arg(derniereNonLue);
         l << QString()
-          << QStringLiteral("Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; "
+          << QCoreApplication::translate("kav::RapportImport", "Attention : le jeu ne lit que les %1 premières questions d'un questionnaire ; "
                             "il ne posera jamais %2.")
                  .arg(kQuestionsLuesParLeJeu)
                  .arg(places);
@@ -410,14 +411,14 @@ QString RapportImport::texte() const
     QStringList incompletes;
     for (const Entree &e : prises) {
         if (e.nbReponses < 5)
-            incompletes << QStringLiteral("  %1 : %2 : %3 réponses")
+            incompletes << QCoreApplication::translate("kav::RapportImport", "  %1 : %2 : %3 réponses")
                                .arg(placeDe(e))
                                .arg(debutCite(e))
                                .arg(e.nbReponses);
     }
     if (!incompletes.isEmpty()) {
         l << QString()
-          << QStringLiteral("Questions qu'une mise de 3 ne peut pas poser en entier "
+          << QCoreApplication::translate("kav::RapportImport", "Questions qu'une mise de 3 ne peut pas poser en entier "
                             "(il lui faut cinq réponses) :");
         l << incompletes;
     }
@@ -430,7 +431,7 @@ QString RapportImport::texte() const
     }
     if (!deuxSeules.isEmpty()) {
         l << QString()
-          << QStringLiteral("Questions qu'une mise de 2 ne peut pas poser en entier non plus "
+          << QCoreApplication::translate("kav::RapportImport", "Questions qu'une mise de 2 ne peut pas poser en entier non plus "
                             "(il lui faut trois réponses) :");
         l << deuxSeules;
     }
@@ -442,14 +443,14 @@ QString RapportImport::texte() const
 QStringList lignes_verification_import(const VerificationTheme &v, bool enregistre)
 {
     QStringList l;
-    l << (enregistre ? QStringLiteral("Vérification du thème, le questionnaire enregistré :")
-                     : QStringLiteral("Vérification du thème, une fois le questionnaire enregistré :"));
+    l << (enregistre ? QCoreApplication::translate("ImportQuestions", "Vérification du thème, le questionnaire enregistré :")
+                     : QCoreApplication::translate("ImportQuestions", "Vérification du thème, une fois le questionnaire enregistré :"));
     if (v.pret())
         l << QStringLiteral("  ") + theme_pret();
     else if (v.offert())
-        l << QStringLiteral("  Le jeu propose ce thème, mais ces points l'affaiblissent :");
+        l << QCoreApplication::translate("ImportQuestions", "  Le jeu propose ce thème, mais ces points l'affaiblissent :");
     else
-        l << QStringLiteral("  Le jeu ne propose pas ce thème tant que ces points demeurent :");
+        l << QCoreApplication::translate("ImportQuestions", "  Le jeu ne propose pas ce thème tant que ces points demeurent :");
     if (!v.pret()) {
         for (const Constat &c : v.constats)
             l << QStringLiteral("    ") + c.texte;
@@ -465,27 +466,28 @@ QStringList medias_inutilisables(const FicheQuestion &f, const QString &dossierT
         const char *quoi;
         bool son;
     };
-    const Media medias[] = {{&f.image, "l'image", false},
-                            {&f.son, "le son", true},
-                            {&f.imageAide, "l'image d'aide", false},
-                            {&f.sonAide, "le son d'aide", true},
-                            {&f.imageExplication, "l'image d'explication", false},
-                            {&f.sonExplication, "le son d'explication", true}};
+    const Media medias[] = {{&f.image, QT_TRANSLATE_NOOP("ImportQuestions", "l'image"), false},
+                            {&f.son, QT_TRANSLATE_NOOP("ImportQuestions", "le son"), true},
+                            {&f.imageAide, QT_TRANSLATE_NOOP("ImportQuestions", "l'image d'aide"), false},
+                            {&f.sonAide, QT_TRANSLATE_NOOP("ImportQuestions", "le son d'aide"), true},
+                            {&f.imageExplication, QT_TRANSLATE_NOOP("ImportQuestions", "l'image d'explication"), false},
+                            {&f.sonExplication, QT_TRANSLATE_NOOP("ImportQuestions", "le son d'explication"), true}};
     QStringList l;
     for (const Media &m : medias) {
         if (m.nom->trimmed().isEmpty())
             continue;
-        const QString cite = QString::fromUtf8(m.quoi) + QStringLiteral(" « ") + *m.nom + QStringLiteral(" »");
+        const QString cite = QCoreApplication::translate("ImportQuestions", "%1 « %2 »")
+                                 .arg(QCoreApplication::translate("ImportQuestions", m.quoi), *m.nom);
         const QString sous = m.son ? dossierSon() : dossierImages();
         if (!nom_media_sur(*m.nom)) {
-            l << cite + QStringLiteral(" n'est pas un simple nom de fichier du thème");
+            l << cite + QCoreApplication::translate("ImportQuestions", " n'est pas un simple nom de fichier du thème");
             continue;
         }
         const QString chemin = chemin_media(dossierTheme, sous, *m.nom);
         if (!fichier_existe(chemin))
-            l << cite + QStringLiteral(" manque dans le dossier ") + sous.chopped(1);
+            l << cite + QCoreApplication::translate("ImportQuestions", " manque dans le dossier ") + sous.chopped(1);
         else if (!media_lisible(chemin, m.son))
-            l << cite + (m.son ? QStringLiteral(" ne peut pas être joué") : QStringLiteral(" ne peut pas être lue"));
+            l << cite + (m.son ? QCoreApplication::translate("ImportQuestions", " ne peut pas être joué") : QCoreApplication::translate("ImportQuestions", " ne peut pas être lue"));
     }
     return l;
 }
@@ -523,7 +525,7 @@ RapportImport importe_lecture(const LectureImport &lecture, const QString &nomFi
         while (place <= QuestionnaireOuvert::kPlaces && questionnaire.occupee(place))
             ++place;
         if (place > QuestionnaireOuvert::kPlaces) {
-            e.raison = QStringLiteral("plus de place : les %1 places du questionnaire sont prises")
+            e.raison = QCoreApplication::translate("ImportQuestions", "plus de place : les %1 places du questionnaire sont prises")
                            .arg(QuestionnaireOuvert::kPlaces);
             rapport.laissees.append(e);
             continue;
@@ -550,16 +552,16 @@ LectureImport lit_fichier_import(const QString &chemin)
     LectureImport lecture;
     QFile fichier(resoudre_chemin(chemin));
     if (!fichier.open(QIODevice::ReadOnly)) {
-        lecture.erreur = QStringLiteral("le fichier ne peut pas être lu");
+        lecture.erreur = QCoreApplication::translate("ImportQuestions", "le fichier ne peut pas être lu");
         return lecture;
     }
     const bool xml = ressemble_xml(fichier.peek(4096));
     const qint64 limite = xml ? kTailleMaxMoodle : kTailleMax;
     const QString tropGros = xml
-        ? QStringLiteral("le fichier dépasse %1 Mo : bien trop gros pour une banque de questions, "
+        ? QCoreApplication::translate("ImportQuestions", "le fichier dépasse %1 Mo : bien trop gros pour une banque de questions, "
                          "même avec ses images et ses sons")
               .arg(kTailleMaxMoodle / (1024 * 1024))
-        : QStringLiteral("le fichier est bien trop gros pour être une liste de questions");
+        : QCoreApplication::translate("ImportQuestions", "le fichier est bien trop gros pour être une liste de questions");
     if (xml)
         lecture.format = FormatImport::Moodle;
     if (fichier.size() > limite) {

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 
 #include <QTimer>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -17,19 +18,23 @@ QString moment(const QDateTime &quand, const QDateTime &maintenant, bool depuis)
     const QDateTime local = quand.toLocalTime();
     const QString heure = local.toString(QStringLiteral("HH:mm"));
     if (local.date() == maintenant.toLocalTime().date())
-        return (depuis ? QStringLiteral("depuis ") : QStringLiteral("à ")) + heure;
-    return (depuis ? QStringLiteral("depuis le ") : QStringLiteral("le "))
-           + local.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ") + heure;
+        return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis %1")
+                       : QCoreApplication::translate("kav::GardeFichier", "à %1"))
+            .arg(heure);
+    const QString jour = local.toString(QStringLiteral("dd/MM/yyyy"));
+    return (depuis ? QCoreApplication::translate("kav::GardeFichier", "depuis le %1 à %2")
+                   : QCoreApplication::translate("kav::GardeFichier", "le %1 à %2"))
+        .arg(jour, heure);
 }
 
 QString sujet(GardeFichier::Genre genre)
 {
     switch (genre) {
-    case GardeFichier::Genre::Circuit: return QStringLiteral("Ce circuit");
-    case GardeFichier::Genre::Descripteur: return QStringLiteral("Ce thème");
+    case GardeFichier::Genre::Circuit: return QCoreApplication::translate("kav::GardeFichier", "Ce circuit");
+    case GardeFichier::Genre::Descripteur: return QCoreApplication::translate("kav::GardeFichier", "Ce thème");
     case GardeFichier::Genre::Questionnaire: break;
     }
-    return QStringLiteral("Ce questionnaire");
+    return QCoreApplication::translate("kav::GardeFichier", "Ce questionnaire");
 }
 
 // "par marie sur le poste SALLE2-PC3", each part only when recorded.
@@ -37,11 +42,11 @@ QString qui(const TitulaireVerrou &t)
 {
     QString texte;
     if (!t.utilisateur.isEmpty())
-        texte += QStringLiteral(" par ") + t.utilisateur;
+        texte += QCoreApplication::translate("kav::GardeFichier", " par ") + t.utilisateur;
     else
-        texte += QStringLiteral(" par un autre éditeur");
+        texte += QCoreApplication::translate("kav::GardeFichier", " par un autre éditeur");
     if (!t.poste.isEmpty())
-        texte += QStringLiteral(" sur le poste ") + t.poste;
+        texte += QCoreApplication::translate("kav::GardeFichier", " sur le poste ") + t.poste;
     return texte;
 }
 
@@ -61,7 +66,7 @@ GardeFichier::GardeFichier(Genre genre, ContexteEditeur &contexte, const QString
 QString GardeFichier::texteTitulaire(Genre genre, const TitulaireVerrou &titulaire,
                                      const QDateTime &maintenant)
 {
-    QString texte = sujet(genre) + QStringLiteral(" est ouvert") + qui(titulaire);
+    QString texte = sujet(genre) + tr(" est ouvert") + qui(titulaire);
     if (titulaire.depuis.isValid())
         texte += QLatin1Char(' ') + moment(titulaire.depuis, maintenant, true);
     return texte + QLatin1Char('.');
@@ -84,12 +89,12 @@ GardeFichier::Ouverture GardeFichier::ouvre(const QString &chemin, const Process
         etat = mVerrou.reprend();
     } else if (etat == Verrou::Etat::Abandonne) {
         const TitulaireVerrou &t = mVerrou.titulaire();
-        QString texte = sujet(mGenre) + QStringLiteral(" a été ouvert") + qui(t);
+        QString texte = sujet(mGenre) + tr(" a été ouvert") + qui(t);
         if (t.depuis.isValid())
             texte += QLatin1Char(' ') + moment(t.depuis, maintenant, false);
-        texte += QStringLiteral(", mais cet éditeur ne fonctionne plus (arrêté brusquement ou poste éteint).")
+        texte += tr(", mais cet éditeur ne fonctionne plus (arrêté brusquement ou poste éteint).")
                  + kCrLf + kCrLf
-                 + QStringLiteral("Le reprendre pour le modifier ? (Non : il s'ouvre en lecture seule.)");
+                 + tr("Le reprendre pour le modifier ? (Non : il s'ouvre en lecture seule.)");
         if (messages.affiche(texte, Messages::Icone::Question, Messages::Boutons::OuiNon, mTitre)
             == Messages::Reponse::Oui) {
             etat = mVerrou.reprend();
@@ -106,8 +111,8 @@ GardeFichier::Ouverture GardeFichier::ouvre(const QString &chemin, const Process
     case Verrou::Etat::Abandonne: {
         mRaison = texteTitulaire(mGenre, mVerrou.titulaire(), maintenant);
         const QString suite = mGenre == Genre::Circuit
-            ? QStringLiteral("Il s'ouvre en lecture seule : « Enregistrer Sous » en fait une copie sous un nouveau nom.")
-            : QStringLiteral("Il s'ouvre en lecture seule : vous pouvez le lire, mais pas l'enregistrer.");
+            ? tr("Il s'ouvre en lecture seule : « Enregistrer Sous » en fait une copie sous un nouveau nom.")
+            : tr("Il s'ouvre en lecture seule : vous pouvez le lire, mais pas l'enregistrer.");
         messages.affiche(mRaison + kCrLf + kCrLf + suite, Messages::Icone::Information,
                          Messages::Boutons::Ok, mTitre);
         return Ouverture::LectureSeule;
@@ -134,13 +139,13 @@ QString GardeFichier::texteModifie() const
 {
     switch (mGenre) {
     case Genre::Circuit:
-        return QStringLiteral("Le circuit a été modifié par ailleurs depuis que vous l'avez ouvert.");
+        return tr("Le circuit a été modifié par ailleurs depuis que vous l'avez ouvert.");
     case Genre::Descripteur:
-        return QStringLiteral("La description du thème a été modifiée par ailleurs depuis que vous l'avez ouverte.");
+        return tr("La description du thème a été modifiée par ailleurs depuis que vous l'avez ouverte.");
     case Genre::Questionnaire:
         break;
     }
-    return QStringLiteral("Le questionnaire a été modifié par ailleurs depuis que vous l'avez ouvert.");
+    return tr("Le questionnaire a été modifié par ailleurs depuis que vous l'avez ouvert.");
 }
 
 GardeFichier::AvantEcriture GardeFichier::avantEcriture()
@@ -148,8 +153,8 @@ GardeFichier::AvantEcriture GardeFichier::avantEcriture()
     Messages &messages = *mContexte.services.messages;
     if (lectureSeule()) {
         const QString suite = mGenre == Genre::Circuit
-            ? QStringLiteral("Le circuit n'a pas été enregistré : « Enregistrer Sous » en fait une copie sous un nouveau nom.")
-            : QStringLiteral("Le questionnaire n'a pas été enregistré.");
+            ? tr("Le circuit n'a pas été enregistré : « Enregistrer Sous » en fait une copie sous un nouveau nom.")
+            : tr("Le questionnaire n'a pas été enregistré.");
         messages.affiche(mRaison + kCrLf + suite, Messages::Icone::Avertissement, Messages::Boutons::Ok,
                          mTitre);
         return AvantEcriture::Annuler;
@@ -169,13 +174,13 @@ GardeFichier::AvantEcriture GardeFichier::avantEcriture()
         return AvantEcriture::Ecrire;
     QStringList boutons;
     if (mGenre != Genre::Descripteur)
-        boutons << QStringLiteral("Enregistrer sous un autre numéro");
-    boutons << QStringLiteral("Remplacer quand même") << QStringLiteral("Annuler");
+        boutons << tr("Enregistrer sous un autre numéro");
+    boutons << tr("Remplacer quand même") << tr("Annuler");
     const int choix = messages.choix(texteModifie(), Messages::Icone::Avertissement, boutons, mTitre);
-    const QString choisi = boutons.value(choix, QStringLiteral("Annuler"));
+    const QString choisi = boutons.value(choix, tr("Annuler"));
     if (choisi == boutons.constFirst() && mGenre != Genre::Descripteur)
         return AvantEcriture::AutreNumero;
-    if (choisi == QStringLiteral("Remplacer quand même"))
+    if (choisi == tr("Remplacer quand même"))
         return AvantEcriture::Ecrire;
     return AvantEcriture::Annuler;
 }

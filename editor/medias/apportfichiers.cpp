@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -108,7 +109,7 @@ QString ApportFichiers::ecrit(const MediaApporte &media, const QString &source)
     const QString nom = present.isEmpty() ? media.nom : present;
     QString erreur;
     if (!ecrit_media(dossier, nom, media.octets, &erreur)) {
-        messages.affiche(QStringLiteral("Le fichier : ") + nom + QStringLiteral(" n'a pas pu être écrit.")
+        messages.affiche(QCoreApplication::translate("kav::ApportFichiers", "Le fichier : ") + nom + QCoreApplication::translate("kav::ApportFichiers", " n'a pas pu être écrit.")
                              + kCrLf + erreur,
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
         return QString();
@@ -123,8 +124,8 @@ bool ApportFichiers::refuseLectureSeule(const QString &nom)
 {
     if (!mContexte.etat->lectureSeule)
         return false;
-    mContexte.services.messages->affiche(QStringLiteral("Le dossier des thèmes est en lecture seule : le fichier ")
-                                             + nom + QStringLiteral(" ne peut pas y être apporté."),
+    mContexte.services.messages->affiche(QCoreApplication::translate("kav::ApportFichiers", "Le dossier des thèmes est en lecture seule : le fichier ")
+                                             + nom + QCoreApplication::translate("kav::ApportFichiers", " ne peut pas y être apporté."),
                                          Messages::Icone::Avertissement, Messages::Boutons::Ok,
                                          mContexte.etat->titreEditeur);
     return true;
@@ -143,12 +144,12 @@ QString ApportFichiers::apporte(const QString &chemin, GenreMedia voulu, UsageIm
     }
     if (media.ok && voulu != GenreMedia::Inconnu && media.genre != voulu) {
         media.ok = false;
-        media.raison = media.genre == GenreMedia::Son ? QStringLiteral("c'est un son, pas une image")
-                                                       : QStringLiteral("c'est une image, pas un son");
+        media.raison = media.genre == GenreMedia::Son ? QCoreApplication::translate("kav::ApportFichiers", "c'est un son, pas une image")
+                                                       : QCoreApplication::translate("kav::ApportFichiers", "c'est une image, pas un son");
     }
     if (!media.ok) {
-        messages.affiche(QStringLiteral("Le fichier : ") + nomSource
-                             + QStringLiteral(" ne peut pas être apporté dans le thème : ") + media.raison
+        messages.affiche(QCoreApplication::translate("kav::ApportFichiers", "Le fichier : ") + nomSource
+                             + QCoreApplication::translate("kav::ApportFichiers", " ne peut pas être apporté dans le thème : ") + media.raison
                              + QLatin1Char('.'),
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
         return QString();
@@ -174,7 +175,7 @@ QString ApportFichiers::apporteImage(const QImage &image, const QString &nomProp
     if (refuseLectureSeule(nomPropose))
         return QString();
     Messages &messages = *mContexte.services.messages;
-    const QString saisi = messages.saisie(QStringLiteral("Nom de l'image collée :"),
+    const QString saisi = messages.saisie(QCoreApplication::translate("kav::ApportFichiers", "Nom de l'image collée :"),
                                           mContexte.etat->titreEditeur, nomPropose);
     if (saisi.trimmed().isEmpty())
         return QString();
@@ -184,7 +185,7 @@ QString ApportFichiers::apporteImage(const QImage &image, const QString &nomProp
     image.save(&tampon, "PNG");
     const ImageConvertie i = convertit_image(png, cadre_image(usage));
     if (!i.ok) {
-        messages.affiche(QStringLiteral("L'image collée ne peut pas être apportée : ") + i.raison,
+        messages.affiche(QCoreApplication::translate("kav::ApportFichiers", "L'image collée ne peut pas être apportée : ") + i.raison,
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
         return QString();
     }

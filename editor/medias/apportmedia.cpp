@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -37,13 +38,13 @@ GenreMedia genre_media(const QString &chemin)
 QString raison_avant_apport(const QString &chemin, GenreMedia voulu)
 {
     if (!QFileInfo(chemin).isFile())
-        return QStringLiteral("fichier introuvable");
+        return QCoreApplication::translate("ApportMedia", "fichier introuvable");
     GenreMedia genre = GenreMedia::Inconnu;
     switch (nature_son(chemin)) {
     case NatureSon::Video:
-        return QStringLiteral("fichier vidéo : seul un fichier de son peut être pris");
+        return QCoreApplication::translate("ApportMedia", "fichier vidéo : seul un fichier de son peut être pris");
     case NatureSon::SansSon:
-        return QStringLiteral("aucune piste sonore");
+        return QCoreApplication::translate("ApportMedia", "aucune piste sonore");
     case NatureSon::Son:
         genre = GenreMedia::Son;
         break;
@@ -52,10 +53,10 @@ QString raison_avant_apport(const QString &chemin, GenreMedia voulu)
         break;
     }
     if (genre == GenreMedia::Inconnu)
-        return QStringLiteral("format non reconnu");
+        return QCoreApplication::translate("ApportMedia", "format non reconnu");
     if (voulu != GenreMedia::Inconnu && genre != voulu)
-        return genre == GenreMedia::Son ? QStringLiteral("c'est un son : « Copier un fichier son... »")
-                                        : QStringLiteral("c'est une image : « Copier un fichier image... »");
+        return genre == GenreMedia::Son ? QCoreApplication::translate("ApportMedia", "c'est un son : « Copier un fichier son... »")
+                                        : QCoreApplication::translate("ApportMedia", "c'est une image : « Copier un fichier image... »");
     return QString();
 }
 
@@ -69,25 +70,25 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
     MediaApporte m;
     const QFileInfo info(chemin);
     if (!info.isFile()) {
-        m.raison = QStringLiteral("fichier introuvable");
+        m.raison = QCoreApplication::translate("ApportMedia", "fichier introuvable");
         return m;
     }
     m.genre = genre_media(chemin);
     const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
     switch (m.genre) {
     case GenreMedia::Inconnu:
-        m.raison = QStringLiteral("format non reconnu");
+        m.raison = QCoreApplication::translate("ApportMedia", "format non reconnu");
         return m;
     case GenreMedia::Image: {
         if (info.size() > kTailleImageMaximale) {
-            m.raison = QStringLiteral("fichier trop gros");
+            m.raison = QCoreApplication::translate("ApportMedia", "fichier trop gros");
             return m;
         }
         m.nom = nom_media_pour_theme(base, QStringLiteral("BMP"));
         const CadreImage cadre = cadre_image(usage);
         QFile debut(info.absoluteFilePath());
         if (!debut.open(QIODevice::ReadOnly)) {
-            m.raison = QStringLiteral("fichier illisible");
+            m.raison = QCoreApplication::translate("ApportMedia", "fichier illisible");
             return m;
         }
         // Only a BMP that the game's own reader takes, and that fits, is
@@ -96,7 +97,7 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
             bool lu = false;
             const QByteArray octets = lit_octets(info.absoluteFilePath(), &lu);
             if (!lu) {
-                m.raison = QStringLiteral("fichier illisible");
+                m.raison = QCoreApplication::translate("ApportMedia", "fichier illisible");
                 return m;
             }
             const QImage telle = lit_image_bmp(octets);
@@ -104,7 +105,7 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
                 && telle.height() <= cadre.taille.height()) {
                 m.ok = true;
                 m.octets = octets;
-                m.resume = QStringLiteral("%1 × %2, copié tel quel").arg(telle.width()).arg(telle.height());
+                m.resume = QCoreApplication::translate("ApportMedia", "%1 × %2, copié tel quel").arg(telle.width()).arg(telle.height());
                 return m;
             }
         }
@@ -114,7 +115,7 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
         m.octets = i.bmp;
         m.remarque = i.remarque;
         if (i.ok)
-            m.resume = QStringLiteral("%1 × %2, %3 bits").arg(i.taille.width()).arg(i.taille.height()).arg(i.bits);
+            m.resume = QCoreApplication::translate("ApportMedia", "%1 × %2, %3 bits").arg(i.taille.width()).arg(i.taille.height()).arg(i.bits);
         return m;
     }
     case GenreMedia::Son: {
@@ -132,8 +133,8 @@ MediaApporte convertit_media(const QString &chemin, UsageImage usage)
             const QLocale fr(QLocale::French, QLocale::France);
             m.resume = texte_duree(s.dureeMs) + QStringLiteral(", ") + fr.toString(s.frequence)
                        + QStringLiteral(" Hz, ")
-                       + (s.canaux == 1 ? QStringLiteral("mono") : QStringLiteral("stéréo"))
-                       + (s.copieTelle ? QStringLiteral(", copié tel quel") : QString());
+                       + (s.canaux == 1 ? QStringLiteral("mono") : QCoreApplication::translate("ApportMedia", "stéréo"))
+                       + (s.copieTelle ? QCoreApplication::translate("ApportMedia", ", copié tel quel") : QString());
         }
         return m;
     }
@@ -152,7 +153,7 @@ bool ecrit_media(const QString &dossier, const QString &nom, const QByteArray &o
     const QString d = avec_separateur(dossier);
     if (!QDir().mkpath(resoudre_chemin(d))) {
         if (erreur)
-            *erreur = QStringLiteral("le dossier %1 ne peut pas être créé").arg(QDir::toNativeSeparators(d));
+            *erreur = QCoreApplication::translate("ApportMedia", "le dossier %1 ne peut pas être créé").arg(QDir::toNativeSeparators(d));
         return false;
     }
     return ecrit_octets(dans_dossier(d, nom), octets, erreur);

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -35,30 +36,30 @@ bool blanc(const QString &texte)
 QString nomChamp(ChampFiche champ)
 {
     if (champ == &FicheQuestion::image)
-        return QStringLiteral("de l'image");
+        return QCoreApplication::translate("kav::ChampsQuestion", "de l'image");
     if (champ == &FicheQuestion::son)
-        return QStringLiteral("du son");
+        return QCoreApplication::translate("kav::ChampsQuestion", "du son");
     if (champ == &FicheQuestion::imageAide)
-        return QStringLiteral("de l'image d'aide");
+        return QCoreApplication::translate("kav::ChampsQuestion", "de l'image d'aide");
     if (champ == &FicheQuestion::sonAide)
-        return QStringLiteral("du son d'aide");
+        return QCoreApplication::translate("kav::ChampsQuestion", "du son d'aide");
     if (champ == &FicheQuestion::imageExplication)
-        return QStringLiteral("de l'image d'explication");
+        return QCoreApplication::translate("kav::ChampsQuestion", "de l'image d'explication");
     if (champ == &FicheQuestion::sonExplication)
-        return QStringLiteral("du son d'explication");
+        return QCoreApplication::translate("kav::ChampsQuestion", "du son d'explication");
     if (champ == &FicheQuestion::texteAide)
-        return QStringLiteral("du texte d'aide");
-    return QStringLiteral("du texte d'explication");
+        return QCoreApplication::translate("kav::ChampsQuestion", "du texte d'aide");
+    return QCoreApplication::translate("kav::ChampsQuestion", "du texte d'explication");
 }
 
 // "l'ajout de l'image de la question 3", "le retrait du son d'aide de la
 // question 3", "la modification du texte d'aide de la question 3".
 QString texteChangementChamp(ChampFiche champ, const QString &avant, const QString &apres, int n)
 {
-    const QString action = blanc(apres)   ? QStringLiteral("le retrait ")
-                           : blanc(avant) ? QStringLiteral("l'ajout ")
-                                          : QStringLiteral("la modification ");
-    return action + nomChamp(champ) + QStringLiteral(" de la question %1").arg(n);
+    const QString action = blanc(apres)   ? QCoreApplication::translate("kav::ChampsQuestion", "le retrait ")
+                           : blanc(avant) ? QCoreApplication::translate("kav::ChampsQuestion", "l'ajout ")
+                                          : QCoreApplication::translate("kav::ChampsQuestion", "la modification ");
+    return action + nomChamp(champ) + QCoreApplication::translate("kav::ChampsQuestion", " de la question %1").arg(n);
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void ChampsQuestion::ecoute(ChampFiche champ)
     const QString nom = mDocument.questionnaire().fiche(mPanneau.questionCourante()).*champ;
     const QString chemin = nom_media_sur(nom) ? dans_dossier(mEtatEditeur.dossierSons, nom) : QString();
     if (chemin.isEmpty() || !fichier_existe(chemin)) {
-        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+        mContexte.services.messages->affiche(tr("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,
                                              mEtatEditeur.titreEditeur);
         return;

@@ -23,7 +23,7 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
     , mValeur(valeur)
 {
     setObjectName(QStringLiteral("complément"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR"));
+    setWindowTitle(tr("KAVRILO - EDITEUR"));
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(5205), px(4110));
@@ -51,13 +51,13 @@ ComplementEditeur::ComplementEditeur(ContexteEditeur &contexte, Ouverture ouvert
     mAvertissement->setTextFormat(Qt::PlainText);
     mAvertissement->setFont(look::sansSerif(false));
     look::couleurTexte(mAvertissement, look::magenta);
-    mAvertissement->setText(QStringLiteral("Une ligne qui commence par « @ » ou « # » reste du texte ; "
+    mAvertissement->setText(tr("Une ligne qui commence par « @ » ou « # » reste du texte ; "
                                            "un jeu plus ancien y verrait une image ou un son."));
     mAvertissement->hide();
 
-    mEffacer = look::bouton(this, QStringLiteral("btn_effacer"), QStringLiteral("&Pas de texte"), 2040, 3600, 1455, 375);
+    mEffacer = look::bouton(this, QStringLiteral("btn_effacer"), tr("&Pas de texte"), 2040, 3600, 1455, 375);
     mEffacer->hide();
-    auto *btnOk = look::bouton(this, QStringLiteral("btn_ok"), QStringLiteral("&Ok"), 3600, 3600, 1455, 375);
+    auto *btnOk = look::bouton(this, QStringLiteral("btn_ok"), tr("&Ok"), 3600, 3600, 1455, 375);
 
     setTabOrder(btnOk, mTexte);
     setTabOrder(mTexte, mEffacer);
@@ -85,7 +85,7 @@ void ComplementEditeur::montreImage()
     const QString chemin = nom_media_sur(nom) ? dans_dossier(mContexte.etat->dossierImages, nom) : QString();
     const QPixmap image = QPixmap::fromImage(charge_image_fichier(chemin));
     if (chemin.isEmpty() || !fichier_existe(chemin) || image.isNull()) {
-        mTexte->setPlainText(QStringLiteral("L'image n'est pas accessible dans le dossier de ce questionnaire !"));
+        mTexte->setPlainText(tr("L'image n'est pas accessible dans le dossier de ce questionnaire !"));
         return;
     }
     mTexte->hide();

@@ -46,12 +46,12 @@ FenetreEnregistrement::FenetreEnregistrement(ContexteEditeur &contexte, const QS
     , mSource(std::move(source))
 {
     setObjectName(QStringLiteral("enregistrement"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Enregistrer ") + nom);
+    setWindowTitle(tr("KAVRILO - EDITEUR : Enregistrer ") + nom);
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(5400), px(2400));
 
-    look::etiquette(this, QStringLiteral("Etiq_niveau"), QStringLiteral("Niveau"), 240, 180, 900, 255);
+    look::etiquette(this, QStringLiteral("Etiq_niveau"), tr("Niveau"), 240, 180, 900, 255);
     mNiveau = new QProgressBar(this);
     mNiveau->setObjectName(QStringLiteral("niveau"));
     mNiveau->setGeometry(px(1200), px(180), px(3000), px(255));
@@ -59,20 +59,20 @@ FenetreEnregistrement::FenetreEnregistrement(ContexteEditeur &contexte, const QS
     mNiveau->setTextVisible(false);
     mDuree = look::etiquette(this, QStringLiteral("Etiq_durée"), duree(0), 4320, 180, 840, 255);
     mInfo = look::etiquette(this, QStringLiteral("Etiq_info"),
-                            QStringLiteral("Espace ou « Enregistrer » pour commencer, puis parlez."),
+                            tr("Espace ou « Enregistrer » pour commencer, puis parlez."),
                             240, 600, 4920, 495);
     mInfo->setFont(look::sansSerif(false));
     mInfo->setWordWrap(true);
 
-    mEnregistrer = look::bouton(this, QStringLiteral("btn_enregistrer"), QStringLiteral("&Enregistrer"),
+    mEnregistrer = look::bouton(this, QStringLiteral("btn_enregistrer"), tr("&Enregistrer"),
                                 240, 1260, 1560, 375);
-    mArreter = look::bouton(this, QStringLiteral("btn_arrêter"), QStringLiteral("A&rrêter"), 1920, 1260,
+    mArreter = look::bouton(this, QStringLiteral("btn_arrêter"), tr("A&rrêter"), 1920, 1260,
                             1560, 375);
-    mEcouter = look::bouton(this, QStringLiteral("btn_écouter"), QStringLiteral("É&couter"), 3600, 1260,
+    mEcouter = look::bouton(this, QStringLiteral("btn_écouter"), tr("É&couter"), 3600, 1260,
                             1560, 375);
-    mGarder = look::bouton(this, QStringLiteral("btn_garder"), QStringLiteral("&Garder"), 1920, 1800, 1560,
+    mGarder = look::bouton(this, QStringLiteral("btn_garder"), tr("&Garder"), 1920, 1800, 1560,
                            375);
-    mAnnuler = look::bouton(this, QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 3600, 1800,
+    mAnnuler = look::bouton(this, QStringLiteral("btn_annuler"), tr("&Annuler"), 3600, 1800,
                             1560, 375);
     for (QPushButton *b : {mEnregistrer, mArreter, mEcouter, mGarder, mAnnuler}) {
         b->setAutoDefault(false);
@@ -125,7 +125,7 @@ void FenetreEnregistrement::enregistre()
 {
     if (mEtat == Etat::EnCours)
         return;
-    const QString raison = mSource ? mSource->indisponible() : QStringLiteral("Aucun micro.");
+    const QString raison = mSource ? mSource->indisponible() : tr("Aucun micro.");
     if (!raison.isEmpty()) {
         mInfo->setText(raison);
         return;
@@ -133,11 +133,11 @@ void FenetreEnregistrement::enregistre()
     mBrut.clear();
     mGarde.clear();
     if (!mSource->demarre(kFrequence, [this](const QByteArray &o) { recoit(o); })) {
-        mInfo->setText(QStringLiteral("Le micro n'a pas pu être ouvert."));
+        mInfo->setText(tr("Le micro n'a pas pu être ouvert."));
         return;
     }
     mEtat = Etat::EnCours;
-    mInfo->setText(QStringLiteral("Enregistrement... Espace ou « Arrêter » pour finir (2 minutes au plus)."));
+    mInfo->setText(tr("Enregistrement... Espace ou « Arrêter » pour finir (2 minutes au plus)."));
     majBoutons();
 }
 
@@ -170,8 +170,8 @@ void FenetreEnregistrement::arrete()
     mNiveau->setValue(0);
     mDuree->setText(duree(mGarde.size()));
     mInfo->setText(mGarde.isEmpty()
-                       ? QStringLiteral("Rien n'a été entendu : vérifiez le micro et recommencez.")
-                       : QStringLiteral("« Écouter » pour vérifier, « Garder » pour l'attacher à la "
+                       ? tr("Rien n'a été entendu : vérifiez le micro et recommencez.")
+                       : tr("« Écouter » pour vérifier, « Garder » pour l'attacher à la "
                                         "question, ou « Enregistrer » pour recommencer."));
     majBoutons();
 }
@@ -205,8 +205,8 @@ void FenetreEnregistrement::garde()
     }
     QString erreur;
     if (!ecrit_media(dossier, mNom, wav, &erreur)) {
-        mContexte.services.messages->affiche(QStringLiteral("Le fichier : ") + mNom
-                                                 + QStringLiteral(" n'a pas pu être écrit.\r\n") + erreur,
+        mContexte.services.messages->affiche(tr("Le fichier : ") + mNom
+                                                 + tr(" n'a pas pu être écrit.") + QStringLiteral("\r\n") + erreur,
                                              Messages::Icone::Avertissement, Messages::Boutons::Ok,
                                              mContexte.etat->titreEditeur);
         return;

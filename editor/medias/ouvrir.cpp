@@ -70,7 +70,7 @@ Ouvrir::Ouvrir(ContexteEditeur &contexte, Mode mode, QWidget *parent)
     , mMode(mode)
 {
     setObjectName(QStringLiteral("ouvrir"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Ouvrir"));
+    setWindowTitle(tr("KAVRILO - EDITEUR : Ouvrir"));
     setModal(true);
     construit();
     charge();
@@ -116,13 +116,13 @@ void Ouvrir::construit()
         b->setAutoDefault(false);
         return b;
     };
-    mAnnuler = bouton("btn_annuler", QStringLiteral("&Annuler"), 240, 1155);
-    mAbandonner = bouton("btn_abandonner", QStringLiteral("&Pas de fichier"), 1500, 1515);
-    mOk = bouton("btn_ok", QStringLiteral("&Ok"), 3120, 1035);
+    mAnnuler = bouton("btn_annuler", tr("&Annuler"), 240, 1155);
+    mAbandonner = bouton("btn_abandonner", tr("&Pas de fichier"), 1500, 1515);
+    mOk = bouton("btn_ok", tr("&Ok"), 3120, 1035);
     mOk->setDefault(true);
-    mImage = bouton("btn_image", QStringLiteral("A&perçu"), 5220, 1335);
+    mImage = bouton("btn_image", tr("A&perçu"), 5220, 1335);
     mImage->hide();
-    mEcouter = bouton("btn_écouter", QStringLiteral("&Ecouter"), 5220, 1335);
+    mEcouter = bouton("btn_écouter", tr("&Ecouter"), 5220, 1335);
     mEcouter->hide();
 
     mRaison = new QLabel(this);
@@ -140,9 +140,9 @@ void Ouvrir::construit()
     mVide->setAlignment(Qt::AlignCenter);
     mVide->hide();
     // Left of "Enregistrer...", which a sound field shows beside it.
-    mApporter = bouton("btn_apporter", QStringLiteral("Apporter un &fichier..."), 4320, 2175);
+    mApporter = bouton("btn_apporter", tr("Apporter un &fichier..."), 4320, 2175);
     mApporter->hide();
-    mEnregistrer = bouton("btn_enregistrer", QStringLiteral("Enregistrer..."), 6600, 1335);
+    mEnregistrer = bouton("btn_enregistrer", tr("Enregistrer..."), 6600, 1335);
     mEnregistrer->hide();
 
     connect(mLecteurs, &QComboBox::activated, this, &Ouvrir::lecteurChoisi);
@@ -333,19 +333,19 @@ void Ouvrir::montreDossierVide()
     const bool vide = mFichiers->count() == 0;
     const bool images = mEtat.filtreMedia == QLatin1String("*.BMP");
     if (mEtat.lectureSeule) {
-        mVide->setText((images ? QStringLiteral("Le thème n'a aucune image.")
-                               : QStringLiteral("Le thème n'a aucun son."))
-                       + QStringLiteral(" Le dossier des thèmes est en lecture seule : aucun fichier ne "
+        mVide->setText((images ? tr("Le thème n'a aucune image.")
+                               : tr("Le thème n'a aucun son."))
+                       + tr(" Le dossier des thèmes est en lecture seule : aucun fichier ne "
                                         "peut y être apporté."));
         mVide->setVisible(vide);
         mApporter->hide();
         return;
     }
     mVide->setText(images
-                       ? QStringLiteral("Le thème n'a encore aucune image. Pour en apporter une (photo "
+                       ? tr("Le thème n'a encore aucune image. Pour en apporter une (photo "
                                         "JPEG, PNG, GIF, WebP, SVG...), cliquez sur « Apporter un "
                                         "fichier... », ou faites glisser le fichier sur cette fenêtre.")
-                       : QStringLiteral("Le thème n'a encore aucun son. Pour en apporter un (MP3, OGG, "
+                       : tr("Le thème n'a encore aucun son. Pour en apporter un (MP3, OGG, "
                                         "FLAC, M4A, WAV...), cliquez sur « Apporter un fichier... », ou "
                                         "faites glisser le fichier sur cette fenêtre."));
     mVide->setVisible(vide);
@@ -483,12 +483,12 @@ void Ouvrir::valide()
             for (const CaractereHorsCodage &h : hors)
                 noms.append(designe_caractere(h));
             mContexte.services.messages->affiche(
-                QStringLiteral("Le nom du fichier « ") + nom + QStringLiteral(" » contient ")
+                tr("Le nom du fichier « ") + nom + tr(" » contient ")
                     + noms.join(QStringLiteral(", "))
-                    + QStringLiteral(", que les questionnaires ne peuvent pas enregistrer (ils sont "
+                    + tr(", que les questionnaires ne peuvent pas enregistrer (ils sont "
                                      "écrits en Windows-1252).")
-                    + QStringLiteral("\r\n") + QStringLiteral("Renommez le fichier, par exemple en « ")
-                    + nom_sur_1252(nom) + QStringLiteral(" », puis choisissez-le à nouveau."),
+                    + QStringLiteral("\r\n") + tr("Renommez le fichier, par exemple en « ")
+                    + nom_sur_1252(nom) + tr(" », puis choisissez-le à nouveau."),
                 Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
             return;
         }
@@ -520,7 +520,7 @@ void Ouvrir::apercu()
 {
     const QImage image = charge_image_fichier(cheminSelection());
     if (image.isNull()) {
-        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+        mContexte.services.messages->affiche(tr("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,
                                              mEtat.titreEditeur);
         return;
@@ -532,7 +532,7 @@ void Ouvrir::ecoute()
 {
     const QString chemin = cheminSelection();
     if (!fichier_existe(chemin) || duree_wav(chemin) < 0) {
-        mContexte.services.messages->affiche(QStringLiteral("Problème pour jouer ce fichier"),
+        mContexte.services.messages->affiche(tr("Problème pour jouer ce fichier"),
                                              Messages::Icone::Erreur, Messages::Boutons::Ok,
                                              mEtat.titreEditeur);
         return;

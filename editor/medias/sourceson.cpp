@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -17,7 +18,7 @@ SourceMicro::~SourceMicro()
 QString SourceMicro::indisponible() const
 {
     if (QMediaDevices::defaultAudioInput().isNull())
-        return QStringLiteral("Aucun micro n'est disponible sur cet ordinateur : branchez-en un "
+        return QCoreApplication::translate("kav::SourceMicro", "Aucun micro n'est disponible sur cet ordinateur : branchez-en un "
                               "(ou activez-le dans les réglages du son), puis recommencez.");
     return QString();
 }

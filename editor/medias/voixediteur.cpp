@@ -42,12 +42,12 @@ void VoixEditeur::avertit(const QString &texte)
 QString VoixEditeur::refus() const
 {
     if (mEtatEditeur.lectureSeule)
-        return QStringLiteral("Le dossier des thèmes est en lecture seule : aucune voix ne peut y être "
+        return tr("Le dossier des thèmes est en lecture seule : aucune voix ne peut y être "
                               "enregistrée.");
     if (mDocument.garde().lectureSeule())
         return mDocument.garde().raison();
     if (!mContexte.services.voix)
-        return QStringLiteral("Aucune voix de synthèse n'est installée.");
+        return tr("Aucune voix de synthèse n'est installée.");
     // The voice of the theme's questions, and no other.
     return mContexte.services.voix->absence_langue(langue_questions_du_theme(mEtatEditeur.dossierQuestions));
 }
@@ -73,9 +73,9 @@ void VoixEditeur::creerVoix(PartieVoix partie)
     const QuestionnaireOuvert &questionnaire = mDocument.questionnaire();
     const QString texte = texte_a_dire(questionnaire.fiche(n), partie);
     if (texte.isEmpty()) {
-        avertit(partie == PartieVoix::Question ? QStringLiteral("La question n'a pas de texte : la voix n'a rien à dire.")
-                : partie == PartieVoix::Aide   ? QStringLiteral("L'aide n'a pas de texte : la voix n'a rien à dire.")
-                                               : QStringLiteral("L'explication n'a pas de texte : la voix n'a rien à dire."));
+        avertit(partie == PartieVoix::Question ? tr("La question n'a pas de texte : la voix n'a rien à dire.")
+                : partie == PartieVoix::Aide   ? tr("L'aide n'a pas de texte : la voix n'a rien à dire.")
+                                               : tr("L'explication n'a pas de texte : la voix n'a rien à dire."));
         return;
     }
     Sablier sablier;
@@ -91,11 +91,11 @@ void VoixEditeur::creerVoix(PartieVoix partie)
     switch (v.etat) {
     case VoixCreee::Etat::Faite:
         // Undo takes the sound off the question; the file made stays.
-        mPanneau.modifieQuestionnaire(QStringLiteral("la création de la voix de la question %1").arg(n), n,
+        mPanneau.modifieQuestionnaire(tr("la création de la voix de la question %1").arg(n), n,
                                       [&v, n, partie](QuestionnaireOuvert &q) { q.modifiable(n).*champ_son(partie) = v.nom; });
         break;
     case VoixCreee::Etat::Echec:
-        avertit(QStringLiteral("Le fichier : ") + v.nom + QStringLiteral(" n'a pas pu être écrit.") + kCrLf
+        avertit(tr("Le fichier : ") + v.nom + tr(" n'a pas pu être écrit.") + kCrLf
                 + v.erreur);
         break;
     case VoixCreee::Etat::Existe:
@@ -115,7 +115,7 @@ void VoixEditeur::faireParler()
     mPanneau.rangerQuestion(mPanneau.questionCourante());
     QuestionnaireOuvert &questionnaire = mDocument.questionnaire();
     propose_refaire_voix(mContexte, questionnaire);
-    QProgressDialog progression(QStringLiteral("La voix lit les questions..."), QStringLiteral("&Arrêter"),
+    QProgressDialog progression(tr("La voix lit les questions..."), tr("&Arrêter"),
                                 0, 1, mFenetre);
     progression.setObjectName(QStringLiteral("progression_voix"));
     progression.setWindowTitle(mEtatEditeur.titreEditeur);
@@ -132,7 +132,7 @@ void VoixEditeur::faireParler()
         [&progression](int faites, int total, int question) {
             progression.setMaximum(std::max(total, 1));
             if (question > 0)
-                progression.setLabelText(QStringLiteral("Question %1 (%2 sur %3)...")
+                progression.setLabelText(tr("Question %1 (%2 sur %3)...")
                                              .arg(question)
                                              .arg(faites + 1)
                                              .arg(total));
@@ -145,12 +145,12 @@ void VoixEditeur::faireParler()
         langue_questions_du_theme(mEtatEditeur.dossierQuestions));
     progression.close();
     // All the sounds attached are one change, undone at once.
-    mDocument.enregistreChangement(avant, QStringLiteral("la création des voix du questionnaire"),
+    mDocument.enregistreChangement(avant, tr("la création des voix du questionnaire"),
                                    mPanneau.questionCourante());
     mPanneau.montreApresAnnulation(mPanneau.questionCourante());
     QStringList lignes = lignes_bilan_parole(bilan);
     if (!bilan.faits.isEmpty())
-        lignes << QString() << QStringLiteral("Les sons sont attachés aux questions : pensez à enregistrer le questionnaire.");
+        lignes << QString() << tr("Les sons sont attachés aux questions : pensez à enregistrer le questionnaire.");
     mContexte.services.messages->affiche(lignes.join(kCrLf),
                                          bilan.reussi() ? Messages::Icone::Information
                                                         : Messages::Icone::Avertissement,

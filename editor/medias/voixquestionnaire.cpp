@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -129,18 +130,18 @@ VoixCreee cree_voix(Voix &voix, const QString &texte, const QString &dossierSons
     }
     QTemporaryDir temporaire;
     if (!temporaire.isValid()) {
-        r.erreur = QStringLiteral("aucun dossier temporaire ne peut être créé");
+        r.erreur = QCoreApplication::translate("VoixQuestionnaire", "aucun dossier temporaire ne peut être créé");
         return r;
     }
     const QString fait = temporaire.filePath(nom);
     QString erreur;
     if (!voix.enregistre(texte, fait, &erreur, langue)) {
-        r.erreur = erreur.isEmpty() ? QStringLiteral("la voix n'a rien pu écrire") : erreur;
+        r.erreur = erreur.isEmpty() ? QCoreApplication::translate("VoixQuestionnaire", "la voix n'a rien pu écrire") : erreur;
         return r;
     }
     QFile lu(fait);
     if (!lu.open(QIODevice::ReadOnly)) {
-        r.erreur = QStringLiteral("la voix n'a rien pu écrire");
+        r.erreur = QCoreApplication::translate("VoixQuestionnaire", "la voix n'a rien pu écrire");
         return r;
     }
     const QByteArray octets = wav_avec_commentaire(lu.readAll(), texte);
@@ -187,13 +188,13 @@ QString texte_voix_perimees(const QList<VoixPerimee> &perimees)
 {
     QStringList cas;
     for (const VoixPerimee &p : perimees) {
-        const QString partie = p.partie == PartieVoix::Aide          ? QStringLiteral(", aide")
-                               : p.partie == PartieVoix::Explication ? QStringLiteral(", explication")
+        const QString partie = p.partie == PartieVoix::Aide          ? QCoreApplication::translate("VoixQuestionnaire", ", aide")
+                               : p.partie == PartieVoix::Explication ? QCoreApplication::translate("VoixQuestionnaire", ", explication")
                                                                      : QString();
-        cas << QStringLiteral("question %1%2 (%3)").arg(p.question).arg(partie, p.nom);
+        cas << QCoreApplication::translate("VoixQuestionnaire", "question %1%2 (%3)").arg(p.question).arg(partie, p.nom);
     }
-    return (perimees.size() == 1 ? QStringLiteral("Une voix dit encore l'ancien texte de sa question : ")
-                                 : QStringLiteral("%1 voix disent encore l'ancien texte de leur question : ")
+    return (perimees.size() == 1 ? QCoreApplication::translate("VoixQuestionnaire", "Une voix dit encore l'ancien texte de sa question : ")
+                                 : QCoreApplication::translate("VoixQuestionnaire", "%1 voix disent encore l'ancien texte de leur question : ")
                                        .arg(perimees.size()))
            + cas.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -208,8 +209,8 @@ BilanRefaites refait_voix(Voix &voix, const QuestionnaireOuvert &questionnaire, 
         const VoixCreee v = cree_voix(voix, texte, dossierSons, p.nom,
                                       [](const QString &, const QString &) { return true; }, langue);
         if (v.etat != VoixCreee::Etat::Faite) {
-            bilan.erreur = QStringLiteral("question %1 : %2").arg(p.question).arg(
-                v.erreur.isEmpty() ? QStringLiteral("la voix n'a rien à dire") : v.erreur);
+            bilan.erreur = QCoreApplication::translate("VoixQuestionnaire", "question %1 : %2").arg(p.question).arg(
+                v.erreur.isEmpty() ? QCoreApplication::translate("VoixQuestionnaire", "la voix n'a rien à dire") : v.erreur);
             return bilan;
         }
         bilan.refaites.append(p);
@@ -227,13 +228,14 @@ bool propose_refaire_voix(ContexteEditeur &contexte, const QuestionnaireOuvert &
     if (perimees.isEmpty())
         return false;
     Messages &messages = *contexte.services.messages;
-    if (messages.affiche(texte_voix_perimees(perimees) + QStringLiteral("\r\nLes refaire avec le texte actuel ?"),
+    if (messages.affiche(texte_voix_perimees(perimees) + QStringLiteral("\r\n")
+                             + QCoreApplication::translate("VoixQuestionnaire", "Les refaire avec le texte actuel ?"),
                          Messages::Icone::Question, Messages::Boutons::OuiNon, contexte.etat->titreEditeur)
         != Messages::Reponse::Oui)
         return false;
     const BilanRefaites bilan = refait_voix(*voix, questionnaire, contexte.etat->dossierSons, perimees, langue);
     if (!bilan.erreur.isEmpty())
-        messages.affiche(QStringLiteral("La voix n'a pas pu être refaite (%1).").arg(bilan.erreur),
+        messages.affiche(QCoreApplication::translate("VoixQuestionnaire", "La voix n'a pas pu être refaite (%1).").arg(bilan.erreur),
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, contexte.etat->titreEditeur);
     return !bilan.refaites.isEmpty();
 }
@@ -290,20 +292,20 @@ BilanParole fait_parler_questionnaire(QuestionnaireOuvert &questionnaire, Voix &
 QStringList lignes_bilan_parole(const BilanParole &bilan)
 {
     QStringList lignes;
-    lignes << (bilan.faits.size() == 1 ? QStringLiteral("1 question a reçu la voix de son texte.")
-                                       : QStringLiteral("%1 questions ont reçu la voix de leur texte.")
+    lignes << (bilan.faits.size() == 1 ? QCoreApplication::translate("VoixQuestionnaire", "1 question a reçu la voix de son texte.")
+                                       : QCoreApplication::translate("VoixQuestionnaire", "%1 questions ont reçu la voix de leur texte.")
                                              .arg(bilan.faits.size()));
     if (bilan.dejaSonorisees > 0)
-        lignes << QStringLiteral("%1 question(s) avaient déjà un son, gardé.").arg(bilan.dejaSonorisees);
+        lignes << QCoreApplication::translate("VoixQuestionnaire", "%1 question(s) avaient déjà un son, gardé.").arg(bilan.dejaSonorisees);
     for (const BilanParole::Fait &g : bilan.gardes)
-        lignes << QStringLiteral("Question %1 : le fichier %2 est déjà dans le dossier SON ; il n'a pas "
+        lignes << QCoreApplication::translate("VoixQuestionnaire", "Question %1 : le fichier %2 est déjà dans le dossier SON ; il n'a pas "
                                  "été remplacé et la question reste sans son.")
                       .arg(g.question)
                       .arg(g.nom);
     if (bilan.annule)
-        lignes << QStringLiteral("Arrêté avant la fin : les questions suivantes n'ont pas de son.");
+        lignes << QCoreApplication::translate("VoixQuestionnaire", "Arrêté avant la fin : les questions suivantes n'ont pas de son.");
     if (!bilan.erreur.isEmpty())
-        lignes << QStringLiteral("Question %1 : la voix n'a pas pu être enregistrée (%2). Les questions "
+        lignes << QCoreApplication::translate("VoixQuestionnaire", "Question %1 : la voix n'a pas pu être enregistrée (%2). Les questions "
                                  "suivantes n'ont pas de son.")
                       .arg(bilan.questionEchec)
                       .arg(bilan.erreur);

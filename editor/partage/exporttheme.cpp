@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ bool exporte_theme(const QString &dossierTheme, const QString &fichier, bool tou
     const QString theme = resoudre_chemin(avec_separateur(dossierTheme));
     if (!dossier_existe(theme)) {
         if (erreur)
-            *erreur = QStringLiteral("Le dossier du thème %1 n'existe pas.").arg(QDir::toNativeSeparators(dossierTheme));
+            *erreur = QCoreApplication::translate("ExportTheme", "Le dossier du thème %1 n'existe pas.").arg(QDir::toNativeSeparators(dossierTheme));
         return false;
     }
     const ContenuExport contenu = contenu_export(theme, tout);
@@ -109,7 +110,7 @@ bool exporte_theme(const QString &dossierTheme, const QString &fichier, bool tou
     const ControleArchive controle = controle_entrees(entrees, contenu.nomTheme);
     if (!controle.accepte()) {
         if (erreur)
-            *erreur = QStringLiteral("l'import de ce fichier serait refusé :\n") + controle.texte();
+            *erreur = QCoreApplication::translate("ExportTheme", "l'import de ce fichier serait refusé :\n") + controle.texte();
         return false;
     }
     InfosKavrilo infos;

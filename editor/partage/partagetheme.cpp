@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 
@@ -24,7 +25,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString guillemets(const QString &nom)
 {
-    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+    return QCoreApplication::translate("kav::PartageTheme", "« %1 »").arg(nom);
 }
 
 } // namespace
@@ -66,10 +67,10 @@ QString PartageTheme::demande(bool pourEcrire, const QString &propose)
 {
     if (mChoixFichier)
         return mChoixFichier(pourEcrire, propose);
-    const QString filtre = QStringLiteral("Thème Kavrilo (*.kavrilo);;Archive ZIP (*.zip);;Tous les fichiers (*)");
+    const QString filtre = QCoreApplication::translate("kav::PartageTheme", "Thème Kavrilo (*.kavrilo);;Archive ZIP (*.zip);;Tous les fichiers (*)");
     if (pourEcrire)
-        return QFileDialog::getSaveFileName(mFenetre, QStringLiteral("Exporter le thème"), propose, filtre);
-    return QFileDialog::getOpenFileName(mFenetre, QStringLiteral("Importer un thème"), QString(), filtre);
+        return QFileDialog::getSaveFileName(mFenetre, QCoreApplication::translate("kav::PartageTheme", "Exporter le thème"), propose, filtre);
+    return QFileDialog::getOpenFileName(mFenetre, QCoreApplication::translate("kav::PartageTheme", "Importer un thème"), QString(), filtre);
 }
 
 bool PartageTheme::exporte(const QString &dossierTheme)
@@ -83,12 +84,12 @@ bool PartageTheme::exporte(const QString &dossierTheme)
         verification = verifie_theme_editeur(dossierTheme);
     }
     if (!verification.pret())
-        montre(QStringLiteral("Avant l'export, la vérification du thème ") + guillemets(nom)
-               + QStringLiteral(" dit :") + kCrLf + kCrLf + verification.lignes().join(kCrLf) + kCrLf);
+        montre(QCoreApplication::translate("kav::PartageTheme", "Avant l'export, la vérification du thème ") + guillemets(nom)
+               + QCoreApplication::translate("kav::PartageTheme", " dit :") + kCrLf + kCrLf + verification.lignes().join(kCrLf) + kCrLf);
     const Messages::Reponse choix = messages.affiche(
-        QStringLiteral("Exporter seulement ce que le thème utilise ?") + kCrLf + kCrLf
-            + QStringLiteral("Oui : le descripteur, les questionnaires, les images et les sons qu'ils utilisent.")
-            + kCrLf + QStringLiteral("Non : tous les fichiers du dossier du thème."),
+        QCoreApplication::translate("kav::PartageTheme", "Exporter seulement ce que le thème utilise ?") + kCrLf + kCrLf
+            + QCoreApplication::translate("kav::PartageTheme", "Oui : le descripteur, les questionnaires, les images et les sons qu'ils utilisent.")
+            + kCrLf + QCoreApplication::translate("kav::PartageTheme", "Non : tous les fichiers du dossier du thème."),
         Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
     if (choix == Messages::Reponse::Annuler)
         return false;
@@ -105,12 +106,12 @@ bool PartageTheme::exporte(const QString &dossierTheme)
         fait = exporte_theme(dossierTheme, fichier, choix == Messages::Reponse::Non, &erreur, &nombre);
     }
     if (!fait) {
-        messages.affiche(QStringLiteral("Le thème n'a pas été exporté : ") + erreur, Messages::Icone::Erreur,
+        messages.affiche(QCoreApplication::translate("kav::PartageTheme", "Le thème n'a pas été exporté : ") + erreur, Messages::Icone::Erreur,
                          Messages::Boutons::Ok, titre);
         return false;
     }
-    messages.affiche(QStringLiteral("Thème ") + guillemets(nom) + QStringLiteral(" exporté vers : ")
-                         + QDir::toNativeSeparators(fichier) + QStringLiteral(" (%1 fichiers).").arg(nombre),
+    messages.affiche(QCoreApplication::translate("kav::PartageTheme", "Thème ") + guillemets(nom) + QCoreApplication::translate("kav::PartageTheme", " exporté vers : ")
+                         + QDir::toNativeSeparators(fichier) + QCoreApplication::translate("kav::PartageTheme", " (%1 fichiers).").arg(nombre),
                      Messages::Icone::Information, Messages::Boutons::Ok, titre);
     return true;
 }
@@ -131,8 +132,8 @@ BilanImport PartageTheme::importe(const QString &fichierDonne)
     }
     if (!erreur.isEmpty()) {
         bilan.erreur = erreur;
-        messages.affiche(QStringLiteral("Le thème de ") + QDir::toNativeSeparators(fichier)
-                             + QStringLiteral(" ne peut pas être importé, rien n'a été écrit :") + kCrLf + erreur,
+        messages.affiche(QCoreApplication::translate("kav::PartageTheme", "Le thème de ") + QDir::toNativeSeparators(fichier)
+                             + QCoreApplication::translate("kav::PartageTheme", " ne peut pas être importé, rien n'a été écrit :") + kCrLf + erreur,
                          Messages::Icone::Avertissement, Messages::Boutons::Ok, titre);
         return bilan;
     }
@@ -150,16 +151,16 @@ BilanImport PartageTheme::importe(const QString &fichierDonne)
     if (!existant.isEmpty()) {
         const QString libre = nom_libre(themes, nom);
         const QString description = description_de_copie(themes, descripteur.description);
-        QString texte = QStringLiteral("Un thème ") + guillemets(existant);
+        QString texte = QCoreApplication::translate("kav::PartageTheme", "Un thème ") + guillemets(existant);
         const auto present = lit_descripteur(dans_dossier(themes, existant));
         if (present && !present->description.trimmed().isEmpty())
-            texte += QStringLiteral(", décrit ") + guillemets(present->description.trimmed()) + QStringLiteral(",");
-        texte += QStringLiteral(" est déjà là.") + kCrLf + kCrLf
-                 + QStringLiteral("Oui : importer celui-ci comme une copie, sous le nom ") + guillemets(libre)
-                 + QStringLiteral(" et décrite ") + guillemets(description) + QLatin1Char('.') + kCrLf
-                 + QStringLiteral("Non : ajouter au thème ") + guillemets(existant)
-                 + QStringLiteral(" les seuls fichiers qui lui manquent, sans en remplacer aucun.") + kCrLf
-                 + QStringLiteral("Annuler : ne rien importer.");
+            texte += QCoreApplication::translate("kav::PartageTheme", ", décrit ") + guillemets(present->description.trimmed()) + QStringLiteral(",");
+        texte += QCoreApplication::translate("kav::PartageTheme", " est déjà là.") + kCrLf + kCrLf
+                 + QCoreApplication::translate("kav::PartageTheme", "Oui : importer celui-ci comme une copie, sous le nom ") + guillemets(libre)
+                 + QCoreApplication::translate("kav::PartageTheme", " et décrite ") + guillemets(description) + QLatin1Char('.') + kCrLf
+                 + QCoreApplication::translate("kav::PartageTheme", "Non : ajouter au thème ") + guillemets(existant)
+                 + QCoreApplication::translate("kav::PartageTheme", " les seuls fichiers qui lui manquent, sans en remplacer aucun.") + kCrLf
+                 + QCoreApplication::translate("kav::PartageTheme", "Annuler : ne rien importer.");
         const Messages::Reponse choix =
             messages.affiche(texte, Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, titre);
         if (choix == Messages::Reponse::Annuler)
@@ -184,7 +185,7 @@ BilanImport PartageTheme::importe(const QString &fichierDonne)
         return bilan;
     }
     const QString texte = bilan.texte();
-    montre(texte + kCrLf + kCrLf + QStringLiteral("Vérification du thème :") + kCrLf
+    montre(texte + kCrLf + kCrLf + QCoreApplication::translate("kav::PartageTheme", "Vérification du thème :") + kCrLf
            + verification.lignes().join(kCrLf) + kCrLf);
     return bilan;
 }

@@ -63,8 +63,8 @@ RapportImport BanquesQuestionnaire::importerFichier(const QString &chemin, bool 
     if (!rapport.prises.isEmpty()) {
         const int prises = static_cast<int>(rapport.prises.size());
         mDocument.enregistreChangement(avant,
-                             prises == 1 ? QStringLiteral("l'import d'une question")
-                                         : QStringLiteral("l'import de %1 questions").arg(prises),
+                             prises == 1 ? tr("l'import d'une question")
+                                         : tr("l'import de %1 questions").arg(prises),
                              rapport.prises.first().place);
         mPanneau.montre(rapport.prises.first().place);
         // The theme check with this questionnaire as the save will write it,
@@ -89,8 +89,8 @@ bool BanquesQuestionnaire::exporterVers(const QString &chemin)
         : exporte_gift(mPanneau.intitule(), questionnaire.blocsAEnregistrer());
     if (!ecrit_octets(chemin, octets, &erreur)) {
         sablier.fin();
-        avertit(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
-                + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
+        avertit(tr("Le fichier : ") + QDir::toNativeSeparators(chemin)
+                + tr(" n'a pas pu être écrit.") + kCrLf + erreur);
         return false;
     }
     return true;
@@ -101,12 +101,12 @@ QString BanquesQuestionnaire::demandeChemin(bool pourEcrire)
     if (mChoixChemin)
         return mChoixChemin(pourEcrire);
     if (pourEcrire)
-        return QFileDialog::getSaveFileName(mFenetre, QStringLiteral("Exporter en GIFT ou Moodle XML"), QString(),
-                                            QStringLiteral("GIFT (*.gift *.txt);;Moodle XML (*.xml)"));
+        return QFileDialog::getSaveFileName(mFenetre, tr("Exporter en GIFT ou Moodle XML"), QString(),
+                                            tr("GIFT (*.gift *.txt);;Moodle XML (*.xml)"));
     const QString chemin = QFileDialog::getOpenFileName(
-        mFenetre, QStringLiteral("Importer des questions"),
+        mFenetre, tr("Importer des questions"),
         ApportFichiers::dossierDepart(ApportFichiers::Usage::Import),
-        QStringLiteral("Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;Tous les fichiers (*)"));
+        tr("Questions (*.gift *.txt *.csv *.tsv *.tab *.xml);;Tous les fichiers (*)"));
     if (!chemin.isEmpty())
         ApportFichiers::retientDossier(ApportFichiers::Usage::Import, QFileInfo(chemin).absolutePath());
     return chemin;
@@ -135,8 +135,8 @@ void BanquesQuestionnaire::exporter()
         chemin += QStringLiteral(".gift");
     if (exporterVers(chemin))
         mContexte.services.messages->affiche(
-            (nom_moodle(chemin) ? QStringLiteral("Questionnaire exporté en Moodle XML vers : ")
-                                : QStringLiteral("Questionnaire exporté en GIFT vers : "))
+            (nom_moodle(chemin) ? tr("Questionnaire exporté en Moodle XML vers : ")
+                                : tr("Questionnaire exporté en GIFT vers : "))
                 + QDir::toNativeSeparators(chemin),
             Messages::Icone::Information, Messages::Boutons::Ok, mEtatEditeur.titreEditeur);
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -30,12 +31,12 @@ ResultatCopieQuestion copie_question(const FicheQuestion &fiche, const QString &
     }
     if (fiche.question.trimmed().isEmpty()) {
         r.etat = ResultatCopieQuestion::Etat::EcritureImpossible;
-        r.erreur = QStringLiteral("La question affichée est vide : il n'y a rien à copier.");
+        r.erreur = QCoreApplication::translate("CopieQuestion", "La question affichée est vide : il n'y a rien à copier.");
         return r;
     }
     if (protege_en_ecriture(cible)) {
         r.etat = ResultatCopieQuestion::Etat::EcritureImpossible;
-        r.erreur = QStringLiteral("fichier protégé en écriture");
+        r.erreur = QCoreApplication::translate("CopieQuestion", "fichier protégé en écriture");
         return r;
     }
     if (!ajoute_fiche(cible, fiche, &r.erreur)) {

@@ -9,6 +9,7 @@
 #include "themes/choixfichier.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -45,28 +46,28 @@ void copie_vers_autre_fichier(ContexteEditeur &contexte, DocumentQuestionnaire &
     if (!cible.isEmpty() && !siens && Verrou::examine(cible, &titulaire) == Verrou::Etat::TenuAilleurs) {
         avertit(contexte, GardeFichier::texteTitulaire(GardeFichier::Genre::Questionnaire, titulaire,
                                                        contexte.services.horloge->maintenant())
-                              + QStringLiteral(" La question n'y a pas été copiée."));
+                              + QCoreApplication::translate("CopieVersAutre", " La question n'y a pas été copiée."));
     } else if (!cible.isEmpty()) {
         const ResultatCopieQuestion r = copie_question(document.questionnaire().fiche(n), cible,
                                                        document.chemin(), origine, destination);
         const QString nomCible = QDir::toNativeSeparators(cible).toUpper();
         switch (r.etat) {
         case ResultatCopieQuestion::Etat::FichierOrigine:
-            avertit(contexte, QStringLiteral("Vous ne pouvez pas déplacer les données vers le fichier d'origine !"));
+            avertit(contexte, QCoreApplication::translate("CopieVersAutre", "Vous ne pouvez pas déplacer les données vers le fichier d'origine !"));
             break;
         case ResultatCopieQuestion::Etat::EcritureImpossible:
-            avertit(contexte, QStringLiteral("Le fichier questionnaire : ") + nomCible
-                                  + QStringLiteral(" n'a pas pu être complété.") + kCrLf + r.erreur);
+            avertit(contexte, QCoreApplication::translate("CopieVersAutre", "Le fichier questionnaire : ") + nomCible
+                                  + QCoreApplication::translate("CopieVersAutre", " n'a pas pu être complété.") + kCrLf + r.erreur);
             break;
         case ResultatCopieQuestion::Etat::Copiee:
-            contexte.services.messages->affiche(QStringLiteral("Copie réalisée vers : ") + nomCible,
+            contexte.services.messages->affiche(QCoreApplication::translate("CopieVersAutre", "Copie réalisée vers : ") + nomCible,
                                                 Messages::Icone::Information, Messages::Boutons::Ok,
                                                 etat.titreEditeur);
             if (!r.absents.isEmpty() || !r.echecs.isEmpty()) {
                 avertit(contexte,
-                        QStringLiteral("Ces fichiers n'ont pas pu être copiés dans le thème du questionnaire : ")
+                        QCoreApplication::translate("CopieVersAutre", "Ces fichiers n'ont pas pu être copiés dans le thème du questionnaire : ")
                             + nomCible + kCrLf + (r.absents + r.echecs).join(QStringLiteral(", ")) + kCrLf
-                            + QStringLiteral("(absents du dossier du thème d'origine ou impossibles à écrire)."));
+                            + QCoreApplication::translate("CopieVersAutre", "(absents du dossier du thème d'origine ou impossibles à écrire)."));
             }
             break;
         }

@@ -88,17 +88,17 @@ QuestionnaireOuvert::Lecture DocumentQuestionnaire::lire(const QString &chemin)
         const QString nom = QDir::toNativeSeparators(mChemin).toUpper();
         Q_EMIT annonce(QuestionnaireOuvert::texteVides(mQuestionnaire.videsALaLecture(), true));
         if (lecture == QuestionnaireOuvert::Lecture::Illisible) {
-            avertit(QStringLiteral("Le fichier questionnaire : ") + nom
-                    + QStringLiteral(" ne peut pas être lu.") + kCrLf
-                    + QStringLiteral("Il n'est pas ouvert, et rien n'y sera écrit."));
+            avertit(tr("Le fichier questionnaire : ") + nom
+                    + tr(" ne peut pas être lu.") + kCrLf
+                    + tr("Il n'est pas ouvert, et rien n'y sera écrit."));
             vider();
         } else if (!mQuestionnaire.surplus().isEmpty()) {
-            avertit(QStringLiteral("Le fichier questionnaire : ") + nom + QStringLiteral(" contient ")
+            avertit(tr("Le fichier questionnaire : ") + nom + tr(" contient ")
                     + QString::number(QuestionnaireOuvert::kPlaces + mQuestionnaire.surplus().size())
-                    + QStringLiteral(" questions.") + kCrLf
-                    + QStringLiteral("Seules les 200 premières sont chargées dans l'éditeur ; les ")
+                    + tr(" questions.") + kCrLf
+                    + tr("Seules les 200 premières sont chargées dans l'éditeur ; les ")
                     + QString::number(mQuestionnaire.surplus().size())
-                    + QStringLiteral(" suivantes sont conservées telles quelles à la fin du fichier lors de l'enregistrement."));
+                    + tr(" suivantes sont conservées telles quelles à la fin du fichier lors de l'enregistrement."));
         }
     }
     mPile->clear();
@@ -181,11 +181,11 @@ bool DocumentQuestionnaire::rappelSauvegarde(const std::function<bool()> &enregi
         return true;
     // The buttons say what they do, and the default one keeps the work:
     // Enter, pressed in a hurry, saves.
-    const QStringList boutons{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
-                              QStringLiteral("Annuler")};
+    const QStringList boutons{tr("Enregistrer"), tr("Ne pas enregistrer"),
+                              tr("Annuler")};
     const int choix = mContexte.services.messages->choix(
-        QStringLiteral("Enregistrer les modifications de « ")
-            + titre_questionnaire(mChemin, mQuestionnaire.intitule()) + QStringLiteral(" » ?"),
+        tr("Enregistrer les modifications de « ")
+            + titre_questionnaire(mChemin, mQuestionnaire.intitule()) + tr(" » ?"),
         Messages::Icone::Question, boutons, mContexte.etat->titreEditeur);
     switch (choix) {
     case 0:
@@ -204,11 +204,11 @@ bool DocumentQuestionnaire::proposeEnregistrement(const QString &lecteur, const 
     if (mContexte.etat->lectureSeule || mGarde->lectureSeule() || !mOuvert || !nonEnregistre())
         return true;
     const Messages::Reponse r = mContexte.services.messages->affiche(
-        QStringLiteral("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
+        tr("Le questionnaire ouvert a des modifications qui ne sont pas enregistrées. ")
             + lecteur
-            + QStringLiteral(" ne lit que les fichiers enregistrés : une image ou un son que vous "
+            + tr(" ne lit que les fichiers enregistrés : une image ou un son que vous "
                              "venez de choisir n'y serait pas vu.")
-            + kCrLf + kCrLf + QStringLiteral("Enregistrer le questionnaire maintenant ?"),
+            + kCrLf + kCrLf + tr("Enregistrer le questionnaire maintenant ?"),
         Messages::Icone::Question, Messages::Boutons::OuiNonAnnuler, mContexte.etat->titreEditeur);
     if (r == Messages::Reponse::Oui)
         return enregistre();
@@ -219,10 +219,10 @@ QString DocumentQuestionnaire::cibleEcriture()
 {
     // A file changed on disk since it was read is not replaced unasked.
     if (mGarde->lectureSeule()) {
-        const QStringList boutons{QStringLiteral("Enregistrer sous un autre numéro"), QStringLiteral("Annuler")};
+        const QStringList boutons{tr("Enregistrer sous un autre numéro"), tr("Annuler")};
         if (mContexte.services.messages->choix(
                 mGarde->raison() + kCrLf
-                    + QStringLiteral("Les modifications ne peuvent pas y être enregistrées ; elles peuvent "
+                    + tr("Les modifications ne peuvent pas y être enregistrées ; elles peuvent "
                                      "l'être sous un autre numéro de questionnaire de ce thème."),
                 Messages::Icone::Avertissement, boutons, mContexte.etat->titreEditeur)
             != 0)
@@ -245,7 +245,7 @@ QString DocumentQuestionnaire::autreNumero()
     const QString dossier = avec_separateur(QFileInfo(resoudre_chemin(mChemin)).absolutePath());
     const ListeQuestionnaires liste = lister_questionnaires(dossier);
     if (!liste.bloquant.isEmpty()) {
-        avertit(QStringLiteral("Aucun nouveau numéro de questionnaire n'est libre dans ce thème : ")
+        avertit(tr("Aucun nouveau numéro de questionnaire n'est libre dans ce thème : ")
                 + QDir::toNativeSeparators(liste.bloquant).toUpper() + kCrLf + liste.raisonBloquant);
         return QString();
     }
@@ -258,9 +258,9 @@ DocumentQuestionnaire::Ecriture DocumentQuestionnaire::ecrire(const QString &cib
     e.place = montree;
     const QString nom = QDir::toNativeSeparators(cible).toUpper();
     if (cible == mChemin && protege_en_ecriture(mChemin)) {
-        e.erreur = QStringLiteral("Le fichier questionnaire : ") + nom
-                   + QStringLiteral(" est protégé en écriture.") + kCrLf
-                   + QStringLiteral("Le questionnaire n'a pas été enregistré.");
+        e.erreur = tr("Le fichier questionnaire : ") + nom
+                   + tr(" est protégé en écriture.") + kCrLf
+                   + tr("Le questionnaire n'a pas été enregistré.");
         return e;
     }
     // An empty slot left between questions is closed up, so that no block
@@ -273,15 +273,15 @@ DocumentQuestionnaire::Ecriture DocumentQuestionnaire::ecrire(const QString &cib
     const QuestionnaireOuvert::BlocsVides vides = mQuestionnaire.refermer();
     if (vides.retires > 0) {
         e.place = qBound(1, avant + 1, QuestionnaireOuvert::kPlaces);
-        enregistreChangement(slots, QStringLiteral("la fermeture des places sans question"), e.place);
+        enregistreChangement(slots, tr("la fermeture des places sans question"), e.place);
         Q_EMIT aMontrer(e.place);
     }
     const QStringList lignes = lignesAEnregistrer();
     QString erreur;
     if (!ecrit_lignes(cible, lignes, &erreur)) {
-        e.erreur = QStringLiteral("Le fichier questionnaire : ") + nom
-                   + QStringLiteral(" n'a pas pu être enregistré.") + kCrLf + erreur + kCrLf
-                   + QStringLiteral("Le fichier précédent n'a pas été modifié.");
+        e.erreur = tr("Le fichier questionnaire : ") + nom
+                   + tr(" n'a pas pu être enregistré.") + kCrLf + erreur + kCrLf
+                   + tr("Le fichier précédent n'a pas été modifié.");
         return e;
     }
     mPile->setClean();
@@ -289,12 +289,12 @@ DocumentQuestionnaire::Ecriture DocumentQuestionnaire::ecrire(const QString &cib
     const QString heure = (horloge ? horloge->maintenant() : QDateTime::currentDateTime())
                               .toString(QStringLiteral("HH:mm"));
     if (cible != mChemin) {
-        e.message = QStringLiteral("Questionnaire enregistré sous ") + QFileInfo(cible).fileName()
-                    + QStringLiteral(" à ") + heure + QStringLiteral(" ; ")
-                    + QFileInfo(mChemin).fileName() + QStringLiteral(" n'a pas été modifié.");
+        e.message = tr("Questionnaire enregistré sous ") + QFileInfo(cible).fileName()
+                    + tr(" à ") + heure + QStringLiteral(" ; ")
+                    + QFileInfo(mChemin).fileName() + tr(" n'a pas été modifié.");
         mChemin = cible;
     } else {
-        e.message = QStringLiteral("Questionnaire enregistré à ") + heure;
+        e.message = tr("Questionnaire enregistré à ") + heure;
     }
     const QString fermees = QuestionnaireOuvert::texteVides(vides, false);
     if (!fermees.isEmpty())

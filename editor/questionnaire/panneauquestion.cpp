@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -64,13 +65,13 @@ QString texteFrappe(CommandeQuestionnaire::Champ champ, int n)
     using C = CommandeQuestionnaire::Champ;
     switch (champ) {
     case C::Question:
-        return QStringLiteral("la saisie de la question %1").arg(n);
+        return QCoreApplication::translate("kav::PanneauQuestion", "la saisie de la question %1").arg(n);
     case C::Reponse0:
-        return QStringLiteral("la saisie de la réponse juste de la question %1").arg(n);
+        return QCoreApplication::translate("kav::PanneauQuestion", "la saisie de la réponse juste de la question %1").arg(n);
     case C::Intitule:
-        return QStringLiteral("la saisie de l'intitulé");
+        return QCoreApplication::translate("kav::PanneauQuestion", "la saisie de l'intitulé");
     default:
-        return QStringLiteral("la saisie de la réponse fausse %1 de la question %2")
+        return QCoreApplication::translate("kav::PanneauQuestion", "la saisie de la réponse fausse %1 de la question %2")
             .arg(static_cast<int>(champ) - static_cast<int>(C::Reponse0))
             .arg(n);
     }
@@ -96,7 +97,7 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
     forme(p, QStringLiteral("Forme(1)"), 300, 3360 + kRangVoix, 4275, 1695 + kRangVoix);
     forme(p, QStringLiteral("Forme(2)"), 4680, 3360 + kRangVoix, 4215, 1695 + kRangVoix);
 
-    look::etiquette(p, QStringLiteral("Etiq(2)"), QStringLiteral("Une question"), 240, 60, 1755, 195);
+    look::etiquette(p, QStringLiteral("Etiq(2)"), tr("Une question"), 240, 60, 1755, 195);
     mQuestion = new QPlainTextEdit(p);
     mQuestion->setObjectName(QStringLiteral("saisie_question"));
     mQuestion->setGeometry(px(240), px(300), px(5175), px(1275));
@@ -109,7 +110,7 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
     connect(mQuestion, &QPlainTextEdit::textChanged, this, &PanneauQuestion::questionTapee);
 
     look::etiquette(p, QStringLiteral("Etiq(3)"),
-                    QStringLiteral("Une réponse juste suivie de quatre fausses (mais plausibles)"),
+                    tr("Une réponse juste suivie de quatre fausses (mais plausibles)"),
                     240, 1620, 5115, 195);
     const int hautsFleches[5] = {1860, 2100, 2400, 2760, 3060};
     const int hautsReponses[5] = {1860, 2160, 2460, 2760, 3060};
@@ -135,7 +136,10 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
         precedent = reponse;
     }
 
-    look::etiquette(p, QStringLiteral("Etiq(4)"), QStringLiteral("Intitulé du questionnaire :"), 5640, 180, 1875, 195);
+    // Drawn with a wider font than the one it was laid out for, the heading
+    // would lose its colon under the title's box: it grows to the left, into
+    // the free space after the question, and keeps its right edge.
+    look::etiquette(p, QStringLiteral("Etiq(4)"), tr("Intitulé du questionnaire :"), 5505, 180, 2010, 195);
     mIntitule = new QLineEdit(p);
     mIntitule->setObjectName(QStringLiteral("etiqu_questionnaire"));
     mIntitule->setGeometry(px(7560), px(135), px(1275), px(285));
@@ -147,43 +151,43 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
     mPhoto->setObjectName(QStringLiteral("photo"));
     mPhoto->setGeometry(px(5700), px(600), px(2955), px(1815));
 
-    auto *btnImage = look::bouton(p, QStringLiteral("btn_image"), QStringLiteral("&Image"), 5700, 2460, 975, 315);
+    auto *btnImage = look::bouton(p, QStringLiteral("btn_image"), tr("&Image"), 5700, 2460, 975, 315);
     mEtiqImage = etiquetteNom(p, QStringLiteral("Etiqu_image"), 6780, 2520, 1515);
-    auto *btnSon = look::bouton(p, QStringLiteral("btn_son"), QStringLiteral("Son"), 5700, 2820, 975, 315);
+    auto *btnSon = look::bouton(p, QStringLiteral("btn_son"), tr("Son"), 5700, 2820, 975, 315);
     mEtiqSon = etiquetteNom(p, QStringLiteral("Etiqu_son"), 6780, 2880, 1515);
     mEcouterSon = look::bouton(p, QStringLiteral("btn_EcouterSon"), QStringLiteral("<-"), 8400, 2820, 315, 315);
 
     look::etiquette(p, QStringLiteral("Etiq(5)"),
-                    QStringLiteral("L'aide (facultative) peut être appelée par le joueur"), 420, 3420 + kRangVoix, 4035, 255);
-    auto *btnTexteAide = look::bouton(p, QStringLiteral("btn_texteAide"), QStringLiteral("Texte d'aide"), 420, 3720 + kRangVoix, 1815, 375);
+                    tr("L'aide (facultative) peut être appelée par le joueur"), 420, 3420 + kRangVoix, 4035, 255);
+    auto *btnTexteAide = look::bouton(p, QStringLiteral("btn_texteAide"), tr("Texte d'aide"), 420, 3720 + kRangVoix, 1815, 375);
     mEtiqTexteAide = etiquetteNom(p, QStringLiteral("etiqu_texteAide"), 2340, 3780 + kRangVoix, 1755);
-    auto *btnImageAide = look::bouton(p, QStringLiteral("btn_imageAide"), QStringLiteral("Image d'aide"), 420, 4140 + kRangVoix, 1815, 375);
+    auto *btnImageAide = look::bouton(p, QStringLiteral("btn_imageAide"), tr("Image d'aide"), 420, 4140 + kRangVoix, 1815, 375);
     mEtiqImageAide = etiquetteNom(p, QStringLiteral("Etiqu_ImageAide"), 2340, 4200 + kRangVoix, 1755);
     mVoirImageAide = look::bouton(p, QStringLiteral("btn_VoirImageAide"), QStringLiteral("<-"), 4140, 4140 + kRangVoix, 315, 315);
-    auto *btnSonAide = look::bouton(p, QStringLiteral("btn_SonAide"), QStringLiteral("Son d'aide"), 420, 4560 + kRangVoix, 1815, 375);
+    auto *btnSonAide = look::bouton(p, QStringLiteral("btn_SonAide"), tr("Son d'aide"), 420, 4560 + kRangVoix, 1815, 375);
     mEtiqSonAide = etiquetteNom(p, QStringLiteral("Etiqu_SonAide"), 2340, 4620 + kRangVoix, 1755);
     mEcouterAide = look::bouton(p, QStringLiteral("Btn_EcouterAide"), QStringLiteral("<-"), 4140, 4560 + kRangVoix, 315, 315);
 
     look::etiquette(p, QStringLiteral("Etiq(1)"),
-                    QStringLiteral("L'explication (facultative) apparaît en cas d'erreur"), 4800, 3420 + kRangVoix, 3975, 255);
-    auto *btnTexteExpl = look::bouton(p, QStringLiteral("btn_TexteExplication"), QStringLiteral("Texte d'explication"), 4800, 3720 + kRangVoix, 1815, 375);
+                    tr("L'explication (facultative) apparaît en cas d'erreur"), 4800, 3420 + kRangVoix, 3975, 255);
+    auto *btnTexteExpl = look::bouton(p, QStringLiteral("btn_TexteExplication"), tr("Texte d'explication"), 4800, 3720 + kRangVoix, 1815, 375);
     mEtiqTexteExplication = etiquetteNom(p, QStringLiteral("Etiqu_texteExplication"), 6720, 3780 + kRangVoix, 1755);
-    auto *btnImageExpl = look::bouton(p, QStringLiteral("Btn_imageExplication"), QStringLiteral("Image d'explication"), 4800, 4140 + kRangVoix, 1815, 375);
+    auto *btnImageExpl = look::bouton(p, QStringLiteral("Btn_imageExplication"), tr("Image d'explication"), 4800, 4140 + kRangVoix, 1815, 375);
     mEtiqImageExplication = etiquetteNom(p, QStringLiteral("Etiqu_ImageExplication"), 6720, 4200 + kRangVoix, 1755);
     mVoirImageExplication = look::bouton(p, QStringLiteral("btn_VoirImageExplication"), QStringLiteral("<-"), 8520, 4140 + kRangVoix, 315, 315);
-    auto *btnSonExpl = look::bouton(p, QStringLiteral("Btn_SonExplication"), QStringLiteral("Son d'explication"), 4800, 4560 + kRangVoix, 1815, 375);
+    auto *btnSonExpl = look::bouton(p, QStringLiteral("Btn_SonExplication"), tr("Son d'explication"), 4800, 4560 + kRangVoix, 1815, 375);
     mEtiqSonExplication = etiquetteNom(p, QStringLiteral("Etiqu_SonExplication"), 6720, 4620 + kRangVoix, 1755);
     mEcouterExplication = look::bouton(p, QStringLiteral("Btn_EcouterExplication"), QStringLiteral("<-"), 8520, 4560 + kRangVoix, 315, 315);
 
     // Each sound field's text spoken into a file, under the field.
-    mCreerVoix[0] = look::bouton(p, QStringLiteral("btn_CreerVoixSon"), QStringLiteral("Créer la voix"), 5700, 3180, 1515, 315);
-    mCreerVoix[1] = look::bouton(p, QStringLiteral("btn_CreerVoixAide"), QStringLiteral("Créer la voix"), 420, 4980 + kRangVoix, 1815, 375);
-    mCreerVoix[2] = look::bouton(p, QStringLiteral("btn_CreerVoixExplication"), QStringLiteral("Créer la voix"), 4800, 4980 + kRangVoix, 1815, 375);
+    mCreerVoix[0] = look::bouton(p, QStringLiteral("btn_CreerVoixSon"), tr("Créer la voix"), 5700, 3180, 1515, 315);
+    mCreerVoix[1] = look::bouton(p, QStringLiteral("btn_CreerVoixAide"), tr("Créer la voix"), 420, 4980 + kRangVoix, 1815, 375);
+    mCreerVoix[2] = look::bouton(p, QStringLiteral("btn_CreerVoixExplication"), tr("Créer la voix"), 4800, 4980 + kRangVoix, 1815, 375);
     for (QPushButton *e : {mEcouterSon, mEcouterAide, mEcouterExplication})
-        e->setToolTip(QStringLiteral("Écouter"));
+        e->setToolTip(tr("Écouter"));
 
-    mDeplacer = look::bouton(p, QStringLiteral("btn_déplacer"), QStringLiteral("&Copier vers un autre fichier"), 1320, 5160 + 2 * kRangVoix, 2775, 495);
-    mSupprimer = look::bouton(p, QStringLiteral("btn_supprimer"), QStringLiteral("Su&pprimer"), 4140, 5160 + 2 * kRangVoix, 1035, 495);
+    mDeplacer = look::bouton(p, QStringLiteral("btn_déplacer"), tr("&Copier vers un autre fichier"), 1320, 5160 + 2 * kRangVoix, 2775, 495);
+    mSupprimer = look::bouton(p, QStringLiteral("btn_supprimer"), tr("Su&pprimer"), 4140, 5160 + 2 * kRangVoix, 1035, 495);
     const QFont grande = look::sansSerif(true, 13.5);
     mDebut = look::bouton(p, QStringLiteral("btn_début"), QStringLiteral("<<"), 5340, 5160 + 2 * kRangVoix, 495, 495);
     mPrecedent = look::bouton(p, QStringLiteral("btn_précédent"), QStringLiteral("<"), 5880, 5160 + 2 * kRangVoix, 435, 495);
@@ -210,7 +214,7 @@ PanneauQuestion::PanneauQuestion(ContexteEditeur &contexte, DocumentQuestionnair
 
     auto *astuce = look::etiquette(
         p, QStringLiteral("Etiq(0)"),
-        QStringLiteral("Utiliser la touche [TAB] ou [SHIFT] [TAB] pour passer d'un champ à l'autre."),
+        tr("Utiliser la touche [TAB] ou [SHIFT] [TAB] pour passer d'un champ à l'autre."),
         1560, 5760 + 2 * kRangVoix, 5415, 255);
     astuce->setFont(police(QStringLiteral("Arial"), 8.25));
     astuce->setAlignment(Qt::AlignCenter);
@@ -322,7 +326,7 @@ void PanneauQuestion::remplaceHorsCodage(int seule)
             r->setText(remplace_1252(r->text()));
     }
     mDocument.enregistreChangement(
-        avant, QStringLiteral("le remplacement des caractères que le fichier ne peut pas contenir"), seule);
+        avant, tr("le remplacement des caractères que le fichier ne peut pas contenir"), seule);
     montreMedias();
 }
 
@@ -366,7 +370,7 @@ bool PanneauQuestion::regleBlocsAEcrire()
         case 1:
             // The slot shown keeps its question: the slots deleted before it
             // move it up.
-            modifieQuestionnaire(QStringLiteral("la suppression des blocs sans question"),
+            modifieQuestionnaire(tr("la suppression des blocs sans question"),
                                  qMax(1, montree - int(std::count_if(aEcrire.begin(), aEcrire.end(),
                                                                      [montree](int k) { return k < montree; }))),
                                  [](QuestionnaireOuvert &q) { q.retirerAEcrire(); });
@@ -403,14 +407,14 @@ bool PanneauQuestion::peutDescendre() const
 
 void PanneauQuestion::supprimer()
 {
-    if (mContexte.services.messages->affiche(QStringLiteral("On supprime la question affichée ?"),
+    if (mContexte.services.messages->affiche(tr("On supprime la question affichée ?"),
                                              Messages::Icone::Question, Messages::Boutons::OuiNon,
                                              mEtatEditeur.titreEditeur)
         != Messages::Reponse::Oui)
         return;
     Sablier sablier;
     const int n = mQuestionCourante;
-    modifieQuestionnaire(QStringLiteral("la suppression de la question %1").arg(n), n,
+    modifieQuestionnaire(tr("la suppression de la question %1").arg(n), n,
                          [n](QuestionnaireOuvert &q) { q.supprimer(n); });
 }
 
@@ -419,7 +423,7 @@ void PanneauQuestion::inserer()
     const int n = mQuestionCourante;
     if (!mDocument.ouvert() || !mDocument.questionnaire().insertionPossible(n))
         return;
-    modifieQuestionnaire(QStringLiteral("l'insertion d'une question en %1").arg(n), n,
+    modifieQuestionnaire(tr("l'insertion d'une question en %1").arg(n), n,
                          [n](QuestionnaireOuvert &q) { q.inserer(n); });
     mQuestion->setFocus();
 }
@@ -429,7 +433,7 @@ void PanneauQuestion::monter()
     const int n = mQuestionCourante;
     if (!peutMonter())
         return;
-    modifieQuestionnaire(QStringLiteral("la montée de la question %1").arg(n), n - 1,
+    modifieQuestionnaire(tr("la montée de la question %1").arg(n), n - 1,
                          [n](QuestionnaireOuvert &q) { q.echanger(n - 1, n); });
 }
 
@@ -438,7 +442,7 @@ void PanneauQuestion::descendre()
     const int n = mQuestionCourante;
     if (!peutDescendre())
         return;
-    modifieQuestionnaire(QStringLiteral("la descente de la question %1").arg(n), n + 1,
+    modifieQuestionnaire(tr("la descente de la question %1").arg(n), n + 1,
                          [n](QuestionnaireOuvert &q) { q.echanger(n, n + 1); });
 }
 
@@ -471,7 +475,7 @@ void PanneauQuestion::montreMedias()
     const FicheQuestion &f = questionnaire.fiche(mQuestionCourante);
     // A block kept without its question says so where the question goes.
     mQuestion->setPlaceholderText(questionnaire.aEcrire(mQuestionCourante)
-                                      ? QStringLiteral("Question à écrire : ce bloc a des réponses ou des "
+                                      ? tr("Question à écrire : ce bloc a des réponses ou des "
                                                        "médias, mais pas encore de question.")
                                       : QString());
     mEtiqImage->setText(f.image);
@@ -517,7 +521,7 @@ void PanneauQuestion::majVoix(const QString &refus)
 {
     for (QPushButton *b : mCreerVoix) {
         b->setEnabled(refus.isEmpty());
-        b->setToolTip(refus.isEmpty() ? QStringLiteral("Dit le texte avec la voix de synthèse, en fait un "
+        b->setToolTip(refus.isEmpty() ? tr("Dit le texte avec la voix de synthèse, en fait un "
                                                        "son du thème et l'attache")
                                       : refus);
     }
@@ -635,9 +639,9 @@ void PanneauQuestion::montreApercuPlateau()
     const MiseEnPageEtiquette m = mise_en_page_etiquette(mIntitule->text(), px(kLargeurEtiquetteTwips));
     mApercuPlateau->setFont(m.police);
     mApercuPlateau->setText(m.texte());
-    const QString apercu = QStringLiteral("Sur le plateau, ce titre s'affiche ainsi : « ")
-                           + m.lignes.join(QLatin1Char(' ')) + QStringLiteral(" »");
-    mApercuPlateau->setToolTip(m.coupe ? apercu + QStringLiteral(" (il est coupé : raccourcissez-le)")
+    const QString apercu = tr("Sur le plateau, ce titre s'affiche ainsi : « ")
+                           + m.lignes.join(QLatin1Char(' ')) + tr(" »");
+    mApercuPlateau->setToolTip(m.coupe ? apercu + tr(" (il est coupé : raccourcissez-le)")
                                        : apercu);
     mIntitule->setToolTip(mApercuPlateau->toolTip());
 }

@@ -3,6 +3,7 @@
 #include "core/dossiers.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace kav {
 
@@ -208,17 +209,17 @@ QString QuestionnaireOuvert::texteVides(const BlocsVides &vides, bool aLaLecture
     QStringList parties;
     if (vides.retires > 0) {
         const bool un = vides.retires == 1;
-        const QString texte = aLaLecture ? (un ? QStringLiteral("1 bloc sans question retiré du fichier")
-                                               : QStringLiteral("%1 blocs sans question retirés du fichier"))
-                                         : (un ? QStringLiteral("1 place sans question refermée")
-                                               : QStringLiteral("%1 places sans question refermées"));
-        parties << (un ? texte : texte.arg(vides.retires)) + QStringLiteral(" : toutes les questions restent.");
+        const QString texte = aLaLecture ? (un ? QCoreApplication::translate("kav::QuestionnaireOuvert", "1 bloc sans question retiré du fichier")
+                                               : QCoreApplication::translate("kav::QuestionnaireOuvert", "%1 blocs sans question retirés du fichier"))
+                                         : (un ? QCoreApplication::translate("kav::QuestionnaireOuvert", "1 place sans question refermée")
+                                               : QCoreApplication::translate("kav::QuestionnaireOuvert", "%1 places sans question refermées"));
+        parties << (un ? texte : texte.arg(vides.retires)) + QCoreApplication::translate("kav::QuestionnaireOuvert", " : toutes les questions restent.");
     }
     if (vides.aEcrire > 0)
         parties << (vides.aEcrire == 1
-                        ? QStringLiteral("1 bloc a des réponses ou des médias mais pas de question : "
+                        ? QCoreApplication::translate("kav::QuestionnaireOuvert", "1 bloc a des réponses ou des médias mais pas de question : "
                                          "il est gardé, sa question est à écrire.")
-                        : QStringLiteral("%1 blocs ont des réponses ou des médias mais pas de question : "
+                        : QCoreApplication::translate("kav::QuestionnaireOuvert", "%1 blocs ont des réponses ou des médias mais pas de question : "
                                          "ils sont gardés, leurs questions sont à écrire.")
                               .arg(vides.aEcrire));
     return parties.join(QLatin1Char(' '));
@@ -274,27 +275,29 @@ QString QuestionnaireOuvert::questionAEcrire(const QList<int> &places, int surpl
     const int nombre = int(places.size()) + surplus;
     QString qui;
     if (numeros.size() == 1 && surplus == 0)
-        qui = QStringLiteral("La question n° %1 n'a pas de texte, mais elle a ").arg(numeros.first());
+        qui = QCoreApplication::translate("kav::QuestionnaireOuvert", "La question n° %1 n'a pas de texte, mais elle a ").arg(numeros.first());
     else if (surplus == 0)
-        qui = QStringLiteral("Les questions n° %1 n'ont pas de texte, mais elles ont ")
+        qui = QCoreApplication::translate("kav::QuestionnaireOuvert", "Les questions n° %1 n'ont pas de texte, mais elles ont ")
                   .arg(numeros.join(QStringLiteral(", ")));
     else
-        qui = QStringLiteral("%1 questions (dont %2 au-delà de la 200e) n'ont pas de texte, mais elles ont ")
+        qui = QCoreApplication::translate("kav::QuestionnaireOuvert", "%1 questions (dont %2 au-delà de la 200e) n'ont pas de texte, mais elles ont ")
                   .arg(nombre)
                   .arg(surplus);
-    return qui + QStringLiteral("des réponses, une aide, une explication ou des médias. Le jeu "
-                                "poserait une question sans texte.\r\n\r\n"
-                                "Écrivez la question, ou supprimez ")
-           + (nombre == 1 ? QStringLiteral("ce bloc avant d'enregistrer.")
-                          : QStringLiteral("ces blocs avant d'enregistrer."));
+    return qui
+           + QCoreApplication::translate("kav::QuestionnaireOuvert", "des réponses, une aide, une explication ou des médias. Le jeu "
+                                                                     "poserait une question sans texte.")
+           + QStringLiteral("\r\n\r\n")
+           + QCoreApplication::translate("kav::QuestionnaireOuvert", "Écrivez la question, ou supprimez ")
+           + (nombre == 1 ? QCoreApplication::translate("kav::QuestionnaireOuvert", "ce bloc avant d'enregistrer.")
+                          : QCoreApplication::translate("kav::QuestionnaireOuvert", "ces blocs avant d'enregistrer."));
 }
 
 QStringList QuestionnaireOuvert::boutonsAEcrire(int nombre)
 {
-    return {nombre == 1 ? QStringLiteral("Écrire la question") : QStringLiteral("Écrire les questions"),
-            nombre == 1 ? QStringLiteral("Supprimer le bloc et enregistrer")
-                        : QStringLiteral("Supprimer les blocs et enregistrer"),
-            QStringLiteral("Annuler")};
+    return {nombre == 1 ? QCoreApplication::translate("kav::QuestionnaireOuvert", "Écrire la question") : QCoreApplication::translate("kav::QuestionnaireOuvert", "Écrire les questions"),
+            nombre == 1 ? QCoreApplication::translate("kav::QuestionnaireOuvert", "Supprimer le bloc et enregistrer")
+                        : QCoreApplication::translate("kav::QuestionnaireOuvert", "Supprimer les blocs et enregistrer"),
+            QCoreApplication::translate("kav::QuestionnaireOuvert", "Annuler")};
 }
 
 QList<FicheQuestion> QuestionnaireOuvert::blocsAEnregistrer() const

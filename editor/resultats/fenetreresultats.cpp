@@ -52,7 +52,7 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     , mContexte(contexte)
 {
     setObjectName(QStringLiteral("resultats"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : résultats de la classe"));
+    setWindowTitle(tr("KAVRILO - EDITEUR : résultats de la classe"));
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(11400), px(6600));
@@ -64,17 +64,17 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
     const QString titre = descripteur && !descripteur->description.trimmed().isEmpty()
                               ? descripteur->description.trimmed() + QStringLiteral(" (") + mTheme + QLatin1Char(')')
                               : mTheme;
-    auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"), QStringLiteral("Thème : ") + titre,
+    auto *entete = look::etiquette(this, QStringLiteral("Etiq_theme"), tr("Thème : ") + titre,
                                    120, 120, 11160, 255);
     entete->setTextFormat(Qt::PlainText);
 
-    look::etiquette(this, QStringLiteral("Etiq_questionnaire"), QStringLiteral("Questionnaire :"), 120,
+    look::etiquette(this, QStringLiteral("Etiq_questionnaire"), tr("Questionnaire :"), 120,
                     510, 1320, 255);
     mQuestionnaires = new QComboBox(this);
     mQuestionnaires->setObjectName(QStringLiteral("liste_questionnaires"));
     mQuestionnaires->setGeometry(px(1440), px(450), px(5400), px(345));
     mQuestionnaires->setFont(look::sansSerif(false));
-    mQuestionnaires->addItem(QStringLiteral("Tous les questionnaires"), 0);
+    mQuestionnaires->addItem(tr("Tous les questionnaires"), 0);
     // The theme's questionnaires; any other number the record knows joins
     // them once it has been read.
     for (int n = 1; n <= 10; ++n) {
@@ -85,23 +85,23 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
                                      n);
     }
 
-    look::etiquette(this, QStringLiteral("Etiq_periode"), QStringLiteral("Période :"), 7080, 510, 900, 255);
+    look::etiquette(this, QStringLiteral("Etiq_periode"), tr("Période :"), 7080, 510, 900, 255);
     mPeriodes = new QComboBox(this);
     mPeriodes->setObjectName(QStringLiteral("liste_periodes"));
     mPeriodes->setGeometry(px(8040), px(450), px(3240), px(345));
     mPeriodes->setFont(look::sansSerif(false));
-    mPeriodes->addItem(QStringLiteral("Cette semaine"), int(PeriodeResultats::Semaine));
-    mPeriodes->addItem(QStringLiteral("Ce mois-ci"), int(PeriodeResultats::Mois));
-    mPeriodes->addItem(QStringLiteral("Depuis le début"), int(PeriodeResultats::Tout));
+    mPeriodes->addItem(tr("Cette semaine"), int(PeriodeResultats::Semaine));
+    mPeriodes->addItem(tr("Ce mois-ci"), int(PeriodeResultats::Mois));
+    mPeriodes->addItem(tr("Depuis le début"), int(PeriodeResultats::Tout));
 
     mTable = new QTableWidget(0, NombreColonnes, this);
     mTable->setObjectName(QStringLiteral("tableau_resultats"));
     mTable->setGeometry(px(120), px(930), px(11160), px(4770));
     mTable->setFont(look::sansSerif(false));
-    mTable->setHorizontalHeaderLabels({QStringLiteral("N°"), QStringLiteral("Question"),
-                                       QStringLiteral("Posée"), QStringLiteral("Juste au 1er clic"),
-                                       QStringLiteral("Réponse fausse la plus donnée"),
-                                       QStringLiteral("Temps moyen")});
+    mTable->setHorizontalHeaderLabels({tr("N°"), tr("Question"),
+                                       tr("Posée"), tr("Juste au 1er clic"),
+                                       tr("Réponse fausse la plus donnée"),
+                                       tr("Temps moyen")});
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,13 +121,13 @@ FenetreResultats::FenetreResultats(ContexteEditeur &contexte, const QString &dos
 
     mBilan = look::etiquette(this, QStringLiteral("Etiq_bilan"), QString(), 120, 5790, 6600, 255);
     mBilan->setFont(look::sansSerif(false));
-    mBilan->setText(QStringLiteral("Lecture des résultats de la classe..."));
+    mBilan->setText(tr("Lecture des résultats de la classe..."));
 
-    auto *imprimer = look::bouton(this, QStringLiteral("btn_imprimer"), QStringLiteral("&Imprimer"), 6840,
+    auto *imprimer = look::bouton(this, QStringLiteral("btn_imprimer"), tr("&Imprimer"), 6840,
                                   6090, 1320, 375);
     auto *exporter = look::bouton(this, QStringLiteral("btn_exporter"),
-                                  QStringLiteral("E&xporter en CSV..."), 8280, 6090, 1680, 375);
-    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), QStringLiteral("&Fermer"), 10080,
+                                  tr("E&xporter en CSV..."), 8280, 6090, 1680, 375);
+    auto *fermer = look::bouton(this, QStringLiteral("btn_fermer"), tr("&Fermer"), 10080,
                                 6090, 1200, 375);
     connect(imprimer, &QPushButton::clicked, this, &FenetreResultats::imprimer);
     connect(exporter, &QPushButton::clicked, this, &FenetreResultats::exporter);
@@ -227,16 +227,16 @@ void FenetreResultats::remplit()
         cellule(Posee, QString::number(l.posee), Qt::AlignRight);
         QTableWidgetItem *part = cellule(Part, texte_part(l.part()), Qt::AlignRight);
         part->setData(Qt::UserRole, l.part());
-        part->setToolTip(QStringLiteral("%1 juste(s) au premier clic sur %2").arg(l.justes).arg(l.posee));
-        cellule(Fausse, l.fausseFois > 0 ? QStringLiteral("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 0)).arg(l.fausseFois)
+        part->setToolTip(tr("%1 juste(s) au premier clic sur %2").arg(l.justes).arg(l.posee));
+        cellule(Fausse, l.fausseFois > 0 ? tr("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 0)).arg(l.fausseFois)
                                          : QString(),
                 Qt::AlignLeft)
             ->setToolTip(l.fausseFrequente);
         cellule(Temps, texte_secondes(l.secondesMoyennes), Qt::AlignRight);
     }
     mBilan->setText(mTableau.isEmpty()
-                        ? QStringLiteral("Aucune réponse enregistrée pour ce choix.")
-                        : QStringLiteral("%1 réponse(s) à %2 question(s). Double-cliquez sur une question "
+                        ? tr("Aucune réponse enregistrée pour ce choix.")
+                        : tr("%1 réponse(s) à %2 question(s). Double-cliquez sur une question "
                                          "pour la corriger.")
                               .arg(reponses)
                               .arg(mTableau.size()));
@@ -254,19 +254,19 @@ QString FenetreResultats::texte_periode() const
 {
     switch (mPeriode) {
     case PeriodeResultats::Semaine:
-        return QStringLiteral("cette semaine");
+        return tr("cette semaine");
     case PeriodeResultats::Mois:
-        return QStringLiteral("ce mois-ci");
+        return tr("ce mois-ci");
     case PeriodeResultats::Tout:
         break;
     }
-    return QStringLiteral("depuis le début");
+    return tr("depuis le début");
 }
 
 QStringList FenetreResultats::lignes_imprimees() const
 {
     QStringList lignes;
-    lignes << QStringLiteral("N°     Posée  Juste au 1er clic   Temps  Réponse fausse la plus donnée / question");
+    lignes << tr("N°     Posée  Juste au 1er clic   Temps  Réponse fausse la plus donnée / question");
     for (const LigneTableau &l : mTableau) {
         const int plein = qRound(l.part() * 10);
         const QString barre = QLatin1Char('[') + QString(plein, QLatin1Char('#'))
@@ -277,7 +277,7 @@ QStringList FenetreResultats::lignes_imprimees() const
                       .arg(barre)
                       .arg(texte_part(l.part()), 5)
                       .arg(texte_secondes(l.secondesMoyennes), 6)
-                      .arg(l.fausseFois > 0 ? QStringLiteral("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 30)).arg(l.fausseFois)
+                      .arg(l.fausseFois > 0 ? tr("%1 (%2 fois)").arg(une_ligne(l.fausseFrequente, 30)).arg(l.fausseFois)
                                             : QString());
         lignes << QStringLiteral("       ") + une_ligne(l.texte, 72);
     }
@@ -289,26 +289,26 @@ void FenetreResultats::imprimer()
     const QDateTime maintenant = mContexte.services.horloge ? mContexte.services.horloge->maintenant()
                                                             : QDateTime::currentDateTime();
     QList<LigneTirage> tirage;
-    tirage.append({QStringLiteral("KAVRILO - EDITEUR - Résultats de la classe du ")
+    tirage.append({tr("KAVRILO - EDITEUR - Résultats de la classe du ")
                        + maintenant.toString(QStringLiteral("dd-MM-yyyy hh:mm")),
                    true});
-    tirage.append({QStringLiteral("Thème %1, %2, %3")
+    tirage.append({tr("Thème %1, %2, %3")
                        .arg(mTheme, mQuestionnaires->currentText(), texte_periode()),
                    true});
     tirage.append({QString(), false});
     const QStringList lignes = lignes_imprimees();
     for (int i = 0; i < lignes.size(); ++i)
         tirage.append({lignes.at(i), i == 0});
-    const QString base = QStringLiteral("KAVRILO - résultats %1 du %2")
+    const QString base = tr("KAVRILO - résultats %1 du %2")
                              .arg(mTheme, maintenant.toString(QStringLiteral("dd-MM-yyyy hh'h'mm")));
-    mDernierPdf = imprime_avec_repli(tirage, mImprimante, base, QStringLiteral("le tableau est enregistré"),
+    mDernierPdf = imprime_avec_repli(tirage, mImprimante, base, tr("le tableau est enregistré"),
                                      *mContexte.services.messages, mContexte.etat->titreEditeur);
 }
 
 void FenetreResultats::exporter()
 {
     QString chemin = mChoixFichier ? mChoixFichier()
-                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en CSV"),
+                                   : QFileDialog::getSaveFileName(this, tr("Exporter en CSV"),
                                                                   QStringLiteral("resultats-%1.csv").arg(mTheme),
                                                                   QStringLiteral("CSV (*.csv)"));
     if (chemin.isEmpty())
@@ -318,12 +318,12 @@ void FenetreResultats::exporter()
     QString erreur;
     Messages &messages = *mContexte.services.messages;
     if (!ecrit_octets(chemin, csv_tableau(mTableau), &erreur)) {
-        messages.affiche(QStringLiteral("Le fichier : ") + QDir::toNativeSeparators(chemin)
-                             + QStringLiteral(" n'a pas pu être écrit.\r\n") + erreur,
+        messages.affiche(tr("Le fichier : ") + QDir::toNativeSeparators(chemin)
+                             + tr(" n'a pas pu être écrit.") + QStringLiteral("\r\n") + erreur,
                          Messages::Icone::Erreur, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
         return;
     }
-    messages.affiche(QStringLiteral("Tableau exporté vers : ") + QDir::toNativeSeparators(chemin),
+    messages.affiche(tr("Tableau exporté vers : ") + QDir::toNativeSeparators(chemin),
                      Messages::Icone::Information, Messages::Boutons::Ok, mContexte.etat->titreEditeur);
 }
 

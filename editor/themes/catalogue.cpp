@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ QString cree_questionnaire_libre(const QString &dossierQuestions, int premier, c
         }
     }
     if (erreur)
-        *erreur = QStringLiteral("aucun numéro de questionnaire n'est libre jusqu'à 999");
+        *erreur = QCoreApplication::translate("Catalogue", "aucun numéro de questionnaire n'est libre jusqu'à 999");
     return QString();
 }
 
@@ -107,12 +108,12 @@ ListeQuestionnaires lister_questionnaires(const QString &dossierQuestions)
     const QFileInfo suivant(resoudre_chemin(fichier_serie(dossierQuestions, liste.prochainNumero)));
     if (suivant.exists() || suivant.isSymLink()) {
         liste.bloquant = suivant.filePath();
-        liste.raisonBloquant = suivant.isDir() ? QStringLiteral("c'est un dossier, pas un fichier questionnaire")
+        liste.raisonBloquant = suivant.isDir() ? QCoreApplication::translate("Catalogue", "c'est un dossier, pas un fichier questionnaire")
                                : suivant.isSymLink() && !suivant.exists()
-                                   ? QStringLiteral("c'est un lien vers un fichier qui n'existe pas")
+                                   ? QCoreApplication::translate("Catalogue", "c'est un lien vers un fichier qui n'existe pas")
                                : !est_fichier_ordinaire(suivant.filePath())
-                                   ? QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique)")
-                                   : QStringLiteral("il ne peut pas être lu");
+                                   ? QCoreApplication::translate("Catalogue", "ce n'est pas un fichier ordinaire (un tube ou un périphérique)")
+                                   : QCoreApplication::translate("Catalogue", "il ne peut pas être lu");
     }
     return liste;
 }
@@ -143,7 +144,7 @@ ResultatTheme enregistre_theme(const QString &dossierThemes, const QString &nomR
     if (nouveau) {
         const QString refus = refus_nom_repertoire(nom);
         if (!refus.isEmpty()) {
-            avertit(QStringLiteral("Le nom de répertoire : ") + nom + QStringLiteral(" est refusé.")
+            avertit(QCoreApplication::translate("Catalogue", "Le nom de répertoire : ") + nom + QCoreApplication::translate("Catalogue", " est refusé.")
                     + kCrLf + refus);
             return ResultatTheme::Refuse;
         }
@@ -151,30 +152,30 @@ ResultatTheme enregistre_theme(const QString &dossierThemes, const QString &nomR
     const QString dossier = resoudre_chemin(avec_separateur(dossierThemes) + nom);
     if (nouveau) {
         if (dossier_existe(dossier)) {
-            avertit(QStringLiteral("Ce répertoire existe déjà"));
+            avertit(QCoreApplication::translate("Catalogue", "Ce répertoire existe déjà"));
             return ResultatTheme::Existe;
         }
         const QStringList aCreer{dossier, dossier + QStringLiteral("/QUESTION"),
                                  dossier + QStringLiteral("/IMAGES"), dossier + QStringLiteral("/SON")};
         for (const QString &d : aCreer) {
             if (!creeDossier(d)) {
-                avertit(QStringLiteral("Le répertoire : ") + QDir::toNativeSeparators(d).toUpper()
-                        + QStringLiteral(" n'a pas pu être créé.") + kCrLf
-                        + QStringLiteral("Vérifiez le nom et vos droits d'écriture dans le dossier des thèmes."));
+                avertit(QCoreApplication::translate("Catalogue", "Le répertoire : ") + QDir::toNativeSeparators(d).toUpper()
+                        + QCoreApplication::translate("Catalogue", " n'a pas pu être créé.") + kCrLf
+                        + QCoreApplication::translate("Catalogue", "Vérifiez le nom et vos droits d'écriture dans le dossier des thèmes."));
                 return ResultatTheme::CreationImpossible;
             }
         }
     }
     const QString descr = dans_dossier(dossier, QStringLiteral("DESCR.TXT"));
     if (protege_en_ecriture(descr)) {
-        avertit(QStringLiteral("Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
-                + QStringLiteral(" est protégé en écriture."));
+        avertit(QCoreApplication::translate("Catalogue", "Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
+                + QCoreApplication::translate("Catalogue", " est protégé en écriture."));
         return ResultatTheme::Protege;
     }
     QString erreur;
     if (!ecrit_descripteur(dossier, descripteur, &erreur)) {
-        avertit(QStringLiteral("Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
-                + QStringLiteral(" n'a pas pu être écrit.") + kCrLf + erreur);
+        avertit(QCoreApplication::translate("Catalogue", "Le fichier descripteur : ") + QDir::toNativeSeparators(descr).toUpper()
+                + QCoreApplication::translate("Catalogue", " n'a pas pu être écrit.") + kCrLf + erreur);
         return ResultatTheme::EcritureImpossible;
     }
     return ResultatTheme::Ecrit;

@@ -70,12 +70,12 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
     setFixedSize(px(7950), px(4140));
 
     look::etiquette(this, QStringLiteral("Etiq(0)"),
-                    QStringLiteral("Liste des thèmes (clic pour choisir, double-clic pour modifier)"),
+                    tr("Liste des thèmes (clic pour choisir, double-clic pour modifier)"),
                     120, 60, 5235, 255)
         ->setFont(look::sansSerif(false));
     mThemes = liste(this, QStringLiteral("Liste_thèmes"), 120, 360, 5235, 2550, look::marine);
     auto *etiq1 = look::etiquette(this, QStringLiteral("Etiq(1)"),
-                                  QStringLiteral("Liste des questionnaires associés au thème choisi"),
+                                  tr("Liste des questionnaires associés au thème choisi"),
                                   5460, 300, 2295, 435);
     etiq1->setFont(look::sansSerif(false));
     etiq1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -83,12 +83,12 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
     mQuestionnaires = liste(this, QStringLiteral("Liste_questionnaires"), 5460, 780, 2295, 2130, look::bleu);
 
     auto *nouveauTheme = look::bouton(this, QStringLiteral("btn_NouveauThème"),
-                                      QStringLiteral("Nouveau &Thème"), 120, 3000, 1875, 375);
+                                      tr("Nouveau &Thème"), 120, 3000, 1875, 375);
     mNouveauQuestionnaire = look::bouton(this, QStringLiteral("btn_NouveauQuestionnaire"),
-                                         QStringLiteral("Nouveau &Questionnaire"), 5460, 3000, 2295, 375);
+                                         tr("Nouveau &Questionnaire"), 5460, 3000, 2295, 375);
     auto *etiq2 = look::etiquette(
         this, QStringLiteral("Etiq(2)"),
-        QStringLiteral("Choisissez ou créez d'abord un thème puis créez un questionnaire lié à ce thème. "
+        tr("Choisissez ou créez d'abord un thème puis créez un questionnaire lié à ce thème. "
                        "On peut lier plusieurs questionnaires à un même thème. Exemple de thème : "
                        "L'Egypte - Exemples de questionnaires : Le Nil ; Les Dieux ; Les Sites."),
         120, 3420, 6180, 720);
@@ -97,17 +97,17 @@ ChoixFichier::ChoixFichier(ContexteEditeur &contexte, Mode mode, QWidget *parent
     etiq2->setFont(look::sansSerif(false, 7.5));
     etiq2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     etiq2->setWordWrap(true);
-    auto *abandonner = look::bouton(this, QStringLiteral("btn_abandonner"), QStringLiteral("&Abandonner"),
+    auto *abandonner = look::bouton(this, QStringLiteral("btn_abandonner"), tr("&Abandonner"),
                                     6360, 3540, 1395, 375);
 
     const bool creation = mode == Mode::Creation;
-    setWindowTitle(creation ? QStringLiteral("KAVRILO - EDITEUR : Nouveau thème ou questionnaire")
-                            : QStringLiteral("KAVRILO - EDITEUR : ouvrir un questionnaire"));
+    setWindowTitle(creation ? tr("KAVRILO - EDITEUR : Nouveau thème ou questionnaire")
+                            : tr("KAVRILO - EDITEUR : ouvrir un questionnaire"));
     nouveauTheme->setVisible(creation);
     mNouveauQuestionnaire->setVisible(creation);
     etiq2->setVisible(creation);
     if (creation)
-        abandonner->setText(QStringLiteral("&Terminé"));
+        abandonner->setText(tr("&Terminé"));
 
     connect(mThemes, &QListWidget::itemClicked, this, &ChoixFichier::themeClique);
     connect(mThemes, &QListWidget::itemDoubleClicked, this, &ChoixFichier::themeDoubleClique);
@@ -216,21 +216,21 @@ void ChoixFichier::nouveauQuestionnaire()
         // A questionnaire numbered past this file would be listed nowhere
         // and would make the game hide the theme: nothing is created.
         mContexte.services.messages->affiche(
-            QStringLiteral("Le fichier questionnaire : ") + QDir::toNativeSeparators(mBloquant).toUpper()
-                + QStringLiteral(" bloque la numérotation : ") + mRaisonBloquant + QStringLiteral(".")
+            tr("Le fichier questionnaire : ") + QDir::toNativeSeparators(mBloquant).toUpper()
+                + tr(" bloque la numérotation : ") + mRaisonBloquant + QStringLiteral(".")
                 + QStringLiteral("\r\n")
-                + QStringLiteral("La liste des questionnaires et le jeu s'arrêtent avant lui : un nouveau "
+                + tr("La liste des questionnaires et le jeu s'arrêtent avant lui : un nouveau "
                                  "questionnaire ne serait jamais montré. Rendez ce fichier lisible ou "
                                  "retirez-le du dossier, puis recommencez.")
-                + QStringLiteral("\r\n") + QStringLiteral("Aucun questionnaire n'a été créé."),
+                + QStringLiteral("\r\n") + tr("Aucun questionnaire n'a été créé."),
             Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
         return;
     }
     QString titre = mContexte.services.messages->saisie(
-        QStringLiteral("Descripteur rapide du questionnaire"), QStringLiteral("Nouveau questionnaire"));
+        tr("Descripteur rapide du questionnaire"), tr("Nouveau questionnaire"));
     if (titre.isEmpty())
         return;
-    const QString champ = QStringLiteral("Titre du nouveau questionnaire");
+    const QString champ = tr("Titre du nouveau questionnaire");
     if (const QList<ChampHorsCodage> champs = champs_hors_codage(champ, titre); !champs.isEmpty()) {
         FenetreHorsCodage fenetre(mEtat.titreEditeur, champs, this);
         fenetre.exec();
@@ -246,9 +246,9 @@ void ChoixFichier::nouveauQuestionnaire()
     QString erreur;
     if (cree_questionnaire_libre(mDossiers.questions, mProchainNumero, titre, &erreur).isEmpty()) {
         mContexte.services.messages->affiche(
-            QStringLiteral("Le fichier questionnaire : ")
+            tr("Le fichier questionnaire : ")
                 + QDir::toNativeSeparators(fichier_serie(mDossiers.questions, mProchainNumero)).toUpper()
-                + QStringLiteral(" n'a pas pu être créé.") + QStringLiteral("\r\n") + erreur,
+                + tr(" n'a pas pu être créé.") + QStringLiteral("\r\n") + erreur,
             Messages::Icone::Avertissement, Messages::Boutons::Ok, mEtat.titreEditeur);
     }
     listerQuestionnaires(mTheme);

@@ -24,20 +24,20 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     , mContexte(contexte)
 {
     setObjectName(QStringLiteral("crée_répertoire"));
-    setWindowTitle(QStringLiteral("KAVRILO - EDITEUR : Nouveau thème"));
+    setWindowTitle(tr("KAVRILO - EDITEUR : Nouveau thème"));
     setModal(true);
     look::fenetre(this);
     setFixedSize(px(8025), px(3135));
     mGarde = new GardeFichier(GardeFichier::Genre::Descripteur, contexte, contexte.etat->titreEditeur, this);
 
-    look::etiquette(this, QStringLiteral("Etiq(0)"), QStringLiteral("Nom du répertoire :"), 960, 180, 1695, 255)
+    look::etiquette(this, QStringLiteral("Etiq(0)"), tr("Nom du répertoire :"), 960, 180, 1695, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     look::etiquette(this, QStringLiteral("Etiq(2)"),
-                    QStringLiteral("(au format MS/DOS - 8 caractères maxi. Ex : MATH)"), 4020, 180, 3855, 255)
+                    tr("(au format MS/DOS - 8 caractères maxi. Ex : MATH)"), 4020, 180, 3855, 255)
         ->setFont(look::sansSerif(false));
-    look::etiquette(this, QStringLiteral("Etiq(1)"), QStringLiteral("Description du thème :"), 660, 600, 1995, 255)
+    look::etiquette(this, QStringLiteral("Etiq(1)"), tr("Description du thème :"), 660, 600, 1995, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    look::etiquette(this, QStringLiteral("Etiq(3)"), QStringLiteral("Questionnaires réalisés par :"), 180, 1020, 2475, 255)
+    look::etiquette(this, QStringLiteral("Etiq(3)"), tr("Questionnaires réalisés par :"), 180, 1020, 2475, 255)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto boite = [this](const QString &nom, int h, int l) {
@@ -51,14 +51,14 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
     mDescripteur = boite(QStringLiteral("saisie_descripteur"), 600, 4875);
     mAuteur = boite(QStringLiteral("Saisie_auteur"), 1020, 4875);
 
-    mExplications = new QCheckBox(QStringLiteral("Donner les explications même en cas de réponse juste"), this);
+    mExplications = new QCheckBox(tr("Donner les explications même en cas de réponse juste"), this);
     mExplications->setObjectName(QStringLiteral("Coche_explications"));
     // Wide enough for the whole sentence in the mapped font, short of the
     // buttons on the right.
     mExplications->setGeometry(px(180), px(1500), px(4875), px(255));
     mExplications->setFont(look::sansSerif(false));
     // For pupils who cannot read yet: the game starts with reading aloud on.
-    mLectureVoix = new QCheckBox(QStringLiteral("Lire les questions à voix haute (jeunes élèves)"), this);
+    mLectureVoix = new QCheckBox(tr("Lire les questions à voix haute (jeunes élèves)"), this);
     mLectureVoix->setObjectName(QStringLiteral("Coche_lectureVoix"));
     mLectureVoix->setGeometry(px(180), px(1860), px(4875), px(255));
     mLectureVoix->setFont(look::sansSerif(false));
@@ -75,11 +75,11 @@ CreeRepertoire::CreeRepertoire(ContexteEditeur &contexte, QWidget *parent)
             liste->addItem(l.nom, l.code);
         return liste;
     };
-    mLangueQuestions = langues_(QStringLiteral("liste_langueQuestions"), QStringLiteral("Langue des questions :"), 4, 2280);
-    mLangueReponses = langues_(QStringLiteral("liste_langueRéponses"), QStringLiteral("Langue des réponses :"), 5, 2670);
+    mLangueQuestions = langues_(QStringLiteral("liste_langueQuestions"), tr("Langue des questions :"), 4, 2280);
+    mLangueReponses = langues_(QStringLiteral("liste_langueRéponses"), tr("Langue des réponses :"), 5, 2670);
 
-    auto *annuler = look::bouton(this, QStringLiteral("btn_annuler"), QStringLiteral("&Annuler"), 5160, 1440, 1155, 375);
-    auto *creer = look::bouton(this, QStringLiteral("btn_créer"), QStringLiteral("&Ok"), 6420, 1440, 1155, 375);
+    auto *annuler = look::bouton(this, QStringLiteral("btn_annuler"), tr("&Annuler"), 5160, 1440, 1155, 375);
+    auto *creer = look::bouton(this, QStringLiteral("btn_créer"), tr("&Ok"), 6420, 1440, 1155, 375);
     creer->setDefault(true);
     creer->setAutoDefault(true);
 

@@ -94,7 +94,7 @@ private Q_SLOTS:
         } else if (fenetre == u"nouveau thème"_s) {
             vue = std::make_unique<CreeRepertoire>(contexte);
         } else if (fenetre == u"fichiers du thème"_s) {
-            vue = std::make_unique<Ouvrir>(contexte);
+            vue = std::make_unique<Ouvrir>(contexte, Ouvrir::Mode::Media);
         } else if (fenetre == u"circuits"_s) {
             vue = std::make_unique<PPlan>(contexte);
         } else if (fenetre == u"archivage"_s) {
@@ -104,9 +104,9 @@ private Q_SLOTS:
         } else if (fenetre == u"résultats"_s) {
             vue = std::make_unique<FenetreResultats>(contexte, arbre.theme(), journal.path(), 1);
         } else if (fenetre == u"texte d'aide"_s) {
-            vue = std::make_unique<ComplementEditeur>(contexte, ComplementEditeur::Ouverture::Selon);
+            vue = std::make_unique<ComplementEditeur>(contexte, ComplementEditeur::Ouverture::Selon, QString());
         } else if (fenetre == u"texte seul"_s) {
-            vue = std::make_unique<ComplementEditeur>(contexte, ComplementEditeur::Ouverture::Texte);
+            vue = std::make_unique<ComplementEditeur>(contexte, ComplementEditeur::Ouverture::Texte, QString());
         } else if (fenetre == u"enregistrement"_s) {
             vue = std::make_unique<FenetreEnregistrement>(contexte, u"aide.wav"_s, std::make_unique<SourceMuette>());
         } else if (fenetre == u"caractères hors codage"_s) {
@@ -124,16 +124,9 @@ private Q_SLOTS:
         vue->show();
         QVERIFY(QTest::qWaitForWindowExposed(vue.get()));
         if (auto *editeur = qobject_cast<Editeur *>(vue.get())) {
-            // Its question panel as a teacher sees it, a questionnaire open:
-            // the chooser is answered at once.
-            QTimer::singleShot(100, editeur, [&] {
-                if (auto *choix = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                    services.etat.valeurEchange = arbre.serie(1);
-                    choix->done(QDialog::Accepted);
-                }
-            });
-            services.etat.valeurEchange = arbre.serie(1);
-            editeur->ouvrir();
+            // Its question panel as a teacher sees it, a questionnaire open
+            // as the chooser opens it.
+            editeur->ouvreQuestionnaire(arbre.serie(1));
             QVERIFY(QTest::qWaitFor([&] {
                 const QWidget *question = editeur->findChild<QWidget *>(u"saisie_question"_s);
                 return question && question->isVisible();
@@ -148,10 +141,10 @@ private Q_SLOTS:
         if (!qEnvironmentVariableIsEmpty("KAV_CAPTURES"))
             vue->grab().save(qEnvironmentVariable("KAV_CAPTURES")
                              + u"/editeur_%1_%2_x%3.png"_s.arg(langue, fenetre).arg(vue->devicePixelRatioF()));
-        // A text that the French window already cuts off: "Intitulé du
-        // questionnaire :" runs under the title's box. Held apart so that
-        // every other text is checked; once it fits, it must leave this list.
-        const QStringList dejaCoupes{u"fr éditeur/Etiq(4)"_s};
+        // Texts that the French window is known to cut off, held apart so
+        // that every other text is checked; once one fits, it must leave
+        // this list. None today.
+        const QStringList dejaCoupes{};
         QStringList fautes, vus;
         for (const TexteTropLong &t : textes_trop_longs(vue.get(), fenetre)) {
             const QString cle = langue + u" "_s + fenetre + u"/"_s + t.controle;

@@ -27,6 +27,26 @@ Sortie lanceVerifier(const QStringList &arguments)
     return lance_sans_affichage(QStringLiteral(EDITEUR), QStringList{QStringLiteral("--verifier")} + arguments, 60000);
 }
 
+// The check run in the language that LANG names, or that --langue gives
+// whatever LANG says.
+Sortie lanceVerifierDansLangue(const QString &lang, const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("LANG"), lang);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(EDITEUR), QStringList{QStringLiteral("--verifier")} + arguments);
+    if (!p.waitForFinished(60000))
+        return {};
+    Sortie s;
+    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    s.erreurs = QString::fromUtf8(p.readAllStandardError());
+    return s;
+}
+
 // A theme the game hides (a gap) with a weakened question too.
 QString themeAbime(const QString &racine)
 {
@@ -127,6 +147,43 @@ private Q_SLOTS:
         QCOMPARE(absent.code, 1);
         QVERIFY(absent.lignes.isEmpty());
         QVERIFY2(absent.erreurs.contains("NULLE_PART » n'existe pas."_s), qPrintable(absent.erreurs));
+    }
+
+    // The report in the interface language: English from LANG=en_GB.UTF-8
+    // or from --langue en, French from a French LANG or --langue fr, the
+    // same exit codes in both.
+    void langueDuRapport_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("langue");
+        QTest::addColumn<QString>("entete");
+        QTest::addColumn<QString>("absent");
+        const QString fr = QStringLiteral("Les questionnaires enregistrés n'appellent aucune remarque.");
+        const QString en = QStringLiteral("The saved quizzes call for no remark.");
+        const QString absentFr = QStringLiteral("NULLE_PART » n'existe pas.");
+        const QString absentEn = QStringLiteral("NULLE_PART” does not exist.");
+        QTest::newRow("LANG anglais") << "en_GB.UTF-8"_s << QStringList() << en << absentEn;
+        QTest::newRow("--langue en") << "fr_FR.UTF-8"_s << QStringList{"--langue"_s, "en"_s} << en << absentEn;
+        QTest::newRow("LANG français") << "fr_FR.UTF-8"_s << QStringList() << fr << absentFr;
+        QTest::newRow("--langue fr") << "en_GB.UTF-8"_s << QStringList{"--langue"_s, "fr"_s} << fr << absentFr;
+    }
+
+    void langueDuRapport()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, langue);
+        QFETCH(QString, entete);
+        QFETCH(QString, absent);
+        const QString donnees = avec_separateur(qEnvironmentVariable("KAV_DATA_DIR"));
+        QVERIFY2(donnees.size() > 1, "KAV_DATA_DIR is not set");
+        const Sortie s = lanceVerifierDansLangue(lang, QStringList{dans_dossier(donnees, "themes/CALCUL"_s)} + langue);
+        QCOMPARE(s.code, 0);
+        QVERIFY2(!s.lignes.isEmpty(), qPrintable(s.erreurs));
+        QCOMPARE(s.lignes.constFirst(), entete);
+        QTemporaryDir racine;
+        const Sortie a = lanceVerifierDansLangue(lang, QStringList{racine.path() + "/NULLE_PART"_s} + langue);
+        QCOMPARE(a.code, 1);
+        QVERIFY2(a.erreurs.contains(absent), qPrintable(a.erreurs));
     }
 
     // Two questionnaires whose titles look the same on the board's squares

@@ -800,7 +800,7 @@ private Q_SLOTS:
         QCOMPARE(mFakes.messages.appels.at(0).texte,
                  u"Le circuit a été modifié par ailleurs depuis que vous l'avez ouvert."_s);
         QCOMPARE(mFakes.messages.appels.at(0).noms, kTroisChoix);
-        QCOMPARE(mFakes.messages.appels.at(0).titre, PPlan::kTitre);
+        QCOMPARE(mFakes.messages.appels.at(0).titre, PPlan::titre());
         const QByteArray rebati = assemble_lignes(lignesRectangle());
         switch (choix) {
         case 0:
