@@ -145,6 +145,8 @@ class TestTextesEditeur : public QObject
             editeur.ouvreQuestionnaire(mSerie);
             ajoute("Editeur ouvert"_s, &editeur);
             FenetreResultats resultats(mContexte, mTheme, mRacine.path() + "/journal/"_s, 1, &editeur);
+            // The window as it stands once it has read the record.
+            QTest::qWaitFor([&resultats] { return resultats.estLu(); }, 30000);
             ajoute("FenetreResultats"_s, &resultats);
         }
         {
