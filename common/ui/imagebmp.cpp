@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -25,6 +27,8 @@ namespace {
 constexpr qint64 kTailleMax = 64 * 1024 * 1024;
 // Below twice this many files, a second thread costs more than it saves.
 constexpr qsizetype kImagesParFil = 256;
+// The share of the list a thread takes at a time.
+constexpr qsizetype kImagesParBloc = 64;
 
 quint16 u16(const QByteArray &o, int i)
 {
@@ -366,14 +370,25 @@ QList<bool> images_lisibles(const QString &dossier, const QStringList &noms)
         }
     };
     // Four system calls a file, nearly all of it time in the kernel: on
-    // thousands of files a second thread takes the second half of the list
-    // (each verdict has its own place, so the order is kept).
+    // thousands of files a second thread helps. The two take blocks of the
+    // list in turn rather than a half each: a second core taken by another
+    // program, or a thread that starts late, only leaves more blocks to the
+    // calling thread, which never waits for more than the block in hand.
+    // Each verdict has its own place, so the order is kept.
     const qsizetype n = noms.size();
     if (n >= kImagesParFil * 2 && QThread::idealThreadCount() > 1) {
-        const qsizetype moitie = n / 2;
-        std::unique_ptr<QThread> fil(QThread::create(juge, moitie, n));
+        std::atomic<qsizetype> suivant{0};
+        const auto prend_des_blocs = [&] {
+            for (;;) {
+                const qsizetype premier = suivant.fetch_add(kImagesParBloc, std::memory_order_relaxed);
+                if (premier >= n)
+                    return;
+                juge(premier, std::min(premier + kImagesParBloc, n));
+            }
+        };
+        std::unique_ptr<QThread> fil(QThread::create(prend_des_blocs));
         fil->start();
-        juge(0, moitie);
+        prend_des_blocs();
         fil->wait();
     } else {
         juge(0, n);
