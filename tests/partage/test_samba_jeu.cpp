@@ -83,40 +83,19 @@ struct Partie
         fakes.horloge.instant = QDateTime::currentDateTime();
         contexte = ContexteJeu{fakes.services(), &sons, &service, &etat};
         contexte.journal = &journal;
-        QObject::connect(&guet, &QTimer::timeout, &guet, [this] { regarde(); });
-        guet.start(5);
-    }
-
-    void regarde()
-    {
-        QWidget *modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible() || modale == derniere)
-            return;
-        derniere = modale;
-        QPointer<QWidget> fenetre(modale);
-        const QString nom = modale->objectName();
-        if (nom == u"choix_Elève"_s) {
-            QTimer::singleShot(0, &guet, [fenetre] {
-                if (fenetre)
-                    clique_si_visible(fenetre->findChild<QWidget *>(u"btn_joueur(1)"_s));
-            });
-        } else if (nom == u"choix_répertoire"_s) {
-            QTimer::singleShot(0, &guet, [this, fenetre] {
-                auto *liste = fenetre ? fenetre->findChild<QListWidget *>(u"liste_fichiers"_s) : nullptr;
-                if (!liste || liste->count() == 0) {
-                    fautes << u"aucun thème à choisir"_s;
-                    return;
-                }
-                QStringList lignes;
-                for (int i = 0; i < liste->count(); ++i)
-                    lignes << liste->item(i)->text();
+        guet.quand(u"choix_Elève"_s, [](QWidget *titre) {
+            clique_si_visible(titre->findChild<QWidget *>(u"btn_joueur(1)"_s));
+        });
+        guet.quand(u"choix_répertoire"_s, [this](QWidget *choix) {
+            const QStringList lignes = clique_premier_theme(choix);
+            if (lignes.isEmpty())
+                fautes << u"aucun thème à choisir"_s;
+            else
                 themesListes << lignes.join(u", "_s);
-                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                  liste->visualItemRect(liste->item(0)).center());
-            });
-        } else if (nom == u"complément"_s) {
-            QMetaObject::invokeMethod(modale, "reject", Qt::QueuedConnection);
-        }
+        });
+        guet.quand(u"complément"_s, [](QWidget *aide) {
+            QMetaObject::invokeMethod(aide, "reject", Qt::QueuedConnection);
+        });
     }
 
     void pose()
@@ -167,8 +146,7 @@ struct Partie
     ContexteJeu contexte;
     LanceurEnregistreur lanceur;
     std::unique_ptr<Decors> decors;
-    QTimer guet;
-    QPointer<QWidget> derniere;
+    GuetModales guet;
     int questions = 0;
     int fins = 0;
     QStringList themesListes;

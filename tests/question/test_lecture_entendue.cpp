@@ -237,6 +237,21 @@ class TestLectureEntendue : public QObject
     std::unique_ptr<LecteurQt> mLecteur;
     std::unique_ptr<VoixEspeak> mVoix;
 
+    // The real player for the voice and the interface sounds alike, and the
+    // real voice, in the question's fixture.
+    void brancheLeReel(FixtureQuestion &fx, bool sonActif)
+    {
+        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
+        sons->setDossierRessources(fx.ressources);
+        sons->setSonActif(sonActif);
+        fx.service = std::make_unique<Service>(fx.fakes.messages, *sons);
+        fx.sons = std::move(sons);
+        fx.contexte.sons = fx.sons.get();
+        fx.contexte.service = fx.service.get();
+        fx.contexte.services.lecteur = mLecteur.get();
+        fx.contexte.services.voix = mVoix.get();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -288,17 +303,7 @@ private Q_SLOTS:
         FixtureQuestion fx({f});
         for (const char *nom : {"gagn_1.wav", "perd_1.wav", "clic_04.wav"})
             ecrit_silence(fx.ressources + QLatin1String(nom), 300);
-        // The real sound player for the voice and the interface sounds alike.
-        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
-        sons->setDossierRessources(fx.ressources);
-        sons->setSonActif(son);
-        auto service = std::make_unique<Service>(fx.fakes.messages, *sons);
-        fx.service = std::move(service);
-        fx.sons = std::move(sons);
-        fx.contexte.sons = fx.sons.get();
-        fx.contexte.service = fx.service.get();
-        fx.contexte.services.lecteur = mLecteur.get();
-        fx.contexte.services.voix = mVoix.get();
+        brancheLeReel(fx, son);
         fx.etat.lecture_voix = lecture;
         fx.etat.mise = 3;
 
@@ -416,15 +421,7 @@ private Q_SLOTS:
         f.reponses = {QStringLiteral("squirrel"), QStringLiteral("hedgehog"), QStringLiteral("rabbit"),
                       QStringLiteral("frog"), QStringLiteral("duck")};
         FixtureQuestion fx({f});
-        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
-        sons->setDossierRessources(fx.ressources);
-        sons->setSonActif(false);
-        fx.service = std::make_unique<Service>(fx.fakes.messages, *sons);
-        fx.sons = std::move(sons);
-        fx.contexte.sons = fx.sons.get();
-        fx.contexte.service = fx.service.get();
-        fx.contexte.services.lecteur = mLecteur.get();
-        fx.contexte.services.voix = mVoix.get();
+        brancheLeReel(fx, false);
         fx.etat.lecture_voix = true;
         fx.etat.mise = 2;
         fx.etat.langue_questions[1] = QStringLiteral("fr");
@@ -513,15 +510,7 @@ private Q_SLOTS:
         FixtureQuestion fx({f});
         const QVector<qint16> ton = bips();
         ecrit_octets(fx.son(qPrintable(nomSon)), wav_pcm16(ton, kTaux, 1));
-        auto sons = std::make_unique<Sonorisation>(*mLecteur, fx.fakes.hasard);
-        sons->setDossierRessources(fx.ressources);
-        sons->setSonActif(false);
-        fx.service = std::make_unique<Service>(fx.fakes.messages, *sons);
-        fx.sons = std::move(sons);
-        fx.contexte.sons = fx.sons.get();
-        fx.contexte.service = fx.service.get();
-        fx.contexte.services.lecteur = mLecteur.get();
-        fx.contexte.services.voix = mVoix.get();
+        brancheLeReel(fx, false);
         fx.etat.lecture_voix = true;
         fx.etat.mise = 2;
 

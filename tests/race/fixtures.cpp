@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QDir>
+#include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -183,6 +185,45 @@ void clique_si_visible(QWidget *w)
 {
     if (w && w->isVisible())
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QStringList clique_premier_theme(QWidget *choix)
+{
+    auto *liste = choix ? choix->findChild<QListWidget *>(QStringLiteral("liste_fichiers")) : nullptr;
+    if (!liste || liste->count() == 0)
+        return {};
+    QStringList lignes;
+    for (int i = 0; i < liste->count(); ++i)
+        lignes << liste->item(i)->text();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    return lignes;
+}
+
+GuetModales::GuetModales()
+{
+    QObject::connect(&mMinuterie, &QTimer::timeout, &mMinuterie, [this] { regarde(); });
+    mMinuterie.start(5);
+}
+
+void GuetModales::quand(const QString &nom, std::function<void(QWidget *)> reaction)
+{
+    mReactions.insert(nom, std::move(reaction));
+}
+
+void GuetModales::regarde()
+{
+    QWidget *modale = QApplication::activeModalWidget();
+    if (!modale || !modale->isVisible() || modale == mDerniere)
+        return;
+    mDerniere = modale;
+    const auto reaction = mReactions.constFind(modale->objectName());
+    if (reaction == mReactions.constEnd())
+        return;
+    QPointer<QWidget> fenetre(modale);
+    QTimer::singleShot(0, &mMinuterie, [fenetre, agit = *reaction] {
+        if (fenetre)
+            agit(fenetre);
+    });
 }
 
 } // namespace kav

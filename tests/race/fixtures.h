@@ -6,9 +6,13 @@
 
 #include "lanceur.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -73,5 +77,25 @@ QString ecrit_programme(const QString &racine);
 QWidget *bouton_de_reponse(QWidget *question, const QString &tag);
 // A real click in the middle of w, when w is on screen.
 void clique_si_visible(QWidget *w);
+// In the theme chooser: a real click on the first theme listed. Gives the
+// texts of the list as it was, empty when there was nothing to choose.
+QStringList clique_premier_theme(QWidget *choix);
+
+// Plays the game's modal windows as they open, once each: the reaction
+// named after a window's objectName runs from the event loop, since it may
+// open a nested loop of its own. A window with no reaction is left alone.
+class GuetModales
+{
+public:
+    GuetModales();
+    void quand(const QString &nom, std::function<void(QWidget *)> reaction);
+
+private:
+    void regarde();
+
+    QTimer mMinuterie;
+    QPointer<QWidget> mDerniere;
+    QHash<QString, std::function<void(QWidget *)>> mReactions;
+};
 
 } // namespace kav

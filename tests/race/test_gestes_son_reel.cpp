@@ -122,31 +122,10 @@ struct Partie
         contexte.services.lecteur = &guette;
         contexte.services.voix = voix;
         etat.lecture_voix = lecture;
-        QObject::connect(&guet, &QTimer::timeout, &guet, [this] { regarde(); });
-        guet.start(5);
-    }
-
-    void regarde()
-    {
-        QWidget *modale = QApplication::activeModalWidget();
-        if (!modale || !modale->isVisible() || modale == derniere)
-            return;
-        derniere = modale;
-        QPointer<QWidget> fenetre(modale);
-        const QString nom = modale->objectName();
-        if (nom == u"choix_Elève"_s) {
-            QTimer::singleShot(0, &guet, [fenetre] {
-                if (fenetre)
-                    clique_si_visible(fenetre->findChild<QWidget *>(u"btn_joueur(0)"_s));
-            });
-        } else if (nom == u"choix_répertoire"_s) {
-            QTimer::singleShot(0, &guet, [fenetre] {
-                auto *liste = fenetre ? fenetre->findChild<QListWidget *>(u"liste_fichiers"_s) : nullptr;
-                if (liste && liste->count() > 0)
-                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                      liste->visualItemRect(liste->item(0)).center());
-            });
-        }
+        guet.quand(u"choix_Elève"_s, [](QWidget *titre) {
+            clique_si_visible(titre->findChild<QWidget *>(u"btn_joueur(0)"_s));
+        });
+        guet.quand(u"choix_répertoire"_s, [](QWidget *choix) { clique_premier_theme(choix); });
     }
 
     void pose()
@@ -197,8 +176,7 @@ struct Partie
     ContexteJeu contexte;
     LanceurEnregistreur lanceur;
     std::unique_ptr<Decors> decors;
-    QTimer guet;
-    QPointer<QWidget> derniere;
+    GuetModales guet;
     std::function<void(SupportQuestion *)> pendantQuestion;
     // What the script waits for before it answers.
     std::function<bool()> avantReponse;
