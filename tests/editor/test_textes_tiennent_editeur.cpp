@@ -179,19 +179,8 @@ private:
 // An offscreen screen of 1920 x 1080 that scales by KAV_RATIO (1 when unset).
 int main(int argc, char *argv[])
 {
-    QTemporaryFile config(QDir::tempPath() + u"/kav_ecran_XXXXXX.json"_s);
-    if (!config.open())
+    if (!prepare_ecran_de_classe(qEnvironmentVariableIsEmpty("KAV_RATIO") ? "1" : qgetenv("KAV_RATIO")))
         return 1;
-    const QByteArray ratio = qEnvironmentVariableIsEmpty("KAV_RATIO") ? "1" : qgetenv("KAV_RATIO");
-    config.write("{\"screens\":[{\"name\":\"classe\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,"
-                 "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":"
-                 + ratio + "}]}");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    // The interface language chosen before the application is prepared, as
-    // the editor's --langue is: Qt's own texts come in it too.
-    if (!qEnvironmentVariableIsEmpty("KAV_LANGUE"))
-        fixe_langue_interface(qEnvironmentVariable("KAV_LANGUE"));
     QApplication application(argc, argv);
     prepare_application(application);
     TestTextesTiennentEditeur test;

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -365,6 +366,21 @@ void retire_traductions()
         QCoreApplication::removeTranslator(t.get());
     traducteurs().clear();
     fixe_langue_interface(QStringLiteral("fr"));
+}
+
+bool prepare_ecran_de_classe(const QByteArray &ratio)
+{
+    static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/kav_ecran_XXXXXX.json"));
+    if (!config.open())
+        return false;
+    config.write("{\"screens\":[{\"name\":\"classe\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,"
+                 "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":"
+                 + ratio + "}]}");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    if (!qEnvironmentVariableIsEmpty("KAV_LANGUE"))
+        fixe_langue_interface(qEnvironmentVariable("KAV_LANGUE"));
+    return true;
 }
 
 } // namespace kav::essai

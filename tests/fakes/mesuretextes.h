@@ -6,6 +6,7 @@
 // by the game's and the editor's tests, which open their windows through
 // the programs' own constructors and hand them over here.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,13 @@ int textes_mesures(QWidget *fenetre);
 QStringList fenetres_declarees(const QString &dossier);
 // The class of a window, without namespace.
 QString classe_de(const QWidget *fenetre);
+
+// Before the application exists: an offscreen screen of 1920 x 1080 at the
+// pixel ratio given, described in a file kept in the temporary folder for
+// the whole run, and the interface language of KAV_LANGUE when set, chosen
+// as the programs' --langue is so that Qt's own texts come in it too.
+// False when the screen's file could not be written.
+bool prepare_ecran_de_classe(const QByteArray &ratio);
 
 // The English translations built so far: every "*_en.qm" (or "en.qm")
 // among the programs' resources and under `dossierConstruction`, installed

@@ -152,17 +152,8 @@ private:
 // KAV_ECHELLE_CLASSE is set.
 int main(int argc, char *argv[])
 {
-    QTemporaryFile config(QDir::tempPath() + u"/kav_ecran_XXXXXX.json"_s);
-    if (!config.open())
+    if (!prepare_ecran_de_classe("1"))
         return 1;
-    config.write("{\"screens\":[{\"name\":\"classe\",\"x\":0,\"y\":0,\"width\":1920,\"height\":1080,"
-                 "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    // The interface language chosen before the application is prepared, as
-    // the game's --langue is: Qt's own texts come in it too.
-    if (!qEnvironmentVariableIsEmpty("KAV_LANGUE"))
-        fixe_langue_interface(qEnvironmentVariable("KAV_LANGUE"));
     QApplication application(argc, argv);
     prepare_application(application);
     if (!qEnvironmentVariableIsEmpty("KAV_ECHELLE_CLASSE"))
