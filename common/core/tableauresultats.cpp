@@ -1,5 +1,7 @@
 #include "tableauresultats.h"
 
+#include "langueinterface.h"
+
 #include "dossiers.h"
 #include "journalresultats.h"
 #include "fichiers.h"
@@ -451,7 +453,11 @@ QString texte_secondes(double secondes)
 {
     if (secondes < 0)
         return QString();
-    return QString::number(secondes, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" s");
+    // A decimal comma for a French reader, a point for an English one.
+    QString nombre = QString::number(secondes, 'f', 1);
+    if (langue_interface() == QLatin1String("fr"))
+        nombre.replace(QLatin1Char('.'), QLatin1Char(','));
+    return nombre + QStringLiteral(" s");
 }
 
 QString texte_tableau(const QList<LigneTableau> &tableau)

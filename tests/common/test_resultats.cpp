@@ -4,6 +4,7 @@
 
 #include "core/choixdossier.h"
 #include "core/journalresultats.h"
+#include "core/langueinterface.h"
 #include "core/tableauresultats.h"
 #include "outils.h"
 
@@ -562,6 +563,28 @@ private Q_SLOTS:
             QVERIFY(texte_tableau(t).contains(t[0].texte));
             QCOMPARE(lit_brut_csv_lignes(csv_tableau(t)), t.size() + 1);
         }
+    }
+
+    // A time as the table shows it: a decimal comma in French, a point in
+    // English; nothing when it is unknown.
+    void secondes_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<double>("secondes");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("français") << "fr"_s << 8.44 << "8,4 s"_s;
+        QTest::newRow("anglais") << "en"_s << 8.44 << "8.4 s"_s;
+        QTest::newRow("inconnu") << "en"_s << -1.0 << QString();
+    }
+    void secondes()
+    {
+        QFETCH(QString, langue);
+        QFETCH(double, secondes);
+        QFETCH(QString, attendu);
+        QVERIFY(fixe_langue_interface(langue));
+        const QString vu = texte_secondes(secondes);
+        fixe_langue_interface("fr"_s);
+        QCOMPARE(vu, attendu);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -89,6 +90,9 @@ int main(int argc, char *argv[])
     {
         FenetreResultats resultats(services.contexte, arbre.theme(), journal.path() + QLatin1Char('/'), 1,
                                    &editeur);
+        // The record is read on a thread of its own: the picture shows the
+        // table once it is filled.
+        QTest::qWaitFor([&] { return resultats.estLu(); }, 20000);
         sauve(resultats, sortie + QStringLiteral("/resultats") + suffixe);
     }
     {
