@@ -10,9 +10,13 @@ namespace kav {
 
 namespace {
 
+// One collator a thread: a QCollator prepares its ICU collator on first use
+// and is not to be shared between threads (the media check sorts its two
+// lists at the same time). Making one costs microseconds once ICU's data is
+// loaded.
 const QCollator &collateur()
 {
-    static const QCollator c = [] {
+    thread_local const QCollator c = [] {
         QCollator col{QLocale(QLocale::French, QLocale::France)};
         col.setCaseSensitivity(Qt::CaseInsensitive);
         col.setNumericMode(true);

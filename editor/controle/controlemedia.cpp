@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace kav {
 
@@ -72,30 +76,23 @@ QString ControleMedia::nom_cite(const QString &ligne, QChar marqueur)
     return t.mid(position + 1);
 }
 
-QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
+namespace {
+
+// The bytes of each name that a line of `octets` cites with the ASCII
+// marker, in order: what nom_cite gives on each decoded line, before its
+// decoding. Most lines name no file, and a name is met several times, so
+// the lines are cut, trimmed and searched as bytes. A character below 128
+// is one byte in Windows-1252 that no other byte stands for, and the bytes
+// that decode to a space are known. Lines end as decoupe_lignes ends them.
+template <typename Fonction>
+void pour_chaque_nom_cite(const QByteArray &octets, char octetMarqueur, Fonction &&fonction)
 {
-    QStringList noms;
-    if (marqueur.unicode() >= 0x80) {
-        for (const QString &ligne : decoupe_lignes(octets)) {
-            const QString nom = nom_cite(ligne, marqueur);
-            if (!nom.isEmpty())
-                noms.append(nom);
-        }
-        return noms;
-    }
-    // Most lines name no file, and a name is met several times: the lines are
-    // cut, trimmed and searched as bytes, and only the name is decoded. This
-    // gives what nom_cite gives on each decoded line: a character below 128
-    // is one byte in Windows-1252 that no other byte stands for, and the
-    // bytes that decode to a space are known. Lines end as decoupe_lignes
-    // ends them.
     static const std::array<bool, 256> espaces = [] {
         std::array<bool, 256> e{};
         for (int b = 0; b < 256; ++b)
             e[size_t(b)] = decode1252(QByteArray(1, char(b))).at(0).isSpace();
         return e;
     }();
-    const char octetMarqueur = char(marqueur.unicode());
     const char *p = octets.constData();
     const char *const fin = p + octets.size();
     while (p < fin) {
@@ -116,23 +113,56 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
         else if (finLigne - debut >= 2 && debut[1] == octetMarqueur)
             m = debut + 1;
         if (m && m + 1 < finLigne)
-            noms.append(decode1252(QByteArray::fromRawData(m + 1, finLigne - m - 1)));
+            fonction(std::string_view(m + 1, size_t(finLigne - m - 1)));
         if (!cr)
             break;
         p = cr + 1;
         if (*cr == '\r' && p < fin && *p == '\n')
             ++p;
     }
+}
+
+QString decode_nom(std::string_view octets)
+{
+    return decode1252(QByteArray::fromRawData(octets.data(), qsizetype(octets.size())));
+}
+
+} // namespace
+
+QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
+{
+    QStringList noms;
+    if (marqueur.unicode() >= 0x80) {
+        for (const QString &ligne : decoupe_lignes(octets)) {
+            const QString nom = nom_cite(ligne, marqueur);
+            if (!nom.isEmpty())
+                noms.append(nom);
+        }
+        return noms;
+    }
+    pour_chaque_nom_cite(octets, char(marqueur.unicode()),
+                         [&noms](std::string_view nom) { noms.append(decode_nom(nom)); });
     return noms;
 }
 
 void ControleMedia::construit()
 {
-    construit_sans_lecture();
+    prepare();
+    // The sort of the needed names and the reading of the files' headers
+    // have nothing in common: the sort takes a thread of its own.
+    std::unique_ptr<QThread> fil(QThread::create([this] { trie_francais(mListes.necessaires); }));
+    fil->start();
     calculeIllisibles();
+    fil->wait();
 }
 
 void ControleMedia::construit_sans_lecture()
+{
+    prepare();
+    trie_francais(mListes.necessaires);
+}
+
+void ControleMedia::prepare()
 {
     mProblemes.clear();
     mNonLus.clear();
@@ -140,10 +170,19 @@ void ControleMedia::construit_sans_lecture()
     mClesNecessaires.clear();
     mClesPresents.clear();
     mClesSujets.clear();
+    // The two lists have nothing in common until they are compared, and on
+    // thousands of names each takes its own milliseconds (the folder listing
+    // and its sort, the questionnaires): the media folder is listed on a
+    // second thread meanwhile.
+    QStringList problemesPresents;
+    std::unique_ptr<QThread> fil(QThread::create([this, &problemesPresents] { litPresents(problemesPresents); }));
+    fil->start();
     litNecessaires();
-    litPresents();
-    calculeInutiles();
-    calculeManquants();
+    fil->wait();
+    mProblemes += problemesPresents;
+    std::vector<bool> trouves;
+    calculeInutiles(&trouves);
+    calculeManquants(trouves);
 }
 
 void ControleMedia::relit_presents()
@@ -152,7 +191,7 @@ void ControleMedia::relit_presents()
     mListes.presents.clear();
     mListes.inutiles.clear();
     mClesPresents.clear();
-    litPresents();
+    litPresents(mProblemes);
     calculeInutiles();
     mListes.illisibles.clear();
     calculeIllisibles();
@@ -172,8 +211,17 @@ void ControleMedia::litNecessaires()
     const QFileInfoList fichiers = QDir(dossier).entryInfoList(
         {QStringLiteral("*.TXT")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     // Each name is met several times, mostly in the same spelling: the exact
-    // spellings already met are skipped before any folding.
-    QSet<QString> vus;
+    // spellings already met are skipped before any folding, and with an
+    // ASCII marker before any decoding, on the bytes of the files, which
+    // are kept until the end.
+    EnsembleTextes vus;
+    std::unordered_set<std::string_view, HachageOctets> vusOctets;
+    QList<QByteArray> lus;
+    const auto retient = [this](QString nom) {
+        if (!mClesNecessaires.emplace(cle_sans_casse(nom), mListes.necessaires.size()).second)
+            return; // the first spelling met is kept
+        mListes.necessaires.append(std::move(nom));
+    };
     for (const QFileInfo &fichier : fichiers) {
         // Special files (a FIFO, a device) are listed too: lit_octets refuses
         // them without waiting, and they are reported like any file that
@@ -191,25 +239,26 @@ void ControleMedia::litNecessaires()
         }
         if (mMarqueur == QLatin1Char('@'))
             mClesSujets.insert(cle_sans_casse(nom_image_sujet(entete_depuis_octets(octets).intitule)));
+        if (mMarqueur.unicode() < 0x80) {
+            lus.append(octets);
+            pour_chaque_nom_cite(octets, char(mMarqueur.unicode()), [&](std::string_view nom) {
+                if (vusOctets.insert(nom).second)
+                    retient(decode_nom(nom));
+            });
+            continue;
+        }
         for (QString &nom : noms_cites(octets, mMarqueur)) {
-            if (vus.contains(nom))
-                continue;
-            vus.insert(nom);
-            QString cle = cle_sans_casse(nom);
-            if (mClesNecessaires.contains(cle))
-                continue; // the first spelling met is kept
-            mClesNecessaires.insert(std::move(cle));
-            mListes.necessaires.append(std::move(nom));
+            if (vus.insert(nom).second)
+                retient(std::move(nom));
         }
     }
-    trie_francais(mListes.necessaires);
 }
 
-void ControleMedia::litPresents()
+void ControleMedia::litPresents(QStringList &problemes)
 {
     const QString dossier = resoudre_chemin(mDossierMedia);
     if (!dossier_existe(dossier)) {
-        mProblemes.append(QCoreApplication::translate("kav::ControleMedia", "Le dossier ") + QDir::toNativeSeparators(dossier)
+        problemes.append(QCoreApplication::translate("kav::ControleMedia", "Le dossier ") + QDir::toNativeSeparators(dossier)
                           + QCoreApplication::translate("kav::ControleMedia", " n'existe pas."));
         return;
     }
@@ -227,22 +276,33 @@ void ControleMedia::litPresents()
         mClesPresents.append(cle_sans_casse(nom));
 }
 
-void ControleMedia::calculeInutiles()
+void ControleMedia::calculeInutiles(std::vector<bool> *trouves)
 {
+    if (trouves)
+        trouves->assign(size_t(mListes.necessaires.size()), false);
+    mPresentNecessaire.assign(size_t(mListes.presents.size()), false);
     for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
         const QString &cle = mClesPresents.at(i);
-        if (!mClesNecessaires.contains(cle) && !mClesSujets.contains(cle))
+        const auto necessaire = mClesNecessaires.find(cle);
+        if (necessaire != mClesNecessaires.end()) {
+            mPresentNecessaire[size_t(i)] = true;
+            if (trouves)
+                (*trouves)[size_t(necessaire->second)] = true;
+        } else if (!mClesSujets.count(cle)) {
             mListes.inutiles.append(mListes.presents.at(i));
+        }
     }
 }
 
-void ControleMedia::calculeManquants()
+// The needed names with no file, in French order: the order of the needed
+// list once sorted, which sorts the same keys the same stable way.
+void ControleMedia::calculeManquants(const std::vector<bool> &trouves)
 {
-    const QSet<QString> presents(mClesPresents.cbegin(), mClesPresents.cend());
-    for (const QString &nom : std::as_const(mListes.necessaires)) {
-        if (!presents.contains(cle_sans_casse(nom)))
-            mListes.manquants.append(nom);
+    for (qsizetype i = 0; i < mListes.necessaires.size(); ++i) {
+        if (!trouves[size_t(i)])
+            mListes.manquants.append(mListes.necessaires.at(i));
     }
+    trie_francais(mListes.manquants);
 }
 
 void ControleMedia::calculeIllisibles()
@@ -251,7 +311,7 @@ void ControleMedia::calculeIllisibles()
     const QString dossier = resoudre_chemin(mDossierMedia);
     QStringList aOuvrir;
     for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
-        if (mClesNecessaires.contains(mClesPresents.at(i)))
+        if (mPresentNecessaire[size_t(i)])
             aOuvrir.append(mListes.presents.at(i));
     }
     if (son) {

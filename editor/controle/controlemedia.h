@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/hachagetexte.h"
+
 #include <QByteArray>
 #include <QChar>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace kav {
 
@@ -65,10 +68,17 @@ public:
     QString filtre() const { return mFiltre; }
 
 private:
+    // Every list but the unreadable one, the needed names left in the order
+    // they were met.
+    void prepare();
     void litNecessaires();
-    void litPresents();
-    void calculeInutiles();
-    void calculeManquants();
+    // Lists the media folder; what went wrong goes to `problemes`, since it
+    // runs beside litNecessaires on a thread of its own.
+    void litPresents(QStringList &problemes);
+    // The unused files, and which present files are needed; `trouves`, if
+    // given, gets which needed names (in the order met) have a file.
+    void calculeInutiles(std::vector<bool> *trouves = nullptr);
+    void calculeManquants(const std::vector<bool> &trouves);
     void calculeIllisibles();
 
     QString mDossierQuestions;
@@ -78,14 +88,17 @@ private:
     ListesMedia mListes;
     QStringList mProblemes;
     QStringList mNonLus;
-    // The names without case (cle_sans_casse) of the needed names, and of the
-    // present ones in the order of the list, made once per reading.
-    QSet<QString> mClesNecessaires;
+    // The names without case (cle_sans_casse) of the needed names, with their
+    // place in the order they were met, and of the present ones in the order
+    // of the list, made once per reading; whether each present file is
+    // needed.
+    TableTextes<qsizetype> mClesNecessaires;
     QStringList mClesPresents;
+    std::vector<bool> mPresentNecessaire;
     // The same for the questionnaires' subject pictures, which no line names
     // but the game shows: never unused, never missing (a questionnaire may go
     // without one).
-    QSet<QString> mClesSujets;
+    EnsembleTextes mClesSujets;
 };
 
 } // namespace kav
