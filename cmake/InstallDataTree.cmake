@@ -1,5 +1,7 @@
 # The program folder: both executables with the data tree beside them.
 install(TARGETS Kavrilo Editeur kavconvertit RUNTIME DESTINATION .)
+# The sound module that the game loads beside itself.
+install(TARGETS kavsonore LIBRARY DESTINATION .)
 
 # ressources/ belongs to the programs and is refreshed; a theme or circuit that
 # already exists in the program folder is the teacher's and is never replaced.

@@ -13,6 +13,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KAV_MAINTENEUR}")
 set(KAV_SOURCE_PAQUET ${PROJECT_SOURCE_DIR}/paquet)
 
 install(TARGETS Kavrilo Editeur kavconvertit RUNTIME DESTINATION lib/kavrilo)
+install(TARGETS kavsonore LIBRARY DESTINATION lib/kavrilo)
 foreach(dossier ressources themes circuits)
   install(DIRECTORY ${KAV_DATA_DIR}/${dossier} DESTINATION share/kavrilo)
 endforeach()

@@ -71,7 +71,9 @@ Decors::Decors(ContexteJeu &contexte, Lanceur &lanceur, QWidget *parent)
                                              *mContexte.services.hasard, *this);
     mMoteur->setVoix(mContexte.services.voix);
     setPoseQuestion({});
-    construit_plateau();
+    // The board's panel (its 35 squares, their labels and the stake buttons)
+    // stays hidden until the race: it is built just after the window is on
+    // the screen (charge), or at its first use, not before the window.
 
     mMinuterieChoix = new QTimer(this);
     mMinuterieChoix->setObjectName(QStringLiteral("Minuterie_choix"));
@@ -94,6 +96,12 @@ QRect Decors::ecran() const
 {
     const QScreen *e = QGuiApplication::primaryScreen();
     return e ? e->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void Decors::assure_plateau()
+{
+    if (!mSupportPiste)
+        construit_plateau();
 }
 
 void Decors::construit_plateau()
@@ -182,7 +190,12 @@ void Decors::construit_plateau()
         a->move(px(places[i][0]), px(places[i][1]));
         a->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
         a->setTextFormat(Qt::PlainText);
-        a->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        // Black on the picture, with no background of its own: a palette
+        // rather than a style sheet, whose first use costs the start of the
+        // game half a millisecond.
+        QPalette noir = a->palette();
+        noir.setColor(QPalette::WindowText, Qt::black);
+        a->setPalette(noir);
         a->setAttribute(Qt::WA_TransparentForMouseEvents);
         a->hide();
         mEtiqAuteur[i] = a;
@@ -255,6 +268,7 @@ void Decors::showEvent(QShowEvent *event)
 
 void Decors::charge()
 {
+    assure_plateau();
     if (mCharge)
         return;
     mCharge = true;
@@ -271,6 +285,7 @@ void Decors::charge()
 
 void Decors::demarre()
 {
+    assure_plateau();
     mMinuterieDepart->stop();
     // The last game's handler is still returning from its pause: the next
     // title screen waits for it, so no two games ever run at once.
@@ -328,6 +343,7 @@ void Decors::demarre()
 
 void Decors::dessine_case(int cellule, const QString &nom)
 {
+    assure_plateau();
     if (cellule < 0 || cellule >= kCases)
         return;
     mPiste[cellule]->setPixmap(image(nom));
@@ -336,6 +352,7 @@ void Decors::dessine_case(int cellule, const QString &nom)
 
 void Decors::place_indicateur(int cellule)
 {
+    assure_plateau();
     if (cellule < 0 || cellule >= kCases)
         return;
     for (int i = 0; i < 7; ++i) {
@@ -351,6 +368,7 @@ void Decors::place_indicateur(int cellule)
 void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
                        const QColor &couleur)
 {
+    assure_plateau();
     if (cellule < 0 || cellule >= kCases)
         return;
     QLabel *e = mEtiqTheme[cellule];
@@ -370,6 +388,7 @@ void Decors::etiquette(int cellule, const QString &texte, const QString &numero,
 
 void Decors::couleurs_choix(int joueur)
 {
+    assure_plateau();
     const bool bleu = joueur == 2;
     mImageChoix->setPixmap(image(bleu ? QStringLiteral("choixbl1.bmp") : QStringLiteral("choixrg1.bmp")));
     mImageChoixe->setPixmap(image(bleu ? QStringLiteral("choixbl2.bmp") : QStringLiteral("choixrg2.bmp")));
@@ -377,6 +396,7 @@ void Decors::couleurs_choix(int joueur)
 
 void Decors::montre_choix()
 {
+    assure_plateau();
     for (QLabel *e : mEtiqTheme)
         e->show();
     for (CliqueImage *z : mBtnAvance) {
@@ -389,6 +409,7 @@ void Decors::montre_choix()
 
 void Decors::cache_choix()
 {
+    assure_plateau();
     mMinuterieChoix->stop();
     for (CliqueImage *z : mBtnAvance)
         z->hide();
@@ -401,12 +422,14 @@ void Decors::cache_choix()
 
 void Decors::clignote_choix()
 {
+    assure_plateau();
     mImageChoix->setVisible(!mImageChoix->isVisible());
     mImageChoixe->setVisible(!mImageChoix->isVisible());
 }
 
 void Decors::montre_image_anim(int cachee, int montree)
 {
+    assure_plateau();
     if (cachee >= 1 && cachee <= 7)
         mImageAnim[cachee - 1]->hide();
     if (montree >= 1 && montree <= 7)
@@ -425,6 +448,7 @@ void Decors::arrete_animation()
 
 void Decors::montre_tchao(const QString &nom, bool fin)
 {
+    assure_plateau();
     const QPixmap p = image(nom);
     mDessinTchao->setPixmap(p);
     if (!p.isNull())
@@ -444,6 +468,7 @@ void Decors::montre_tchao(const QString &nom, bool fin)
 
 void Decors::montre_credits(bool paireRouge, bool paireBleue)
 {
+    assure_plateau();
     const int hauteur = mDessinTchao->height();
     const int largeur = mDessinTchao->width();
     const int ecart = px(50);
@@ -466,6 +491,7 @@ void Decors::montre_credits(bool paireRouge, bool paireBleue)
 
 void Decors::cache_tchao()
 {
+    assure_plateau();
     for (QLabel *a : mEtiqAuteur)
         a->hide();
     mDessinTchao->setPixmap(QPixmap());
@@ -504,6 +530,7 @@ void Decors::laisse_passer()
 
 void Decors::bascule_son()
 {
+    assure_plateau();
     const bool actif = mMoteur->bascule_son();
     if (mContexte.service)
         mBtnSon->setPixmap(actif ? mContexte.service->Dessin_paron()
@@ -513,6 +540,7 @@ void Decors::bascule_son()
 
 void Decors::montre_son(bool actif)
 {
+    assure_plateau();
     mBtnSon->setProperty("coche", actif);
     mBtnSon->setAccessibleDescription(actif ? tr("Le son est en marche.")
                                             : tr("Le son est coupé."));
@@ -543,6 +571,7 @@ void Decors::clic_tchao()
 
 void Decors::retour_au_titre()
 {
+    assure_plateau();
     if (mFini || mRetourPrevu)
         return;
     mRetourPrevu = true;
@@ -564,6 +593,7 @@ void Decors::retour_au_titre()
 
 void Decors::efface_partie()
 {
+    assure_plateau();
     mRetourPrevu = false;
     mMoteur->reinitialise();
     // A fresh game state, the sound on again, as when the program started.

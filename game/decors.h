@@ -80,6 +80,8 @@ protected:
 
 private:
     void construit_plateau();
+    // Builds the panel unless it is there.
+    void assure_plateau();
     // One line of the class record for the question just closed.
     void note_resultat();
     void clignote_choix();

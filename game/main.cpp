@@ -3,6 +3,7 @@
 #include "core/dossiers.h"
 #include "core/hasard.h"
 #include "core/lignecommande.h"
+#include "core/modulesonore.h"
 #include "core/journalresultats.h"
 #include "core/son.h"
 #include "core/traductions.h"
@@ -14,9 +15,7 @@
 #include "optionsjeu.h"
 #include "service.h"
 #include "ui/application.h"
-#include "ui/lecteurqt.h"
 #include "ui/messagesqt.h"
-#include "voix/voixespeak.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -108,8 +107,11 @@ int main(int argc, char *argv[])
 
     kav::MessagesQt messages;
     kav::HasardStandard hasard;
-    kav::LecteurQt lecteur;
-    kav::VoixEspeak voix(lecteur);
+    // The player and the voice load their module at the first sound, after
+    // the board window is on the screen.
+    kav::ModuleSonore sonore(kav::ModuleSonore::chemin_par_defaut());
+    kav::LecteurSon &lecteur = sonore.lecteur();
+    kav::Voix &voix = sonore.voix();
     kav::Horloge horloge;
     kav::dossier_executables() = QCoreApplication::applicationDirPath();
     const kav::ChoixDossier dossier =

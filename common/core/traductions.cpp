@@ -126,7 +126,11 @@ LangueAvantApplication::LangueAvantApplication(const QStringList &arguments)
     const QString langue = langue_des_arguments(arguments);
     if (!langue.isEmpty())
         fixe_langue_interface(langue);
-    if (QCoreApplication::instance())
+    // A command line of the program's name alone prints nothing and refuses
+    // nothing: no translated text is needed before the real application
+    // object, and the start (the game's, from a desktop icon) is spared
+    // making one more.
+    if (QCoreApplication::instance() || arguments.size() <= 1)
         return;
     mNom = arguments.value(0).toLocal8Bit();
     if (mNom.isEmpty())

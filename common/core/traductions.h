@@ -36,7 +36,8 @@ QString langue_des_arguments(const QStringList &arguments);
 // the same. This holds a bare QCoreApplication for that time, with the
 // interface language set from --langue (when valid) and its translators.
 // Destroy it before making the program's own application object. Does
-// nothing when an application object already exists.
+// nothing when an application object already exists, or when the command
+// line holds nothing but the program's name.
 class LangueAvantApplication
 {
 public:

@@ -123,9 +123,12 @@ struct Partie
         QObject::connect(decors.get(), &Decors::termine, decors.get(), [this] { ++fins; });
         decors->show();
         for (int t = 1; t <= kTours; ++t) {
-            auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(t));
+            // The board's panel is made just after its window shows.
+            QWidget *zone = nullptr;
             if (!attend([&] {
-                    return fins > 0 || (zone->isVisible() && decors->moteur().phase() == Phase::Choosing);
+                    zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(t));
+                    return fins > 0
+                           || (zone && zone->isVisible() && decors->moteur().phase() == Phase::Choosing);
                 })) {
                 fautes << u"le plateau n'attend pas la mise du tour %1"_s.arg(t);
                 return;

@@ -158,7 +158,7 @@ struct Jeu
             clique(w, QStringLiteral("btn_joueur(%1)").arg(bouton));
         });
         ouvre();
-        return QTest::qWaitFor([this] { return panneau()->isVisible(); });
+        return QTest::qWaitFor([this] { return panneau_visible(); });
     }
 
     // An update reminder that fell due before today's date.
@@ -169,6 +169,12 @@ struct Jeu
     }
 
     QWidget *panneau() const { return decors->findChild<QWidget *>(u"support_piste"_s); }
+    // The board's panel is made just after its window shows.
+    bool panneau_visible() const
+    {
+        const QWidget *p = panneau();
+        return p && p->isVisible();
+    }
     QLabel *etiquette(int k) const
     {
         return decors->findChild<QLabel *>(QStringLiteral("Etiq_theme(%1)").arg(k));

@@ -99,7 +99,7 @@ private Q_SLOTS:
             choisit(w, u"Histoire"_s);
         });
         jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         QVERIFY(scenario.fini());
         QCOMPARE(entete, u"Choisissez un questionnaire dans la liste ci-dessous."_s);
         QVERIFY(!maj(jeu.fakes.lecteur.noms()).contains(u"JROUGE.WAV"_s));
@@ -171,7 +171,7 @@ private Q_SLOTS:
             choisit(w, u"Anglais"_s);
         });
         jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         QCOMPARE(entetes, (QStringList{u"Joueur ROUGE, choisissez un questionnaire."_s,
                                        u"Joueur BLEU, choisissez un questionnaire."_s}));
         const QStringList voix = maj(jeu.fakes.lecteur.noms()).filter(u"J"_s);
@@ -328,11 +328,13 @@ private Q_SLOTS:
         Jeu jeu;
         jeu.decors = std::make_unique<Decors>(jeu.contexte, jeu.lanceur);
         jeu.decors->setIntervalles(3600 * 1000, 5, 1); // no title screen here
-        auto *fond = jeu.decors->findChild<QLabel *>(u"fond_support_piste"_s);
         jeu.decors->show();
+        // Nor the hidden board panel, made just after the window.
+        QVERIFY(!jeu.decors->findChild<QLabel *>(u"fond_support_piste"_s));
         QVERIFY(jeu.fakes.lecteur.appels.isEmpty());
-        QVERIFY(fond->pixmap().isNull());
         QTRY_COMPARE(maj(jeu.fakes.lecteur.noms()), QStringList{u"INTRO.WAV"_s});
+        auto *fond = jeu.decors->findChild<QLabel *>(u"fond_support_piste"_s);
+        QVERIFY(fond);
         QVERIFY(!fond->pixmap().isNull());
     }
 
@@ -709,7 +711,7 @@ private Q_SLOTS:
         }
         jeu.ouvre();
         if (cas == u"après une partie"_s) {
-            QTRY_VERIFY(jeu.panneau()->isVisible());
+            QTRY_VERIFY(jeu.panneau_visible());
             jeu.fakes.messages.reponses << Messages::Reponse::Oui << Messages::Reponse::Non;
             clique(jeu.decors.get(), u"btn_quitter"_s);
             QTRY_COMPARE(jeu.fins, 1);
@@ -719,7 +721,7 @@ private Q_SLOTS:
             QCOMPARE(retours, QStringList{u"btn_joueur(0) btn_joueur(1) btn_quitter btn_lecture Dessin_tacot"_s});
             return;
         }
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         QVERIFY(scenario.fini());
         QCOMPARE(jeu.fins, 0);
         QVERIFY(jeu.fakes.messages.textes().isEmpty());
@@ -835,7 +837,7 @@ private Q_SLOTS:
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_quitter"_s); });
         }
         jeu.ouvre();
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         // The sound switched off in this game must not carry to the next.
         clique(jeu.decors.get(), u"btn_son"_s);
         QVERIFY(!jeu.sons.son_actif());
@@ -882,7 +884,7 @@ private Q_SLOTS:
         QTRY_COMPARE(scenario.vus.count(u"choix_Elève"_s), 2);
         QCOMPARE(clics, imageCliquee.isEmpty() ? 0 : 1);
         QCOMPARE(jeu.fins, 0);
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         // Nothing of the skipped sequence played after the click.
         if (!imageCliquee.isEmpty())
             QCOMPARE(appelsAuTitre, appelsAuClic);

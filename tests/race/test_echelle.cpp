@@ -361,7 +361,7 @@ private Q_SLOTS:
             scenario.quand(u"choix_répertoire"_s, [theme](QWidget *w) { choisit(w, theme); });
         jeu.ouvre();
         jeu.decors->setPoseQuestion({});
-        QTRY_VERIFY(jeu.panneau()->isVisible());
+        QTRY_VERIFY(jeu.panneau_visible());
         QVERIFY(scenario.fini());
         QCOMPARE(jeu.etat.nb_joueurs, 2);
         QCOMPARE(jeu.panneau()->size(), QSize(1154, 914));

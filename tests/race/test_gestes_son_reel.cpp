@@ -158,7 +158,7 @@ struct Partie
         QDeadlineTimer limite(120000);
         while (fins == 0 && !limite.hasExpired()) {
             auto *zone = decors->findChild<QWidget *>(u"btn_avance3"_s);
-            if (zone->isVisible() && decors->moteur().phase() == Phase::Choosing)
+            if (zone && zone->isVisible() && decors->moteur().phase() == Phase::Choosing)
                 QTest::mouseClick(zone, Qt::LeftButton, {}, zone->rect().center());
             QTest::qWait(10);
         }

@@ -253,9 +253,12 @@ struct Partie
             sons.setSonActif(false);
         static const int mises_jouees[kToursJusquALaFin] = {1, 2, 3, 1, 3, 1, 1};
         for (int t = 0; t < tours; ++t) {
-            auto *zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(mises_jouees[t]));
-            const bool prete = attend(
-                [&] { return fins > 0 || (zone->isVisible() && decors->moteur().phase() == Phase::Choosing); });
+            // The board's panel is made just after its window shows.
+            QWidget *zone = nullptr;
+            const bool prete = attend([&] {
+                zone = decors->findChild<QWidget *>(QStringLiteral("btn_avance%1").arg(mises_jouees[t]));
+                return fins > 0 || (zone && zone->isVisible() && decors->moteur().phase() == Phase::Choosing);
+            });
             if (!prete || fins > 0)
                 return;
             ++mises;

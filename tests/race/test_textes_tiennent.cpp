@@ -109,7 +109,7 @@ private Q_SLOTS:
             scenario.quand(u"choix_Elève"_s, [](QWidget *w) { clique(w, u"btn_joueur(0)"_s); });
             scenario.quand(u"choix_répertoire"_s, [](QWidget *w) { choisit(w, u"Histoire"_s); });
             jeu.ouvre();
-            QVERIFY(QTest::qWaitFor([&] { return jeu.panneau()->isVisible(); }));
+            QVERIFY(QTest::qWaitFor([&] { return jeu.panneau_visible(); }));
             mesure(jeu.decors.get(), fenetre);
             jeu.decors->montre_tchao(u"GAGNE_R.BMP"_s, false);
             jeu.decors->montre_credits(true, false);
