@@ -190,6 +190,16 @@ QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
     // times the reading itself. The kind of entry comes with its name; only
     // a link (or a file system that does not tell) needs a stat.
     const QRegularExpression motif = QRegularExpression::fromWildcard(filtre, Qt::CaseInsensitive);
+    // The usual filter, a star and an ASCII ending ("*.BMP"), is a plain
+    // comparison of the ending: a regular expression on each of thousands of
+    // names is a good part of listing the folder.
+    const QString fin = filtre.mid(1);
+    const bool parFin = filtre.startsWith(QLatin1Char('*')) && !fin.isEmpty()
+                        && std::all_of(fin.cbegin(), fin.cend(), [](QChar c) {
+                               return c.unicode() > 0x20 && c.unicode() < 0x7f && c != QLatin1Char('*')
+                                      && c != QLatin1Char('?') && c != QLatin1Char('[')
+                                      && c != QLatin1Char(']') && c != QLatin1Char('\\');
+                           });
     DIR *repertoire = ::opendir(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier)
                                     .constData());
     if (!repertoire)
@@ -201,7 +211,7 @@ QStringList fichiers_du_dossier(const QString &dossier, const QString &filtre)
         if (entree->d_type != DT_REG && entree->d_type != DT_LNK && entree->d_type != DT_UNKNOWN)
             continue;
         const QString nom = nom_systeme(entree->d_name);
-        if (!motif.match(nom).hasMatch())
+        if (parFin ? !nom.endsWith(fin, Qt::CaseInsensitive) : !motif.match(nom).hasMatch())
             continue;
         if (entree->d_type != DT_REG) {
             struct stat etat;

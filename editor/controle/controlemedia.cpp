@@ -147,22 +147,15 @@ QStringList ControleMedia::noms_cites(const QByteArray &octets, QChar marqueur)
 
 void ControleMedia::construit()
 {
-    prepare();
-    // The sort of the needed names and the reading of the files' headers
-    // have nothing in common: the sort takes a thread of its own.
-    std::unique_ptr<QThread> fil(QThread::create([this] { trie_francais(mListes.necessaires); }));
-    fil->start();
-    calculeIllisibles();
-    fil->wait();
+    construit_listes(true);
 }
 
 void ControleMedia::construit_sans_lecture()
 {
-    prepare();
-    trie_francais(mListes.necessaires);
+    construit_listes(false);
 }
 
-void ControleMedia::prepare()
+void ControleMedia::construit_listes(bool lireMedias)
 {
     mProblemes.clear();
     mNonLus.clear();
@@ -175,14 +168,24 @@ void ControleMedia::prepare()
     // and its sort, the questionnaires): the media folder is listed on a
     // second thread meanwhile.
     QStringList problemesPresents;
-    std::unique_ptr<QThread> fil(QThread::create([this, &problemesPresents] { litPresents(problemesPresents); }));
-    fil->start();
+    std::unique_ptr<QThread> liste(
+        QThread::create([this, &problemesPresents] { litPresents(problemesPresents); }));
+    liste->start();
     litNecessaires();
-    fil->wait();
+    // From here on the needed names are sorted on a thread of their own, a
+    // copy of the list, while the rest works on them in the order met.
+    QStringList tries = mListes.necessaires;
+    std::unique_ptr<QThread> tri(QThread::create([&tries] { trie_francais(tries); }));
+    tri->start();
+    liste->wait();
     mProblemes += problemesPresents;
     std::vector<bool> trouves;
     calculeInutiles(&trouves);
     calculeManquants(trouves);
+    if (lireMedias)
+        calculeIllisibles();
+    tri->wait();
+    mListes.necessaires = std::move(tries);
 }
 
 void ControleMedia::relit_presents()

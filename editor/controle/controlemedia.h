@@ -68,9 +68,8 @@ public:
     QString filtre() const { return mFiltre; }
 
 private:
-    // Every list but the unreadable one, the needed names left in the order
-    // they were met.
-    void prepare();
+    // Every list, the unreadable one when lireMedias.
+    void construit_listes(bool lireMedias);
     void litNecessaires();
     // Lists the media folder; what went wrong goes to `problemes`, since it
     // runs beside litNecessaires on a thread of its own.
