@@ -31,7 +31,7 @@ cmake --build build-asan -j"$JOBS" >build-asan/construction.log 2>&1 \
 # the full unwinder, slower, so that each leak's stack reaches the library that
 # made it and the suppressions can name that library. The other tests keep the
 # fast one.
-JOUEURS='^(test_lecteurqt|test_formats_son|test_conversion|test_ajouter|test_micro|test_voixespeak)$'
+JOUEURS='^(test_lecteurqt|test_formats_son|test_conversion|test_ajouter|test_micro|test_voixespeak|test_module_sonore)$'
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS" -E "$JOUEURS")
 (cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" QT_QPA_PLATFORM=offscreen \
   ctest --output-on-failure -R "$JOUEURS")
