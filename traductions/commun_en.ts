@@ -1254,6 +1254,13 @@
     </message>
 </context>
 <context>
+    <name>kav::ModuleSonore</name>
+    <message>
+        <source>Le module de son du programme (%1) n&apos;a pas pu être chargé : aucun son ni aucune voix. %2</source>
+        <translation>The program&apos;s sound module (%1) could not be loaded: no sound and no voice. %2</translation>
+    </message>
+</context>
+<context>
     <name>kav::VoixEspeak</name>
     <message>
         <source>Aucune sortie son n&apos;est disponible : la lecture à voix haute n&apos;est pas possible.</source>
