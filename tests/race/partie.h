@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -65,23 +66,27 @@ private:
         }
         if (mEtapes.isEmpty() || modal->objectName() != mEtapes.head().nom)
             return;
-        // A window acted on may still be up for a moment: the next step of
-        // the same name waits for the next window.
-        if (modal == mAgi)
+        // A window acted on may still be up for a moment, even after a later
+        // step acted on another (the title screen finishing its click once
+        // its chooser has closed): a step waits for a window not acted on.
+        if (std::any_of(mAgis.cbegin(), mAgis.cend(), [modal](const QPointer<QWidget> &w) { return w == modal; }))
             return;
         Etape etape = mEtapes.dequeue();
-        mAgi = modal;
+        mAgis.append(modal);
         QPointer<QWidget> cible(modal);
         // Run outside this timer's slot: the action may open a nested loop.
-        QTimer::singleShot(0, this, [cible, etape] {
+        // A window gone before that leaves its step to the next one.
+        QTimer::singleShot(0, this, [this, cible, etape] {
             if (cible)
                 etape.action(cible);
+            else
+                mEtapes.prepend(etape);
         });
     }
     QQueue<Etape> mEtapes;
     QTimer mMinuterie;
     QPointer<QWidget> mDernier;
-    QPointer<QWidget> mAgi;
+    QList<QPointer<QWidget>> mAgis;
 };
 
 inline void clique(QWidget *fenetre, const QString &nom)
