@@ -422,7 +422,6 @@ void Decors::cache_choix()
 
 void Decors::clignote_choix()
 {
-    assure_plateau();
     mImageChoix->setVisible(!mImageChoix->isVisible());
     mImageChoixe->setVisible(!mImageChoix->isVisible());
 }
@@ -530,7 +529,6 @@ void Decors::laisse_passer()
 
 void Decors::bascule_son()
 {
-    assure_plateau();
     const bool actif = mMoteur->bascule_son();
     if (mContexte.service)
         mBtnSon->setPixmap(actif ? mContexte.service->Dessin_paron()
@@ -540,7 +538,6 @@ void Decors::bascule_son()
 
 void Decors::montre_son(bool actif)
 {
-    assure_plateau();
     mBtnSon->setProperty("coche", actif);
     mBtnSon->setAccessibleDescription(actif ? tr("Le son est en marche.")
                                             : tr("Le son est coupé."));
@@ -571,7 +568,6 @@ void Decors::clic_tchao()
 
 void Decors::retour_au_titre()
 {
-    assure_plateau();
     if (mFini || mRetourPrevu)
         return;
     mRetourPrevu = true;
@@ -593,7 +589,6 @@ void Decors::retour_au_titre()
 
 void Decors::efface_partie()
 {
-    assure_plateau();
     mRetourPrevu = false;
     mMoteur->reinitialise();
     // A fresh game state, the sound on again, as when the program started.

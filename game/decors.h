@@ -80,7 +80,8 @@ protected:
 
 private:
     void construit_plateau();
-    // Builds the panel unless it is there.
+    // Builds the panel unless it is there: called by every entry from
+    // outside that touches it (the private ones run only once it exists).
     void assure_plateau();
     // One line of the class record for the question just closed.
     void note_resultat();

@@ -179,9 +179,8 @@ void ControleMedia::construit_listes(bool lireMedias)
     tri->start();
     liste->wait();
     mProblemes += problemesPresents;
-    std::vector<bool> trouves;
-    calculeInutiles(&trouves);
-    calculeManquants(trouves);
+    calculeInutiles();
+    calculeManquants();
     if (lireMedias)
         calculeIllisibles();
     tri->wait();
@@ -214,17 +213,12 @@ void ControleMedia::litNecessaires()
     const QFileInfoList fichiers = QDir(dossier).entryInfoList(
         {QStringLiteral("*.TXT")}, QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     // Each name is met several times, mostly in the same spelling: the exact
-    // spellings already met are skipped before any folding, and with an
-    // ASCII marker before any decoding, on the bytes of the files, which
-    // are kept until the end.
-    EnsembleTextes vus;
-    std::unordered_set<std::string_view, HachageOctets> vusOctets;
+    // spellings already met are skipped before any decoding or folding, on
+    // the bytes of the files, which are kept until the end. The marker of
+    // either filter is ASCII (marqueur_du_filtre), so the bytes are cut as
+    // noms_cites cuts them.
+    std::unordered_set<std::string_view, HachageOctets> vus;
     QList<QByteArray> lus;
-    const auto retient = [this](QString nom) {
-        if (!mClesNecessaires.emplace(cle_sans_casse(nom), mListes.necessaires.size()).second)
-            return; // the first spelling met is kept
-        mListes.necessaires.append(std::move(nom));
-    };
     for (const QFileInfo &fichier : fichiers) {
         // Special files (a FIFO, a device) are listed too: lit_octets refuses
         // them without waiting, and they are reported like any file that
@@ -242,18 +236,15 @@ void ControleMedia::litNecessaires()
         }
         if (mMarqueur == QLatin1Char('@'))
             mClesSujets.insert(cle_sans_casse(nom_image_sujet(entete_depuis_octets(octets).intitule)));
-        if (mMarqueur.unicode() < 0x80) {
-            lus.append(octets);
-            pour_chaque_nom_cite(octets, char(mMarqueur.unicode()), [&](std::string_view nom) {
-                if (vusOctets.insert(nom).second)
-                    retient(decode_nom(nom));
-            });
-            continue;
-        }
-        for (QString &nom : noms_cites(octets, mMarqueur)) {
-            if (vus.insert(nom).second)
-                retient(std::move(nom));
-        }
+        lus.append(octets);
+        pour_chaque_nom_cite(octets, char(mMarqueur.unicode()), [this, &vus](std::string_view octetsNom) {
+            if (!vus.insert(octetsNom).second)
+                return;
+            QString nom = decode_nom(octetsNom);
+            if (!mClesNecessaires.emplace(cle_sans_casse(nom), mListes.necessaires.size()).second)
+                return; // the first spelling met is kept
+            mListes.necessaires.append(std::move(nom));
+        });
     }
 }
 
@@ -279,18 +270,16 @@ void ControleMedia::litPresents(QStringList &problemes)
         mClesPresents.append(cle_sans_casse(nom));
 }
 
-void ControleMedia::calculeInutiles(std::vector<bool> *trouves)
+void ControleMedia::calculeInutiles()
 {
-    if (trouves)
-        trouves->assign(size_t(mListes.necessaires.size()), false);
+    mNecessaireTrouve.assign(size_t(mListes.necessaires.size()), false);
     mPresentNecessaire.assign(size_t(mListes.presents.size()), false);
     for (qsizetype i = 0; i < mListes.presents.size(); ++i) {
         const QString &cle = mClesPresents.at(i);
         const auto necessaire = mClesNecessaires.find(cle);
         if (necessaire != mClesNecessaires.end()) {
             mPresentNecessaire[size_t(i)] = true;
-            if (trouves)
-                (*trouves)[size_t(necessaire->second)] = true;
+            mNecessaireTrouve[size_t(necessaire->second)] = true;
         } else if (!mClesSujets.count(cle)) {
             mListes.inutiles.append(mListes.presents.at(i));
         }
@@ -298,11 +287,12 @@ void ControleMedia::calculeInutiles(std::vector<bool> *trouves)
 }
 
 // The needed names with no file, in French order: the order of the needed
-// list once sorted, which sorts the same keys the same stable way.
-void ControleMedia::calculeManquants(const std::vector<bool> &trouves)
+// list once sorted, which sorts the same keys the same stable way. Called
+// while that list is still in the order met.
+void ControleMedia::calculeManquants()
 {
     for (qsizetype i = 0; i < mListes.necessaires.size(); ++i) {
-        if (!trouves[size_t(i)])
+        if (!mNecessaireTrouve[size_t(i)])
             mListes.manquants.append(mListes.necessaires.at(i));
     }
     trie_francais(mListes.manquants);

@@ -74,10 +74,10 @@ private:
     // Lists the media folder; what went wrong goes to `problemes`, since it
     // runs beside litNecessaires on a thread of its own.
     void litPresents(QStringList &problemes);
-    // The unused files, and which present files are needed; `trouves`, if
-    // given, gets which needed names (in the order met) have a file.
-    void calculeInutiles(std::vector<bool> *trouves = nullptr);
-    void calculeManquants(const std::vector<bool> &trouves);
+    // The unused files, which present files are needed and which needed
+    // names (in the order met) have a file.
+    void calculeInutiles();
+    void calculeManquants();
     void calculeIllisibles();
 
     QString mDossierQuestions;
@@ -90,10 +90,11 @@ private:
     // The names without case (cle_sans_casse) of the needed names, with their
     // place in the order they were met, and of the present ones in the order
     // of the list, made once per reading; whether each present file is
-    // needed.
+    // needed, and whether each needed name (in the order met) has a file.
     TableTextes<qsizetype> mClesNecessaires;
     QStringList mClesPresents;
     std::vector<bool> mPresentNecessaire;
+    std::vector<bool> mNecessaireTrouve;
     // The same for the questionnaires' subject pictures, which no line names
     // but the game shows: never unused, never missing (a questionnaire may go
     // without one).
