@@ -83,10 +83,13 @@ int installe_traductions()
 
     int nombre = 0;
     const QDir dossier(QStringLiteral(":/traductions"));
-    const QStringList catalogues =
-        dossier.entryList({QStringLiteral("*_") + langue + QStringLiteral(".qm")}, QDir::Files,
-                          QDir::Name);
+    // Compared by their ending: a wildcard filter would compile a regular
+    // expression (and its JIT) at every start for this one listing.
+    const QString fin = QStringLiteral("_") + langue + QStringLiteral(".qm");
+    const QStringList catalogues = dossier.entryList(QDir::Files, QDir::Name);
     for (const QString &nom : catalogues) {
+        if (!nom.endsWith(fin, Qt::CaseInsensitive))
+            continue;
         auto *t = new QTranslator(application);
         if (t->load(dossier.filePath(nom))) {
             installe(t);

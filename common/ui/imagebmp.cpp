@@ -275,7 +275,9 @@ QImage charge_image_fichier(const QString &chemin)
     QFile fichier(resoudre_chemin(chemin));
     if (!ouvre_fichier_ordinaire(fichier) || fichier.size() > kTailleMax)
         return QImage();
-    return lit_image_bmp(fichier.read(kTailleMax));
+    // Read what the file holds, not the limit: the buffer is sized by the
+    // request before any byte comes.
+    return lit_image_bmp(fichier.read(fichier.size()));
 }
 
 bool fichier_image_lisible(const QString &cheminExact)
@@ -295,7 +297,7 @@ bool fichier_image_lisible(const QString &cheminExact)
     case AvisImage::Incertain:
         break;
     }
-    octets += fichier.read(kTailleMax - octets.size());
+    octets += fichier.read(qMax<qint64>(0, qMin(taille, kTailleMax) - octets.size()));
     return !lit_image_bmp(octets).isNull();
 }
 
