@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 
@@ -67,7 +68,13 @@ ChoixEleve::ChoixEleve(ContexteJeu &contexte, Lanceur &lanceur, std::array<QStri
     version->setTextFormat(Qt::PlainText);
     version->setGeometry(px(180), px(6390), px(1815), px(255));
     version->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-    version->setStyleSheet(QStringLiteral("color: rgb(0, 255, 0); background: rgb(0, 128, 0);"));
+    // A palette, not a style sheet: the sheet's machinery (its parser, a
+    // style wrapped around the window's) would be loaded for this one label.
+    version->setAutoFillBackground(true);
+    QPalette couleurs = version->palette();
+    couleurs.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    couleurs.setColor(QPalette::Window, QColor(0, 128, 0));
+    version->setPalette(couleurs);
     // The mapped font is wider than the designed one: never cut the version.
     version->resize(std::max(version->width(), version->sizeHint().width()), version->height());
 

@@ -2,6 +2,7 @@
 
 #include "choixeleve.h"
 #include "contextejeu.h"
+#include "core/voix.h"
 #include "core/circuit.h"
 #include "core/journalresultats.h"
 #include "core/dossiers.h"
@@ -309,6 +310,10 @@ void Decors::demarre()
             return;
         }
     }
+    // The questions will be read: the speech engine reads its data now, in
+    // the background, rather than when the first question is on the screen.
+    if (etat.lecture_voix && mContexte.services.voix)
+        mContexte.services.voix->prepare();
     for (int i = 0; i < 4; ++i) {
         mEtiqAuteur[i]->setText(mCredits[i]);
         mEtiqAuteur[i]->adjustSize();

@@ -93,6 +93,12 @@ bool ModuleSonore::VoixModule::dit_suite(const QStringList &textes, std::functio
     return s && s->voix().dit_suite(textes, std::move(debut), std::move(fini), langues);
 }
 
+void ModuleSonore::VoixModule::prepare()
+{
+    if (ServicesSonores *s = mModule.services())
+        s->voix().prepare();
+}
+
 void ModuleSonore::VoixModule::arrete()
 {
     if (mModule.mServices)

@@ -60,6 +60,7 @@ private:
         void dit(const QString &texte, std::function<void()> fini, const QString &langue) override;
         bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
                        std::function<void()> fini, const QStringList &langues) override;
+        void prepare() override;
         void arrete() override;
         bool parle() const override;
         bool enregistre(const QString &texte, const QString &chemin, QString *erreur,

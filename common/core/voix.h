@@ -54,6 +54,9 @@ public:
     }
     // The pause between two texts of a stream: a teacher's own rhythm.
     static constexpr int kPauseMs = 250;
+    // Gets ready to speak soon, without waiting: a voice whose start is
+    // slow starts in the background, so that the first text is not late.
+    virtual void prepare() {}
     // Stops at once; nothing said after it returns.
     virtual void arrete() = 0;
     virtual bool parle() const = 0;

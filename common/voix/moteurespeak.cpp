@@ -62,53 +62,106 @@ MoteurEspeak &MoteurEspeak::instance(const QString &dossierDonnees)
 
 MoteurEspeak::MoteurEspeak(const QString &dossierDonnees)
 {
-    QMutexLocker verrou(&mVerrou);
+    // Only where the data are and whether the French voice's files are
+    // there: the engine itself reads its phoneme tables (near 1 MB held) at
+    // its first text, not when a screen asks whether there is a voice.
     const QByteArray chemin = QFileInfo(dossierDonnees).absoluteFilePath().toLocal8Bit();
     espeak_ng_InitializePath(dossierDonnees.isEmpty() ? nullptr : chemin.constData());
+    const char *donnees = nullptr;
+    espeak_Info(&donnees);
+    if (donnees)
+        mDossierDonnees = QString::fromLocal8Bit(donnees);
+    const auto present = [this](const char *nom) {
+        return !mDossierDonnees.isEmpty()
+               && QFileInfo(mDossierDonnees + QLatin1Char('/') + QLatin1String(nom)).isFile();
+    };
+    if (!present("phontab") || !present("phonindex") || !present("phondata") || !present("intonations"))
+        mAbsence = absence_donnees();
+    // The engine accepts the voice even when its French dictionary is
+    // missing, and would then spell every word: look for the file.
+    else if (!present("fr_dict"))
+        mAbsence = absence_francais();
+}
+
+QString MoteurEspeak::absence_donnees()
+{
+    return Textes::tr("Les données de la voix (paquet espeak-ng-data) sont introuvables : "
+                      "la lecture à voix haute n'est pas possible.");
+}
+
+QString MoteurEspeak::absence_francais()
+{
+    return Textes::tr("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
+                      "la lecture à voix haute n'est pas possible.");
+}
+
+QString MoteurEspeak::absence() const
+{
+    QMutexLocker verrou(&mVerrouAbsence);
+    return mAbsence;
+}
+
+void MoteurEspeak::fixe_absence(const QString &raison)
+{
+    QMutexLocker verrou(&mVerrouAbsence);
+    mAbsence = raison;
+}
+
+void MoteurEspeak::demarre()
+{
+    QMutexLocker verrou(&mVerrou);
+    demarre_verrouille();
+}
+
+bool MoteurEspeak::demarre_verrouille()
+{
+    if (mDemarre)
+        return absence().isEmpty();
+    mDemarre = true;
+    if (!absence().isEmpty())
+        return false;
     espeak_ng_ERROR_CONTEXT contexte = nullptr;
     const espeak_ng_STATUS etat = espeak_ng_Initialize(&contexte);
     if (contexte)
         espeak_ng_ClearErrorContext(&contexte);
     if (etat != ENS_OK) {
-        mAbsence = Textes::tr("Les données de la voix (paquet espeak-ng-data) sont introuvables : "
-                                  "la lecture à voix haute n'est pas possible.");
-        return;
+        fixe_absence(absence_donnees());
+        return false;
     }
     if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        mAbsence = Textes::tr("La voix n'a pas pu démarrer : la lecture à voix haute n'est pas possible.");
-        return;
+        fixe_absence(Textes::tr("La voix n'a pas pu démarrer : la lecture à voix haute n'est pas possible."));
+        return false;
     }
-    // The engine accepts the voice even when its French dictionary is
-    // missing, and would then spell every word: look for the file.
-    const char *donnees = nullptr;
-    espeak_Info(&donnees);
-    if (donnees)
-        mDossierDonnees = QString::fromLocal8Bit(donnees);
-    const bool dictionnaire =
-        donnees && QFileInfo(mDossierDonnees + QStringLiteral("/fr_dict")).isFile();
-    if (!dictionnaire || espeak_ng_SetVoiceByName("fr") != ENS_OK) {
-        mAbsence = Textes::tr("La voix française d'espeak-ng est absente (paquet espeak-ng-data) : "
-                                  "la lecture à voix haute n'est pas possible.");
-        return;
+    if (espeak_ng_SetVoiceByName("fr") != ENS_OK) {
+        fixe_absence(absence_francais());
+        return false;
     }
     espeak_SetSynthCallback(rappel_synthese);
     mFrequence = espeak_ng_GetSampleRate();
     mVoixEnPlace = QStringLiteral("fr");
+    return true;
 }
 
-QString MoteurEspeak::absence(const QString &langue) const
+int MoteurEspeak::frequence()
+{
+    if (!mDemarre.load())
+        demarre();
+    return mFrequence.load();
+}
+
+QString MoteurEspeak::absence(const QString &langue)
 {
     QMutexLocker verrou(&mVerrou);
     return absence_verrouillee(langue);
 }
 
-QString MoteurEspeak::absence_verrouillee(const QString &code) const
+QString MoteurEspeak::absence_verrouillee(const QString &code)
 {
-    if (!mAbsence.isEmpty())
-        return mAbsence;
     const QString c = code.isEmpty() ? langueFrancaise() : code.trimmed().toLower();
-    if (c == langueFrancaise())
-        return QString();
+    // French is answered from the files; another language asks the
+    // engine's list of voices, so the engine starts.
+    if (c == langueFrancaise() || !demarre_verrouille())
+        return absence();
     const auto deja = mAbsences.constFind(c);
     if (deja != mAbsences.constEnd())
         return *deja;
@@ -138,6 +191,8 @@ QString MoteurEspeak::absence_verrouillee(const QString &code) const
 
 bool MoteurEspeak::prend_voix(const QString &code)
 {
+    if (!demarre_verrouille())
+        return false;
     const QString c = code.isEmpty() ? langueFrancaise() : code.trimmed().toLower();
     if (!absence_verrouillee(c).isEmpty())
         return false;
@@ -164,7 +219,7 @@ int MoteurEspeak::borne_debit(int motsParMinute)
 bool MoteurEspeak::synthetise(const QString &texte, int motsParMinute, const Morceau &morceau,
                               const QString &langue)
 {
-    if (!mAbsence.isEmpty())
+    if (!absence().isEmpty())
         return false;
     QMutexLocker verrou(&mVerrou);
     if (!prend_voix(langue))
@@ -198,7 +253,7 @@ QVector<qint16> MoteurEspeak::synthetise(const QString &texte, int motsParMinute
 
 QString MoteurEspeak::phonemes(const QString &texte, const QString &langue)
 {
-    if (!mAbsence.isEmpty())
+    if (!absence().isEmpty())
         return QString();
     QMutexLocker verrou(&mVerrou);
     if (!prend_voix(langue))

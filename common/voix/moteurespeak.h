@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 namespace kav {
@@ -18,23 +19,29 @@ namespace kav {
 class MoteurEspeak
 {
 public:
-    // The engine, started at the first call from the data folder given then
-    // (empty: ESPEAK_DATA_PATH or the system's espeak-ng-data). Later calls
-    // get the same engine, whatever folder they name.
+    // The engine, for the data folder given at the first call (empty:
+    // ESPEAK_DATA_PATH or the system's espeak-ng-data). Later calls get the
+    // same engine, whatever folder they name. It starts reading its data
+    // at its first text, or at demarre().
     static MoteurEspeak &instance(const QString &dossierDonnees = QString());
 
     MoteurEspeak(const MoteurEspeak &) = delete;
     MoteurEspeak &operator=(const MoteurEspeak &) = delete;
 
     // Why the engine cannot speak French (no data, no French voice), in
-    // French; empty when it can.
-    QString absence() const { return mAbsence; }
+    // French; empty when it can. Known from the data files until the engine
+    // has started; a start that fails then gives its own reason. Never
+    // waits for a synthesis under way.
+    QString absence() const;
     // Why the engine cannot speak a language (the engine absent, the
     // language unknown, its dictionary or voice missing), in French; empty
     // when it can. French is absence().
-    QString absence(const QString &langue) const;
-    // Samples a second (mono, 16-bit); 0 when absent.
-    int frequence() const { return mFrequence; }
+    QString absence(const QString &langue);
+    // Starts the engine now if it has not started (on a worker thread, so
+    // that the first text does not wait for it).
+    void demarre();
+    // Samples a second (mono, 16-bit); 0 when absent. Starts the engine.
+    int frequence();
 
     // Rates the engine takes, in words a minute.
     static constexpr int kDebitMin = 80;
@@ -64,15 +71,25 @@ private:
     // Under the lock: takes the language's voice unless it is the one in
     // place. False when it is absent.
     bool prend_voix(const QString &langue);
-    QString absence_verrouillee(const QString &langue) const;
+    QString absence_verrouillee(const QString &langue);
+    // Under the lock: reads the data and takes the French voice, once.
+    // False when the engine cannot speak.
+    bool demarre_verrouille();
+    void fixe_absence(const QString &raison);
+    static QString absence_donnees();
+    static QString absence_francais();
 
     mutable QMutex mVerrou;
+    // The reason alone has its own lock: a screen asking whether there is
+    // a voice never waits for a whole synthesis.
+    mutable QMutex mVerrouAbsence;
     QString mAbsence;
+    std::atomic<bool> mDemarre{false};
     QString mDossierDonnees; // where the engine found its data
     QString mVoixEnPlace;    // the engine's voice now in use
     // Each language's answer once asked (empty: present), under the lock.
     mutable QHash<QString, QString> mAbsences;
-    int mFrequence = 0;
+    std::atomic<int> mFrequence{0};
 };
 
 } // namespace kav

@@ -107,13 +107,7 @@ bool VoixEspeak::dit_suite(const QStringList &textes, std::function<void(int)> d
     mDebut = std::move(debut);
     mEnSynthese = true;
 
-    if (!mFil) {
-        mFil = new QThread(this);
-        mFil->setObjectName(QStringLiteral("voix"));
-        mTravail = std::make_unique<QObject>();
-        mTravail->moveToThread(mFil);
-        mFil->start();
-    }
+    assure_fil();
     QStringList prepares;
     for (int i = 0; i < textes.size(); ++i)
         prepares << prepare_texte_voix(textes.at(i), langues.value(i));
@@ -205,6 +199,25 @@ void VoixEspeak::recoit(quint64 demande, int i, const QByteArray &pcm, bool enti
     }
 }
 
+void VoixEspeak::assure_fil()
+{
+    if (mFil)
+        return;
+    mFil = new QThread(this);
+    mFil->setObjectName(QStringLiteral("voix"));
+    mTravail = std::make_unique<QObject>();
+    mTravail->moveToThread(mFil);
+    mFil->start();
+}
+
+void VoixEspeak::prepare()
+{
+    if (!absence().isEmpty())
+        return;
+    assure_fil();
+    QMetaObject::invokeMethod(mTravail.get(), [this] { moteur().demarre(); });
+}
+
 void VoixEspeak::arrete()
 {
     ++*mDemande;
@@ -237,8 +250,11 @@ bool VoixEspeak::enregistre(const QString &texte, const QString &chemin, QString
             ? QVector<qint16>()
             : moteur.synthetise(prepare_texte_voix(texte, langue), mDebit, langue);
     if (echantillons.isEmpty()) {
+        // The engine reads its data at its first text, and may find them
+        // damaged only then.
+        const QString raison = moteur.absence(langue);
         if (erreur)
-            *erreur = tr("Il n'y a rien à dire : le texte est vide.");
+            *erreur = raison.isEmpty() ? tr("Il n'y a rien à dire : le texte est vide.") : raison;
         return false;
     }
     return ecrit_octets(chemin, wav_pcm16(echantillons, moteur.frequence(), 1), erreur);

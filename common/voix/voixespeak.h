@@ -59,6 +59,8 @@ public:
     // the player, the pause made of silence samples.
     bool dit_suite(const QStringList &textes, std::function<void(int)> debut,
                    std::function<void()> fini, const QStringList &langues = {}) override;
+    // Starts the engine on the voice's thread.
+    void prepare() override;
     void arrete() override;
     bool parle() const override;
     bool enregistre(const QString &texte, const QString &chemin, QString *erreur = nullptr,
@@ -72,6 +74,8 @@ private:
     // of its voices is most of what the game would do before its first
     // window otherwise, and the title screen does not speak.
     MoteurEspeak &moteur() const;
+    // The voice's thread, made at its first use.
+    void assure_fil();
     // Back on this thread with the samples of text i of the request.
     void recoit(quint64 demande, int i, const QByteArray &pcm, bool entier, bool dernier);
 

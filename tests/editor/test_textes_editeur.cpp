@@ -146,7 +146,10 @@ class TestTextesEditeur : public QObject
             ajoute("Editeur ouvert"_s, &editeur);
             FenetreResultats resultats(mContexte, mTheme, mRacine.path() + "/journal/"_s, 1, &editeur);
             // The window as it stands once it has read the record.
-            QTest::qWaitFor([&resultats] { return resultats.estLu(); }, 30000);
+            if (!QTest::qWaitFor([&resultats] { return resultats.estLu(); }, 30000)) {
+                QTest::qFail("the results window did not finish reading", __FILE__, __LINE__);
+                return {};
+            }
             ajoute("FenetreResultats"_s, &resultats);
         }
         {

@@ -361,6 +361,14 @@ private Q_SLOTS:
         QCOMPARE(version->height(), px(255));
         QCOMPARE(version->font(), police(u"MS Sans Serif"_s, 8.25));
         QVERIFY(version->width() >= version->sizeHint().width());
+        // Bright green on the window's green, whatever the style draws.
+        const QImage vue = version->grab().toImage();
+        QCOMPARE(vue.pixelColor(0, 0), QColor(0, 128, 0));
+        bool clair = false;
+        for (int y = 0; y < vue.height() && !clair; ++y)
+            for (int x = 0; x < vue.width() && !clair; ++x)
+                clair = vue.pixelColor(x, y).green() > 220 && vue.pixelColor(x, y).red() < 40;
+        QVERIFY(clair);
         titre.show();
         QVERIFY(a0->isVisible() && !e0->isVisible());
         QTRY_VERIFY(!a0->isVisible() && e0->isVisible());

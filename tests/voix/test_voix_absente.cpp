@@ -1,8 +1,9 @@
 // A voice without its data: the engine is pointed at a data folder that is
 // empty, or that holds everything but the French dictionary, or everything
-// but the English one. The engine is one per process, so CTest runs this
-// program once for each case, named by KAV_CAS_VOIX ("sans-donnees",
-// "sans-francais" or "sans-anglais"). Either way the voice says why in
+// but the English one, or everything with its phoneme data damaged. The
+// engine is one per process, so CTest runs this program once for each case,
+// named by KAV_CAS_VOIX ("sans-donnees", "sans-francais", "sans-anglais" or
+// "donnees-abimees"). Either way the voice says why in
 // French, says nothing in the missing language (never with another voice),
 // never calls `fini`, never hangs, and writes no file; without English the
 // French voice still speaks.
@@ -57,18 +58,27 @@ private Q_SLOTS:
         if (mCas == u"sans-donnees"_s) {
             mAttendu = u"Les données de la voix (paquet espeak-ng-data) sont introuvables : "
                        "la lecture à voix haute n'est pas possible."_s;
-        } else if (mCas == u"sans-francais"_s || mCas == u"sans-anglais"_s) {
-            // Every file of the system's data but the French dictionary.
+        } else if (mCas == u"sans-francais"_s || mCas == u"sans-anglais"_s
+                   || mCas == u"donnees-abimees"_s) {
+            // Every file of the system's data but the one missing or damaged.
             const QString systeme = donnees_systeme();
             if (systeme.isEmpty())
                 QSKIP("No espeak-ng-data on this machine to copy from");
             const QDir source(systeme);
-            const QString manque = mCas == u"sans-anglais"_s ? u"en_dict"_s : u"fr_dict"_s;
+            const QString manque = mCas == u"sans-anglais"_s    ? u"en_dict"_s
+                                   : mCas == u"sans-francais"_s ? u"fr_dict"_s
+                                                                : u"phondata"_s;
             for (const QString &nom : source.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
                 if (nom != manque)
                     QVERIFY(QFile::link(source.filePath(nom), donnees + u'/' + nom));
             }
-            if (mCas == u"sans-anglais"_s) {
+            if (mCas == u"donnees-abimees"_s) {
+                QFile abime(donnees + u"/phondata"_s);
+                QVERIFY(abime.open(QIODevice::WriteOnly));
+                abime.write(QByteArray(4096, '\x5a'));
+                mAttendu = u"Les données de la voix (paquet espeak-ng-data) sont introuvables : "
+                           "la lecture à voix haute n'est pas possible."_s;
+            } else if (mCas == u"sans-anglais"_s) {
                 mLangue = u"en"_s;
                 mAttendu = u"La voix anglaise d'espeak-ng est absente de cet ordinateur (paquet "
                            "espeak-ng-data) : ce qui est écrit en anglais n'est pas lu à voix haute."_s;
@@ -86,6 +96,17 @@ private Q_SLOTS:
         options.sortieExigee = false;
         LecteurQt lecteur;
         VoixEspeak voix(lecteur, options);
+        if (mCas == u"donnees-abimees"_s) {
+            // Every file is there: the engine has not read them yet, and
+            // asking whether there is a voice does not make it.
+            QCOMPARE(voix.absence(), QString());
+            // Its first text finds them damaged, says why, and from then
+            // on so does the voice.
+            QString erreur;
+            QVERIFY(!voix.enregistre(u"Bonjour."_s, mDossier.filePath(u"premier.wav"_s), &erreur));
+            QCOMPARE(erreur, mAttendu);
+            QVERIFY(!QFile::exists(mDossier.filePath(u"premier.wav"_s)));
+        }
         QCOMPARE(voix.absence_langue(mLangue), mAttendu);
     }
 
