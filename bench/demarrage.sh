@@ -5,7 +5,9 @@
 # has then started its intro sound and shown its title screen). The three
 # programs take turns in every round so that the machine's load falls on all
 # of them alike; the ratios are taken within each round and their medians
-# printed.
+# printed. A bare window that covers the screen, as the game's board does,
+# is timed too: its memory is the like-for-like floor of the game's (the
+# same back buffer), printed as a second ratio.
 #
 #   bench/demarrage.sh [BUILD_DIR] [ROUNDS]
 #
@@ -46,6 +48,7 @@ sleep 0.5
 chrono() { "$BUILD/bench/chrono_fenetre" "$@"; }
 # One warm-up round, not counted: the first start reads the libraries from disk.
 chrono "$BUILD/bench/fenetre_nue" >/dev/null
+chrono "$BUILD/bench/fenetre_nue" --ecran >/dev/null
 chrono "$BUILD/Kavrilo" >/dev/null
 chrono "$BUILD/Editeur" >/dev/null
 [ -z "$KAV_JEU_AVANT" ] || chrono "$KAV_JEU_AVANT" >/dev/null
@@ -57,13 +60,16 @@ while [ $t -le "$TOURS" ]; do
   nue=$(chrono "$BUILD/bench/fenetre_nue")
   jeu=$(chrono "$BUILD/Kavrilo")
   edi=$(chrono "$BUILD/Editeur")
+  grande=$(chrono "$BUILD/bench/fenetre_nue" --ecran)
   avant=
   [ -z "$KAV_JEU_AVANT" ] || avant=$(chrono "$KAV_JEU_AVANT")
-  echo "$nue $jeu $edi $avant" >> "$MESURES"
+  echo "$nue $jeu $edi $grande $avant" >> "$MESURES"
   t=$((t + 1))
 done
 
-# Three columns a program: ms to the window, peak KiB then, peak KiB 2 s later.
+# Three columns a program: ms to the window, peak KiB then, peak KiB 2 s
+# later; in order the bare window, the game, the editor, the full-screen
+# bare window and the game before.
 awk '
 function mediane(v, n,   i, j, x) {
   for (i = 2; i <= n; i++) { x = v[i]; for (j = i - 1; j >= 1 && v[j] > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
@@ -74,7 +80,9 @@ function mediane(v, n,   i, j, x) {
   te[n] = $7; me[n] = $8; Me[n] = $9
   rtj[n] = $4 / $1; rmj[n] = $5 / $2; rMj[n] = $6 / $3
   rte[n] = $7 / $1; rme[n] = $8 / $2; rMe[n] = $9 / $3
-  if (NF >= 12) { ta[n] = $10; ma[n] = $11; Ma[n] = $12; rta[n] = $10 / $1; rma[n] = $11 / $2; rMa[n] = $12 / $3 } }
+  tg[n] = $10; mg[n] = $11; Mg[n] = $12; rmjg[n] = $5 / $11; rMjg[n] = $6 / $12
+  if (NF >= 15) { ta[n] = $13; ma[n] = $14; Ma[n] = $15; rta[n] = $13 / $1; rma[n] = $14 / $2; rMa[n] = $15 / $3
+                  rMag[n] = $15 / $12 } }
 END {
   printf "rounds: %d (medians)     window   peak then  peak 2 s later\n", n
   printf "bare window:          %7.1f ms  %6d KiB  %6d KiB\n", mediane(tn, n), mediane(mn, n), mediane(Mn, n)
@@ -82,8 +90,11 @@ END {
   printf "editor:               %7.1f ms  %6d KiB  %6d KiB\n", mediane(te, n), mediane(me, n), mediane(Me, n)
   printf "game / bare:          %7.2fx     %6.2fx      %6.2fx\n", mediane(rtj, n), mediane(rmj, n), mediane(rMj, n)
   printf "editor / bare:        %7.2fx     %6.2fx      %6.2fx\n", mediane(rte, n), mediane(rme, n), mediane(rMe, n)
+  printf "full-screen bare:     %7.1f ms  %6d KiB  %6d KiB\n", mediane(tg, n), mediane(mg, n), mediane(Mg, n)
+  printf "game / full-screen:               %6.2fx      %6.2fx\n", mediane(rmjg, n), mediane(rMjg, n)
   if (length(ta) == n) {
     printf "game before:          %7.1f ms  %6d KiB  %6d KiB\n", mediane(ta, n), mediane(ma, n), mediane(Ma, n)
     printf "game before / bare:   %7.2fx     %6.2fx      %6.2fx\n", mediane(rta, n), mediane(rma, n), mediane(rMa, n)
+    printf "before / full-screen:                          %6.2fx\n", mediane(rMag, n)
   }
 }' "$MESURES"
