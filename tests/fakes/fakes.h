@@ -126,6 +126,7 @@ public:
     QString absence_langue(const QString &langue) const override;
     void dit(const QString &texte, std::function<void()> fini = {},
              const QString &langue = QString()) override;
+    void prepare() override { ++preparations; }
     void arrete() override;
     bool parle() const override { return mParle; }
     // Writes a short tone WAV (a real file that the WAV readers accept), one
@@ -148,6 +149,7 @@ public:
     QHash<QString, QString> languesAbsentes;
     QStringList enregistrements; // every path written
     int arrets = 0;              // arrete() calls
+    int preparations = 0;        // prepare() calls
     std::function<void(const QString &)> pendant; // run inside each dit()
 
 private:

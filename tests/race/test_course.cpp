@@ -243,6 +243,43 @@ private Q_SLOTS:
     }
 
     // Quit answered No keeps the game; Yes runs the end without a win.
+    // The speech engine is got ready once the players are set, only when
+    // the questions will be read, and before anything is said.
+    void voix_preparee_si_lecture_data()
+    {
+        QTest::addColumn<bool>("themeDemande");
+        QTest::addColumn<QString>("absence");
+        QTest::addColumn<int>("preparations");
+        QTest::newRow("thème qui demande la lecture") << true << QString() << 1;
+        QTest::newRow("thème ordinaire") << false << QString() << 0;
+        QTest::newRow("demandée, sans voix") << true << u"pas de voix"_s << 0;
+    }
+    void voix_preparee_si_lecture()
+    {
+        QFETCH(bool, themeDemande);
+        QFETCH(QString, absence);
+        QFETCH(int, preparations);
+        Jeu jeu;
+        jeu.fakes.voix.raisonAbsence = absence;
+        const QString theme = jeu.theme(u"petits"_s, u"Les couleurs"_s, u"Mme Roux"_s, {4});
+        QVERIFY(ecrit_descripteur(theme, Descripteur{u"Les couleurs"_s, u"Mme Roux"_s, 0, themeDemande}));
+        // How many times the voice had been got ready when it first spoke
+        // (the board's announcement of the first player).
+        int preteAuPremierTexte = -1;
+        jeu.fakes.voix.pendant = [&](const QString &) {
+            if (preteAuPremierTexte < 0)
+                preteAuPremierTexte = jeu.fakes.voix.preparations;
+        };
+        Scenario scenario;
+        QVERIFY(jeu.ouvre_jusqu_au_plateau(scenario, 0));
+        QCOMPARE(jeu.etat.lecture_voix, preparations > 0);
+        QCOMPARE(jeu.fakes.voix.preparations, preparations);
+        if (preparations > 0) {
+            QTRY_VERIFY(!jeu.fakes.voix.dits.isEmpty());
+            QCOMPARE(preteAuPremierTexte, preparations);
+        }
+    }
+
     void quitter_non_puis_oui()
     {
         Jeu jeu;
