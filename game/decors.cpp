@@ -2,12 +2,12 @@
 
 #include "choixeleve.h"
 #include "contextejeu.h"
-#include "core/voix.h"
 #include "core/circuit.h"
 #include "core/journalresultats.h"
 #include "core/dossiers.h"
 #include "core/messages.h"
 #include "core/son.h"
+#include "core/voix.h"
 #include "etatjeu.h"
 #include "cliqueimage.h"
 #include "lanceur.h"

@@ -37,8 +37,9 @@ public:
     // language unknown, its dictionary or voice missing), in French; empty
     // when it can. French is absence().
     QString absence(const QString &langue);
-    // Starts the engine now if it has not started (on a worker thread, so
-    // that the first text does not wait for it).
+    // Starts the engine now if it has not started. Takes the engine's lock
+    // for as long as its data take to read: call it from a worker thread,
+    // so that the first text does not wait for it.
     void demarre();
     // Samples a second (mono, 16-bit); 0 when absent. Starts the engine.
     int frequence();

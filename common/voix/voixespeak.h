@@ -70,9 +70,9 @@ public:
     int debit() const override { return mDebit; }
 
 private:
-    // The engine, started at the first call: loading its data and the list
-    // of its voices is most of what the game would do before its first
-    // window otherwise, and the title screen does not speak.
+    // The engine of the process, for this voice's data folder. It reads its
+    // data at its first text (or at prepare()), not when asked whether
+    // there is a voice.
     MoteurEspeak &moteur() const;
     // The voice's thread, made at its first use.
     void assure_fil();
