@@ -24,6 +24,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The game's options; its usage is made from this table, in the interface
@@ -68,6 +72,15 @@ kav::LigneCommande ligne_commande(const QString &programme)
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // The pictures are read, decoded and scaled through buffers of about a
+    // megabyte that live for a moment. glibc raises its threshold for giving
+    // such blocks their own mapping to the size of the first one freed; the
+    // next ones then come from the heap and stay there as holes once freed,
+    // about a megabyte the game would hold for its whole life. A fixed
+    // threshold gives each one back as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The command line is read before any window: --help, --version and a bad
     // command line need no display.
     // Its texts are in the interface language, --langue included: a bare
