@@ -242,7 +242,6 @@ private Q_SLOTS:
         QCOMPARE(bleues, (QStringList{a, b, a, b, a, b}));
     }
 
-    // Quit answered No keeps the game; Yes runs the end without a win.
     // The speech engine is got ready once the players are set, only when
     // the questions will be read, and before anything is said.
     void voix_preparee_si_lecture_data()
@@ -280,6 +279,7 @@ private Q_SLOTS:
         }
     }
 
+    // Quit answered No keeps the game; Yes runs the end without a win.
     void quitter_non_puis_oui()
     {
         Jeu jeu;
